@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Installs, from Debian's archive, everything that building, running and testing the program needs.
+# Safe to run again: apt-get skips what is already there, and the archive is read only when a package is missing.
+set -euo pipefail
+
+packages=(
+  # build
+  cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev libbenchmark-dev
+  # stand-ins for the faces the screens are designed with
+  fonts-liberation fonts-leckerli-one fonts-adf-romande
+  # a real X display with a window manager, for the suites that need one, and screenshots
+  xvfb openbox xdotool x11-utils imagemagick
+  # the fuzz target: clang with its libFuzzer runtime
+  clang libclang-rt-14-dev
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+
+if ((${#missing[@]})); then
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "Missing packages: ${missing[*]} (run as root, or install them with sudo apt-get install)" >&2
+    exit 1
+  fi
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -q
+  apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
