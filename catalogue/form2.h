@@ -1,0 +1,13 @@
+#pragma once
+
+#include "host/screen.h"
+
+namespace catalogue {
+
+// "Casi possibili": the 36 ordered pairs of a throw of two dice.
+class Form2 : public host::Screen {
+public:
+    toolkit::ScreenWindow* build() override;
+};
+
+}  // namespace catalogue

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "host/screen.h"
+
+namespace catalogue {
+
+// "Casi favorevoli": one button for each sum from 2 to 12.
+class Form5 : public host::Screen {
+public:
+    toolkit::ScreenWindow* build() override;
+};
+
+}  // namespace catalogue

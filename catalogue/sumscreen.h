@@ -1,0 +1,18 @@
+#pragma once
+
+#include "host/screen.h"
+
+namespace catalogue {
+
+// One screen model for the eleven screens of the favourable cases of a sum, Form6 to Form16.
+class SumScreen : public host::Screen {
+public:
+    explicit SumScreen(int sum) : sum_(sum) {}
+    toolkit::ScreenWindow* build() override;
+    int sum() const { return sum_; }
+
+private:
+    int sum_;
+};
+
+}  // namespace catalogue

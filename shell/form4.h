@@ -1,0 +1,14 @@
+#pragma once
+
+#include "host/screen.h"
+
+namespace shell {
+
+// "due dadi": the menu of the lesson, leading to the possible cases, the favourable cases and the
+// simulation.
+class Form4 : public host::Screen {
+public:
+    toolkit::ScreenWindow* build() override;
+};
+
+}  // namespace shell

@@ -1,0 +1,11 @@
+#include <QApplication>
+
+#include "host/screenhost.h"
+#include "toolkit/fonts.h"
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    toolkit::installFontStandIns();
+    return host::ScreenHost::start();
+}

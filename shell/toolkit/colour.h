@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QColor>
+
+#include "design.h"
+
+namespace toolkit {
+
+inline QColor toQColor(const Rgb& rgb, const QColor& systemColour)
+{
+    return rgb.isSystem() ? systemColour : QColor(rgb.red, rgb.green, rgb.blue);
+}
+
+}  // namespace toolkit

@@ -1,0 +1,96 @@
+#include "colouredbutton.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+
+namespace toolkit {
+namespace {
+
+bool isEnterKey(const QKeyEvent* event)
+{
+    return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+}
+
+// The classic two-pixel bevel: light above and left, dark below and right; swapped while pressed.
+void drawBevel(QPainter& painter, const QRect& r, bool sunken)
+{
+    const QColor outerLight = sunken ? Qt::black : QColor(255, 255, 255);
+    const QColor outerDark = sunken ? QColor(255, 255, 255) : Qt::black;
+    const QColor innerLight = sunken ? QColor(128, 128, 128) : QColor(227, 227, 227);
+    const QColor innerDark = sunken ? QColor(227, 227, 227) : QColor(128, 128, 128);
+    const auto frame = [&painter](const QRect& f, const QColor& light, const QColor& dark) {
+        painter.setPen(light);
+        painter.drawLine(f.topLeft(), f.topRight());
+        painter.drawLine(f.topLeft(), f.bottomLeft());
+        painter.setPen(dark);
+        painter.drawLine(f.bottomLeft(), f.bottomRight());
+        painter.drawLine(f.topRight(), f.bottomRight());
+    };
+    frame(r, outerLight, outerDark);
+    frame(r.adjusted(1, 1, -1, -1), innerLight, innerDark);
+}
+
+}  // namespace
+
+ColouredButton::ColouredButton(const QString& caption, const QColor& fill, Edge edge,
+                               QWidget* parent)
+    : QPushButton(parent), fill_(fill), edge_(edge)
+{
+    // Captions carry no access keys, so an '&' is shown as it stands.
+    setText(QString(caption).replace(QLatin1Char('&'), QLatin1String("&&")));
+    setAccessibleName(caption);
+    setAutoDefault(false);
+    setDefault(false);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void ColouredButton::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QRect r = rect();
+    painter.fillRect(r, fill_);
+    const bool sunken = isDown();
+    if (edge_ == Edge::Raised) {
+        drawBevel(painter, r, sunken);
+    } else {
+        painter.setPen(Qt::black);
+        painter.drawRect(r.adjusted(0, 0, -1, -1));
+    }
+    QRect textArea = r.adjusted(3, 3, -3, -3);
+    if (sunken)
+        textArea.translate(1, 1);
+    QString caption = text();
+    caption.replace(QLatin1String("&&"), QLatin1String("&"));
+    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
+                                   QPalette::ButtonText));
+    painter.setFont(font());
+    painter.drawText(textArea, Qt::AlignCenter | Qt::TextWordWrap, caption);
+    if (hasFocus()) {
+        QPen dotted(Qt::black, 1, Qt::DotLine);
+        painter.setPen(dotted);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(r.adjusted(3, 3, -4, -4));
+    }
+}
+
+void ColouredButton::keyPressEvent(QKeyEvent* event)
+{
+    if (isEnterKey(event)) {
+        if (!event->isAutoRepeat())
+            animateClick();
+        event->accept();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
+void ColouredButton::keyReleaseEvent(QKeyEvent* event)
+{
+    if (isEnterKey(event)) {
+        event->accept();
+        return;
+    }
+    QPushButton::keyReleaseEvent(event);
+}
+
+}  // namespace toolkit

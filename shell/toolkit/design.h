@@ -1,0 +1,73 @@
+#pragma once
+
+#include <span>
+
+// The vocabulary in which every screen is designed: places in twips, colours as red/green/blue,
+// fonts by family and point size. Screens describe themselves with constexpr tables of these and
+// never touch pixels or Qt widgets directly.
+namespace toolkit {
+
+struct Rgb {
+    int red = -1;
+    int green = -1;
+    int blue = -1;
+    constexpr bool isSystem() const { return red < 0; }
+};
+
+// The desktop's own colours, for controls designed with them instead of a fixed colour.
+inline constexpr Rgb kSystemColour{};
+
+enum class Family { MsSansSerif, TimesNewRoman, SnapItc, Algerian };
+
+struct FontSpec {
+    Family family = Family::MsSansSerif;
+    double points = 8.25;
+};
+
+enum class Kind {
+    Label,
+    Button,        // painted in its colour, raised 3-D border
+    FlatButton,    // painted in its colour, flat thin border
+    SystemButton,  // the desktop's ordinary button
+    TextBox,       // single line, thin flat border
+    Picture,       // an image at natural size, transparent where the image is
+    DrawingBox,    // a surface printed on at a text cursor, thin border
+};
+
+enum class Align { Left, Centre };
+
+struct TwipsRect {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    constexpr int right() const { return left + width; }
+    constexpr int bottom() const { return top + height; }
+};
+
+struct ControlDesign {
+    const char* name = "";
+    Kind kind = Kind::Label;
+    const char* caption = "";  // UTF-8
+    TwipsRect place;
+    Rgb background = kSystemColour;
+    FontSpec font;
+    Align align = Align::Left;
+};
+
+struct WindowDesign {
+    const char* caption = "";  // UTF-8
+    Rgb background = kSystemColour;
+    bool maximised = true;
+    int clientWidth = 0;  // twips, the restored client area
+    int clientHeight = 0;
+    bool ownSurface = false;  // the window itself can be printed on, beneath its controls
+};
+
+struct ScreenDesign {
+    WindowDesign window;
+    std::span<const ControlDesign> controls;
+    std::span<const char* const> focusOrder;  // names from `controls`; the first that can take it holds the focus
+};
+
+}  // namespace toolkit

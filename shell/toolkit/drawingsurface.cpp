@@ -1,0 +1,90 @@
+#include "drawingsurface.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include "fonts.h"
+#include "units.h"
+
+namespace toolkit {
+
+DrawingSurface::DrawingSurface(QWidget* parent, Border border) : QWidget(parent), border_(border)
+{
+    setAutoFillBackground(true);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void DrawingSurface::setBackground(const QColor& colour)
+{
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, colour);
+    setPalette(pal);
+}
+
+void DrawingSurface::setPrintFont(const FontSpec& font)
+{
+    font_ = font;
+    update();
+}
+
+void DrawingSurface::clear()
+{
+    lines_.clear();
+    cursor_ = {};
+    updateAccessibleText();
+    update();
+}
+
+double DrawingSurface::lineHeightTwips() const
+{
+    return twipsFromPixels(QFontMetricsF(designFont(font_)).height());
+}
+
+void DrawingSurface::print(const QString& line)
+{
+    if (!line.isEmpty()) {
+        lines_.push_back({cursor_, line});
+        updateAccessibleText();
+        update();
+    }
+    cursor_ = {0.0, cursor_.y() + lineHeightTwips()};
+}
+
+void DrawingSurface::setScale(double scale)
+{
+    scale_ = scale;
+    update();
+}
+
+void DrawingSurface::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const int inset = border_ == Border::Single ? 1 : 0;
+    if (inset) {
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+    painter.setClipRect(rect().adjusted(inset, inset, -inset, -inset));
+    painter.translate(inset, inset);
+    painter.scale(scale_, scale_);
+    // The font is laid out at its designed size; the painter's scale shrinks it with the rest.
+    const QFont font = designFont(font_);
+    painter.setFont(font);
+    painter.setPen(palette().color(QPalette::WindowText));
+    const double ascent = QFontMetricsF(font).ascent();
+    for (const PrintedLine& line : lines_)
+        painter.drawText(QPointF(pixelsFromTwips(line.at.x()), pixelsFromTwips(line.at.y()) + ascent),
+                         line.text);
+}
+
+// A screen reader reads what is printed as plain lines of text.
+void DrawingSurface::updateAccessibleText()
+{
+    QStringList texts;
+    texts.reserve(qsizetype(lines_.size()));
+    for (const PrintedLine& line : lines_)
+        texts << line.text;
+    setAccessibleDescription(texts.join(QLatin1Char('\n')));
+}
+
+}  // namespace toolkit

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QPointF>
+#include <QString>
+#include <QWidget>
+#include <vector>
+
+#include "design.h"
+#include "scalable.h"
+
+namespace toolkit {
+
+// A surface that text is printed on at a text cursor given in twips, as a line printer would:
+// each print draws one line without a background and moves the cursor to the start of the next.
+// What was printed is kept, so that it is drawn again when the window is uncovered.
+class DrawingSurface : public QWidget, public Scalable {
+    Q_OBJECT
+public:
+    enum class Border { None, Single };
+
+    struct PrintedLine {
+        QPointF at;  // twips from the top-left corner of the drawing area
+        QString text;
+    };
+
+    DrawingSurface(QWidget* parent, Border border);
+
+    void setBackground(const QColor& colour);
+    void setPrintFont(const FontSpec& font);
+
+    void clear();
+    void setTextCursor(QPointF twips) { cursor_ = twips; }
+    QPointF textCursor() const { return cursor_; }
+    void print(const QString& line = {});
+
+    const std::vector<PrintedLine>& printedLines() const { return lines_; }
+    double lineHeightTwips() const;
+
+    void setScale(double scale) override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void updateAccessibleText();
+
+    Border border_;
+    FontSpec font_;
+    QPointF cursor_;
+    std::vector<PrintedLine> lines_;
+    double scale_ = 1.0;
+};
+
+}  // namespace toolkit

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QFont>
+
+#include "design.h"
+
+namespace toolkit {
+
+// Maps the designed families onto faces a Debian desktop has; call once, before any window is built.
+void installFontStandIns();
+
+QString familyName(Family family);
+
+// The designed font at its 96-dpi pixel size, times `scale` for a screen shrunk to fit.
+QFont designFont(const FontSpec& spec, double scale = 1.0);
+
+}  // namespace toolkit

@@ -1,0 +1,28 @@
+#include "label.h"
+
+#include <QPainter>
+
+namespace toolkit {
+
+Label::Label(const QString& caption, const QColor& background, Qt::Alignment horizontal,
+             QWidget* parent)
+    : QLabel(parent), horizontal_(horizontal)
+{
+    setTextFormat(Qt::PlainText);
+    setText(caption);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, background);
+    setPalette(pal);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void Label::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setFont(font());
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(rect(), horizontal_ | Qt::AlignTop | Qt::TextWordWrap, text());
+}
+
+}  // namespace toolkit

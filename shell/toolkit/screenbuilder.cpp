@@ -1,0 +1,110 @@
+#include "screenbuilder.h"
+
+#include "colour.h"
+#include "colouredbutton.h"
+#include "drawingsurface.h"
+#include "label.h"
+#include "pictureelement.h"
+#include "screenwindow.h"
+#include "textbox.h"
+#include "units.h"
+
+namespace toolkit {
+namespace {
+
+QWidget* makeControl(const ControlDesign& c, ScreenWindow* window)
+{
+    const QString caption = QString::fromUtf8(c.caption);
+    const QPalette& pal = window->palette();
+    switch (c.kind) {
+    case Kind::Label:
+        return new Label(caption, toQColor(c.background, pal.color(QPalette::Window)),
+                         c.align == Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft, window);
+    case Kind::Button:
+    case Kind::SystemButton:
+        return new ColouredButton(caption, toQColor(c.background, pal.color(QPalette::Button)),
+                                  ColouredButton::Edge::Raised, window);
+    case Kind::FlatButton:
+        return new ColouredButton(caption, toQColor(c.background, pal.color(QPalette::Button)),
+                                  ColouredButton::Edge::Flat, window);
+    case Kind::TextBox:
+        return new TextBox(toQColor(c.background, pal.color(QPalette::Base)), window);
+    case Kind::Picture:
+        return new PictureElement(window);
+    case Kind::DrawingBox: {
+        auto* box = new DrawingSurface(window, DrawingSurface::Border::Single);
+        box->setBackground(toQColor(c.background, pal.color(QPalette::Base)));
+        box->setPrintFont(c.font);
+        box->setFocusPolicy(Qt::StrongFocus);
+        return box;
+    }
+    }
+    return nullptr;
+}
+
+bool hasFont(Kind kind) { return kind != Kind::Picture; }
+
+}  // namespace
+
+ScreenWindow* buildScreen(const ScreenDesign& design)
+{
+    auto* window = new ScreenWindow(design.window);
+    for (const ControlDesign& c : design.controls) {
+        QWidget* w = makeControl(c, window);
+        w->setObjectName(QString::fromUtf8(c.name));
+        window->place(w, c.place, hasFont(c.kind) ? std::optional(c.font) : std::nullopt);
+    }
+    applyFocusOrder(window, design.focusOrder);
+    return window;
+}
+
+PictureElement* addPicture(ScreenWindow* window, const char* name, const QImage& image,
+                           int leftTwips, int topTwips, const QString& accessibleName)
+{
+    auto* picture = new PictureElement(window);
+    picture->setObjectName(QString::fromUtf8(name));
+    picture->setImage(image);
+    picture->setAccessibleName(accessibleName);
+    const QSizeF natural = image.deviceIndependentSize();
+    window->place(picture,
+                  {leftTwips, topTwips, int(twipsFromPixels(natural.width())),
+                   int(twipsFromPixels(natural.height()))},
+                  std::nullopt);
+    picture->show();
+    return picture;
+}
+
+void applyFocusOrder(QWidget* window, std::span<const char* const> names)
+{
+    QWidget* previous = nullptr;
+    bool focused = false;
+    for (const char* name : names) {
+        auto* w = control<QWidget>(window, name);
+        if (!w)
+            continue;
+        if (previous)
+            QWidget::setTabOrder(previous, w);
+        previous = w;
+        if (!focused && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled()) {
+            w->setFocus(Qt::OtherFocusReason);
+            focused = true;
+        }
+    }
+}
+
+}  // namespace toolkit
+
+#include <QAbstractButton>
+
+namespace toolkit {
+
+void connectClicks(QWidget* window, std::span<const ClickHandler> handlers)
+{
+    for (const ClickHandler& h : handlers) {
+        auto* button = control<QAbstractButton>(window, h.name);
+        Q_ASSERT_X(button, "connectClicks", h.name);
+        QObject::connect(button, &QAbstractButton::clicked, window, h.click);
+    }
+}
+
+}  // namespace toolkit

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QWidget>
+#include <optional>
+#include <vector>
+
+#include "design.h"
+
+namespace toolkit {
+
+class DrawingSurface;
+
+// A screen's top-level window. It keeps the designed place of every control so that it can lay
+// them out again, shrunk uniformly, when a maximised window is smaller than its design.
+class ScreenWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit ScreenWindow(const WindowDesign& design);
+
+    // Puts `control` at its designed place in twips, with its designed font if it has one.
+    void place(QWidget* control, const TwipsRect& place, std::optional<FontSpec> font);
+
+    // Maximised or normal as designed, in front of every other window and active.
+    void showDesigned();
+    void bringToFront();
+
+    const WindowDesign& design() const { return design_; }
+    double scale() const { return scale_; }
+    DrawingSurface* surface() const { return surface_; }
+
+signals:
+    // Whether by a back button or by the window system's close control.
+    void closed();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    struct Placed {
+        QWidget* control;
+        TwipsRect place;
+        std::optional<FontSpec> font;
+    };
+    void applyScale(double scale);
+    double fittingScale() const;
+
+    WindowDesign design_;
+    TwipsRect extent_;  // the client area with every control in it
+    std::vector<Placed> placed_;
+    DrawingSurface* surface_ = nullptr;
+    double scale_ = 1.0;
+};
+
+}  // namespace toolkit

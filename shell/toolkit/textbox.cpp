@@ -1,0 +1,13 @@
+#include "textbox.h"
+
+namespace toolkit {
+
+TextBox::TextBox(const QColor& background, QWidget* parent) : QLineEdit(parent)
+{
+    setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid black; padding: 0px 1px;"
+                                 " background: %1; }")
+                      .arg(background.name()));
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+}  // namespace toolkit

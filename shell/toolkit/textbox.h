@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QLineEdit>
+
+namespace toolkit {
+
+// A single-line box with a thin flat border, in its designed colour.
+class TextBox : public QLineEdit {
+    Q_OBJECT
+public:
+    TextBox(const QColor& background, QWidget* parent);
+};
+
+}  // namespace toolkit
