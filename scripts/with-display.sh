@@ -14,12 +14,14 @@ while [[ $# -gt 0 ]]; do
   esac
 done
 
-for n in $(seq 90 190); do
-  [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ] || { display=":$n"; break; }
-done
-
-Xvfb "$display" -screen 0 "${size}x24" -dpi "$dpi" -nolisten tcp >/dev/null 2>&1 &
+# Xvfb picks a free display itself and tells us which, so that suites can run side by side.
+fifo=$(mktemp -u)
+mkfifo "$fifo"
+Xvfb -displayfd 3 -screen 0 "${size}x24" -dpi "$dpi" -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
 xvfb_pid=$!
+read -r number <"$fifo"
+rm -f "$fifo"
+display=":$number"
 cleanup() {
   [ -n "${wm_pid:-}" ] && kill "$wm_pid" 2>/dev/null || true
   kill "$xvfb_pid" 2>/dev/null || true
@@ -27,15 +29,15 @@ cleanup() {
 }
 trap cleanup EXIT
 
-for _ in $(seq 1 100); do
-  DISPLAY=$display xdpyinfo >/dev/null 2>&1 && break
-  sleep 0.1
-done
 export DISPLAY=$display
 [ "$dpi" = 96 ] || echo "Xft.dpi: $dpi" | xrdb -merge
 openbox --sm-disable >/dev/null 2>&1 &
 wm_pid=$!
-sleep 0.5
+# The window manager owns the screen once it has set its supporting-window property.
+for _ in $(seq 1 100); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+  sleep 0.1
+done
 
 status=0
 "$@" || status=$?
