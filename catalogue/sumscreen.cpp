@@ -1,9 +1,9 @@
 #include "sumscreen.h"
 
+#include <QAbstractButton>
 #include <array>
 
-#include <QAbstractButton>
-
+#include "casifavorevoli.h"
 #include "host/screenhost.h"
 #include "toolkit/screenbuilder.h"
 #include "toolkit/screenwindow.h"
@@ -13,37 +13,57 @@ namespace {
 
 using namespace toolkit;
 
-struct Entry {
-    const char* caption;
-    int clientWidth, clientHeight;
-    int tornaLeft, tornaTop;
-};
+constexpr Rgb kLightGreen{192, 255, 192};
+constexpr Rgb kGreen{0, 255, 0};
+constexpr FontSpec kLabelFont{Family::SnapItc, 15.75};
+constexpr FontSpec kTornaFont{Family::SnapItc, 14.25};
+constexpr int kLabelWidth = 7215;
 
-constexpr std::array<Entry, 11> kEntries{{
-    {"Numero 2", 10140, 8040, 8520, 6960},  {"Numero 3", 10590, 8070, 8520, 6720},
-    {"Numero 4", 11520, 7080, 8640, 6720},  {"Numero 5", 11595, 7830, 7920, 6360},
-    {"Numero 6", 11595, 7110, 8880, 6960},  {"Numero 7", 11625, 6975, 8880, 7080},
-    {"Numero 8", 11355, 7845, 8640, 7080},  {"Numero 9", 11610, 7545, 7320, 7080},
-    {"Numero 10", 11610, 7785, 7800, 7080}, {"Numero 11", 11595, 7650, 7680, 7080},
-    {"Numero 12", 10305, 7905, 6840, 7080},
-}};
+// clang-format off
+constexpr std::array<ControlDesign, 4> controlli(const VoceCasiFavorevoli& voce)
+{
+    const Impaginazione& p = voce.posti;
+    return {{
+        {"Label1(0)", Kind::Label, voce.intestazione,
+         {p.intestazione.left, p.intestazione.top, kLabelWidth, 975}, kLightGreen, kLabelFont},
+        {"Label1(1)", Kind::Label, voce.fraseCasi,
+         {p.fraseCasi.left, p.fraseCasi.top, kLabelWidth, 1095}, kLightGreen, kLabelFont},
+        {"Label1(2)", Kind::Label, voce.fraseProbabilita,
+         {p.fraseProbabilita.left, p.fraseProbabilita.top, kLabelWidth, 975}, kLightGreen,
+         kLabelFont},
+        {"Ctorna", Kind::Button, "Torna", {p.torna.left, p.torna.top, 2415, 855}, kGreen,
+         kTornaFont},
+    }};
+}
+// clang-format on
+
+constexpr std::array kControlli = [] {
+    std::array<std::array<ControlDesign, 4>, CasiFavorevoli.size()> all{};
+    for (std::size_t i = 0; i < all.size(); ++i) all[i] = controlli(CasiFavorevoli[i]);
+    return all;
+}();
 
 constexpr std::array kFocusOrder{"Ctorna"};
 
+constexpr std::array kProgetti = [] {
+    std::array<ScreenDesign, CasiFavorevoli.size()> all{};
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const VoceCasiFavorevoli& voce = CasiFavorevoli[i];
+        all[i] = {{voce.titolo, kLightGreen, true, voce.posti.larghezza, voce.posti.altezza},
+                  kControlli[i],
+                  kFocusOrder};
+    }
+    return all;
+}();
+
 }  // namespace
 
-ScreenWindow* SumScreen::build()
-{
-    const Entry& e = kEntries.at(std::size_t(sum_ - 2));
-    const std::array controls{
-        ControlDesign{"Ctorna", Kind::Button, "Torna", {e.tornaLeft, e.tornaTop, 2415, 855},
-                      {0, 255, 0}, {Family::SnapItc, 14.25}},
-    };
-    ScreenWindow* window = buildScreen(
-        {{e.caption, {192, 255, 192}, true, e.clientWidth, e.clientHeight}, controls, kFocusOrder});
-    const int sum = sum_;
+ScreenWindow* SumScreen::build() {
+    const VoceCasiFavorevoli& voce = voceDellaSomma(sum_);
+    ScreenWindow* window = buildScreen(kProgetti.at(std::size_t(sum_ - 2)));
+    const host::ScreenId schermo = voce.schermo;
     QObject::connect(control<QAbstractButton>(window, "Ctorna"), &QAbstractButton::clicked, window,
-                     [sum] { host::ScreenHost::unload(host::sumScreen(sum)); });
+                     [schermo] { host::ScreenHost::unload(schermo); });
     return window;
 }
 

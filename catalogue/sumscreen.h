@@ -4,14 +4,15 @@
 
 namespace catalogue {
 
-// One screen model for the eleven screens of the favourable cases of a sum, Form6 to Form16.
+// One screen model for the eleven screens of the favourable cases of a sum, Form6 to Form16, each
+// laid out from its entry of CasiFavorevoli.
 class SumScreen : public host::Screen {
-public:
+  public:
     explicit SumScreen(int sum) : sum_(sum) {}
     toolkit::ScreenWindow* build() override;
     int sum() const { return sum_; }
 
-private:
+  private:
     int sum_;
 };
 
