@@ -1,0 +1,53 @@
+#include "avanzamento.h"
+
+#include <QCoreApplication>
+#include <QProgressDialog>
+#include <QPushButton>
+
+namespace simulation {
+namespace {
+
+constexpr int kPassi = 1000;
+
+}  // namespace
+
+Avanzamento::Avanzamento(QWidget* schermo) : schermo_(schermo) {
+    tempo_.start();
+}
+
+Avanzamento::~Avanzamento() {
+    delete dialogo_.data();
+}
+
+bool Avanzamento::operator()(quint64 fatti, quint64 totale) {
+    if (!schermo_)
+        return false;
+    if (!dialogo_) {
+        if (tempo_.elapsed() < attesaMs)
+            return true;
+        mostra();
+    }
+    dialogo_->setValue(int(double(fatti) / double(totale) * kPassi));
+    QCoreApplication::processEvents();
+    // The screen may have gone while events ran; its dialog went with it.
+    return schermo_ && dialogo_ && !dialogo_->wasCanceled();
+}
+
+void Avanzamento::mostra() {
+    auto* dialogo = new QProgressDialog(schermo_);
+    dialogo->setObjectName(QStringLiteral("avanzamento"));
+    dialogo->setWindowTitle(QStringLiteral("Simulazione"));
+    dialogo->setLabelText(QStringLiteral("Simulazione in corso…"));
+    auto* annulla = new QPushButton(QStringLiteral("Annulla"), dialogo);
+    annulla->setObjectName(QStringLiteral("Annulla"));
+    dialogo->setCancelButton(annulla);
+    dialogo->setWindowModality(Qt::ApplicationModal);
+    dialogo->setAutoReset(false);
+    dialogo->setAutoClose(false);
+    dialogo->setMinimumDuration(0);
+    dialogo->setRange(0, kPassi);
+    dialogo->show();
+    dialogo_ = dialogo;
+}
+
+}  // namespace simulation

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QtGlobal>
+
+class QProgressDialog;
+class QWidget;
+
+namespace simulation {
+
+// Watches a run through the engine's progress callback. Once the run has lasted half a second it
+// shows "Simulazione in corso…" over the screen, modal to the whole program, and from then on keeps
+// every window painted while the throws go on; "Annulla" stops the run.
+class Avanzamento {
+  public:
+    static constexpr qint64 attesaMs = 500;
+
+    explicit Avanzamento(QWidget* schermo);
+    ~Avanzamento();
+
+    Avanzamento(const Avanzamento&) = delete;
+    Avanzamento& operator=(const Avanzamento&) = delete;
+
+    // Whether the run goes on.
+    bool operator()(quint64 fatti, quint64 totale);
+
+  private:
+    void mostra();
+
+    QPointer<QWidget> schermo_;
+    QPointer<QProgressDialog> dialogo_;
+    QElapsedTimer tempo_;
+};
+
+}  // namespace simulation
