@@ -1,0 +1,17 @@
+#include <QApplication>
+#include <QtTest>
+
+#include "suites.h"
+#include "toolkit/fonts.h"
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    toolkit::installFontStandIns();
+    int status = 0;
+    for (auto& makeSuite : shellSuites()) {
+        std::unique_ptr<QObject> suite = makeSuite();
+        status |= QTest::qExec(suite.get(), argc, argv);
+    }
+    return status;
+}

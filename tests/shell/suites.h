@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QApplication>
+#include <QObject>
+#include <QtTest>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "host/screenhost.h"
+
+using SuiteFactory = std::function<std::unique_ptr<QObject>()>;
+
+std::vector<SuiteFactory>& shellSuites();
+
+// Registers a suite at start-up, so that main() runs every suite of this executable.
+template <class Suite>
+struct RegisterSuite {
+    RegisterSuite() { shellSuites().push_back([] { return std::make_unique<Suite>(); }); }
+};
+
+// Every window the host made is gone again, so that no suite sees another's screens.
+inline void closeEveryScreen()
+{
+    host::ScreenHost::reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+}
