@@ -1,0 +1,19 @@
+#include "frequenze.h"
+
+#include <numeric>
+#include <stdexcept>
+#include <string>
+
+double Frequenze::totale() const
+{
+    return std::accumulate(conteggi_.begin(), conteggi_.end(), 0.0);
+}
+
+std::size_t Frequenze::posto(int somma)
+{
+    if (somma < primaSomma || somma > ultimaSomma) {
+        throw std::out_of_range("frequenze: la somma " + std::to_string(somma) +
+                                " non esiste con due dadi");
+    }
+    return static_cast<std::size_t>(somma - primaSomma);
+}

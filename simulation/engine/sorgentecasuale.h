@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QtGlobal>
+
+#include <array>
+
+// Counts of the sums of two dice, indexed by the sum itself (0 and 1 stay zero).
+using IstogrammaSomme = std::array<quint64, 13>;
+
+// One die from a value u in [0, 1): floor(u * 6) + 1. The product is taken in double precision:
+// in single precision it rounds up for some u just below k/6 and shows the next face.
+int facciaDado(double u);
+
+// Where the dice come from; tests put a scripted one in its place.
+class SorgenteCasuale {
+public:
+    virtual ~SorgenteCasuale() = default;
+
+    virtual void semina(float seme) = 0;
+    // Uniform in [0, 1).
+    virtual double prossimoValore() = 0;
+    // m throws of two dice, each die from the next value in order, added into conteggi. A faster
+    // override must give the same counts and leave the source where this plain loop would.
+    virtual void lanciaCoppie(quint64 m, IstogrammaSomme& conteggi);
+};
+
+class Orologio {
+public:
+    virtual ~Orologio() = default;
+
+    virtual double secondiDallaMezzanotte() const = 0;
+};
+
+class OrologioDiSistema final : public Orologio {
+public:
+    double secondiDallaMezzanotte() const override;
+};

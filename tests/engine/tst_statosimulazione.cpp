@@ -1,0 +1,400 @@
+#include "engine/statosimulazione.h"
+#include "support/sorgentescriptata.h"
+
+#include <QTest>
+
+#include <cmath>
+
+Q_DECLARE_METATYPE(MotivoRifiuto)
+
+namespace {
+
+const QLocale italiano(QLocale::Italian, QLocale::Italy);
+
+struct Lancio {
+    int k, primo, secondo;
+    friend bool operator==(const Lancio&, const Lancio&) = default;
+};
+
+// Everything a run handed to the screen.
+struct Corsa {
+    QList<Lancio> lanci;
+    QList<std::pair<PostoTesto, QString>> testi;
+    QList<std::pair<quint64, quint64>> avanzamenti;
+    EsitoSimulazione esito;
+};
+
+// Stops at the given call of the progress callback; 0 never stops.
+Corsa esegui(StatoSimulazione& stato, const QString& testoN, int fermaAllaChiamata = 0)
+{
+    Corsa corsa;
+    corsa.esito = stato.eseguiSimulazione(
+        testoN, [&](int k, int primo, int secondo) { corsa.lanci.append({k, primo, secondo}); },
+        [&](PostoTesto posto, const QString& testo) { corsa.testi.append({posto, testo}); },
+        [&](quint64 fatti, quint64 totale) {
+            corsa.avanzamenti.append({fatti, totale});
+            return corsa.avanzamenti.size() != fermaAllaChiamata;
+        },
+        italiano);
+    return corsa;
+}
+
+struct Banco {
+    SorgenteScriptata* sorgente;
+    std::unique_ptr<StatoSimulazione> stato;
+};
+
+Banco bancoCon(QList<double> valori, double secondi = 45296.789)
+{
+    auto sorgente = std::make_unique<SorgenteScriptata>(std::move(valori));
+    SorgenteScriptata* vista = sorgente.get();
+    return {vista, std::make_unique<StatoSimulazione>(std::move(sorgente),
+                                                      std::make_unique<OrologioFisso>(secondi))};
+}
+
+// An irregular cycle of 17 throws (prime, so it does not line up with the runs' sizes).
+QList<double> cicloIrregolare()
+{
+    return SorgenteScriptata::valoriPerLanci({{1, 1}, {6, 6}, {3, 4}, {2, 5}, {6, 1}, {4, 4},
+                                              {1, 2}, {5, 6}, {3, 3}, {2, 2}, {6, 4}, {1, 5},
+                                              {5, 5}, {2, 6}, {4, 1}, {3, 6}, {2, 3}});
+}
+
+double totaleFrequenzeRelative(const Frequenze& f, quint64 n)
+{
+    double totale = 0.0;
+    for (int s = Frequenze::primaSomma; s <= Frequenze::ultimaSomma; ++s) {
+        totale += f[s] / static_cast<double>(n);
+    }
+    return totale;
+}
+
+}  // namespace
+
+class TestStatoSimulazione : public QObject {
+    Q_OBJECT
+
+private slots:
+    void esempioSvolto();
+    void tracciaSoloSottoOttantacinque_data();
+    void tracciaSoloSottoOttantacinque();
+    void tracciataENonTracciataContanoUguale();
+    void corseIndipendenti_data();
+    void corseIndipendenti();
+    void rifiutiPrimaDiContare_data();
+    void rifiutiPrimaDiContare();
+    void avanzamentoEInterruzione_data();
+    void avanzamentoEInterruzione();
+    void seminaDaOrologioAOgniCorsa();
+    void frequenzeFuoriIntervallo_data();
+    void frequenzeFuoriIntervallo();
+    void lanciaDado_data();
+    void lanciaDado();
+    void sorgenteDiProduzione_data();
+    void sorgenteDiProduzione();
+};
+
+void TestStatoSimulazione::esempioSvolto()
+{
+    Banco banco = bancoCon(SorgenteScriptata::valoriPerLanci({{3, 4}, {1, 4}, {4, 5}, {6, 1}}));
+    const Corsa corsa = esegui(*banco.stato, QStringLiteral("4"));
+
+    using T = PostoTesto::Tipo;
+    QList<std::pair<PostoTesto, QString>> attesi;
+    const QStringList conteggi = {"0", "0", "0", "1", "0", "2", "0", "1", "0", "0", "0"};
+    const QStringList relative = {"0,00000", "0,00000", "0,00000", "0,25000",
+                                  "0,00000", "0,50000", "0,00000", "0,25000",
+                                  "0,00000", "0,00000", "0,00000"};
+    for (int s = 2; s <= 12; ++s) {
+        attesi.append({{T::conteggio, s}, conteggi.at(s - 2)});
+        attesi.append({{T::frequenzaRelativa, s}, relative.at(s - 2)});
+    }
+    attesi.append({{T::media}, "7"});
+    attesi.append({{T::sqm}, "1,4142135623731"});
+
+    QCOMPARE(corsa.esito, EsitoSimulazione{EsitoSimulazione::Tipo::completata});
+    QCOMPARE(corsa.testi, attesi);
+    QCOMPARE(corsa.lanci, (QList<Lancio>{{1, 3, 4}, {2, 1, 4}, {3, 4, 5}, {4, 6, 1}}));
+    QCOMPARE(banco.stato->frequenzaRelativa(), 0.0);  // the row of the sum 12
+}
+
+void TestStatoSimulazione::tracciaSoloSottoOttantacinque_data()
+{
+    QTest::addColumn<QString>("testoN");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<bool>("tracciata");
+
+    QTest::newRow("1") << "1" << 1 << true;
+    QTest::newRow("2") << "2" << 2 << true;
+    QTest::newRow("84") << "84" << 84 << true;
+    QTest::newRow("84, zero decimals") << "84,0" << 84 << true;
+    QTest::newRow("85") << "85" << 85 << false;
+    QTest::newRow("1000") << "1.000" << 1000 << false;
+}
+
+void TestStatoSimulazione::tracciaSoloSottoOttantacinque()
+{
+    QFETCH(QString, testoN);
+    QFETCH(int, n);
+    QFETCH(bool, tracciata);
+
+    Banco banco = bancoCon(cicloIrregolare());
+    const Corsa corsa = esegui(*banco.stato, testoN);
+    QCOMPARE(corsa.esito.tipo, EsitoSimulazione::Tipo::completata);
+    QCOMPARE(banco.sorgente->valoriDati(), 2 * n);
+
+    const QList<double> ciclo = cicloIrregolare();
+    QList<Lancio> attesi;
+    for (int k = 1; tracciata && k <= n; ++k) {
+        const qsizetype i = (2 * (k - 1)) % ciclo.size();
+        attesi.append({k, facciaDado(ciclo.at(i)), facciaDado(ciclo.at(i + 1))});
+    }
+    QCOMPARE(corsa.lanci, attesi);
+
+    const Frequenze& f = banco.stato->frequenze();
+    QCOMPARE(f.totale(), double(n));
+    QVERIFY(std::fabs(totaleFrequenzeRelative(f, n) - 1.0) < 1e-12);
+    QCOMPARE(corsa.testi.size(), 24);
+
+    if (n == 1) {
+        const int somma = corsa.lanci.at(0).primo + corsa.lanci.at(0).secondo;
+        for (int s = 2; s <= 12; ++s) {
+            QCOMPARE(corsa.testi.at(2 * (s - 2)).second, s == somma ? "1" : "0");
+            QCOMPARE(corsa.testi.at(2 * (s - 2) + 1).second, s == somma ? "1,00000" : "0,00000");
+        }
+        QCOMPARE(corsa.testi.at(22).second, QString::number(somma));
+        QCOMPARE(corsa.testi.at(23).second, "0");
+    }
+}
+
+void TestStatoSimulazione::tracciataENonTracciataContanoUguale()
+{
+    // The 84 traced throws are the first 84 of the untraced run of 85.
+    Banco tracciata = bancoCon(cicloIrregolare());
+    Banco nonTracciata = bancoCon(cicloIrregolare());
+    const Corsa corsa = esegui(*tracciata.stato, QStringLiteral("84"));
+    esegui(*nonTracciata.stato, QStringLiteral("85"));
+
+    const QList<double> ciclo = cicloIrregolare();
+    const qsizetype i = (2 * 84) % ciclo.size();
+    const int ultimaSomma = facciaDado(ciclo.at(i)) + facciaDado(ciclo.at(i + 1));
+    for (int s = 2; s <= 12; ++s) {
+        QCOMPARE(nonTracciata.stato->frequenze()[s],
+                 tracciata.stato->frequenze()[s] + (s == ultimaSomma ? 1 : 0));
+    }
+    QCOMPARE(corsa.lanci.size(), 84);
+}
+
+void TestStatoSimulazione::corseIndipendenti_data()
+{
+    QTest::addColumn<QString>("prima");
+    QTest::addColumn<QString>("seconda");
+    QTest::addColumn<bool>("azzeraTraLeDue");
+
+    QTest::newRow("traced, then traced") << "50" << "30" << false;
+    QTest::newRow("long, then traced") << "1.000.000" << "10" << false;
+    QTest::newRow("traced, then long") << "10" << "5000000" << false;
+    QTest::newRow("same n twice") << "1000" << "1000" << false;
+    QTest::newRow("zeroed between") << "50" << "30" << true;
+}
+
+void TestStatoSimulazione::corseIndipendenti()
+{
+    QFETCH(QString, prima);
+    QFETCH(QString, seconda);
+    QFETCH(bool, azzeraTraLeDue);
+
+    Banco banco = bancoCon(cicloIrregolare());
+    esegui(*banco.stato, prima);
+    if (azzeraTraLeDue) {
+        banco.stato->azzeraRisultati();
+    }
+    const Corsa corsa = esegui(*banco.stato, seconda);
+
+    Banco nuovo = bancoCon(cicloIrregolare());
+    const Corsa attesa = esegui(*nuovo.stato, seconda);
+
+    QCOMPARE(corsa.testi, attesa.testi);
+    const quint64 n = leggiNumeroLanci(seconda, italiano).lanci;
+    QCOMPARE(banco.stato->frequenze().totale(), double(n));
+    QVERIFY(std::fabs(totaleFrequenzeRelative(banco.stato->frequenze(), n) - 1.0) < 1e-12);
+}
+
+void TestStatoSimulazione::rifiutiPrimaDiContare_data()
+{
+    QTest::addColumn<QString>("testoN");
+    QTest::addColumn<MotivoRifiuto>("motivo");
+
+    QTest::newRow("empty") << "" << MotivoRifiuto::nonUnNumero;
+    QTest::newRow("not a number") << "tanti" << MotivoRifiuto::nonUnNumero;
+    QTest::newRow("infinity") << "inf" << MotivoRifiuto::nonUnNumero;
+    QTest::newRow("nan") << "nan" << MotivoRifiuto::nonUnNumero;
+    QTest::newRow("0") << "0" << MotivoRifiuto::minoreDiUno;
+    QTest::newRow("negative") << "-5" << MotivoRifiuto::minoreDiUno;
+    QTest::newRow("10,5") << "10,5" << MotivoRifiuto::nonIntero;
+    QTest::newRow("84,5") << "84,5" << MotivoRifiuto::nonIntero;
+    QTest::newRow("beyond 2^53") << "9007199254740993" << MotivoRifiuto::troppoGrande;
+}
+
+void TestStatoSimulazione::rifiutiPrimaDiContare()
+{
+    QFETCH(QString, testoN);
+    QFETCH(MotivoRifiuto, motivo);
+
+    Banco banco = bancoCon(cicloIrregolare());
+    esegui(*banco.stato, QStringLiteral("20"));
+    const qint64 valoriPrima = banco.sorgente->valoriDati();
+    QList<double> contiPrima;
+    for (int s = 2; s <= 12; ++s) {
+        contiPrima.append(banco.stato->frequenze()[s]);
+    }
+
+    const Corsa corsa = esegui(*banco.stato, testoN);
+    QCOMPARE(corsa.esito, (EsitoSimulazione{EsitoSimulazione::Tipo::rifiutata, motivo}));
+    QVERIFY(corsa.lanci.isEmpty());
+    QVERIFY(corsa.testi.isEmpty());
+    QVERIFY(corsa.avanzamenti.isEmpty());
+    QCOMPARE(banco.sorgente->semi().size(), 1);
+    QCOMPARE(banco.sorgente->valoriDati(), valoriPrima);
+    for (int s = 2; s <= 12; ++s) {
+        QCOMPARE(banco.stato->frequenze()[s], contiPrima.at(s - 2));
+    }
+}
+
+void TestStatoSimulazione::avanzamentoEInterruzione_data()
+{
+    constexpr quint64 giro = StatoSimulazione::lanciPerAvanzamento;
+    QTest::addColumn<quint64>("n");
+    QTest::addColumn<int>("fermaAllaChiamata");
+    QTest::addColumn<QList<quint64>>("fattiAttesi");
+
+    QTest::newRow("one batch: never told") << giro << 0 << QList<quint64>{};
+    QTest::newRow("one more: told once") << giro + 1 << 0 << QList<quint64>{giro};
+    QTest::newRow("three batches") << 3 * giro - 5 << 0 << QList<quint64>{giro, 2 * giro};
+    QTest::newRow("stopped at first") << 3 * giro << 1 << QList<quint64>{giro};
+    QTest::newRow("stopped at last") << 3 * giro << 2 << QList<quint64>{giro, 2 * giro};
+}
+
+void TestStatoSimulazione::avanzamentoEInterruzione()
+{
+    QFETCH(quint64, n);
+    QFETCH(int, fermaAllaChiamata);
+    QFETCH(QList<quint64>, fattiAttesi);
+
+    Banco banco = bancoCon(cicloIrregolare());
+    esegui(*banco.stato, QStringLiteral("30"));
+    const Corsa corsa = esegui(*banco.stato, QString::number(n), fermaAllaChiamata);
+
+    QList<quint64> fatti;
+    for (const auto& [f, totale] : corsa.avanzamenti) {
+        fatti.append(f);
+        QCOMPARE(totale, n);
+    }
+    QCOMPARE(fatti, fattiAttesi);
+    QVERIFY(corsa.lanci.isEmpty());
+
+    if (fermaAllaChiamata > 0) {
+        QCOMPARE(corsa.esito.tipo, EsitoSimulazione::Tipo::interrotta);
+        QVERIFY(corsa.testi.isEmpty());
+        QCOMPARE(banco.stato->frequenze().totale(), 0.0);
+        for (int s = 2; s <= 12; ++s) {
+            QCOMPARE(banco.stato->frequenze()[s], 0.0);
+        }
+    } else {
+        QCOMPARE(corsa.esito.tipo, EsitoSimulazione::Tipo::completata);
+        QCOMPARE(corsa.testi.size(), 24);
+        QCOMPARE(banco.stato->frequenze().totale(), double(n));
+    }
+}
+
+void TestStatoSimulazione::seminaDaOrologioAOgniCorsa()
+{
+    const double secondi = 45296.789;
+    Banco banco = bancoCon(cicloIrregolare(), secondi);
+    esegui(*banco.stato, QStringLiteral("3"));
+    esegui(*banco.stato, QStringLiteral("300"));
+    esegui(*banco.stato, QStringLiteral("no"));
+    QCOMPARE(banco.sorgente->semi(), (QList<float>{float(secondi), float(secondi)}));
+}
+
+void TestStatoSimulazione::frequenzeFuoriIntervallo_data()
+{
+    QTest::addColumn<int>("somma");
+    QTest::addColumn<bool>("esiste");
+
+    QTest::newRow("2") << 2 << true;
+    QTest::newRow("12") << 12 << true;
+    QTest::newRow("1") << 1 << false;
+    QTest::newRow("13") << 13 << false;
+    QTest::newRow("0") << 0 << false;
+    QTest::newRow("-1") << -1 << false;
+    QTest::newRow("int min") << std::numeric_limits<int>::min() << false;
+    QTest::newRow("int max") << std::numeric_limits<int>::max() << false;
+}
+
+void TestStatoSimulazione::frequenzeFuoriIntervallo()
+{
+    QFETCH(int, somma);
+    QFETCH(bool, esiste);
+
+    Frequenze f;
+    if (esiste) {
+        f[somma] += 3;
+        QCOMPARE(std::as_const(f)[somma], 3.0);
+        QCOMPARE(f.totale(), 3.0);
+    } else {
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, f[somma] += 1);
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, std::as_const(f)[somma]);
+        QCOMPARE(f.totale(), 0.0);
+    }
+}
+
+void TestStatoSimulazione::lanciaDado_data()
+{
+    QTest::addColumn<double>("u");
+    QTest::addColumn<int>("faccia");
+
+    QTest::newRow("0") << 0.0 << 1;
+    QTest::newRow("just below 1") << std::nextafter(1.0, 0.0) << 6;
+    QTest::newRow("last 24-bit value") << (0x1p24 - 1) / 0x1p24 << 6;
+    QTest::newRow("24-bit value just below 5/6") << 13981013 / 0x1p24 << 5;
+    QTest::newRow("24-bit value at 1/2") << 0.5 << 4;
+    QTest::newRow("24-bit value just below 1/2") << (0x1p23 - 1) / 0x1p24 << 3;
+}
+
+void TestStatoSimulazione::lanciaDado()
+{
+    QFETCH(double, u);
+    QFETCH(int, faccia);
+
+    Banco banco = bancoCon({u});
+    QCOMPARE(banco.stato->lanciaDado(), faccia);
+}
+
+void TestStatoSimulazione::sorgenteDiProduzione_data()
+{
+    QTest::addColumn<QString>("testoN");
+    QTest::addColumn<int>("n");
+
+    QTest::newRow("traced") << "84" << 84;
+    QTest::newRow("untraced") << "100000" << 100000;
+}
+
+void TestStatoSimulazione::sorgenteDiProduzione()
+{
+    QFETCH(QString, testoN);
+    QFETCH(int, n);
+
+    StatoSimulazione stato;
+    const Corsa corsa = esegui(stato, testoN);
+    QCOMPARE(corsa.esito.tipo, EsitoSimulazione::Tipo::completata);
+    QCOMPARE(stato.frequenze().totale(), double(n));
+    QVERIFY(std::fabs(totaleFrequenzeRelative(stato.frequenze(), n) - 1.0) < 1e-12);
+    for (const Lancio& l : corsa.lanci) {
+        QVERIFY(l.primo >= 1 && l.primo <= 6 && l.secondo >= 1 && l.secondo <= 6);
+    }
+    QCOMPARE(corsa.testi.size(), 24);
+}
+
+QTEST_GUILESS_MAIN(TestStatoSimulazione)
+#include "tst_statosimulazione.moc"
