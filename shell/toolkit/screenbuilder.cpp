@@ -18,7 +18,9 @@ QWidget* makeControl(const ControlDesign& c, ScreenWindow* window)
     const QPalette& pal = window->palette();
     switch (c.kind) {
     case Kind::Label:
-        return new Label(caption, toQColor(c.background, pal.color(QPalette::Window)),
+        // The window's own Window role holds its designed background; the desktop's window
+        // colour, as text boxes and drawing boxes have it, is Base.
+        return new Label(caption, toQColor(c.background, pal.color(QPalette::Base)),
                          c.align == Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft, window);
     case Kind::Button:
     case Kind::SystemButton:
