@@ -9,7 +9,7 @@ packages=(
   # stand-ins for the faces the screens are designed with
   fonts-liberation fonts-leckerli-one fonts-adf-romande
   # a real X display with a window manager, for the suites that need one, and screenshots
-  xvfb openbox xdotool x11-utils x11-xserver-utils imagemagick
+  xvfb openbox xdotool wmctrl x11-utils x11-xserver-utils imagemagick
   # the fuzz target: clang with its libFuzzer runtime
   clang libclang-rt-14-dev
 )
