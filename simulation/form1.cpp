@@ -1,35 +1,178 @@
 #include "form1.h"
 
-#include <array>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <cmath>
 
+#include "avanzamento.h"
+#include "form1design.h"
 #include "host/screenhost.h"
+#include "toolkit/drawingsurface.h"
 #include "toolkit/screenbuilder.h"
 #include "toolkit/screenwindow.h"
 
 namespace simulation {
 namespace {
 
-using namespace toolkit;
+using host::ScreenHost;
+using host::ScreenId;
+using toolkit::ClickHandler;
+using toolkit::control;
 
-constexpr std::array kControls{
-    ControlDesign{"Command3", Kind::FlatButton, "TORNA", {8400, 7920, 1815, 375}, {255, 192, 192},
-                  {Family::MsSansSerif, 12}},
-};
-constexpr std::array kFocusOrder{"Command3"};
-constexpr ScreenDesign kDesign{
-    {"Simulazione", {255, 192, 192}, true, 11880, 8295}, kControls, kFocusOrder};
+Form1& schermo() {
+    return *ScreenHost::instanceAs<Form1>(ScreenId::Form1);
+}
 
-constexpr std::array<ClickHandler, 1> kClicks{{
-    {"Command3", [] { host::ScreenHost::unload(host::ScreenId::Form1); }},
+constexpr std::array<ClickHandler, 3> kClicks{{
+    {"Command1",
+     [] {
+         schermo().visualizzaRisultati();
+     }},
+    {"Command2",
+     [] {
+         schermo().scegliAncora();
+     }},
+    {"Command3",
+     [] {
+         schermo().torna();
+     }},
 }};
+
+std::unique_ptr<StatoSimulazione> nuovoStato(std::unique_ptr<SorgenteCasuale> sorgente,
+                                             std::unique_ptr<Orologio> orologio) {
+    if (!sorgente)
+        return std::make_unique<StatoSimulazione>();
+    if (!orologio)
+        orologio = std::make_unique<OrologioDiSistema>();
+    return std::make_unique<StatoSimulazione>(std::move(sorgente), std::move(orologio));
+}
 
 }  // namespace
 
-ScreenWindow* Form1::build()
-{
-    ScreenWindow* window = buildScreen(kDesign);
-    connectClicks(window, kClicks);
-    return window;
+Form1::Form1(std::unique_ptr<SorgenteCasuale> sorgente, std::unique_ptr<Orologio> orologio)
+    : stato_(nuovoStato(std::move(sorgente), std::move(orologio))) {}
+
+toolkit::ScreenWindow* Form1::build() {
+    toolkit::ScreenWindow* finestra = toolkit::buildScreen(design::kSchermo);
+    toolkit::connectClicks(finestra, kClicks);
+    controlli_.n = control<QLineEdit>(finestra, "n");
+    controlli_.picture1 = control<toolkit::DrawingSurface>(finestra, "Picture1");
+    for (std::size_t i = 0; i < design::kRighe; ++i) {
+        controlli_.text1[i] = control<QLineEdit>(finestra, design::kNomiConteggi[i].c_str());
+        controlli_.text2[i] = control<QLineEdit>(finestra, design::kNomiFrequenze[i].c_str());
+    }
+    controlli_.text3 = control<QLineEdit>(finestra, "Text3");
+    controlli_.text4 = control<QLineEdit>(finestra, "Text4");
+    finestra_ = finestra;
+    return finestra;
+}
+
+// Each press is one experiment of exactly n throws, drawn on a clean box; a refused n leaves the
+// screen as it was.
+void Form1::visualizzaRisultati() {
+    if (!finestra_)
+        return;
+    const QString testoN = controlli_.n->text();
+    if (const LetturaLanci lettura = leggiNumeroLanci(testoN); !lettura.accettata()) {
+        rifiuta(*lettura.rifiuto);
+        return;
+    }
+    controlli_.n->setEnabled(false);
+    controlli_.picture1->clear();
+    svuotaRisultati();
+
+    const QPointer<toolkit::ScreenWindow> finestra = finestra_;
+    Avanzamento avanzamento(finestra);
+    const EsitoSimulazione esito = stato_->eseguiSimulazione(
+        testoN, [this](int k, int primo, int secondo) { tracciaLancio(k, primo, secondo); },
+        [this](PostoTesto posto, const QString& testo) { scriviTesto(posto, testo); },
+        [&avanzamento](quint64 fatti, quint64 totale) { return avanzamento(fatti, totale); });
+    if (!finestra)
+        return;
+    switch (esito.tipo) {
+        case EsitoSimulazione::Tipo::completata:
+            break;
+        case EsitoSimulazione::Tipo::rifiutata:
+            rifiuta(esito.motivo);
+            break;
+        case EsitoSimulazione::Tipo::interrotta:
+            svuotaRisultati();
+            restituisciN();
+            break;
+    }
+}
+
+void Form1::scegliAncora() {
+    if (!finestra_)
+        return;
+    controlli_.picture1->clear();
+    stato_->azzeraRisultati();
+    svuotaRisultati();
+    controlli_.n->clear();
+    restituisciN();
+}
+
+void Form1::torna() {
+    stato_->azzeraRisultati();
+    if (finestra_)
+        svuotaRisultati();
+    ScreenHost::unload(ScreenId::Form1);
+}
+
+// Column j = floor(k / 12.1) holds the throws 12j + 1 to 12j + 12, one line of 250 twips each.
+void Form1::tracciaLancio(int k, int primo, int secondo) {
+    const double j = std::floor(k / 12.1);
+    controlli_.picture1->setTextCursor({100 + 700 * j, 250 * (k - 12 * j) - 200});
+    controlli_.picture1->print(QStringLiteral("%1 %2").arg(primo).arg(secondo));
+}
+
+QLineEdit* Form1::casella(PostoTesto posto) const {
+    const std::size_t riga = std::size_t(posto.somma - design::kPrimaSomma);
+    switch (posto.tipo) {
+        case PostoTesto::Tipo::conteggio:
+            return controlli_.text1.at(riga);
+        case PostoTesto::Tipo::frequenzaRelativa:
+            return controlli_.text2.at(riga);
+        case PostoTesto::Tipo::media:
+            return controlli_.text3;
+        case PostoTesto::Tipo::sqm:
+            return controlli_.text4;
+    }
+    return nullptr;
+}
+
+// A text longer than its box shows its leading digits, the ones a pupil reads first.
+void Form1::scriviTesto(PostoTesto posto, const QString& testo) {
+    QLineEdit* box = casella(posto);
+    box->setText(testo);
+    box->setCursorPosition(0);
+}
+
+void Form1::svuotaRisultati() {
+    for (std::size_t i = 0; i < design::kRighe; ++i) {
+        controlli_.text1[i]->clear();
+        controlli_.text2[i]->clear();
+    }
+    controlli_.text3->clear();
+    controlli_.text4->clear();
+}
+
+// A small dialog over the screen; when it closes, n is back in the pupil's hands, ready to correct.
+void Form1::rifiuta(MotivoRifiuto motivo) {
+    auto* avviso = new QMessageBox(QMessageBox::Warning, QStringLiteral("Simulazione"),
+                                   messaggioRifiuto(motivo), QMessageBox::Ok, finestra_);
+    avviso->setObjectName(QStringLiteral("rifiuto"));
+    avviso->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(avviso, &QMessageBox::finished, finestra_, [this] {
+        restituisciN();
+        controlli_.n->selectAll();
+    });
+    avviso->open();
+}
+
+void Form1::restituisciN() {
+    controlli_.n->setEnabled(true);
+    controlli_.n->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace simulation
