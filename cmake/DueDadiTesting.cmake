@@ -1,5 +1,14 @@
-# One call per Qt Test executable, so that every suite runs the same way under CTest:
-# widget tests on the offscreen platform, with the Italian locale that the captions are written for.
+# What every test runs with: the Italian locale that the captions are written for, no scaling of
+# its own, and under the sanitizers their options and the suppressions of the platform's leaks.
+set(DUEDADI_TEST_ENV "LANG=it_IT.UTF-8;LC_ALL=;LC_NUMERIC=it_IT.UTF-8;QT_SCALE_FACTOR=1")
+if(DUEDADI_SANITIZE)
+  list(APPEND DUEDADI_TEST_ENV
+    "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1"
+    "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/platform-leaks.supp:print_suppressions=0"
+    "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+endif()
+
+# One call per Qt Test executable; widget tests run on the offscreen platform unless told otherwise.
 function(duedadi_add_qtest name)
   cmake_parse_arguments(ARG "" "PLATFORM" "SOURCES;LIBRARIES" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
@@ -9,6 +18,6 @@ function(duedadi_add_qtest name)
     set(ARG_PLATFORM offscreen)
   endif()
   set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=${ARG_PLATFORM};LANG=it_IT.UTF-8;LC_ALL=;LC_NUMERIC=it_IT.UTF-8;QT_SCALE_FACTOR=1"
+    ENVIRONMENT "QT_QPA_PLATFORM=${ARG_PLATFORM};${DUEDADI_TEST_ENV}"
     TIMEOUT 600)
 endfunction()
