@@ -4,7 +4,7 @@
 #include <QMessageBox>
 #include <cmath>
 
-#include "avanzamento.h"
+#include "dialogoavanzamento.h"
 #include "form1design.h"
 #include "host/screenhost.h"
 #include "toolkit/drawingsurface.h"
@@ -82,7 +82,7 @@ void Form1::visualizzaRisultati() {
     svuotaRisultati();
 
     const QPointer<toolkit::ScreenWindow> finestra = finestra_;
-    Avanzamento avanzamento(finestra);
+    DialogoAvanzamento avanzamento(finestra);
     const EsitoSimulazione esito = stato_->eseguiSimulazione(
         testoN, [this](int k, int primo, int secondo) { tracciaLancio(k, primo, secondo); },
         [this](PostoTesto posto, const QString& testo) { scriviTesto(posto, testo); },

@@ -6,81 +6,88 @@
 namespace lanciveloci {
 namespace {
 
-// GCC/Clang vector extensions: the same source becomes SSE2 or AVX2 code, whichever target the
-// including function has.
-typedef quint64 Parole __attribute__((vector_size(64)));
-typedef unsigned char Byte __attribute__((vector_size(64)));
-
 // Byte counters, one per lane and sum, overflow after 255 blocks.
 constexpr quint64 blocchiPerSvuotare = 255;
 
+// GCC/Clang vector extensions over Corsie streams at a time, as wide as the target's registers:
+// wider vectors would be split, and their byte comparisons done one byte at a time. The streams
+// go group by group through all the blocks: the counts are a sum, so the order does not matter.
+template <int Corsie>
 [[gnu::always_inline]] inline void corpo(SorgenteXoshiro::Stato& stato, quint64 blocchi,
                                          IstogrammaSomme& conteggi)
 {
-    Parole s0, s1, s2, s3;
-    std::memcpy(&s0, stato[0].data(), sizeof s0);
-    std::memcpy(&s1, stato[1].data(), sizeof s1);
-    std::memcpy(&s2, stato[2].data(), sizeof s2);
-    std::memcpy(&s3, stato[3].data(), sizeof s3);
+    typedef quint64 Parole __attribute__((vector_size(8 * Corsie)));
+    typedef unsigned char Byte __attribute__((vector_size(8 * Corsie)));
+    static_assert(sizeof(Parole) == 8 * Corsie && sizeof(Byte) == sizeof(Parole));
 
-    while (blocchi > 0) {
-        const quint64 giro = std::min(blocchi, blocchiPerSvuotare);
-        Byte contatori[11] = {};
-        for (quint64 b = 0; b < giro; ++b) {
-            // Byte t of each lane holds the sum (minus 2) of that lane's throw at step t.
-            Parole somme = {};
+    for (int gruppo = 0; gruppo < SorgenteXoshiro::flussi; gruppo += Corsie) {
+        Parole s0, s1, s2, s3;
+        std::memcpy(&s0, stato[0].data() + gruppo, sizeof s0);
+        std::memcpy(&s1, stato[1].data() + gruppo, sizeof s1);
+        std::memcpy(&s2, stato[2].data() + gruppo, sizeof s2);
+        std::memcpy(&s3, stato[3].data() + gruppo, sizeof s3);
+
+        for (quint64 restanti = blocchi; restanti > 0;) {
+            const quint64 giro = std::min(restanti, blocchiPerSvuotare);
+            Byte contatori[11] = {};
+            for (quint64 b = 0; b < giro; ++b) {
+                // Byte t of each lane holds the sum (minus 2) of that lane's throw at step t.
+                Parole somme = {};
 #pragma GCC unroll 8
-            for (int t = 0; t < 8; ++t) {
-                const Parole x = s0 + s3;
-                const Parole uscita = ((x << 23) | (x >> 41)) + s0;
-                const Parole spinta = s1 << 17;
-                s2 ^= s0;
-                s3 ^= s1;
-                s1 ^= s2;
-                s0 ^= s3;
-                s2 ^= spinta;
-                s3 = (s3 << 45) | (s3 >> 19);
+                for (int t = 0; t < 8; ++t) {
+                    const Parole x = s0 + s3;
+                    const Parole uscita = ((x << 23) | (x >> 41)) + s0;
+                    const Parole spinta = s1 << 17;
+                    s2 ^= s0;
+                    s3 ^= s1;
+                    s1 ^= s2;
+                    s0 ^= s3;
+                    s2 ^= spinta;
+                    s3 = (s3 << 45) | (s3 >> 19);
 
-                // floor(v * 6 / 2^24) on the 24-bit values, as (v * 3) >> 23.
-                const Parole alto = uscita >> 40;
-                const Parole basso = (uscita >> 16) & 0xFFFFFF;
-                const Parole somma = ((alto + alto + alto) >> 23) + ((basso + basso + basso) >> 23);
-                somme |= somma << (8 * t);
+                    // floor(v * 6 / 2^24) on the 24-bit values, as (v * 3) >> 23.
+                    const Parole alto = uscita >> 40;
+                    const Parole basso = (uscita >> 16) & 0xFFFFFF;
+                    const Parole somma =
+                        ((alto + alto + alto) >> 23) + ((basso + basso + basso) >> 23);
+                    somme |= somma << (8 * t);
+                }
+                const Byte byte = (Byte)somme;  // the same bytes, seen one by one
+//XX
+                for (int v = 0; v < 11; ++v) {
+                    contatori[v] -= static_cast<Byte>(byte == static_cast<unsigned char>(v));
+                }
             }
-            const Byte byte = (Byte)somme;  // the same 64 bytes, seen one by one
             for (int v = 0; v < 11; ++v) {
-                contatori[v] -= static_cast<Byte>(byte == static_cast<unsigned char>(v));
+                unsigned char corsie[sizeof(Byte)];
+                std::memcpy(corsie, &contatori[v], sizeof corsie);
+                quint64 totale = 0;
+                for (unsigned char c : corsie) {
+                    totale += c;
+                }
+                conteggi[v + 2] += totale;
             }
+            restanti -= giro;
         }
-        for (int v = 0; v < 11; ++v) {
-            unsigned char corsie[sizeof(Byte)];
-            std::memcpy(corsie, &contatori[v], sizeof corsie);
-            quint64 totale = 0;
-            for (unsigned char c : corsie) {
-                totale += c;
-            }
-            conteggi[v + 2] += totale;
-        }
-        blocchi -= giro;
-    }
 
-    std::memcpy(stato[0].data(), &s0, sizeof s0);
-    std::memcpy(stato[1].data(), &s1, sizeof s1);
-    std::memcpy(stato[2].data(), &s2, sizeof s2);
-    std::memcpy(stato[3].data(), &s3, sizeof s3);
+        std::memcpy(stato[0].data() + gruppo, &s0, sizeof s0);
+        std::memcpy(stato[1].data() + gruppo, &s1, sizeof s1);
+        std::memcpy(stato[2].data() + gruppo, &s2, sizeof s2);
+        std::memcpy(stato[3].data() + gruppo, &s3, sizeof s3);
+    }
 }
 
 }  // namespace
 
 void lanciaBlocchiBase(SorgenteXoshiro::Stato& stato, quint64 blocchi, IstogrammaSomme& conteggi)
 {
-    corpo(stato, blocchi, conteggi);
+    corpo<2>(stato, blocchi, conteggi);  // SSE2: 16 bytes
 }
 
 [[gnu::target("avx2")]] void lanciaBlocchiAvx2(SorgenteXoshiro::Stato& stato, quint64 blocchi,
                                                IstogrammaSomme& conteggi)
 {
-    corpo(stato, blocchi, conteggi);
+    corpo<4>(stato, blocchi, conteggi);  // 32 bytes
 }
 
 bool avx2Disponibile()

@@ -12,15 +12,15 @@ namespace simulation {
 // Watches a run through the engine's progress callback. Once the run has lasted half a second it
 // shows "Simulazione in corso…" over the screen, modal to the whole program, and from then on keeps
 // every window painted while the throws go on; "Annulla" stops the run.
-class Avanzamento {
+class DialogoAvanzamento {
   public:
     static constexpr qint64 attesaMs = 500;
 
-    explicit Avanzamento(QWidget* schermo);
-    ~Avanzamento();
+    explicit DialogoAvanzamento(QWidget* schermo);
+    ~DialogoAvanzamento();
 
-    Avanzamento(const Avanzamento&) = delete;
-    Avanzamento& operator=(const Avanzamento&) = delete;
+    DialogoAvanzamento(const DialogoAvanzamento&) = delete;
+    DialogoAvanzamento& operator=(const DialogoAvanzamento&) = delete;
 
     // Whether the run goes on.
     bool operator()(quint64 fatti, quint64 totale);

@@ -1,4 +1,4 @@
-#include "avanzamento.h"
+#include "dialogoavanzamento.h"
 
 #include <QCoreApplication>
 #include <QProgressDialog>
@@ -11,15 +11,15 @@ constexpr int kPassi = 1000;
 
 }  // namespace
 
-Avanzamento::Avanzamento(QWidget* schermo) : schermo_(schermo) {
+DialogoAvanzamento::DialogoAvanzamento(QWidget* schermo) : schermo_(schermo) {
     tempo_.start();
 }
 
-Avanzamento::~Avanzamento() {
+DialogoAvanzamento::~DialogoAvanzamento() {
     delete dialogo_.data();
 }
 
-bool Avanzamento::operator()(quint64 fatti, quint64 totale) {
+bool DialogoAvanzamento::operator()(quint64 fatti, quint64 totale) {
     if (!schermo_)
         return false;
     if (!dialogo_) {
@@ -33,7 +33,7 @@ bool Avanzamento::operator()(quint64 fatti, quint64 totale) {
     return schermo_ && dialogo_ && !dialogo_->wasCanceled();
 }
 
-void Avanzamento::mostra() {
+void DialogoAvanzamento::mostra() {
     auto* dialogo = new QProgressDialog(schermo_);
     dialogo->setObjectName(QStringLiteral("avanzamento"));
     dialogo->setWindowTitle(QStringLiteral("Simulazione"));
