@@ -1,0 +1,164 @@
+// The favourable-cases menu as a pupil uses it: by Tab and Enter, or by clicking a sum.
+#include <QAbstractButton>
+#include <QLabel>
+#include <QTest>
+#include <map>
+#include <set>
+
+#include "catalogue/casifavorevoli.h"
+#include "finestre.h"
+#include "toolkit/fonts.h"
+
+using catalogue::voceDellaSomma;
+using host::ScreenHost;
+using host::ScreenId;
+
+class Form5Tests : public QObject {
+    Q_OBJECT
+  private slots:
+    void initTestCase();
+    void cleanup();
+
+    void tabWalksTheFocusOrder();
+    void enterOnOpeningShowsTheSumOfTwo();
+    void sumButtonShowsItsScreen_data();
+    void sumButtonShowsItsScreen();
+    void openSumComesForwardNotTwice();
+    void tornaClosesOnlyTheMenu();
+    void buttonsFillTheGridInReadingOrder();
+
+  private:
+    QSet<QWidget*> before_;
+};
+
+void Form5Tests::initTestCase() {
+    toolkit::installFontStandIns();
+    before_ = finestre::aperte();
+}
+
+// Closed windows are deleted later, so the comparison waits for the event loop.
+void Form5Tests::cleanup() {
+    ScreenHost::reset();
+    QTRY_COMPARE(finestre::aperte(), before_);
+}
+
+void Form5Tests::tabWalksTheFocusOrder() {
+    ScreenHost::show(ScreenId::Form5);
+    QWidget* menu = ScreenHost::window(ScreenId::Form5);
+    QVERIFY(QTest::qWaitForWindowActive(menu));
+
+    QStringList walked;
+    for (int i = 0; i < 13; ++i) {
+        QTRY_VERIFY(QApplication::focusWidget());
+        walked << QApplication::focusWidget()->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    const QStringList expected{"C2",  "C4",  "C7", "C12", "C9",     "C6", "C3",
+                               "C10", "C11", "C8", "C5",  "Ctorna", "C2"};
+    QCOMPARE(walked, expected);
+}
+
+void Form5Tests::enterOnOpeningShowsTheSumOfTwo() {
+    ScreenHost::show(ScreenId::Form5);
+    QVERIFY(QTest::qWaitForWindowActive(ScreenHost::window(ScreenId::Form5)));
+    QTRY_COMPARE(QApplication::focusWidget(), finestre::controllo(ScreenId::Form5, "C2"));
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_VERIFY(ScreenHost::isOpen(ScreenId::Form6));
+    QCOMPARE(ScreenHost::window(ScreenId::Form6)->windowTitle(), QStringLiteral("Numero 2"));
+    QVERIFY(ScreenHost::isOpen(ScreenId::Form5));
+}
+
+void Form5Tests::sumButtonShowsItsScreen_data() {
+    QTest::addColumn<int>("sum");
+    for (int s = 2; s <= 12; ++s) QTest::newRow(qPrintable(QStringLiteral("C%1").arg(s))) << s;
+}
+
+// The screen that opens is the one whose heading reads as the button, maximised and in front,
+// and no other sum screen comes with it.
+void Form5Tests::sumButtonShowsItsScreen() {
+    QFETCH(int, sum);
+    ScreenHost::show(ScreenId::Form5);
+    auto* button = finestre::controllo<QAbstractButton>(ScreenId::Form5,
+                                                        qPrintable(QStringLiteral("C%1").arg(sum)));
+    QVERIFY(button);
+    QTest::mouseClick(button, Qt::LeftButton);
+
+    const ScreenId screen = host::sumScreen(sum);
+    QTRY_VERIFY(ScreenHost::isOpen(screen));
+    QWidget* window = ScreenHost::window(screen);
+    QTRY_COMPARE(QApplication::activeWindow(), window);
+    QVERIFY(window->isMaximized());
+    QCOMPARE(window->windowTitle(), QString::fromUtf8(voceDellaSomma(sum).titolo));
+    auto* heading = finestre::controllo<QLabel>(screen, "Label1(0)");
+    QVERIFY(heading);
+    QCOMPARE(heading->text(), button->accessibleName());
+    for (int other = 2; other <= 12; ++other)
+        if (other != sum)
+            QVERIFY(!ScreenHost::isOpen(host::sumScreen(other)));
+}
+
+void Form5Tests::openSumComesForwardNotTwice() {
+    ScreenHost::show(ScreenId::Form5);
+    auto* c5 = finestre::controllo<QAbstractButton>(ScreenId::Form5, "C5");
+    auto* c8 = finestre::controllo<QAbstractButton>(ScreenId::Form5, "C8");
+    QTest::mouseClick(c5, Qt::LeftButton);
+    QTRY_VERIFY(ScreenHost::isOpen(ScreenId::Form9));
+    QWidget* five = ScreenHost::window(ScreenId::Form9);
+    QTest::mouseClick(c8, Qt::LeftButton);
+    QTRY_VERIFY(ScreenHost::isOpen(ScreenId::Form12));
+    QTRY_COMPARE(QApplication::activeWindow(), ScreenHost::window(ScreenId::Form12));
+
+    const QSet<QWidget*> open = finestre::aperte();
+    QTest::mouseClick(c5, Qt::LeftButton);
+    QTRY_COMPARE(QApplication::activeWindow(), five);
+    QCOMPARE(ScreenHost::window(ScreenId::Form9), five);
+    QCOMPARE(finestre::aperte(), open);
+    QVERIFY(ScreenHost::isOpen(ScreenId::Form12));
+}
+
+void Form5Tests::tornaClosesOnlyTheMenu() {
+    ScreenHost::show(ScreenId::Form4);
+    ScreenHost::show(ScreenId::Form5);
+    QTest::mouseClick(finestre::controllo<QAbstractButton>(ScreenId::Form5, "C3"), Qt::LeftButton);
+    QTest::mouseClick(finestre::controllo<QAbstractButton>(ScreenId::Form5, "C9"), Qt::LeftButton);
+    QTRY_VERIFY(ScreenHost::isOpen(ScreenId::Form7) && ScreenHost::isOpen(ScreenId::Form13));
+
+    QTest::mouseClick(finestre::controllo<QAbstractButton>(ScreenId::Form5, "Ctorna"),
+                      Qt::LeftButton);
+    QTRY_VERIFY(!ScreenHost::isOpen(ScreenId::Form5));
+    QVERIFY(ScreenHost::isOpen(ScreenId::Form4));
+    QVERIFY(ScreenHost::isOpen(ScreenId::Form7));
+    QVERIFY(ScreenHost::isOpen(ScreenId::Form13));
+    QVERIFY(ScreenHost::window(ScreenId::Form7)->isVisible());
+}
+
+// Rows and columns are read off where the buttons stand: the button of s is in row (s - 2) / 3
+// and column (s - 2) % 3, Ctorna in the last cell, and no two buttons meet.
+void Form5Tests::buttonsFillTheGridInReadingOrder() {
+    ScreenHost::show(ScreenId::Form5);
+    std::vector<QWidget*> cells;
+    for (int s = 2; s <= 12; ++s)
+        cells.push_back(
+            finestre::controllo(ScreenId::Form5, qPrintable(QStringLiteral("C%1").arg(s))));
+    cells.push_back(finestre::controllo(ScreenId::Form5, "Ctorna"));
+
+    std::set<int> lefts, tops;
+    for (QWidget* w : cells) {
+        QVERIFY(w);
+        QCOMPARE(w->size(), cells.front()->size());
+        lefts.insert(w->x());
+        tops.insert(w->y());
+    }
+    QCOMPARE(lefts.size(), std::size_t(3));
+    QCOMPARE(tops.size(), std::size_t(4));
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        QCOMPARE(std::distance(lefts.begin(), lefts.find(cells[i]->x())), long(i % 3));
+        QCOMPARE(std::distance(tops.begin(), tops.find(cells[i]->y())), long(i / 3));
+        for (std::size_t j = i + 1; j < cells.size(); ++j)
+            QVERIFY(!cells[i]->geometry().intersects(cells[j]->geometry()));
+    }
+}
+
+QTEST_MAIN(Form5Tests)
+#include "form5_tests.moc"
