@@ -26,11 +26,11 @@ void installFontStandIns()
                                {"Liberation Sans", "Arial", "DejaVu Sans"});
     QFont::insertSubstitutions(familyName(Family::TimesNewRoman),
                                {"Liberation Serif", "DejaVu Serif"});
-    // Fat, rounded and playful, like the designed display face.
-    QFont::insertSubstitutions(familyName(Family::SnapItc), {"Leckerli One", "DejaVu Sans"});
-    // A decorative roman with engraved capitals.
+    // Fat, rounded and bubbly, like the designed display face.
+    QFont::insertSubstitutions(familyName(Family::SnapItc), {"Cherry Bomb", "DejaVu Sans"});
+    // A decorative serif in capitals: the designed face has no lower case either.
     QFont::insertSubstitutions(familyName(Family::Algerian),
-                               {"Romande ADF Std", "Romande ADF Script Std", "Liberation Serif"});
+                               {"Romande ADF Style Std", "Liberation Serif"});
     // The toolkit's default window font, which the note window prints in.
     QApplication::setFont(designFont({Family::MsSansSerif, 8.25}));
 }
