@@ -12,6 +12,8 @@ packages=(
   xvfb openbox xdotool wmctrl x11-utils x11-xserver-utils imagemagick
   # the fuzz target: clang with its libFuzzer runtime
   clang libclang-rt-14-dev
+  # checking the installed menu entry and AppStream record, and building the .deb
+  desktop-file-utils appstream dpkg-dev
 )
 
 missing=()
