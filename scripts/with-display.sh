@@ -30,7 +30,6 @@ cleanup() {
 trap cleanup EXIT
 
 export DISPLAY=$display
-[ "$dpi" = 96 ] || echo "Xft.dpi: $dpi" | xrdb -merge
 openbox --sm-disable >/dev/null 2>&1 &
 wm_pid=$!
 # The window manager owns the screen once it has set its supporting-window property.
@@ -38,6 +37,8 @@ for _ in $(seq 1 100); do
   xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
   sleep 0.1
 done
+# Toolkits take their scale from the X resources, as on a desktop set to a larger text size.
+[ "$dpi" = 96 ] || echo "Xft.dpi: $dpi" | xrdb -merge
 
 status=0
 "$@" || status=$?
