@@ -4,13 +4,11 @@
 #include <stdexcept>
 #include <string>
 
-double Frequenze::totale() const
-{
+double Frequenze::totale() const {
     return std::accumulate(conteggi_.begin(), conteggi_.end(), 0.0);
 }
 
-std::size_t Frequenze::posto(int somma)
-{
+std::size_t Frequenze::posto(int somma) {
     if (somma < primaSomma || somma > ultimaSomma) {
         throw std::out_of_range("frequenze: la somma " + std::to_string(somma) +
                                 " non esiste con due dadi");

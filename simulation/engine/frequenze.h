@@ -5,7 +5,7 @@
 // How many throws had each sum, indexed by the sum 2..12. Whole numbers in doubles, exact up to
 // 2^53. Any other index is refused with std::out_of_range: two dice never give it.
 class Frequenze {
-public:
+  public:
     static constexpr int primaSomma = 2;
     static constexpr int ultimaSomma = 12;
 
@@ -15,7 +15,7 @@ public:
     void azzera() { conteggi_.fill(0.0); }
     double totale() const;
 
-private:
+  private:
     static std::size_t posto(int somma);
 
     std::array<double, ultimaSomma - primaSomma + 1> conteggi_{};

@@ -9,18 +9,30 @@ namespace {
 // Byte counters, one per lane and sum, overflow after 255 blocks.
 constexpr quint64 blocchiPerSvuotare = 255;
 
-// GCC/Clang vector extensions over Corsie streams at a time, as wide as the target's registers:
-// wider vectors would be split, and their byte comparisons done one byte at a time. The streams
-// go group by group through all the blocks: the counts are a sum, so the order does not matter.
-template <int Corsie>
-[[gnu::always_inline]] inline void corpo(SorgenteXoshiro::Stato& stato, quint64 blocchi,
-                                         IstogrammaSomme& conteggi)
-{
-    typedef quint64 Parole __attribute__((vector_size(8 * Corsie)));
-    typedef unsigned char Byte __attribute__((vector_size(8 * Corsie)));
-    static_assert(sizeof(Parole) == 8 * Corsie && sizeof(Byte) == sizeof(Parole));
+// GCC/Clang vector extensions, as wide as the target's registers: wider vectors would be split,
+// and their byte comparisons done one byte at a time. (Declared outside the template: GCC 12
+// loses the attribute of a dependent vector typedef in nested scopes.)
+template <int Larghezza>
+struct Vettori {
+    typedef quint64 Parole __attribute__((vector_size(Larghezza)));
+    typedef quint32 Mezze __attribute__((vector_size(Larghezza)));
+    typedef unsigned char Byte __attribute__((vector_size(Larghezza)));
+};
+using Sse2 = Vettori<16>;
+using Avx2 = Vettori<32>;
 
-    for (int gruppo = 0; gruppo < SorgenteXoshiro::flussi; gruppo += Corsie) {
+// The streams go group by group, as many as a vector holds, through all the blocks: the counts
+// are a sum and do not depend on the order of the throws.
+template <class V>
+[[gnu::always_inline]] inline void corpo(SorgenteXoshiro::Stato& stato, quint64 blocchi,
+                                         IstogrammaSomme& conteggi) {
+    using Parole = typename V::Parole;
+    using Mezze = typename V::Mezze;
+    using Byte = typename V::Byte;
+    constexpr int corsie = sizeof(Parole) / sizeof(quint64);
+    static_assert(SorgenteXoshiro::flussi % corsie == 0);
+
+    for (int gruppo = 0; gruppo < SorgenteXoshiro::flussi; gruppo += corsie) {
         Parole s0, s1, s2, s3;
         std::memcpy(&s0, stato[0].data() + gruppo, sizeof s0);
         std::memcpy(&s1, stato[1].data() + gruppo, sizeof s1);
@@ -45,24 +57,24 @@ template <int Corsie>
                     s2 ^= spinta;
                     s3 = (s3 << 45) | (s3 >> 19);
 
-                    // floor(v * 6 / 2^24) on the 24-bit values, as (v * 3) >> 23.
-                    const Parole alto = uscita >> 40;
-                    const Parole basso = (uscita >> 16) & 0xFFFFFF;
-                    const Parole somma =
-                        ((alto + alto + alto) >> 23) + ((basso + basso + basso) >> 23);
+                    // Both dice at once, each from the top 24 bits of its half:
+                    // floor(v * 6 / 2^24) as (v * 3) >> 23.
+                    const Mezze v = (Mezze)uscita >> 8;
+                    const Parole dadi = (Parole)((v + v + v) >> 23);
+                    const Parole somma = (dadi + (dadi >> 32)) & 0xFF;
                     somme |= somma << (8 * t);
                 }
                 const Byte byte = (Byte)somme;  // the same bytes, seen one by one
-//XX
+#pragma GCC unroll 11
                 for (int v = 0; v < 11; ++v) {
                     contatori[v] -= static_cast<Byte>(byte == static_cast<unsigned char>(v));
                 }
             }
             for (int v = 0; v < 11; ++v) {
-                unsigned char corsie[sizeof(Byte)];
-                std::memcpy(corsie, &contatori[v], sizeof corsie);
+                unsigned char perCorsia[sizeof(Byte)];
+                std::memcpy(perCorsia, &contatori[v], sizeof perCorsia);
                 quint64 totale = 0;
-                for (unsigned char c : corsie) {
+                for (unsigned char c : perCorsia) {
                     totale += c;
                 }
                 conteggi[v + 2] += totale;
@@ -79,24 +91,20 @@ template <int Corsie>
 
 }  // namespace
 
-void lanciaBlocchiBase(SorgenteXoshiro::Stato& stato, quint64 blocchi, IstogrammaSomme& conteggi)
-{
-    corpo<2>(stato, blocchi, conteggi);  // SSE2: 16 bytes
+void lanciaBlocchiBase(SorgenteXoshiro::Stato& stato, quint64 blocchi, IstogrammaSomme& conteggi) {
+    corpo<Sse2>(stato, blocchi, conteggi);
 }
 
 [[gnu::target("avx2")]] void lanciaBlocchiAvx2(SorgenteXoshiro::Stato& stato, quint64 blocchi,
-                                               IstogrammaSomme& conteggi)
-{
-    corpo<4>(stato, blocchi, conteggi);  // 32 bytes
+                                               IstogrammaSomme& conteggi) {
+    corpo<Avx2>(stato, blocchi, conteggi);
 }
 
-bool avx2Disponibile()
-{
+bool avx2Disponibile() {
     return __builtin_cpu_supports("avx2");
 }
 
-void lanciaBlocchi(SorgenteXoshiro::Stato& stato, quint64 blocchi, IstogrammaSomme& conteggi)
-{
+void lanciaBlocchi(SorgenteXoshiro::Stato& stato, quint64 blocchi, IstogrammaSomme& conteggi) {
     static const bool avx2 = avx2Disponibile();
     if (avx2) {
         lanciaBlocchiAvx2(stato, blocchi, conteggi);

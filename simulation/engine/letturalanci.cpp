@@ -4,25 +4,21 @@
 
 namespace {
 
-bool simileASpazio(QChar c)
-{
+bool simileASpazio(QChar c) {
     return c == u' ' || c == QChar(0x00A0) || c == QChar(0x202F);
 }
 
 class Scansione {
-public:
+  public:
     Scansione(const QString& testo, const QLocale& locale)
         : testo_(testo),
           zero_(locale.zeroDigit().size() == 1 ? locale.zeroDigit().at(0) : QChar(u'0')),
           separatore_(locale.groupSeparator().size() == 1 ? locale.groupSeparator().at(0)
-                                                           : QChar())
-    {
-    }
+                                                          : QChar()) {}
 
     bool fine() const { return i_ == testo_.size(); }
 
-    bool prendi(const QString& segno)
-    {
+    bool prendi(const QString& segno) {
         if (segno.isEmpty() || !QStringView(testo_).sliced(i_).startsWith(segno)) {
             return false;
         }
@@ -31,8 +27,7 @@ public:
     }
 
     // 0-9, or -1 when the next character is no digit.
-    int cifra() const
-    {
+    int cifra() const {
         if (fine()) {
             return -1;
         }
@@ -44,8 +39,7 @@ public:
         return d >= 0 && d <= 9 ? d : -1;
     }
 
-    bool separatore() const
-    {
+    bool separatore() const {
         if (fine() || separatore_.isNull()) {
             return false;
         }
@@ -56,7 +50,7 @@ public:
 
     void avanza() { ++i_; }
 
-private:
+  private:
     const QString& testo_;
     qsizetype i_ = 0;
     QChar zero_;
@@ -64,8 +58,7 @@ private:
 };
 
 // 'c' for a digit, 's' for a separator.
-QString formaDi(const QString& numero, QChar separatore)
-{
+QString formaDi(const QString& numero, QChar separatore) {
     QString forma;
     for (QChar c : numero) {
         forma += c == separatore ? u's' : u'c';
@@ -75,8 +68,7 @@ QString formaDi(const QString& numero, QChar separatore)
 
 // Where the locale puts its separators, read off the longest number it writes without an exponent:
 // the integer part must end like that one.
-bool raggruppamentoDelLocale(const QString& forma, const QLocale& locale)
-{
+bool raggruppamentoDelLocale(const QString& forma, const QLocale& locale) {
     if (locale.numberOptions() & QLocale::RejectGroupSeparator ||
         locale.groupSeparator().size() != 1) {
         return false;
@@ -92,11 +84,12 @@ bool raggruppamentoDelLocale(const QString& forma, const QLocale& locale)
 
 }  // namespace
 
-LetturaLanci leggiNumeroLanci(const QString& testo, const QLocale& locale)
-{
+LetturaLanci leggiNumeroLanci(const QString& testo, const QLocale& locale) {
     const QString ripulito = testo.trimmed();
     Scansione s(ripulito, locale);
-    const auto rifiuta = [](MotivoRifiuto m) { return LetturaLanci{0, m}; };
+    const auto rifiuta = [](MotivoRifiuto m) {
+        return LetturaLanci{0, m};
+    };
 
     bool negativo = false;
     if (s.prendi(locale.negativeSign()) || s.prendi(QStringLiteral("-")) ||
@@ -160,27 +153,26 @@ LetturaLanci leggiNumeroLanci(const QString& testo, const QLocale& locale)
     return {lanci, std::nullopt};
 }
 
-QString regolaLanci()
-{
+QString regolaLanci() {
     return QStringLiteral("Scrivi un numero intero di lanci, da 1 a %1.").arg(massimoLanci);
 }
 
-QString messaggioRifiuto(MotivoRifiuto motivo)
-{
+QString messaggioRifiuto(MotivoRifiuto motivo) {
     QString motivoTesto;
     switch (motivo) {
-    case MotivoRifiuto::nonUnNumero:
-        motivoTesto = QStringLiteral("Quello che hai scritto non è un numero.");
-        break;
-    case MotivoRifiuto::nonIntero:
-        motivoTesto = QStringLiteral("I lanci si contano uno per uno: il numero non può avere decimali.");
-        break;
-    case MotivoRifiuto::minoreDiUno:
-        motivoTesto = QStringLiteral("Bisogna fare almeno un lancio.");
-        break;
-    case MotivoRifiuto::troppoGrande:
-        motivoTesto = QStringLiteral("Il numero è troppo grande.");
-        break;
+        case MotivoRifiuto::nonUnNumero:
+            motivoTesto = QStringLiteral("Quello che hai scritto non è un numero.");
+            break;
+        case MotivoRifiuto::nonIntero:
+            motivoTesto =
+                QStringLiteral("I lanci si contano uno per uno: il numero non può avere decimali.");
+            break;
+        case MotivoRifiuto::minoreDiUno:
+            motivoTesto = QStringLiteral("Bisogna fare almeno un lancio.");
+            break;
+        case MotivoRifiuto::troppoGrande:
+            motivoTesto = QStringLiteral("Il numero è troppo grande.");
+            break;
     }
     return motivoTesto + u' ' + regolaLanci();
 }

@@ -4,13 +4,11 @@
 
 #include <cmath>
 
-int facciaDado(double u)
-{
+int facciaDado(double u) {
     return static_cast<int>(std::floor(u * 6.0)) + 1;
 }
 
-void SorgenteCasuale::lanciaCoppie(quint64 m, IstogrammaSomme& conteggi)
-{
+void SorgenteCasuale::lanciaCoppie(quint64 m, IstogrammaSomme& conteggi) {
     for (quint64 i = 0; i < m; ++i) {
         const int primo = facciaDado(prossimoValore());
         const int secondo = facciaDado(prossimoValore());
@@ -18,7 +16,6 @@ void SorgenteCasuale::lanciaCoppie(quint64 m, IstogrammaSomme& conteggi)
     }
 }
 
-double OrologioDiSistema::secondiDallaMezzanotte() const
-{
+double OrologioDiSistema::secondiDallaMezzanotte() const {
     return QTime::currentTime().msecsSinceStartOfDay() / 1000.0;
 }

@@ -13,7 +13,7 @@ int facciaDado(double u);
 
 // Where the dice come from; tests put a scripted one in its place.
 class SorgenteCasuale {
-public:
+  public:
     virtual ~SorgenteCasuale() = default;
 
     virtual void semina(float seme) = 0;
@@ -25,13 +25,13 @@ public:
 };
 
 class Orologio {
-public:
+  public:
     virtual ~Orologio() = default;
 
     virtual double secondiDallaMezzanotte() const = 0;
 };
 
 class OrologioDiSistema final : public Orologio {
-public:
+  public:
     double secondiDallaMezzanotte() const override;
 };

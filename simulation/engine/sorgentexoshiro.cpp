@@ -6,8 +6,7 @@
 
 namespace {
 
-quint64 splitmix64(quint64& x)
-{
+quint64 splitmix64(quint64& x) {
     quint64 z = (x += 0x9E3779B97F4A7C15ULL);
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
@@ -18,13 +17,11 @@ quint64 splitmix64(quint64& x)
 
 SorgenteXoshiro::SorgenteXoshiro() : SorgenteXoshiro(lanciveloci::lanciaBlocchi) {}
 
-SorgenteXoshiro::SorgenteXoshiro(FormaBlocchi formaBlocchi) : formaBlocchi_(formaBlocchi)
-{
+SorgenteXoshiro::SorgenteXoshiro(FormaBlocchi formaBlocchi) : formaBlocchi_(formaBlocchi) {
     semina(0.0f);
 }
 
-void SorgenteXoshiro::semina(float seme)
-{
+void SorgenteXoshiro::semina(float seme) {
     // Consecutive splitmix64 outputs are distinct, so no stream can start all zero.
     quint64 x = std::bit_cast<quint32>(seme);
     for (int j = 0; j < flussi; ++j) {
@@ -35,8 +32,7 @@ void SorgenteXoshiro::semina(float seme)
     prossimo_ = 2 * flussi;
 }
 
-void SorgenteXoshiro::passo()
-{
+void SorgenteXoshiro::passo() {
     auto& [s0, s1, s2, s3] = stato_;
     for (int j = 0; j < flussi; ++j) {
         const quint64 uscita = std::rotl(s0[j] + s3[j], 23) + s0[j];
@@ -49,21 +45,19 @@ void SorgenteXoshiro::passo()
         s3[j] = std::rotl(s3[j], 45);
 
         valori_[2 * j] = static_cast<quint32>(uscita >> 40);
-        valori_[2 * j + 1] = static_cast<quint32>((uscita >> 16) & 0xFFFFFF);
+        valori_[2 * j + 1] = static_cast<quint32>((uscita >> 8) & 0xFFFFFF);
     }
     prossimo_ = 0;
 }
 
-double SorgenteXoshiro::prossimoValore()
-{
+double SorgenteXoshiro::prossimoValore() {
     if (prossimo_ == 2 * flussi) {
         passo();
     }
     return valori_[prossimo_++] * 0x1p-24;
 }
 
-void SorgenteXoshiro::lanciaCoppie(quint64 m, IstogrammaSomme& conteggi)
-{
+void SorgenteXoshiro::lanciaCoppie(quint64 m, IstogrammaSomme& conteggi) {
     // The blocks start from a fresh step; the throws around them take the plain way.
     // After an odd number of single values the pairs straddle the outputs and all go the plain way.
     while (m > 0 && prossimo_ != 2 * flussi) {

@@ -6,10 +6,11 @@
 
 // The production source: xoshiro256++ in 8 independent streams, so that the
 // fast throw loop can run them side by side in vector lanes. One step of the streams gives 8
-// outputs; the values are taken from them in stream order, two 24-bit values from each (bits 63-40,
-// then 39-16). Every bit of a ++ output is strong, and 24 bits is what a die needs (see facciaDado).
+// outputs; the values are taken from them in stream order, two 24-bit values from each, the top 24
+// bits of each half (bits 63-40, then 31-8). Every bit of a ++ output is strong, and 24 bits is
+// what a die needs (see facciaDado).
 class SorgenteXoshiro final : public SorgenteCasuale {
-public:
+  public:
     static constexpr int flussi = 8;
     using Stato = std::array<std::array<quint64, flussi>, 4>;
     // The fast throw loop over whole blocks (see lanciveloci.h).
@@ -24,7 +25,7 @@ public:
     double prossimoValore() override;
     void lanciaCoppie(quint64 m, IstogrammaSomme& conteggi) override;
 
-private:
+  private:
     void passo();
 
     FormaBlocchi formaBlocchi_;

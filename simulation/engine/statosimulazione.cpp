@@ -7,25 +7,20 @@
 #include <cmath>
 
 StatoSimulazione::StatoSimulazione()
-    : StatoSimulazione(std::make_unique<SorgenteXoshiro>(), std::make_unique<OrologioDiSistema>())
-{
+    : StatoSimulazione(std::make_unique<SorgenteXoshiro>(), std::make_unique<OrologioDiSistema>()) {
 }
 
 StatoSimulazione::StatoSimulazione(std::unique_ptr<SorgenteCasuale> sorgente,
                                    std::unique_ptr<Orologio> orologio)
-    : sorgente_(std::move(sorgente)), orologio_(std::move(orologio))
-{
-}
+    : sorgente_(std::move(sorgente)), orologio_(std::move(orologio)) {}
 
 StatoSimulazione::~StatoSimulazione() = default;
 
-int StatoSimulazione::lanciaDado()
-{
+int StatoSimulazione::lanciaDado() {
     return facciaDado(sorgente_->prossimoValore());
 }
 
-void StatoSimulazione::azzeraRisultati()
-{
+void StatoSimulazione::azzeraRisultati() {
     frequenze_.azzera();
 }
 
@@ -33,8 +28,7 @@ EsitoSimulazione StatoSimulazione::eseguiSimulazione(const QString& testoN,
                                                      const TracciaLancio& tracciaLancio,
                                                      const ScriviTesto& scriviTesto,
                                                      const Avanzamento& avanzamento,
-                                                     const QLocale& locale)
-{
+                                                     const QLocale& locale) {
     const LetturaLanci lettura = leggiNumeroLanci(testoN, locale);
     if (!lettura.accettata()) {
         return {EsitoSimulazione::Tipo::rifiutata, *lettura.rifiuto};
@@ -50,8 +44,7 @@ EsitoSimulazione StatoSimulazione::eseguiSimulazione(const QString& testoN,
 }
 
 bool StatoSimulazione::lancia(quint64 n, const TracciaLancio& tracciaLancio,
-                              const Avanzamento& avanzamento)
-{
+                              const Avanzamento& avanzamento) {
     if (n <= lanciTracciati) {
         for (quint64 k = 1; k <= n; ++k) {
             const int primo = lanciaDado();
@@ -80,8 +73,7 @@ bool StatoSimulazione::lancia(quint64 n, const TracciaLancio& tracciaLancio,
 }
 
 void StatoSimulazione::scriviRisultati(quint64 n, const ScriviTesto& scriviTesto,
-                                       const QLocale& locale)
-{
+                                       const QLocale& locale) {
     const auto scrivi = [&](PostoTesto posto, const QString& testo) {
         if (scriviTesto) {
             scriviTesto(posto, testo);

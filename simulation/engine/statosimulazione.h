@@ -50,7 +50,7 @@ struct EsitoSimulazione {
 };
 
 class StatoSimulazione {
-public:
+  public:
     static constexpr quint64 lanciTracciati = 84;
     static constexpr quint64 lanciPerAvanzamento = quint64(1) << 22;
 
@@ -75,7 +75,7 @@ public:
                                        const QLocale& locale = QLocale::system());
     void azzeraRisultati();
 
-private:
+  private:
     bool lancia(quint64 n, const TracciaLancio& tracciaLancio, const Avanzamento& avanzamento);
     void scriviRisultati(quint64 n, const ScriviTesto& scriviTesto, const QLocale& locale);
 

@@ -4,8 +4,7 @@
 
 namespace {
 
-QLocale senzaRaggruppamento(const QLocale& locale)
-{
+QLocale senzaRaggruppamento(const QLocale& locale) {
     QLocale l = locale;
     l.setNumberOptions(l.numberOptions() | QLocale::OmitGroupSeparator);
     return l;
@@ -15,8 +14,7 @@ constexpr int cifreSignificative = 15;
 
 }  // namespace
 
-QString testoGenerale(double valore, const QLocale& locale)
-{
+QString testoGenerale(double valore, const QLocale& locale) {
     const QLocale l = senzaRaggruppamento(locale);
     if (!std::isfinite(valore)) {
         return l.toString(valore);
@@ -44,7 +42,6 @@ QString testoGenerale(double valore, const QLocale& locale)
     return testo;
 }
 
-QString testoFrequenzaRelativa(double valore, const QLocale& locale)
-{
+QString testoFrequenzaRelativa(double valore, const QLocale& locale) {
     return senzaRaggruppamento(locale).toString(valore, 'f', 5);
 }

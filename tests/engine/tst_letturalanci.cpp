@@ -7,7 +7,7 @@ Q_DECLARE_METATYPE(MotivoRifiuto)
 class TestLetturaLanci : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void accettati_data();
     void accettati();
     void rifiutati_data();
@@ -28,8 +28,7 @@ const QLocale arabo(QLocale::Arabic, QLocale::Egypt);
 
 }  // namespace
 
-void TestLetturaLanci::accettati_data()
-{
+void TestLetturaLanci::accettati_data() {
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QString>("testo");
     QTest::addColumn<quint64>("lanci");
@@ -37,7 +36,11 @@ void TestLetturaLanci::accettati_data()
     QTest::newRow("one") << italiano << "1" << quint64(1);
     QTest::newRow("last traced") << italiano << "84" << quint64(84);
     QTest::newRow("blanks around") << italiano << " \t85\n " << quint64(85);
-    QTest::newRow("no-break space around") << italiano << QStringLiteral("\u00A0" "12" "\u00A0")
+    QTest::newRow("no-break space around") << italiano
+                                           << QStringLiteral(
+                                                  "\u00A0"
+                                                  "12"
+                                                  "\u00A0")
                                            << quint64(12);
     QTest::newRow("a thousand, grouped") << italiano << "1.000" << quint64(1000);
     QTest::newRow("grouped million") << italiano << "10.000.000" << quint64(10000000);
@@ -47,25 +50,26 @@ void TestLetturaLanci::accettati_data()
     QTest::newRow("2^53") << italiano << "9007199254740992" << quint64(9007199254740992);
     QTest::newRow("2^53 grouped") << italiano << "9.007.199.254.740.992"
                                   << quint64(9007199254740992);
-    QTest::newRow("leading zeros before 2^53") << italiano << "0009007199254740992"
-                                               << quint64(9007199254740992);
+    QTest::newRow("leading zeros before 2^53")
+        << italiano << "0009007199254740992" << quint64(9007199254740992);
     QTest::newRow("en grouping") << inglese << "1,000,000" << quint64(1000000);
     QTest::newRow("en point zero") << inglese << "1.000" << quint64(1);
-    QTest::newRow("fr narrow no-break space") << francese << QStringLiteral("1\u202F000") << quint64(1000);
+    QTest::newRow("fr narrow no-break space")
+        << francese << QStringLiteral("1\u202F000") << quint64(1000);
     QTest::newRow("fr plain space") << francese << "1 000 000" << quint64(1000000);
     QTest::newRow("ch right quote") << svizzero << QStringLiteral("1\u2019000") << quint64(1000);
     QTest::newRow("ch apostrophe") << svizzero << "1'000" << quint64(1000);
     QTest::newRow("es four digits grouped") << spagnolo << "1.234" << quint64(1234);
     QTest::newRow("es four digits plain") << spagnolo << "1234" << quint64(1234);
     QTest::newRow("hi lakh") << hindi << "1,00,000" << quint64(100000);
-    QTest::newRow("ar native digits") << arabo << QStringLiteral("\u0661\u0662\u0663") << quint64(123);
-    QTest::newRow("ar native grouping") << arabo << QStringLiteral("\u0661\u066C\u0660\u0660\u0660")
-                                        << quint64(1000);
+    QTest::newRow("ar native digits")
+        << arabo << QStringLiteral("\u0661\u0662\u0663") << quint64(123);
+    QTest::newRow("ar native grouping")
+        << arabo << QStringLiteral("\u0661\u066C\u0660\u0660\u0660") << quint64(1000);
     QTest::newRow("ar ascii digits") << arabo << "42" << quint64(42);
 }
 
-void TestLetturaLanci::accettati()
-{
+void TestLetturaLanci::accettati() {
     QFETCH(QLocale, locale);
     QFETCH(QString, testo);
     QFETCH(quint64, lanci);
@@ -75,8 +79,7 @@ void TestLetturaLanci::accettati()
     QCOMPARE(lettura.lanci, lanci);
 }
 
-void TestLetturaLanci::rifiutati_data()
-{
+void TestLetturaLanci::rifiutati_data() {
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QString>("testo");
     QTest::addColumn<MotivoRifiuto>("motivo");
@@ -117,8 +120,8 @@ void TestLetturaLanci::rifiutati_data()
     QTest::newRow("fraction") << italiano << "10,5" << MotivoRifiuto::nonIntero;
     QTest::newRow("fraction just under 85") << italiano << "84,5" << MotivoRifiuto::nonIntero;
     QTest::newRow("fraction without whole part") << italiano << ",5" << MotivoRifiuto::nonIntero;
-    QTest::newRow("tiny fraction") << italiano << "12345,0000000000000001"
-                                   << MotivoRifiuto::nonIntero;
+    QTest::newRow("tiny fraction")
+        << italiano << "12345,0000000000000001" << MotivoRifiuto::nonIntero;
     QTest::newRow("negative fraction") << italiano << "-0,5" << MotivoRifiuto::nonIntero;
     QTest::newRow("en fraction") << inglese << "10.5" << MotivoRifiuto::nonIntero;
 
@@ -126,23 +129,23 @@ void TestLetturaLanci::rifiutati_data()
     QTest::newRow("zeros") << italiano << "000,000" << MotivoRifiuto::minoreDiUno;
     QTest::newRow("minus zero") << italiano << "-0" << MotivoRifiuto::minoreDiUno;
     QTest::newRow("negative") << italiano << "-5" << MotivoRifiuto::minoreDiUno;
-    QTest::newRow("negative, minus sign") << italiano << QStringLiteral("\u22125")
-                                          << MotivoRifiuto::minoreDiUno;
-    QTest::newRow("ar negative") << arabo << QStringLiteral("\u061C-\u0665") << MotivoRifiuto::minoreDiUno;
-    QTest::newRow("large negative") << italiano << "-99999999999999999999"
-                                    << MotivoRifiuto::minoreDiUno;
+    QTest::newRow("negative, minus sign")
+        << italiano << QStringLiteral("\u22125") << MotivoRifiuto::minoreDiUno;
+    QTest::newRow("ar negative") << arabo << QStringLiteral("\u061C-\u0665")
+                                 << MotivoRifiuto::minoreDiUno;
+    QTest::newRow("large negative")
+        << italiano << "-99999999999999999999" << MotivoRifiuto::minoreDiUno;
 
     QTest::newRow("2^53 + 1") << italiano << "9007199254740993" << MotivoRifiuto::troppoGrande;
     QTest::newRow("17 digits") << italiano << "10000000000000000" << MotivoRifiuto::troppoGrande;
-    QTest::newRow("beyond 64 bits") << italiano << "18446744073709551617"
-                                    << MotivoRifiuto::troppoGrande;
-    QTest::newRow("grouped, beyond a double") << italiano << "1" + QString(".000").repeated(110)
-                                              << MotivoRifiuto::troppoGrande;
+    QTest::newRow("beyond 64 bits")
+        << italiano << "18446744073709551617" << MotivoRifiuto::troppoGrande;
+    QTest::newRow("grouped, beyond a double")
+        << italiano << "1" + QString(".000").repeated(110) << MotivoRifiuto::troppoGrande;
     QTest::newRow("400 digits") << italiano << QString(400, u'9') << MotivoRifiuto::troppoGrande;
 }
 
-void TestLetturaLanci::rifiutati()
-{
+void TestLetturaLanci::rifiutati() {
     QFETCH(QLocale, locale);
     QFETCH(QString, testo);
     QFETCH(MotivoRifiuto, motivo);
@@ -152,16 +155,14 @@ void TestLetturaLanci::rifiutati()
     QCOMPARE(*lettura.rifiuto, motivo);
 }
 
-void TestLetturaLanci::localeDiSistema()
-{
+void TestLetturaLanci::localeDiSistema() {
     // The suites run with LANG=it_IT.UTF-8.
     QCOMPARE(QLocale::system().name(), QStringLiteral("it_IT"));
     QCOMPARE(leggiNumeroLanci(QStringLiteral("1.000")).lanci, quint64(1000));
     QCOMPARE(leggiNumeroLanci(QStringLiteral("10,5")).rifiuto, MotivoRifiuto::nonIntero);
 }
 
-void TestLetturaLanci::messaggi()
-{
+void TestLetturaLanci::messaggi() {
     const QList<MotivoRifiuto> motivi = {MotivoRifiuto::nonUnNumero, MotivoRifiuto::nonIntero,
                                          MotivoRifiuto::minoreDiUno, MotivoRifiuto::troppoGrande};
     QSet<QString> diversi;

@@ -9,7 +9,7 @@
 class TestSorgenteXoshiro : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void regolaDelDadoSuOgniValore();
     void formaVeloceComeCicloSemplice_data();
     void formaVeloceComeCicloSemplice();
@@ -29,13 +29,11 @@ private slots:
 namespace {
 
 // The plain loop of the same generator, bypassing its fast form.
-void cicloSemplice(SorgenteXoshiro& sorgente, quint64 m, IstogrammaSomme& conteggi)
-{
+void cicloSemplice(SorgenteXoshiro& sorgente, quint64 m, IstogrammaSomme& conteggi) {
     sorgente.SorgenteCasuale::lanciaCoppie(m, conteggi);
 }
 
-QList<double> prossimi(SorgenteXoshiro& sorgente, int quanti)
-{
+QList<double> prossimi(SorgenteXoshiro& sorgente, int quanti) {
     QList<double> valori;
     for (int i = 0; i < quanti; ++i) {
         valori.append(sorgente.prossimoValore());
@@ -44,8 +42,7 @@ QList<double> prossimi(SorgenteXoshiro& sorgente, int quanti)
 }
 
 // Chi-square of observed counts against expected weights.
-double chiQuadro(const QList<double>& osservati, const QList<double>& pesi)
-{
+double chiQuadro(const QList<double>& osservati, const QList<double>& pesi) {
     const double totale = std::accumulate(osservati.begin(), osservati.end(), 0.0);
     const double pesoTotale = std::accumulate(pesi.begin(), pesi.end(), 0.0);
     double chi = 0.0;
@@ -58,22 +55,19 @@ double chiQuadro(const QList<double>& osservati, const QList<double>& pesi)
 
 }  // namespace
 
-void TestSorgenteXoshiro::regolaDelDadoSuOgniValore()
-{
+void TestSorgenteXoshiro::regolaDelDadoSuOgniValore() {
     // Face k takes the 24-bit values x with (k - 1) * 2^24 <= 6x < k * 2^24.
     for (quint64 x = 0; x < (quint64(1) << 24); ++x) {
         const int faccia = facciaDado(static_cast<double>(x) * 0x1p-24);
-        const bool nelSuoSesto =
-            faccia >= 1 && faccia <= 6 && 6 * x >= quint64(faccia - 1) << 24 &&
-            6 * x < quint64(faccia) << 24;
+        const bool nelSuoSesto = faccia >= 1 && faccia <= 6 && 6 * x >= quint64(faccia - 1) << 24 &&
+                                 6 * x < quint64(faccia) << 24;
         if (!nelSuoSesto) {
             QFAIL(qPrintable(QStringLiteral("x = %1 gives %2").arg(x).arg(faccia)));
         }
     }
 }
 
-void TestSorgenteXoshiro::formaVeloceComeCicloSemplice_data()
-{
+void TestSorgenteXoshiro::formaVeloceComeCicloSemplice_data() {
     QTest::addColumn<int>("valoriPrima");
     QTest::addColumn<quint64>("m");
 
@@ -88,8 +82,7 @@ void TestSorgenteXoshiro::formaVeloceComeCicloSemplice_data()
     QTest::newRow("a long run") << 0 << quint64(10'000'019);
 }
 
-void TestSorgenteXoshiro::formaVeloceComeCicloSemplice()
-{
+void TestSorgenteXoshiro::formaVeloceComeCicloSemplice() {
     QFETCH(int, valoriPrima);
     QFETCH(quint64, m);
 
@@ -109,15 +102,13 @@ void TestSorgenteXoshiro::formaVeloceComeCicloSemplice()
     QCOMPARE(prossimi(veloce, 40), prossimi(semplice, 40));
 }
 
-void TestSorgenteXoshiro::entrambeLeFormeDeiBlocchi_data()
-{
+void TestSorgenteXoshiro::entrambeLeFormeDeiBlocchi_data() {
     QTest::addColumn<bool>("avx2");
     QTest::newRow("baseline") << false;
     QTest::newRow("avx2") << true;
 }
 
-void TestSorgenteXoshiro::entrambeLeFormeDeiBlocchi()
-{
+void TestSorgenteXoshiro::entrambeLeFormeDeiBlocchi() {
     QFETCH(bool, avx2);
     if (avx2 && !lanciveloci::avx2Disponibile()) {
         QSKIP("no AVX2 on this processor");
@@ -138,8 +129,7 @@ void TestSorgenteXoshiro::entrambeLeFormeDeiBlocchi()
     QCOMPARE(prossimi(sottoProva, 40), prossimi(semplice, 40));
 }
 
-void TestSorgenteXoshiro::valoriNellIntervallo()
-{
+void TestSorgenteXoshiro::valoriNellIntervallo() {
     // Values sit on the 24-bit grid in [0, 1), which makes the die rule exact.
     SorgenteXoshiro sorgente;
     sorgente.semina(1.5f);
@@ -149,8 +139,7 @@ void TestSorgenteXoshiro::valoriNellIntervallo()
     }
 }
 
-void TestSorgenteXoshiro::stessoSemeStessaSequenza()
-{
+void TestSorgenteXoshiro::stessoSemeStessaSequenza() {
     SorgenteXoshiro a;
     SorgenteXoshiro b;
     a.semina(3600.5f);
@@ -160,8 +149,7 @@ void TestSorgenteXoshiro::stessoSemeStessaSequenza()
     QCOMPARE(prossimi(a, 200), prossimi(b, 200));
 }
 
-void TestSorgenteXoshiro::semiVicini_data()
-{
+void TestSorgenteXoshiro::semiVicini_data() {
     QTest::addColumn<float>("seme");
     QTest::addColumn<float>("vicino");
 
@@ -170,8 +158,7 @@ void TestSorgenteXoshiro::semiVicini_data()
     QTest::newRow("a second apart") << 100.0f << 101.0f;
 }
 
-void TestSorgenteXoshiro::semiVicini()
-{
+void TestSorgenteXoshiro::semiVicini() {
     // Seeds one bit apart must give unrelated sequences: the mixing spreads every bit.
     QFETCH(float, seme);
     QFETCH(float, vicino);
@@ -189,8 +176,7 @@ void TestSorgenteXoshiro::semiVicini()
     QVERIFY2(uguali <= 2, qPrintable(QString::number(uguali)));
 }
 
-void TestSorgenteXoshiro::flussiIndipendenti()
-{
+void TestSorgenteXoshiro::flussiIndipendenti() {
     // Streams seeded alike would repeat each other's values within a step; 24-bit values drawn
     // independently collide in 4096 draws about half a time.
     SorgenteXoshiro sorgente;
@@ -200,16 +186,14 @@ void TestSorgenteXoshiro::flussiIndipendenti()
     QVERIFY2(diversi.size() >= 4090, qPrintable(QString::number(diversi.size())));
 }
 
-void TestSorgenteXoshiro::chiQuadroDelleSomme_data()
-{
+void TestSorgenteXoshiro::chiQuadroDelleSomme_data() {
     QTest::addColumn<float>("seme");
     for (float seme : {0.0f, 1.0f, 37815.125f, 86399.99f}) {
         QTest::addRow("seed %g", double(seme)) << seme;
     }
 }
 
-void TestSorgenteXoshiro::chiQuadroDelleSomme()
-{
+void TestSorgenteXoshiro::chiQuadroDelleSomme() {
     // 10 degrees of freedom: outside [1.479, 29.59] has probability 0.002.
     QFETCH(float, seme);
 
@@ -228,16 +212,14 @@ void TestSorgenteXoshiro::chiQuadroDelleSomme()
     QVERIFY2(chi > 1.479 && chi < 29.59, qPrintable(QString::number(chi)));
 }
 
-void TestSorgenteXoshiro::chiQuadroDelleFacce_data()
-{
+void TestSorgenteXoshiro::chiQuadroDelleFacce_data() {
     QTest::addColumn<float>("seme");
     for (float seme : {0.0f, 12.5f, 50000.0f}) {
         QTest::addRow("seed %g", double(seme)) << seme;
     }
 }
 
-void TestSorgenteXoshiro::chiQuadroDelleFacce()
-{
+void TestSorgenteXoshiro::chiQuadroDelleFacce() {
     // Each die alone, first and second apart; 5 degrees of freedom: outside [0.2102, 20.52] has
     // probability 0.002.
     QFETCH(float, seme);

@@ -25,12 +25,16 @@ struct Corsa {
 };
 
 // Stops at the given call of the progress callback; 0 never stops.
-Corsa esegui(StatoSimulazione& stato, const QString& testoN, int fermaAllaChiamata = 0)
-{
+Corsa esegui(StatoSimulazione& stato, const QString& testoN, int fermaAllaChiamata = 0) {
     Corsa corsa;
     corsa.esito = stato.eseguiSimulazione(
-        testoN, [&](int k, int primo, int secondo) { corsa.lanci.append({k, primo, secondo}); },
-        [&](PostoTesto posto, const QString& testo) { corsa.testi.append({posto, testo}); },
+        testoN,
+        [&](int k, int primo, int secondo) {
+            corsa.lanci.append({k, primo, secondo});
+        },
+        [&](PostoTesto posto, const QString& testo) {
+            corsa.testi.append({posto, testo});
+        },
         [&](quint64 fatti, quint64 totale) {
             corsa.avanzamenti.append({fatti, totale});
             return corsa.avanzamenti.size() != fermaAllaChiamata;
@@ -44,8 +48,7 @@ struct Banco {
     std::unique_ptr<StatoSimulazione> stato;
 };
 
-Banco bancoCon(QList<double> valori, double secondi = 45296.789)
-{
+Banco bancoCon(QList<double> valori, double secondi = 45296.789) {
     auto sorgente = std::make_unique<SorgenteScriptata>(std::move(valori));
     SorgenteScriptata* vista = sorgente.get();
     return {vista, std::make_unique<StatoSimulazione>(std::move(sorgente),
@@ -53,15 +56,27 @@ Banco bancoCon(QList<double> valori, double secondi = 45296.789)
 }
 
 // An irregular cycle of 17 throws (prime, so it does not line up with the runs' sizes).
-QList<double> cicloIrregolare()
-{
-    return SorgenteScriptata::valoriPerLanci({{1, 1}, {6, 6}, {3, 4}, {2, 5}, {6, 1}, {4, 4},
-                                              {1, 2}, {5, 6}, {3, 3}, {2, 2}, {6, 4}, {1, 5},
-                                              {5, 5}, {2, 6}, {4, 1}, {3, 6}, {2, 3}});
+QList<double> cicloIrregolare() {
+    return SorgenteScriptata::valoriPerLanci({{1, 1},
+                                              {6, 6},
+                                              {3, 4},
+                                              {2, 5},
+                                              {6, 1},
+                                              {4, 4},
+                                              {1, 2},
+                                              {5, 6},
+                                              {3, 3},
+                                              {2, 2},
+                                              {6, 4},
+                                              {1, 5},
+                                              {5, 5},
+                                              {2, 6},
+                                              {4, 1},
+                                              {3, 6},
+                                              {2, 3}});
 }
 
-double totaleFrequenzeRelative(const Frequenze& f, quint64 n)
-{
+double totaleFrequenzeRelative(const Frequenze& f, quint64 n) {
     double totale = 0.0;
     for (int s = Frequenze::primaSomma; s <= Frequenze::ultimaSomma; ++s) {
         totale += f[s] / static_cast<double>(n);
@@ -74,7 +89,7 @@ double totaleFrequenzeRelative(const Frequenze& f, quint64 n)
 class TestStatoSimulazione : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void esempioSvolto();
     void tracciaSoloSottoOttantacinque_data();
     void tracciaSoloSottoOttantacinque();
@@ -94,17 +109,15 @@ private slots:
     void sorgenteDiProduzione();
 };
 
-void TestStatoSimulazione::esempioSvolto()
-{
+void TestStatoSimulazione::esempioSvolto() {
     Banco banco = bancoCon(SorgenteScriptata::valoriPerLanci({{3, 4}, {1, 4}, {4, 5}, {6, 1}}));
     const Corsa corsa = esegui(*banco.stato, QStringLiteral("4"));
 
     using T = PostoTesto::Tipo;
     QList<std::pair<PostoTesto, QString>> attesi;
     const QStringList conteggi = {"0", "0", "0", "1", "0", "2", "0", "1", "0", "0", "0"};
-    const QStringList relative = {"0,00000", "0,00000", "0,00000", "0,25000",
-                                  "0,00000", "0,50000", "0,00000", "0,25000",
-                                  "0,00000", "0,00000", "0,00000"};
+    const QStringList relative = {"0,00000", "0,00000", "0,00000", "0,25000", "0,00000", "0,50000",
+                                  "0,00000", "0,25000", "0,00000", "0,00000", "0,00000"};
     for (int s = 2; s <= 12; ++s) {
         attesi.append({{T::conteggio, s}, conteggi.at(s - 2)});
         attesi.append({{T::frequenzaRelativa, s}, relative.at(s - 2)});
@@ -118,8 +131,7 @@ void TestStatoSimulazione::esempioSvolto()
     QCOMPARE(banco.stato->frequenzaRelativa(), 0.0);  // the row of the sum 12
 }
 
-void TestStatoSimulazione::tracciaSoloSottoOttantacinque_data()
-{
+void TestStatoSimulazione::tracciaSoloSottoOttantacinque_data() {
     QTest::addColumn<QString>("testoN");
     QTest::addColumn<int>("n");
     QTest::addColumn<bool>("tracciata");
@@ -132,8 +144,7 @@ void TestStatoSimulazione::tracciaSoloSottoOttantacinque_data()
     QTest::newRow("1000") << "1.000" << 1000 << false;
 }
 
-void TestStatoSimulazione::tracciaSoloSottoOttantacinque()
-{
+void TestStatoSimulazione::tracciaSoloSottoOttantacinque() {
     QFETCH(QString, testoN);
     QFETCH(int, n);
     QFETCH(bool, tracciata);
@@ -167,8 +178,7 @@ void TestStatoSimulazione::tracciaSoloSottoOttantacinque()
     }
 }
 
-void TestStatoSimulazione::tracciataENonTracciataContanoUguale()
-{
+void TestStatoSimulazione::tracciataENonTracciataContanoUguale() {
     // The 84 traced throws are the first 84 of the untraced run of 85.
     Banco tracciata = bancoCon(cicloIrregolare());
     Banco nonTracciata = bancoCon(cicloIrregolare());
@@ -185,21 +195,24 @@ void TestStatoSimulazione::tracciataENonTracciataContanoUguale()
     QCOMPARE(corsa.lanci.size(), 84);
 }
 
-void TestStatoSimulazione::corseIndipendenti_data()
-{
+void TestStatoSimulazione::corseIndipendenti_data() {
     QTest::addColumn<QString>("prima");
     QTest::addColumn<QString>("seconda");
     QTest::addColumn<bool>("azzeraTraLeDue");
 
-    QTest::newRow("traced, then traced") << "50" << "30" << false;
-    QTest::newRow("long, then traced") << "1.000.000" << "10" << false;
-    QTest::newRow("traced, then long") << "10" << "5000000" << false;
-    QTest::newRow("same n twice") << "1000" << "1000" << false;
-    QTest::newRow("zeroed between") << "50" << "30" << true;
+    QTest::newRow("traced, then traced") << "50"
+                                         << "30" << false;
+    QTest::newRow("long, then traced") << "1.000.000"
+                                       << "10" << false;
+    QTest::newRow("traced, then long") << "10"
+                                       << "5000000" << false;
+    QTest::newRow("same n twice") << "1000"
+                                  << "1000" << false;
+    QTest::newRow("zeroed between") << "50"
+                                    << "30" << true;
 }
 
-void TestStatoSimulazione::corseIndipendenti()
-{
+void TestStatoSimulazione::corseIndipendenti() {
     QFETCH(QString, prima);
     QFETCH(QString, seconda);
     QFETCH(bool, azzeraTraLeDue);
@@ -220,8 +233,7 @@ void TestStatoSimulazione::corseIndipendenti()
     QVERIFY(std::fabs(totaleFrequenzeRelative(banco.stato->frequenze(), n) - 1.0) < 1e-12);
 }
 
-void TestStatoSimulazione::rifiutiPrimaDiContare_data()
-{
+void TestStatoSimulazione::rifiutiPrimaDiContare_data() {
     QTest::addColumn<QString>("testoN");
     QTest::addColumn<MotivoRifiuto>("motivo");
 
@@ -236,8 +248,7 @@ void TestStatoSimulazione::rifiutiPrimaDiContare_data()
     QTest::newRow("beyond 2^53") << "9007199254740993" << MotivoRifiuto::troppoGrande;
 }
 
-void TestStatoSimulazione::rifiutiPrimaDiContare()
-{
+void TestStatoSimulazione::rifiutiPrimaDiContare() {
     QFETCH(QString, testoN);
     QFETCH(MotivoRifiuto, motivo);
 
@@ -261,8 +272,7 @@ void TestStatoSimulazione::rifiutiPrimaDiContare()
     }
 }
 
-void TestStatoSimulazione::avanzamentoEInterruzione_data()
-{
+void TestStatoSimulazione::avanzamentoEInterruzione_data() {
     constexpr quint64 giro = StatoSimulazione::lanciPerAvanzamento;
     QTest::addColumn<quint64>("n");
     QTest::addColumn<int>("fermaAllaChiamata");
@@ -275,8 +285,7 @@ void TestStatoSimulazione::avanzamentoEInterruzione_data()
     QTest::newRow("stopped at last") << 3 * giro << 2 << QList<quint64>{giro, 2 * giro};
 }
 
-void TestStatoSimulazione::avanzamentoEInterruzione()
-{
+void TestStatoSimulazione::avanzamentoEInterruzione() {
     QFETCH(quint64, n);
     QFETCH(int, fermaAllaChiamata);
     QFETCH(QList<quint64>, fattiAttesi);
@@ -307,8 +316,7 @@ void TestStatoSimulazione::avanzamentoEInterruzione()
     }
 }
 
-void TestStatoSimulazione::seminaDaOrologioAOgniCorsa()
-{
+void TestStatoSimulazione::seminaDaOrologioAOgniCorsa() {
     const double secondi = 45296.789;
     Banco banco = bancoCon(cicloIrregolare(), secondi);
     esegui(*banco.stato, QStringLiteral("3"));
@@ -317,8 +325,7 @@ void TestStatoSimulazione::seminaDaOrologioAOgniCorsa()
     QCOMPARE(banco.sorgente->semi(), (QList<float>{float(secondi), float(secondi)}));
 }
 
-void TestStatoSimulazione::frequenzeFuoriIntervallo_data()
-{
+void TestStatoSimulazione::frequenzeFuoriIntervallo_data() {
     QTest::addColumn<int>("somma");
     QTest::addColumn<bool>("esiste");
 
@@ -332,8 +339,7 @@ void TestStatoSimulazione::frequenzeFuoriIntervallo_data()
     QTest::newRow("int max") << std::numeric_limits<int>::max() << false;
 }
 
-void TestStatoSimulazione::frequenzeFuoriIntervallo()
-{
+void TestStatoSimulazione::frequenzeFuoriIntervallo() {
     QFETCH(int, somma);
     QFETCH(bool, esiste);
 
@@ -349,8 +355,7 @@ void TestStatoSimulazione::frequenzeFuoriIntervallo()
     }
 }
 
-void TestStatoSimulazione::lanciaDado_data()
-{
+void TestStatoSimulazione::lanciaDado_data() {
     QTest::addColumn<double>("u");
     QTest::addColumn<int>("faccia");
 
@@ -362,8 +367,7 @@ void TestStatoSimulazione::lanciaDado_data()
     QTest::newRow("24-bit value just below 1/2") << (0x1p23 - 1) / 0x1p24 << 3;
 }
 
-void TestStatoSimulazione::lanciaDado()
-{
+void TestStatoSimulazione::lanciaDado() {
     QFETCH(double, u);
     QFETCH(int, faccia);
 
@@ -371,8 +375,7 @@ void TestStatoSimulazione::lanciaDado()
     QCOMPARE(banco.stato->lanciaDado(), faccia);
 }
 
-void TestStatoSimulazione::sorgenteDiProduzione_data()
-{
+void TestStatoSimulazione::sorgenteDiProduzione_data() {
     QTest::addColumn<QString>("testoN");
     QTest::addColumn<int>("n");
 
@@ -380,8 +383,7 @@ void TestStatoSimulazione::sorgenteDiProduzione_data()
     QTest::newRow("untraced") << "100000" << 100000;
 }
 
-void TestStatoSimulazione::sorgenteDiProduzione()
-{
+void TestStatoSimulazione::sorgenteDiProduzione() {
     QFETCH(QString, testoN);
     QFETCH(int, n);
 

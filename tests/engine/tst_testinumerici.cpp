@@ -7,7 +7,7 @@
 class TestTestiNumerici : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void generale_data();
     void generale();
     void frequenzaRelativa_data();
@@ -21,8 +21,7 @@ const QLocale inglese(QLocale::English, QLocale::UnitedStates);
 
 }  // namespace
 
-void TestTestiNumerici::generale_data()
-{
+void TestTestiNumerici::generale_data() {
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<double>("valore");
     QTest::addColumn<QString>("testo");
@@ -46,8 +45,7 @@ void TestTestiNumerici::generale_data()
     QTest::newRow("negative") << italiano << -2.5 << "-2,5";
 }
 
-void TestTestiNumerici::generale()
-{
+void TestTestiNumerici::generale() {
     QFETCH(QLocale, locale);
     QFETCH(double, valore);
     QFETCH(QString, testo);
@@ -55,8 +53,7 @@ void TestTestiNumerici::generale()
     QCOMPARE(testoGenerale(valore, locale), testo);
 }
 
-void TestTestiNumerici::frequenzaRelativa_data()
-{
+void TestTestiNumerici::frequenzaRelativa_data() {
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<double>("valore");
     QTest::addColumn<QString>("testo");
@@ -72,8 +69,7 @@ void TestTestiNumerici::frequenzaRelativa_data()
     QTest::newRow("negative") << italiano << -0.25 << "-0,25000";
 }
 
-void TestTestiNumerici::frequenzaRelativa()
-{
+void TestTestiNumerici::frequenzaRelativa() {
     QFETCH(QLocale, locale);
     QFETCH(double, valore);
     QFETCH(QString, testo);

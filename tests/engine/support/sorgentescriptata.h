@@ -11,15 +11,14 @@
 // Gives its values in order, again from the first after the last, and again from the first at
 // every seed; remembers the seeds it was given.
 class SorgenteScriptata final : public SorgenteCasuale {
-public:
+  public:
     explicit SorgenteScriptata(QList<double> valori) : valori_(std::move(valori)) {}
 
     // A value that facciaDado reads as the face: the middle of its sixth of [0, 1).
     static double valorePer(int faccia) { return (faccia - 0.5) / 6.0; }
 
     // Each pair is one throw (first die, second die).
-    static QList<double> valoriPerLanci(const QList<std::pair<int, int>>& lanci)
-    {
+    static QList<double> valoriPerLanci(const QList<std::pair<int, int>>& lanci) {
         QList<double> valori;
         for (const auto& [primo, secondo] : lanci) {
             valori << valorePer(primo) << valorePer(secondo);
@@ -27,14 +26,12 @@ public:
         return valori;
     }
 
-    void semina(float seme) override
-    {
+    void semina(float seme) override {
         semi_.append(seme);
         prossimo_ = 0;
     }
 
-    double prossimoValore() override
-    {
+    double prossimoValore() override {
         const double u = valori_.at(prossimo_);
         prossimo_ = (prossimo_ + 1) % valori_.size();
         ++valoriDati_;
@@ -44,7 +41,7 @@ public:
     const QList<float>& semi() const { return semi_; }
     qint64 valoriDati() const { return valoriDati_; }
 
-private:
+  private:
     QList<double> valori_;
     qsizetype prossimo_ = 0;
     QList<float> semi_;
@@ -52,11 +49,11 @@ private:
 };
 
 class OrologioFisso final : public Orologio {
-public:
+  public:
     explicit OrologioFisso(double secondi) : secondi_(secondi) {}
 
     double secondiDallaMezzanotte() const override { return secondi_; }
 
-private:
+  private:
     double secondi_;
 };
