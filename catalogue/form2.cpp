@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "dice/mostracoppia.h"
 #include "host/screenhost.h"
 #include "toolkit/screenbuilder.h"
 #include "toolkit/screenwindow.h"
@@ -11,23 +12,106 @@ namespace {
 
 using namespace toolkit;
 
+// The two runs of blanks are part of the heading and count when its lines are centred.
+constexpr const char* kIntestazione =
+    "                   Nel lancio di due dadi i casi possibili sono 36         Questi casi sono "
+    "anche equiprobabili se i dadi non sono truccati.";
+
 constexpr std::array kControls{
-    ControlDesign{"Command1", Kind::Button, "TORNA ", {4920, 7920, 1815, 375}, {192, 255, 192},
+    ControlDesign{"Label1",
+                  Kind::Label,
+                  kIntestazione,
+                  {1560, 0, 8175, 735},
+                  {255, 255, 255},
+                  {Family::MsSansSerif, 13.5},
+                  Align::Centre},
+    ControlDesign{"Command1",
+                  Kind::Button,
+                  "TORNA ",
+                  {4920, 7920, 1815, 375},
+                  {192, 255, 192},
                   {Family::MsSansSerif, 12}},
 };
-constexpr std::array kFocusOrder{"Command1"};
+// The label cannot take the focus, so the button holds it from the start.
+constexpr std::array kFocusOrder{"Label1", "Command1"};
 constexpr ScreenDesign kDesign{
     {"Casi possibili", {253, 255, 255}, true, 11880, 8520}, kControls, kFocusOrder};
 
 constexpr std::array<ClickHandler, 1> kClicks{{
-    {"Command1", [] { host::ScreenHost::unload(host::ScreenId::Form2); }},
+    {"Command1",
+     [] {
+         host::ScreenHost::unload(host::ScreenId::Form2);
+     }},
 }};
+
+// Cell (i, j) holds the pair (i, j): the first die's face grows downwards, the second's to the
+// right. Its first die stands on a lattice, save for the few cells below.
+constexpr int kSinistraColonna1 = 240;
+constexpr int kPassoColonne = 1920;
+constexpr int kAltoRiga1 = 840;
+constexpr int kPassoRighe = 1200;
+
+struct FuoriReticolo {
+    int riga;
+    int colonna;
+    int dx;
+    int dy;
+};
+constexpr std::array<FuoriReticolo, 6> kFuoriReticolo{{
+    {3, 2, -120, 0},
+    {4, 2, -120, 0},
+    {5, 2, -120, 0},
+    {6, 2, -120, 0},
+    {6, 3, -120, 0},
+    {4, 4, 0, -120},
+}};
+
+// The picture arrays: one per row for the first die (row 1 split over two), one per column for
+// the second.
+struct Schiera {
+    const char* nome;
+    int primoIndice;  // the cell whose picture has index 0
+};
+constexpr std::array<Schiera, 6> kSchierePrimoDado{{
+    {"Image3", 2},
+    {"Image9", 1},
+    {"Image10", 1},
+    {"Image11", 1},
+    {"Image12", 1},
+    {"Image13", 1},
+}};
+constexpr std::array<const char*, 6> kSchiereSecondoDado{"Image2", "Image4", "Image5",
+                                                         "Image6", "Image7", "Image8"};
+
+QString elemento(const char* schiera, int indice) {
+    return QStringLiteral("%1(%2)").arg(QLatin1String(schiera)).arg(indice);
+}
+
+NomiCoppia nomiDellaCella(int riga, int colonna) {
+    const Schiera& primo =
+        riga == 1 && colonna == 1 ? Schiera{"Image1", 1} : kSchierePrimoDado[riga - 1];
+    return {elemento(primo.nome, colonna - primo.primoIndice),
+            elemento(kSchiereSecondoDado[colonna - 1], riga - 1)};
+}
+
+void mostraCella(ScreenWindow* window, int riga, int colonna) {
+    int left = kSinistraColonna1 + kPassoColonne * (colonna - 1);
+    int top = kAltoRiga1 + kPassoRighe * (riga - 1);
+    for (const FuoriReticolo& f : kFuoriReticolo) {
+        if (f.riga == riga && f.colonna == colonna) {
+            left += f.dx;
+            top += f.dy;
+        }
+    }
+    mostraCoppia(window, {riga, colonna}, DieSize::Small, left, top, nomiDellaCella(riga, colonna));
+}
 
 }  // namespace
 
-ScreenWindow* Form2::build()
-{
+ScreenWindow* Form2::build() {
     ScreenWindow* window = buildScreen(kDesign);
+    for (int riga = 1; riga <= 6; ++riga)
+        for (int colonna = 1; colonna <= 6; ++colonna) mostraCella(window, riga, colonna);
     connectClicks(window, kClicks);
     return window;
 }

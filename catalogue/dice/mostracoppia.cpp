@@ -1,0 +1,19 @@
+#include "mostracoppia.h"
+
+#include "immaginedado.h"
+#include "toolkit/screenbuilder.h"
+
+namespace catalogue {
+
+void mostraCoppia(toolkit::ScreenWindow* screen, DicePair pair, DieSize size, int left, int top,
+                  Scarto scarto, const NomiCoppia& nomi) {
+    const DieFace primo{Die::First, pair.first, size};
+    const DieFace secondo{Die::Second, pair.second, size};
+    // Added second, so it lies over the first where the two overlap.
+    toolkit::addPicture(screen, nomi.primo.toUtf8().constData(), immagineDado(primo), left, top,
+                        nomeAccessibile(primo));
+    toolkit::addPicture(screen, nomi.secondo.toUtf8().constData(), immagineDado(secondo),
+                        left + scarto.dx, top + scarto.dy, nomeAccessibile(secondo));
+}
+
+}  // namespace catalogue

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+
+#include "dieface.h"
+
+namespace toolkit {
+class ScreenWindow;
+}
+
+namespace catalogue {
+
+// Where the second die's picture stands from the first's, in twips.
+struct Scarto {
+    int dx = 0;
+    int dy = 0;
+};
+
+// Small pairs stand 48 pixels apart and 8 lower, so the cyan die hides the back of the yellow one;
+// large pairs stand level and just clear of each other.
+constexpr Scarto scartoStandard(DieSize size) {
+    return size == DieSize::Small ? Scarto{720, 120} : Scarto{1320, 0};
+}
+
+// The object names of a pair's two picture elements, as the screen's design calls them.
+struct NomiCoppia {
+    QString primo;
+    QString secondo;
+};
+
+// Puts a throw on `screen`: the first die's picture, yellow, with its top-left corner at (left,
+// top) in twips, and the second die's, cyan, at (left + dx, top + dy) over it. Both belong to the
+// screen and go with it.
+void mostraCoppia(toolkit::ScreenWindow* screen, DicePair pair, DieSize size, int left, int top,
+                  Scarto scarto, const NomiCoppia& nomi);
+inline void mostraCoppia(toolkit::ScreenWindow* screen, DicePair pair, DieSize size, int left,
+                         int top, const NomiCoppia& nomi) {
+    mostraCoppia(screen, pair, size, left, top, scartoStandard(size), nomi);
+}
+
+}  // namespace catalogue
