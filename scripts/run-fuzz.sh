@@ -15,4 +15,6 @@ cmake --build "$build" -j"$(nproc)"
 # New inputs go to a scratch corpus; the committed seeds are only read.
 work=$build/corpus
 mkdir -p "$work"
-"$build/fuzz_letturalanci" -runs="$runs" -max_len=128 -seed=1 "$work" "$root/tests/fuzz/corpus"
+# A crashing input is kept in the build folder, never in the work tree.
+"$build/fuzz_letturalanci" -runs="$runs" -max_len=128 -seed=1 -artifact_prefix="$build/" \
+  "$work" "$root/tests/fuzz/corpus"
