@@ -3,15 +3,10 @@
 #include <array>
 #include <span>
 
+#include "dice/dieface.h"
 #include "host/screenid.h"
 
 namespace catalogue {
-
-// TEMP until catalogue/dice lands
-struct DicePair {
-    int first = 1;
-    int second = 1;
-};
 
 // A place in twips from the top-left corner of a sum screen's client area.
 struct Posto {

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "casifavorevoli.h"
+#include "dice/mostracoppia.h"
 #include "host/screenhost.h"
 #include "toolkit/screenbuilder.h"
 #include "toolkit/screenwindow.h"
@@ -45,6 +46,11 @@ constexpr std::array kControlli = [] {
 
 constexpr std::array kFocusOrder{"Ctorna"};
 
+// One name per colour and face, the same on every sum screen; a screen never shows a colour's
+// face twice, so the names stay unique.
+constexpr std::array kNomiGialli{"Image1", "Image4", "Image6", "Image8", "Image10", "Image12"};
+constexpr std::array kNomiAzzurri{"Image2", "Image3", "Image5", "Image7", "Image9", "Image11"};
+
 constexpr std::array kProgetti = [] {
     std::array<ScreenDesign, CasiFavorevoli.size()> all{};
     for (std::size_t i = 0; i < all.size(); ++i) {
@@ -61,6 +67,12 @@ constexpr std::array kProgetti = [] {
 ScreenWindow* SumScreen::build() {
     const VoceCasiFavorevoli& voce = voceDellaSomma(sum_);
     ScreenWindow* window = buildScreen(kProgetti.at(std::size_t(sum_ - 2)));
+    for (const CoppiaMostrata& c : voce.coppie) {
+        const NomiCoppia nomi{QString::fromUtf8(kNomiGialli.at(std::size_t(c.coppia.first - 1))),
+                              QString::fromUtf8(kNomiAzzurri.at(std::size_t(c.coppia.second - 1)))};
+        mostraCoppia(window, c.coppia, DieSize::Large, c.giallo.left, c.giallo.top,
+                     {c.azzurro.left - c.giallo.left, c.azzurro.top - c.giallo.top}, nomi);
+    }
     const host::ScreenId schermo = voce.schermo;
     QObject::connect(control<QAbstractButton>(window, "Ctorna"), &QAbstractButton::clicked, window,
                      [schermo] { host::ScreenHost::unload(schermo); });

@@ -3,11 +3,20 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QTest>
+#include <algorithm>
+#include <optional>
 
 #include "catalogue/casifavorevoli.h"
+#include "catalogue/dice/immaginedado.h"
 #include "finestre.h"
 #include "toolkit/fonts.h"
+#include "toolkit/pictureelement.h"
 
+using catalogue::CoppiaMostrata;
+using catalogue::Die;
+using catalogue::DieFace;
+using catalogue::DieSize;
+using catalogue::immagineDado;
 using catalogue::VoceCasiFavorevoli;
 using catalogue::voceDellaSomma;
 using host::ScreenHost;
@@ -20,6 +29,31 @@ const QColor kLightGreen(192, 255, 192);
 void addSums() {
     QTest::addColumn<int>("sum");
     for (int s = 2; s <= 12; ++s) QTest::newRow(qPrintable(QString::number(s))) << s;
+}
+
+toolkit::ScreenWindow* opened(ScreenId screen) {
+    ScreenHost::show(screen);
+    toolkit::ScreenWindow* window = ScreenHost::window(screen);
+    if (!QTest::qWaitForWindowExposed(window))
+        return nullptr;
+    return window;
+}
+
+// Which of the twelve large pictures an element shows, or nothing if it is none of them.
+std::optional<DieFace> largeFaceOf(const toolkit::PictureElement* element) {
+    for (Die die : {Die::First, Die::Second})
+        for (int face = 1; face <= 6; ++face)
+            if (element->image() == immagineDado({die, face, DieSize::Large}))
+                return DieFace{die, face, DieSize::Large};
+    return std::nullopt;
+}
+
+QPoint pixels(const catalogue::Posto& p) {
+    return {p.left / 15, p.top / 15};
+}
+
+bool opaque(const QImage& image, QPoint at) {
+    return image.rect().contains(at) && qAlpha(image.pixel(at)) == 255;
 }
 
 }  // namespace
@@ -35,6 +69,11 @@ class SumScreenTests : public QObject {
     void tornaIsTheOnlyStop_data() { addSums(); }
     void tornaIsTheOnlyStop();
     void tornaClosesOnlyItsScreen();
+    void picturesOfEachPair_data() { addSums(); }
+    void picturesOfEachPair();
+    void namesFollowColourAndFace();
+    void wherePicturesMeet_data();
+    void wherePicturesMeet();
 
   private:
     QSet<QWidget*> before_;
@@ -107,6 +146,110 @@ void SumScreenTests::tornaClosesOnlyItsScreen() {
     auto* heading = finestre::controllo<QLabel>(host::sumScreen(4), "Label1(0)");
     QVERIFY(heading);
     QCOMPARE(heading->text(), QString::fromUtf8(voceDellaSomma(4).intestazione));
+}
+
+// Every pair shows its own two pictures at their places, passive, with nothing else besides.
+void SumScreenTests::picturesOfEachPair() {
+    QFETCH(int, sum);
+    const VoceCasiFavorevoli& voce = voceDellaSomma(sum);
+    toolkit::ScreenWindow* window = opened(voce.schermo);
+    QVERIFY(window);
+    QCOMPARE(window->scale(), 1.0);
+
+    const auto elements = window->findChildren<toolkit::PictureElement*>();
+    QCOMPARE(elements.size(), qsizetype(2 * voce.coppie.size()));
+    for (const CoppiaMostrata& c : voce.coppie) {
+        const DieFace yellow{Die::First, c.coppia.first, DieSize::Large};
+        const DieFace cyan{Die::Second, c.coppia.second, DieSize::Large};
+        for (auto [face, place] : {std::pair{yellow, c.giallo}, std::pair{cyan, c.azzurro}}) {
+            const auto found = std::find_if(elements.begin(), elements.end(),
+                                            [&](auto* e) { return e->pos() == pixels(place); });
+            QVERIFY2(found != elements.end(), qPrintable(catalogue::nomeAccessibile(face)));
+            toolkit::PictureElement* element = *found;
+            QCOMPARE(largeFaceOf(element), std::optional(face));
+            QCOMPARE(element->size(), QSize(85, 85));
+            QCOMPARE(element->accessibleName(), catalogue::nomeAccessibile(face));
+            QCOMPARE(element->focusPolicy(), Qt::NoFocus);
+        }
+    }
+}
+
+// A name stands for one colour and face on every screen, and the screen of 7, which shows every
+// large picture once, uses all twelve names.
+void SumScreenTests::namesFollowColourAndFace() {
+    QHash<QString, std::optional<DieFace>> faceOfName;
+    for (int sum = 2; sum <= 12; ++sum) {
+        toolkit::ScreenWindow* window = opened(host::sumScreen(sum));
+        QVERIFY(window);
+        QSet<QString> onThisScreen;
+        for (auto* element : window->findChildren<toolkit::PictureElement*>()) {
+            const QString name = element->objectName();
+            QVERIFY2(!onThisScreen.contains(name), qPrintable(name));
+            onThisScreen.insert(name);
+            const std::optional<DieFace> face = largeFaceOf(element);
+            QVERIFY(face);
+            if (faceOfName.contains(name))
+                QVERIFY2(faceOfName.value(name) == face, qPrintable(name));
+            faceOfName.insert(name, face);
+        }
+        if (sum == 7) {
+            QSet<QString> all;
+            for (int i = 1; i <= 12; ++i) all.insert(QStringLiteral("Image%1").arg(i));
+            QCOMPARE(onThisScreen, all);
+        }
+        ScreenHost::unload(host::sumScreen(sum));
+    }
+    QCOMPARE(faceOfName.size(), 12);
+}
+
+void SumScreenTests::wherePicturesMeet_data() {
+    QTest::addColumn<int>("sum");
+    QTest::addColumn<bool>("overlap");
+    QTest::newRow("5, overlapping by 75 twips") << 5 << true;
+    QTest::newRow("9, overlapping and lower") << 9 << true;
+    QTest::newRow("7, clear of each other") << 7 << false;
+}
+
+// Over the box of each pair, the grabbed screen shows the cyan die where its picture is opaque,
+// the yellow die where only that one is, and the screen's green through both.
+void SumScreenTests::wherePicturesMeet() {
+    QFETCH(int, sum);
+    QFETCH(bool, overlap);
+    const VoceCasiFavorevoli& voce = voceDellaSomma(sum);
+    toolkit::ScreenWindow* window = opened(voce.schermo);
+    QVERIFY(window);
+    QCOMPARE(window->scale(), 1.0);
+    const QImage screen = window->grab().toImage();
+
+    for (const CoppiaMostrata& c : voce.coppie) {
+        const QImage& yellow = immagineDado({Die::First, c.coppia.first, DieSize::Large});
+        const QImage& cyan = immagineDado({Die::Second, c.coppia.second, DieSize::Large});
+        const QRect yellowBox(pixels(c.giallo), yellow.size());
+        const QRect cyanBox(pixels(c.azzurro), cyan.size());
+        const QRect pair = yellowBox.united(cyanBox);
+        int hidden = 0;
+        for (int y = pair.top(); y <= pair.bottom(); ++y)
+            for (int x = pair.left(); x <= pair.right(); ++x) {
+                const QPoint at(x, y);
+                const QPoint inYellow = at - yellowBox.topLeft();
+                const QPoint inCyan = at - cyanBox.topLeft();
+                QColor expected = kLightGreen;
+                if (opaque(cyan, inCyan)) {
+                    expected = cyan.pixelColor(inCyan);
+                    hidden += opaque(yellow, inYellow);
+                } else if (opaque(yellow, inYellow)) {
+                    expected = yellow.pixelColor(inYellow);
+                }
+                if (screen.pixelColor(at).rgb() != expected.rgb())
+                    QFAIL(qPrintable(QStringLiteral("(%1, %2) of the pair (%3, %4) is %5, not %6")
+                                         .arg(x)
+                                         .arg(y)
+                                         .arg(c.coppia.first)
+                                         .arg(c.coppia.second)
+                                         .arg(screen.pixelColor(at).name(), expected.name())));
+            }
+        QCOMPARE(hidden > 0, overlap);
+    }
 }
 
 QTEST_MAIN(SumScreenTests)
