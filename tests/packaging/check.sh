@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# check.sh <step> <build dir> <stage dir>: one step of the packaging checks, run by CTest.
+# check.sh <step> <build dir> <stage dir> [source dir]: one step of the packaging checks, run by CTest.
 # The stage dir holds what `cmake --install --prefix /usr` puts under DESTDIR.
 set -euo pipefail
 
 step=$1
 build=$2
 stage=$3
+source=${4:-}
 usr=$stage/usr
 
 # The sizes desktops look for in the hicolor theme.
@@ -112,7 +113,10 @@ deb)
   [ "$(dpkg-deb -f "$deb" Section)" = education ] || fail "Section is not education"
   [ -n "$(dpkg-deb -f "$deb" Maintainer)" ] || fail "no Maintainer"
   depends=$(dpkg-deb -f "$deb" Depends | tr -d ' ')
-  for p in fonts-liberation fonts-leckerli-one fonts-adf-romande libqt6widgets6 libqt6gui6 libqt6core6; do
+  # The faces the screens run with are those the set-up script installs for the tests.
+  fonts=$(grep -o 'fonts-[a-z0-9-]*' "$source/scripts/install-deps.sh" | sort -u)
+  [ -n "$fonts" ] || fail "no font packages found in scripts/install-deps.sh"
+  for p in $fonts libqt6widgets6 libqt6gui6 libqt6core6; do
     [[ ",$depends," == *",$p"[,\(]* ]] || fail "Depends lacks $p: $depends"
   done
   # The package carries exactly what the install step puts in place.
