@@ -1,0 +1,342 @@
+// "Casi possibili" as a pupil sees it: 36 different throws in six rows and six columns, the cyan
+// die in front of the yellow one, the heading over them and "TORNA " to go back.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QtTest>
+#include <algorithm>
+#include <map>
+
+#include "dice/macchie.h"
+#include "host/screenhost.h"
+#include "toolkit/fonts.h"
+#include "toolkit/pictureelement.h"
+#include "toolkit/screenbuilder.h"
+#include "toolkit/screenwindow.h"
+
+using host::ScreenHost;
+using host::ScreenId;
+using toolkit::PictureElement;
+
+namespace {
+
+constexpr QRgb kSfondo = qRgb(253, 255, 255);
+constexpr QRgb kGiallo = qRgb(255, 255, 0);
+constexpr QRgb kAzzurro = qRgb(128, 255, 255);
+
+QSet<QWidget*> aperte() {
+    const QWidgetList all = QApplication::topLevelWidgets();
+    return {all.begin(), all.end()};
+}
+
+template <class T = QWidget>
+T* controllo(const char* name) {
+    return toolkit::control<T>(ScreenHost::window(ScreenId::Form2), name);
+}
+
+QWidget* apri() {
+    ScreenHost::show(ScreenId::Form2);
+    QWidget* window = ScreenHost::window(ScreenId::Form2);
+    return QTest::qWaitForWindowExposed(window) ? window : nullptr;
+}
+
+struct Cella {
+    PictureElement* primo;
+    PictureElement* secondo;
+};
+
+// The cells as the eye reads them, from the pictures' places alone: rows of twelve pictures from
+// the top, each row a yellow-cyan pair after another from the left.
+std::map<std::pair<int, int>, Cella> celle(QWidget* window) {
+    QList<PictureElement*> figure = window->findChildren<PictureElement*>();
+    std::sort(figure.begin(), figure.end(), [](auto* a, auto* b) {
+        return a->y() + 20 < b->y() || (a->y() < b->y() + 20 && a->x() < b->x());
+    });
+    std::map<std::pair<int, int>, Cella> risultato;
+    for (int k = 0; k + 1 < figure.size(); k += 2)
+        risultato[{k / 12 + 1, k % 12 / 2 + 1}] = {figure[k], figure[k + 1]};
+    return risultato;
+}
+
+QImage ritaglio(const QImage& schermo, const QWidget* w) {
+    return schermo.copy(w->geometry());
+}
+
+QString cella(int i, int j) {
+    return QStringLiteral("(%1, %2)").arg(i).arg(j);
+}
+
+}  // namespace
+
+class Form2Tests : public QObject {
+    Q_OBJECT
+  private slots:
+    void initTestCase() {
+        toolkit::installFontStandIns();
+        before_ = aperte();
+    }
+    void cleanup() {
+        ScreenHost::reset();
+        QTRY_COMPARE(aperte(), before_);
+    }
+
+    void openedAsDesigned() {
+        QWidget* window = apri();
+        QVERIFY(window);
+        QCOMPARE(window->windowTitle(), QStringLiteral("Casi possibili"));
+        QVERIFY(window->isMaximized());
+        QCOMPARE(window->findChildren<PictureElement*>().size(), 72);
+        QCOMPARE(window->grab().toImage().pixel(window->width() - 2, window->height() - 2),
+                 kSfondo);
+    }
+
+    // Read from the screen itself: the pips on the yellow die count the row, those on the cyan
+    // die the column, so (1, 2) and (2, 1) are two different cells.
+    void cellShowsItsPair_data() {
+        QTest::addColumn<int>("i");
+        QTest::addColumn<int>("j");
+        for (int i = 1; i <= 6; ++i)
+            for (int j = 1; j <= 6; ++j) QTest::newRow(qPrintable(cella(i, j))) << i << j;
+    }
+    void cellShowsItsPair() {
+        QFETCH(int, i);
+        QFETCH(int, j);
+        QWidget* window = apri();
+        QVERIFY(window);
+        const auto tutte = celle(window);
+        QCOMPARE(int(tutte.size()), 36);
+        const Cella c = tutte.at({i, j});
+        const QImage schermo = window->grab().toImage();
+        QCOMPARE(int(macchie::pips(ritaglio(schermo, c.primo), kGiallo).size()), i);
+        QCOMPARE(int(macchie::pips(ritaglio(schermo, c.secondo), kAzzurro).size()), j);
+        QCOMPARE(c.primo->accessibleName(), QStringLiteral("dado giallo, %1").arg(i));
+        QCOMPARE(c.secondo->accessibleName(), QStringLiteral("dado azzurro, %1").arg(j));
+    }
+
+    // Where the pictures of a cell meet, and in their transparent corners: the cyan die wherever
+    // it is opaque, the yellow one where the cyan picture lets it through, else the background.
+    void cyanDieInFront() {
+        QWidget* window = apri();
+        QVERIFY(window);
+        const QImage schermo = window->grab().toImage();
+        for (const auto& [posto, c] : celle(window)) {
+            QCOMPARE(c.secondo->x() - c.primo->x(), 48);
+            QCOMPARE(c.secondo->y() - c.primo->y(), 8);
+            const QRect striscia = c.primo->geometry() & c.secondo->geometry();
+            QCOMPARE(striscia.width(), 11);
+            int giallo = 0;
+            int azzurro = 0;
+            const QRect insieme = c.primo->geometry() | c.secondo->geometry();
+            for (int y = insieme.top(); y <= insieme.bottom(); ++y) {
+                for (int x = insieme.left(); x <= insieme.right(); ++x) {
+                    QRgb atteso = kSfondo;
+                    for (const PictureElement* e : {c.primo, c.secondo}) {
+                        if (!e->geometry().contains(x, y))
+                            continue;
+                        const QRgb p = e->image().pixel(QPoint(x, y) - e->pos());
+                        if (qAlpha(p) == 255)
+                            atteso = p;
+                    }
+                    QVERIFY2(schermo.pixel(x, y) == atteso,
+                             qPrintable(cella(posto.first, posto.second) +
+                                        QStringLiteral(" at (%1, %2)").arg(x).arg(y)));
+                    if (striscia.contains(x, y)) {
+                        giallo += atteso == kGiallo;
+                        azzurro += atteso == kAzzurro;
+                    }
+                }
+            }
+            // The strip holds some of each die: the cyan one does not hide the yellow one wholly.
+            QVERIFY(giallo > 0 && azzurro > 0);
+            QCOMPARE(schermo.pixel(c.primo->pos()), kSfondo);
+            QCOMPARE(schermo.pixel(c.secondo->geometry().bottomRight()), kSfondo);
+        }
+    }
+
+    // The lattice is broken by hand in a few cells, which stand 8 pixels off it; the others sit
+    // on it.
+    void cellsOffTheLattice_data() {
+        QTest::addColumn<int>("i");
+        QTest::addColumn<int>("j");
+        QTest::addColumn<QPoint>("scarto");
+        QTest::newRow("(3, 2)") << 3 << 2 << QPoint(-8, 0);
+        QTest::newRow("(4, 2)") << 4 << 2 << QPoint(-8, 0);
+        QTest::newRow("(5, 2)") << 5 << 2 << QPoint(-8, 0);
+        QTest::newRow("(6, 2)") << 6 << 2 << QPoint(-8, 0);
+        QTest::newRow("(6, 3)") << 6 << 3 << QPoint(-8, 0);
+        QTest::newRow("(4, 4)") << 4 << 4 << QPoint(0, -8);
+        QTest::newRow("(2, 2)") << 2 << 2 << QPoint(0, 0);
+        QTest::newRow("(5, 3)") << 5 << 3 << QPoint(0, 0);
+        QTest::newRow("(6, 6)") << 6 << 6 << QPoint(0, 0);
+    }
+    void cellsOffTheLattice() {
+        QFETCH(int, i);
+        QFETCH(int, j);
+        QFETCH(QPoint, scarto);
+        QWidget* window = apri();
+        QVERIFY(window);
+        const auto tutte = celle(window);
+        const QPoint origine = tutte.at({1, 1}).primo->pos();
+        const QPoint reticolo = origine + QPoint(128 * (j - 1), 80 * (i - 1));
+        QCOMPARE(tutte.at({i, j}).primo->pos() - reticolo, scarto);
+        QCOMPARE(origine, QPoint(16, 56));
+    }
+
+    void nothingElseOverlaps() {
+        QWidget* window = apri();
+        QVERIFY(window);
+        const auto tutte = celle(window);
+        QList<QRect> elementi{controllo("Label1")->geometry(), controllo("Command1")->geometry()};
+        for (const auto& [posto, c] : tutte)
+            elementi << (c.primo->geometry() | c.secondo->geometry());
+        const QRect progetto(0, 0, 11880 / 15, 8520 / 15);
+        for (int a = 0; a < elementi.size(); ++a) {
+            QVERIFY(progetto.contains(elementi[a]));
+            for (int b = a + 1; b < elementi.size(); ++b)
+                QVERIFY2(!elementi[a].intersects(elementi[b]),
+                         qPrintable(QStringLiteral("%1 and %2").arg(a).arg(b)));
+        }
+    }
+
+    // The blanks belong to the heading: the nineteen in front push its first line right of the
+    // centre, while the second line, which starts with a word, sits on it.
+    void headingCentredWithItsBlanks() {
+        QWidget* window = apri();
+        QVERIFY(window);
+        auto* label = controllo<QLabel>("Label1");
+        QVERIFY(label);
+        const QString atteso = QString(19, ' ') +
+                               "Nel lancio di due dadi i casi possibili sono 36" + QString(9, ' ') +
+                               "Questi casi sono anche equiprobabili se i dadi non sono truccati.";
+        QCOMPARE(label->text(), atteso);
+        QCOMPARE(label->text().size(), 140);
+
+        const QImage schermo = window->grab().toImage();
+        const QRect box = label->geometry();
+        QCOMPARE(schermo.pixel(box.topLeft()), qRgb(255, 255, 255));
+        QCOMPARE(schermo.pixel(box.bottomRight()), qRgb(255, 255, 255));
+        QCOMPARE(schermo.pixel(box.bottomRight() + QPoint(1, 1)), kSfondo);
+
+        // Bands of rows with ink in them, and how far the ink reaches left and right in each.
+        struct Riga {
+            int sinistra = INT_MAX;
+            int destra = -1;
+        };
+        QList<Riga> righe;
+        bool dentro = false;
+        for (int y = box.top(); y <= box.bottom(); ++y) {
+            Riga r;
+            for (int x = box.left(); x <= box.right(); ++x) {
+                if (qGray(schermo.pixel(x, y)) < 128) {
+                    r.sinistra = std::min(r.sinistra, x);
+                    r.destra = std::max(r.destra, x);
+                }
+            }
+            if (r.destra < 0) {
+                dentro = false;
+                continue;
+            }
+            if (!dentro)
+                righe << r;
+            dentro = true;
+            righe.last().sinistra = std::min(righe.last().sinistra, r.sinistra);
+            righe.last().destra = std::max(righe.last().destra, r.destra);
+        }
+        QCOMPARE(righe.size(), 2);
+        const auto sbilancio = [&](const Riga& r) {
+            return (r.sinistra - box.left()) - (box.right() - r.destra);
+        };
+        QVERIFY2(sbilancio(righe[0]) > 40, qPrintable(QString::number(sbilancio(righe[0]))));
+        QVERIFY2(std::abs(sbilancio(righe[1])) <= 3,
+                 qPrintable(QString::number(sbilancio(righe[1]))));
+    }
+
+    void tornaHoldsTheFocusAndIsTheOnlyStop() {
+        QWidget* window = apri();
+        QVERIFY(window);
+        auto* torna = controllo<QAbstractButton>("Command1");
+        QVERIFY(torna);
+        QCOMPARE(torna->text(), QStringLiteral("TORNA "));
+        QTRY_COMPARE(QApplication::focusWidget(), torna);
+        for (QWidget* child : window->findChildren<QWidget*>())
+            if (child != torna)
+                QVERIFY2(!(child->focusPolicy() & Qt::TabFocus), qPrintable(child->objectName()));
+        QTest::keyClick(torna, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), torna);
+
+        // Painted in its own light green, the colour most of the button shows.
+        const QImage bottone = torna->grab().toImage();
+        std::map<QRgb, int> colori;
+        for (int y = 0; y < bottone.height(); ++y)
+            for (int x = 0; x < bottone.width(); ++x) ++colori[bottone.pixel(x, y)];
+        const auto piuFrequente = std::max_element(
+            colori.begin(), colori.end(), [](auto& a, auto& b) { return a.second < b.second; });
+        QCOMPARE(piuFrequente->first, qRgb(192, 255, 192));
+
+        // Neither a cancel button nor anything else answers Escape.
+        QTest::keyClick(torna, Qt::Key_Escape);
+        QVERIFY(ScreenHost::isOpen(ScreenId::Form2));
+    }
+
+    void tornaCloses_data() {
+        QTest::addColumn<int>("come");  // a key, or 0 for the mouse
+        QTest::newRow("click") << 0;
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("Space") << int(Qt::Key_Space);
+    }
+    void tornaCloses() {
+        QFETCH(int, come);
+        QVERIFY(apri());
+        auto* torna = controllo<QAbstractButton>("Command1");
+        QTRY_COMPARE(QApplication::focusWidget(), torna);
+        if (come == 0)
+            QTest::mouseClick(torna, Qt::LeftButton);
+        else
+            QTest::keyClick(torna, Qt::Key(come));
+        QTRY_VERIFY(!ScreenHost::isOpen(ScreenId::Form2));
+    }
+
+    // The way a pupil comes and goes: from the two-dice screen and back to it, twice, each time
+    // the same 36 cells.
+    void fromTheTwoDiceScreenAndBack() {
+        ScreenHost::show(ScreenId::Form4);
+        QWidget* dueDadi = ScreenHost::window(ScreenId::Form4);
+        QVERIFY(QTest::qWaitForWindowExposed(dueDadi));
+        for (int volta = 0; volta < 2; ++volta) {
+            QTest::mouseClick(toolkit::control<QAbstractButton>(dueDadi, "Casiposs"),
+                              Qt::LeftButton);
+            QTRY_VERIFY(ScreenHost::isOpen(ScreenId::Form2));
+            QWidget* casi = ScreenHost::window(ScreenId::Form2);
+            QTRY_COMPARE(QApplication::activeWindow(), casi);
+            QCOMPARE(int(celle(casi).size()), 36);
+            QTRY_COMPARE(QApplication::focusWidget(), controllo("Command1"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QTRY_VERIFY(!ScreenHost::isOpen(ScreenId::Form2));
+            QVERIFY(ScreenHost::isOpen(ScreenId::Form4));
+        }
+    }
+
+    // A window larger than the design shows plain background beyond it; nothing moves or grows.
+    void largerWindowMovesNothing() {
+        QWidget* window = apri();
+        QVERIFY(window);
+        QWidget* torna = controllo("Command1");
+        auto* primo = window->findChildren<PictureElement*>().first();
+        const QRect bottone = torna->geometry();
+        const QRect figura = primo->geometry();
+        window->showNormal();
+        window->resize(1100, 800);
+        QTRY_COMPARE(window->size(), QSize(1100, 800));
+        QCOMPARE(torna->geometry(), bottone);
+        QCOMPARE(primo->geometry(), figura);
+        const QImage schermo = window->grab().toImage();
+        for (const QPoint p : {QPoint(1000, 300), QPoint(400, 700), QPoint(1090, 790)})
+            QCOMPARE(schermo.pixel(p), kSfondo);
+    }
+
+  private:
+    QSet<QWidget*> before_;
+};
+
+QTEST_MAIN(Form2Tests)
+#include "form2_tests.moc"
