@@ -37,12 +37,11 @@ constexpr std::array kFocusOrder{"Label1", "Command1"};
 constexpr ScreenDesign kDesign{
     {"Casi possibili", {253, 255, 255}, true, 11880, 8520}, kControls, kFocusOrder};
 
-constexpr std::array<ClickHandler, 1> kClicks{{
-    {"Command1",
-     [] {
-         host::ScreenHost::unload(host::ScreenId::Form2);
-     }},
-}};
+void torna() {
+    host::ScreenHost::unload(host::ScreenId::Form2);
+}
+
+constexpr std::array<ClickHandler, 1> kClicks{{{"Command1", torna}}};
 
 // Cell (i, j) holds the pair (i, j): the first die's face grows downwards, the second's to the
 // right. Its first die stands on a lattice, save for the few cells below.
@@ -88,7 +87,7 @@ QString elemento(const char* schiera, int indice) {
 }
 
 NomiCoppia nomiDellaCella(int riga, int colonna) {
-    const Schiera& primo =
+    const Schiera primo =
         riga == 1 && colonna == 1 ? Schiera{"Image1", 1} : kSchierePrimoDado[riga - 1];
     return {elemento(primo.nome, colonna - primo.primoIndice),
             elemento(kSchiereSecondoDado[colonna - 1], riga - 1)};

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QtTest>
 #include <algorithm>
 #include <map>
@@ -111,6 +112,35 @@ class Form2Tests : public QObject {
         QCOMPARE(int(macchie::pips(ritaglio(schermo, c.secondo), kAzzurro).size()), j);
         QCOMPARE(c.primo->accessibleName(), QStringLiteral("dado giallo, %1").arg(i));
         QCOMPARE(c.secondo->accessibleName(), QStringLiteral("dado azzurro, %1").arg(j));
+    }
+
+    // The pictures keep the design's array names: one array for each picture, so an array's name
+    // says which die and face all its elements show.
+    void pictureArraysByTheirDesignNames() {
+        const std::map<QString, QString> mostra{
+            {"Image1", "dado giallo, 1"},  {"Image3", "dado giallo, 1"},
+            {"Image9", "dado giallo, 2"},  {"Image10", "dado giallo, 3"},
+            {"Image11", "dado giallo, 4"}, {"Image12", "dado giallo, 5"},
+            {"Image13", "dado giallo, 6"}, {"Image2", "dado azzurro, 1"},
+            {"Image4", "dado azzurro, 2"}, {"Image5", "dado azzurro, 3"},
+            {"Image6", "dado azzurro, 4"}, {"Image7", "dado azzurro, 5"},
+            {"Image8", "dado azzurro, 6"}};
+        QWidget* window = apri();
+        QVERIFY(window);
+        QSet<QString> nomi;
+        std::map<QString, int> perFaccia;
+        static const QRegularExpression elemento(QStringLiteral("^(Image\\d+)\\((\\d+)\\)$"));
+        for (const PictureElement* e : window->findChildren<PictureElement*>()) {
+            const auto trovato = elemento.match(e->objectName());
+            QVERIFY2(trovato.hasMatch(), qPrintable(e->objectName()));
+            QVERIFY2(mostra.count(trovato.captured(1)), qPrintable(e->objectName()));
+            QCOMPARE(e->accessibleName(), mostra.at(trovato.captured(1)));
+            nomi << e->objectName();
+            ++perFaccia[e->accessibleName()];
+        }
+        QCOMPARE(nomi.size(), 72);
+        for (const auto& [faccia, volte] : perFaccia) QVERIFY2(volte == 6, qPrintable(faccia));
+        QCOMPARE(int(perFaccia.size()), 12);
     }
 
     // Where the pictures of a cell meet, and in their transparent corners: the cyan die wherever
