@@ -19,8 +19,7 @@ using host::ScreenId;
 
 namespace {
 
-toolkit::ScreenWindow* openAndWait(ScreenId id)
-{
+toolkit::ScreenWindow* openAndWait(ScreenId id) {
     ScreenHost::show(id);
     toolkit::ScreenWindow* window = ScreenHost::window(id);
     if (!QTest::qWaitForWindowActive(window))
@@ -28,29 +27,28 @@ toolkit::ScreenWindow* openAndWait(ScreenId id)
     return window;
 }
 
-QWidget* named(ScreenId id, const char* name)
-{
+QWidget* named(ScreenId id, const char* name) {
     return toolkit::control<QWidget>(ScreenHost::window(id), name);
 }
 
 // Through the X server, as a keyboard or the window manager would.
-void xdotool(const QStringList& args) { QProcess::execute("xdotool", args); }
+void xdotool(const QStringList& args) {
+    QProcess::execute("xdotool", args);
+}
 
 }  // namespace
 
 class DesktopTests : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void initTestCase() { toolkit::installFontStandIns(); }
-    void cleanup()
-    {
+    void cleanup() {
         ScreenHost::reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(QApplication::topLevelWidgets().isEmpty());
     }
 
-    void startMenuFillsTheScreenAndTakesTheKeyboard()
-    {
+    void startMenuFillsTheScreenAndTakesTheKeyboard() {
         toolkit::ScreenWindow* menu = openAndWait(ScreenId::Form3);
         QVERIFY(menu);
         const QRect available = menu->screen()->availableGeometry();
@@ -64,8 +62,7 @@ private slots:
                  QColor(255, 192, 255));
     }
 
-    void restoredScreenTakesItsDesignedClientArea()
-    {
+    void restoredScreenTakesItsDesignedClientArea() {
         toolkit::ScreenWindow* twoDice = openAndWait(ScreenId::Form4);
         QVERIFY(twoDice);
         QTRY_VERIFY(twoDice->isMaximized());
@@ -73,8 +70,7 @@ private slots:
         QTRY_COMPARE(twoDice->size(), QSize(726, 493));  // 10890 x 7395 twips
     }
 
-    void realKeysFollowTheFocusOrder()
-    {
+    void realKeysFollowTheFocusOrder() {
         QVERIFY(openAndWait(ScreenId::Form3));
         xdotool({"key", "Tab"});
         QTRY_COMPARE(QApplication::focusWidget(), named(ScreenId::Form3, "esci"));
@@ -92,8 +88,7 @@ private slots:
         QTRY_VERIFY(!ScreenHost::isOpen(ScreenId::Form17));
     }
 
-    void anOpenScreenIsBroughtForwardNotOpenedTwice()
-    {
+    void anOpenScreenIsBroughtForwardNotOpenedTwice() {
         toolkit::ScreenWindow* menu = openAndWait(ScreenId::Form3);
         toolkit::ScreenWindow* twoDice = openAndWait(ScreenId::Form4);
         QVERIFY(menu && twoDice);
@@ -108,8 +103,7 @@ private slots:
         QCOMPARE(copies, 1);
     }
 
-    void windowSystemCloseIsAnUnload()
-    {
+    void windowSystemCloseIsAnUnload() {
         QVERIFY(openAndWait(ScreenId::Form3));
         toolkit::ScreenWindow* twoDice = openAndWait(ScreenId::Form4);
         QVERIFY(twoDice);

@@ -25,14 +25,13 @@ constexpr std::array kControls{
 constexpr std::array kFocusOrder{"disabledFirst", "box", "back"};
 
 class CountingScreen : public host::Screen {
-public:
+  public:
     inline static int instances = 0;
     int builds = 0;  // working data: not a control, so it outlives the window
 
     CountingScreen() { ++instances; }
 
-    ScreenWindow* build() override
-    {
+    ScreenWindow* build() override {
         ++builds;
         ScreenWindow* window =
             buildScreen({{"Prova", {10, 20, 30}, false, 3000, 2000}, kControls, kFocusOrder});
@@ -46,8 +45,7 @@ public:
     }
 };
 
-int visibleScreenWindows()
-{
+int visibleScreenWindows() {
     int n = 0;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (qobject_cast<ScreenWindow*>(w) && w->isVisible())
@@ -57,29 +55,28 @@ int visibleScreenWindows()
 
 }  // namespace
 
-std::unique_ptr<host::Screen> host::createScreen(ScreenId) { return std::make_unique<CountingScreen>(); }
+std::unique_ptr<host::Screen> host::createScreen(ScreenId) {
+    return std::make_unique<CountingScreen>();
+}
 
 class HostTests : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void initTestCase() { installFontStandIns(); }
     void init() { CountingScreen::instances = 0; }
-    void cleanup()
-    {
+    void cleanup() {
         ScreenHost::reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(QApplication::topLevelWidgets().isEmpty());
     }
 
-    void aScreenIsClosedUntilItsFirstShow()
-    {
+    void aScreenIsClosedUntilItsFirstShow() {
         QVERIFY(!ScreenHost::isOpen(ScreenId::Form2));
         QVERIFY(!ScreenHost::instance(ScreenId::Form2));
         QCOMPARE(CountingScreen::instances, 0);
     }
 
-    void showOfAnOpenScreenBuildsNothing()
-    {
+    void showOfAnOpenScreenBuildsNothing() {
         ScreenHost::show(ScreenId::Form2);
         ScreenWindow* first = ScreenHost::window(ScreenId::Form2);
         QLineEdit* box = control<QLineEdit>(first, "box");
@@ -91,8 +88,7 @@ private slots:
         QCOMPARE(visibleScreenWindows(), 1);
     }
 
-    void unloadDestroysTheWindowButKeepsTheInstance()
-    {
+    void unloadDestroysTheWindowButKeepsTheInstance() {
         ScreenHost::show(ScreenId::Form2);
         QPointer<ScreenWindow> window = ScreenHost::window(ScreenId::Form2);
         host::Screen* instance = ScreenHost::instance(ScreenId::Form2);
@@ -108,8 +104,7 @@ private slots:
     }
 
     // The window system's close control and the back button end the same way.
-    void closingTheWindowIsAnUnload()
-    {
+    void closingTheWindowIsAnUnload() {
         ScreenHost::show(ScreenId::Form2);
         QPointer<ScreenWindow> window = ScreenHost::window(ScreenId::Form2);
         QVERIFY(window->close());
@@ -120,16 +115,14 @@ private slots:
         QVERIFY(ScreenHost::window(ScreenId::Form2)->isVisible());
     }
 
-    void focusGoesToTheFirstControlThatCanTakeIt()
-    {
+    void focusGoesToTheFirstControlThatCanTakeIt() {
         ScreenHost::show(ScreenId::Form2);
         ScreenWindow* window = ScreenHost::window(ScreenId::Form2);
         QCOMPARE(window->focusWidget(), control<QWidget>(window, "box"));
         QCOMPARE(window->focusWidget()->nextInFocusChain(), control<QWidget>(window, "back"));
     }
 
-    void windowTakesItsDesignedCaptionSizeAndColour()
-    {
+    void windowTakesItsDesignedCaptionSizeAndColour() {
         ScreenHost::show(ScreenId::Form2);
         ScreenWindow* window = ScreenHost::window(ScreenId::Form2);
         QCOMPARE(window->windowTitle(), QString("Prova"));
@@ -137,13 +130,13 @@ private slots:
         QCOMPARE(window->grab().toImage().pixelColor(150, 20), QColor(10, 20, 30));
     }
 
-    void endProgramHidesEveryWindowWithoutClosingSteps()
-    {
+    void endProgramHidesEveryWindowWithoutClosingSteps() {
         ScreenHost::show(ScreenId::Form2);
         ScreenHost::show(ScreenId::Form5);
         int closings = 0;
         for (ScreenId id : {ScreenId::Form2, ScreenId::Form5})
-            QObject::connect(ScreenHost::window(id), &ScreenWindow::closed, [&closings] { ++closings; });
+            QObject::connect(ScreenHost::window(id), &ScreenWindow::closed,
+                             [&closings] { ++closings; });
         ScreenHost::endProgram();
         QCOMPARE(visibleScreenWindows(), 0);
         QCOMPARE(closings, 0);

@@ -4,8 +4,7 @@
 #include "suites.h"
 #include "toolkit/fonts.h"
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QApplication app(argc, argv);
     toolkit::installFontStandIns();
     int status = 0;

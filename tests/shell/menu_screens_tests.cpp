@@ -14,20 +14,17 @@ using host::ScreenId;
 
 namespace {
 
-QWidget* named(ScreenId screen, const char* name)
-{
+QWidget* named(ScreenId screen, const char* name) {
     return toolkit::control<QWidget>(ScreenHost::window(screen), name);
 }
 
 // Bands of rows holding dark pixels: the lines of text drawn inside a control.
-int textLines(const QImage& image)
-{
+int textLines(const QImage& image) {
     int lines = 0;
     bool inLine = false;
     for (int y = 3; y < image.height() - 3; ++y) {
         bool dark = false;
-        for (int x = 3; x < image.width() - 3 && !dark; ++x)
-            dark = qGray(image.pixel(x, y)) < 100;
+        for (int x = 3; x < image.width() - 3 && !dark; ++x) dark = qGray(image.pixel(x, y)) < 100;
         if (dark && !inLine)
             ++lines;
         inLine = dark;
@@ -36,10 +33,8 @@ int textLines(const QImage& image)
 }
 
 // Where Tab goes from `w`: the next widget in the chain that takes the focus by Tab.
-QWidget* nextTabStop(QWidget* w)
-{
-    do
-        w = w->nextInFocusChain();
+QWidget* nextTabStop(QWidget* w) {
+    do w = w->nextInFocusChain();
     while (!(w->focusPolicy() & Qt::TabFocus));
     return w;
 }
@@ -48,30 +43,30 @@ QWidget* nextTabStop(QWidget* w)
 
 class MenuScreensTests : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void cleanup() { closeEveryScreen(); }
 
-    void captionsKeepEveryBlank_data()
-    {
+    void captionsKeepEveryBlank_data() {
         QTest::addColumn<ScreenId>("screen");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("caption");
         QTest::newRow("title with seven leading blanks")
-            << ScreenId::Form3 << "Label1" << "       Simulazione di esperimenti probabilistici";
-        QTest::newRow("menu button without trailing blank")
-            << ScreenId::Form3 << "ravemo" << "Lancio di due dadi";
-        QTest::newRow("heading with trailing blank")
-            << ScreenId::Form4 << "Label1(0)" << "Lancio di due dadi ";
+            << ScreenId::Form3 << "Label1"
+            << "       Simulazione di esperimenti probabilistici";
+        QTest::newRow("menu button without trailing blank") << ScreenId::Form3 << "ravemo"
+                                                            << "Lancio di due dadi";
+        QTest::newRow("heading with trailing blank") << ScreenId::Form4 << "Label1(0)"
+                                                     << "Lancio di due dadi ";
         QTest::newRow("results with runs of blanks")
             << ScreenId::Form4 << "Label1(1)"
             << "I possibili risultati sono   2  3  4  5  6  7  8  9  10  11  12";
-        QTest::newRow("apostrophe kept") << ScreenId::Form4 << "simulazione"
+        QTest::newRow("apostrophe kept")
+            << ScreenId::Form4 << "simulazione"
             << "Simulazione di un esperimento in cui il lancio dei due dadi viene ripetuto n "
                "volte, con n scelto dall'utente";
     }
 
-    void captionsKeepEveryBlank()
-    {
+    void captionsKeepEveryBlank() {
         QFETCH(ScreenId, screen);
         QFETCH(QString, name);
         QFETCH(QString, caption);
@@ -79,25 +74,27 @@ private slots:
         QWidget* w = named(screen, name.toUtf8());
         QVERIFY(w);
         const QString shown = qobject_cast<QAbstractButton*>(w) ? w->accessibleName()
-                                                                 : w->property("text").toString();
+                                                                : w->property("text").toString();
         QCOMPARE(shown, caption);
     }
 
-    void coloursWhereTheDesignPutsThem_data()
-    {
+    void coloursWhereTheDesignPutsThem_data() {
         QTest::addColumn<ScreenId>("screen");
         QTest::addColumn<QPoint>("pixel");
         QTest::addColumn<QColor>("colour");
-        QTest::newRow("menu background") << ScreenId::Form3 << QPoint(20, 20) << QColor(255, 192, 255);
-        QTest::newRow("menu button fill") << ScreenId::Form3 << QPoint(196, 222) << QColor(255, 128, 255);
-        QTest::newRow("menu picture over the title's box") << ScreenId::Form3 << QPoint(345, 185)
-                                                           << QColor(255, 255, 255);
-        QTest::newRow("two-dice background") << ScreenId::Form4 << QPoint(20, 300) << QColor(255, 255, 255);
-        QTest::newRow("two-dice button fill") << ScreenId::Form4 << QPoint(108, 268) << QColor(242, 254, 207);
+        QTest::newRow("menu background")
+            << ScreenId::Form3 << QPoint(20, 20) << QColor(255, 192, 255);
+        QTest::newRow("menu button fill")
+            << ScreenId::Form3 << QPoint(196, 222) << QColor(255, 128, 255);
+        QTest::newRow("menu picture over the title's box")
+            << ScreenId::Form3 << QPoint(345, 185) << QColor(255, 255, 255);
+        QTest::newRow("two-dice background")
+            << ScreenId::Form4 << QPoint(20, 300) << QColor(255, 255, 255);
+        QTest::newRow("two-dice button fill")
+            << ScreenId::Form4 << QPoint(108, 268) << QColor(242, 254, 207);
     }
 
-    void coloursWhereTheDesignPutsThem()
-    {
+    void coloursWhereTheDesignPutsThem() {
         QFETCH(ScreenId, screen);
         QFETCH(QPoint, pixel);
         QFETCH(QColor, colour);
@@ -106,8 +103,7 @@ private slots:
         QCOMPARE(image.pixelColor(pixel), colour);
     }
 
-    void longCaptionsWrapInsideTheirButtons_data()
-    {
+    void longCaptionsWrapInsideTheirButtons_data() {
         QTest::addColumn<ScreenId>("screen");
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("fewest");
@@ -118,8 +114,7 @@ private slots:
         QTest::newRow("ESCI") << ScreenId::Form3 << "esci" << 1 << 1;
     }
 
-    void longCaptionsWrapInsideTheirButtons()
-    {
+    void longCaptionsWrapInsideTheirButtons() {
         QFETCH(ScreenId, screen);
         QFETCH(QString, name);
         QFETCH(int, fewest);
@@ -131,8 +126,7 @@ private slots:
         QVERIFY2(lines >= fewest && lines <= most, qPrintable(QString::number(lines)));
     }
 
-    void designedFacesStandIn()
-    {
+    void designedFacesStandIn() {
         ScreenHost::show(ScreenId::Form3);
         QWidget* title = named(ScreenId::Form3, "Label1");
         QCOMPARE(title->font().pixelSize(), 24);
@@ -140,8 +134,7 @@ private slots:
         QCOMPARE(named(ScreenId::Form3, "ravemo")->font().pixelSize(), 19);
     }
 
-    void focusOrderAndKeys()
-    {
+    void focusOrderAndKeys() {
         ScreenHost::show(ScreenId::Form3);
         toolkit::ScreenWindow* menu = ScreenHost::window(ScreenId::Form3);
         QCOMPARE(menu->focusWidget(), named(ScreenId::Form3, "ravemo"));
@@ -153,7 +146,8 @@ private slots:
         QVERIFY(!ScreenHost::isOpen(ScreenId::Form4));
         QTest::keyClick(named(ScreenId::Form3, "ravemo"), Qt::Key_Return);
         QTRY_VERIFY(ScreenHost::isOpen(ScreenId::Form4));
-        QCOMPARE(ScreenHost::window(ScreenId::Form4)->focusWidget(), named(ScreenId::Form4, "Casiposs"));
+        QCOMPARE(ScreenHost::window(ScreenId::Form4)->focusWidget(),
+                 named(ScreenId::Form4, "Casiposs"));
 
         // Space presses the focused button, and no button is anyone's default.
         QTest::keyClick(named(ScreenId::Form4, "torna"), Qt::Key_Space);

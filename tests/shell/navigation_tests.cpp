@@ -8,21 +8,18 @@
 using host::ScreenHost;
 using host::ScreenId;
 
-std::vector<SuiteFactory>& shellSuites()
-{
+std::vector<SuiteFactory>& shellSuites() {
     static std::vector<SuiteFactory> all;
     return all;
 }
 
 namespace {
 
-QAbstractButton* button(ScreenId screen, const char* name)
-{
+QAbstractButton* button(ScreenId screen, const char* name) {
     return toolkit::control<QAbstractButton>(ScreenHost::window(screen), name);
 }
 
-int windowsTitled(const QString& title)
-{
+int windowsTitled(const QString& title) {
     int n = 0;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->isVisible() && w->windowTitle() == title)
@@ -34,30 +31,31 @@ int windowsTitled(const QString& title)
 
 class NavigationTests : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void cleanup() { closeEveryScreen(); }
 
-    void buttonOpensItsScreen_data()
-    {
+    void buttonOpensItsScreen_data() {
         QTest::addColumn<ScreenId>("from");
         QTest::addColumn<QString>("name");
         QTest::addColumn<ScreenId>("opens");
         QTest::addColumn<QString>("caption");
         QTest::newRow("ravemo") << ScreenId::Form3 << "ravemo" << ScreenId::Form4 << "due dadi";
         QTest::newRow("nota") << ScreenId::Form3 << "nota" << ScreenId::Form17 << "Nota";
-        QTest::newRow("Casiposs") << ScreenId::Form4 << "Casiposs" << ScreenId::Form2 << "Casi possibili";
-        QTest::newRow("Casifav") << ScreenId::Form4 << "Casifav" << ScreenId::Form5 << "Casi favorevoli";
-        QTest::newRow("simulazione") << ScreenId::Form4 << "simulazione" << ScreenId::Form1 << "Simulazione";
+        QTest::newRow("Casiposs") << ScreenId::Form4 << "Casiposs" << ScreenId::Form2
+                                  << "Casi possibili";
+        QTest::newRow("Casifav") << ScreenId::Form4 << "Casifav" << ScreenId::Form5
+                                 << "Casi favorevoli";
+        QTest::newRow("simulazione")
+            << ScreenId::Form4 << "simulazione" << ScreenId::Form1 << "Simulazione";
         for (int s = 2; s <= 12; ++s) {
             const QByteArray name = "C" + QByteArray::number(s);
-            QTest::newRow(name.constData()) << ScreenId::Form5 << QString(name) << host::sumScreen(s)
-                                << QString("Numero %1").arg(s);
+            QTest::newRow(name.constData()) << ScreenId::Form5 << QString(name)
+                                            << host::sumScreen(s) << QString("Numero %1").arg(s);
         }
     }
 
     // Pressed twice, as when the user brought the opener forward again: still one window.
-    void buttonOpensItsScreen()
-    {
+    void buttonOpensItsScreen() {
         QFETCH(ScreenId, from);
         QFETCH(QString, name);
         QFETCH(ScreenId, opens);
@@ -76,8 +74,7 @@ private slots:
         QCOMPARE(windowsTitled(caption), 1);
     }
 
-    void backButtonClosesOnlyItsScreen_data()
-    {
+    void backButtonClosesOnlyItsScreen_data() {
         QTest::addColumn<ScreenId>("screen");
         QTest::addColumn<QString>("name");
         QTest::newRow("two-dice torna") << ScreenId::Form4 << "torna";
@@ -85,12 +82,12 @@ private slots:
         QTest::newRow("possible cases TORNA") << ScreenId::Form2 << "Command1";
         QTest::newRow("favourable menu Torna") << ScreenId::Form5 << "Ctorna";
         for (int s = 2; s <= 12; ++s)
-            QTest::newRow(qPrintable(QString("sum %1 Torna").arg(s))) << host::sumScreen(s) << "Ctorna";
+            QTest::newRow(qPrintable(QString("sum %1 Torna").arg(s)))
+                << host::sumScreen(s) << "Ctorna";
         QTest::newRow("note CHIUDI NOTA") << ScreenId::Form17 << "Command1";
     }
 
-    void backButtonClosesOnlyItsScreen()
-    {
+    void backButtonClosesOnlyItsScreen() {
         QFETCH(ScreenId, screen);
         QFETCH(QString, name);
         ScreenHost::show(ScreenId::Form3);
@@ -103,8 +100,7 @@ private slots:
     }
 
     // The screens are independent windows: closing an opener leaves what it opened.
-    void closingAnOpenerLeavesItsScreensOpen()
-    {
+    void closingAnOpenerLeavesItsScreensOpen() {
         ScreenHost::show(ScreenId::Form3);
         ScreenHost::show(ScreenId::Form4);
         QTest::mouseClick(button(ScreenId::Form4, "Casifav"), Qt::LeftButton);
@@ -117,8 +113,7 @@ private slots:
         QVERIFY(ScreenHost::isOpen(ScreenId::Form3));
     }
 
-    void esciEndsWithEveryScreenOpen()
-    {
+    void esciEndsWithEveryScreenOpen() {
         ScreenHost::show(ScreenId::Form3);
         for (ScreenId id : {ScreenId::Form4, ScreenId::Form1, ScreenId::Form2, ScreenId::Form5,
                             ScreenId::Form11, ScreenId::Form17})
@@ -129,8 +124,7 @@ private slots:
     }
 
     // With the start menu closed through the window system the other screens go on.
-    void closingTheStartMenuLeavesTheOthersOpen()
-    {
+    void closingTheStartMenuLeavesTheOthersOpen() {
         ScreenHost::show(ScreenId::Form3);
         ScreenHost::show(ScreenId::Form4);
         QPointer<toolkit::ScreenWindow> menu = ScreenHost::window(ScreenId::Form3);

@@ -13,17 +13,17 @@ using host::ScreenId;
 
 namespace {
 
-void press(ScreenId screen, const char* name)
-{
+void press(ScreenId screen, const char* name) {
     QTest::mouseClick(toolkit::control<QAbstractButton>(ScreenHost::window(screen), name),
                       Qt::LeftButton);
 }
 
-toolkit::DrawingSurface* noteSurface() { return ScreenHost::window(ScreenId::Form17)->surface(); }
+toolkit::DrawingSurface* noteSurface() {
+    return ScreenHost::window(ScreenId::Form17)->surface();
+}
 
 // The line each printed text stands on, counted from 0 at the top.
-QList<int> linesPrinted()
-{
+QList<int> linesPrinted() {
     QList<int> lines;
     const double height = noteSurface()->lineHeightTwips();
     for (const auto& printed : noteSurface()->printedLines()) {
@@ -38,12 +38,11 @@ QList<int> linesPrinted()
 
 class NoteTests : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void init() { ScreenHost::show(ScreenId::Form3); }
     void cleanup() { closeEveryScreen(); }
 
-    void creditLinesHaveTheirForm()
-    {
+    void creditLinesHaveTheirForm() {
         for (const char* riga : shell::Form17::righeNota) {
             const QString line = QString::fromUtf8(riga);
             QVERIFY2(line.startsWith("  ") && line.at(2) != ' ', riga);
@@ -51,8 +50,7 @@ private slots:
         }
     }
 
-    void eachPressPrintsOneCopyBelowTheLast()
-    {
+    void eachPressPrintsOneCopyBelowTheLast() {
         press(ScreenId::Form3, "nota");
         toolkit::ScreenWindow* note = ScreenHost::window(ScreenId::Form17);
         QVERIFY(!note->isMaximized());
@@ -66,8 +64,7 @@ private slots:
         QCOMPARE(linesPrinted(), QList<int>({1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 12, 13, 14, 15}));
     }
 
-    void closingStartsAgainAtTheTop()
-    {
+    void closingStartsAgainAtTheTop() {
         press(ScreenId::Form3, "nota");
         press(ScreenId::Form3, "nota");
         press(ScreenId::Form17, "Command1");
@@ -77,8 +74,7 @@ private slots:
     }
 
     // The second copy runs behind the button, which stays on top of it.
-    void theButtonStaysOverPrintedText()
-    {
+    void theButtonStaysOverPrintedText() {
         press(ScreenId::Form3, "nota");
         press(ScreenId::Form3, "nota");
         toolkit::ScreenWindow* note = ScreenHost::window(ScreenId::Form17);
@@ -90,8 +86,7 @@ private slots:
         // ...while the printed text is really there, in the window's text colour.
         bool inked = false;
         for (int y = 0; y < button->y() && !inked; ++y)
-            for (int x = 0; x < note->width() && !inked; ++x)
-                inked = qGray(image.pixel(x, y)) < 80;
+            for (int x = 0; x < note->width() && !inked; ++x) inked = qGray(image.pixel(x, y)) < 80;
         QVERIFY(inked);
     }
 };

@@ -16,12 +16,13 @@ std::vector<SuiteFactory>& shellSuites();
 // Registers a suite at start-up, so that main() runs every suite of this executable.
 template <class Suite>
 struct RegisterSuite {
-    RegisterSuite() { shellSuites().push_back([] { return std::make_unique<Suite>(); }); }
+    RegisterSuite() {
+        shellSuites().push_back([] { return std::make_unique<Suite>(); });
+    }
 };
 
 // Every window the host made is gone again, so that no suite sees another's screens.
-inline void closeEveryScreen()
-{
+inline void closeEveryScreen() {
     host::ScreenHost::reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(QApplication::topLevelWidgets().isEmpty());

@@ -1,0 +1,277 @@
+// Thousands of random clicks, keys and typed texts over every screen, from a seed that is printed
+// so that a failure can be replayed (DUEDADI_MONKEY_SEED, DUEDADI_MONKEY_STEPS). After each step
+// the shell's promises hold: one window per screen at most, no button reopens the start menu, and
+// the simulation's counts are those of its last finished run.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QRandomGenerator>
+#include <QTimer>
+#include <QtTest>
+#include <map>
+#include <set>
+
+#include "engine/letturalanci.h"
+#include "host/screenhost.h"
+#include "simulation/form1.h"
+#include "toolkit/fonts.h"
+#include "toolkit/screenbuilder.h"
+#include "toolkit/screenwindow.h"
+
+using host::ScreenHost;
+using host::ScreenId;
+
+namespace {
+
+quint32 fromEnvironment(const char* name, quint32 fallback) {
+    bool ok = false;
+    const quint32 value = qEnvironmentVariable(name).toUInt(&ok);
+    return ok ? value : fallback;
+}
+
+std::vector<toolkit::ScreenWindow*> openWindows() {
+    std::vector<toolkit::ScreenWindow*> windows;
+    for (int id = 1; id <= host::kScreenCount; ++id)
+        if (toolkit::ScreenWindow* w = ScreenHost::window(ScreenId(id)); w && w->isVisible())
+            windows.push_back(w);
+    return windows;
+}
+
+// Texts a pupil might type or paste, from the sensible to the absurd.
+QString randomText(QRandomGenerator& random) {
+    static const QStringList pieces{"0",
+                                    "1",
+                                    "7",
+                                    "12",
+                                    "50",
+                                    "84",
+                                    "85",
+                                    "100",
+                                    "1000",
+                                    "10000000",
+                                    "9007199254740992",
+                                    "9007199254740993",
+                                    "-5",
+                                    "10,5",
+                                    "84,5",
+                                    "1.000",
+                                    "1e3",
+                                    "abc",
+                                    " ",
+                                    ",",
+                                    ".",
+                                    "'",
+                                    "+",
+                                    "−",
+                                    "٣",
+                                    "٧",
+                                    "४",
+                                    "५",
+                                    "Ⅻ",
+                                    "½",
+                                    "\t",
+                                    "\n",
+                                    "\x01",
+                                    "inf",
+                                    "NaN",
+                                    "è",
+                                    "日本"};
+    QString text;
+    const int parts = random.bounded(1, 4);
+    for (int i = 0; i < parts; ++i) text += pieces.at(random.bounded(int(pieces.size())));
+    if (random.bounded(40) == 0)
+        text = QString(random.bounded(1000, 20000), QChar('0' + random.bounded(10)));
+    return text;
+}
+
+const std::array kKeys{Qt::Key_Tab,   Qt::Key_Backtab,   Qt::Key_Return,
+                       Qt::Key_Enter, Qt::Key_Space,     Qt::Key_Escape,
+                       Qt::Key_5,     Qt::Key_Backspace, Qt::Key_Comma};
+
+}  // namespace
+
+class MonkeyTests : public QObject {
+    Q_OBJECT
+
+    QRandomGenerator random_;
+    bool menuClosed_ = false;     // by the window system; no button may bring it back
+    double lastFinishedRun_ = 0;  // throws of the simulation's last finished run
+    int finishedRuns_ = 0;
+    int restarts_ = 0;
+    std::set<QString> seen_;
+
+  private slots:
+    void initTestCase() { toolkit::installFontStandIns(); }
+    void cleanup() {
+        ScreenHost::reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(QApplication::topLevelWidgets().isEmpty());
+    }
+
+    void randomUseKeepsTheShellsPromises() {
+        const quint32 seed = fromEnvironment("DUEDADI_MONKEY_SEED", 20261222);
+        const quint32 steps = fromEnvironment("DUEDADI_MONKEY_STEPS", 3000);
+        qInfo("monkey seed %u, %u steps (DUEDADI_MONKEY_SEED to replay)", seed, steps);
+        random_.seed(seed);
+
+        // Message boxes and the progress dialog are modal: answer them as an impatient pupil would.
+        QTimer dismisser;
+        QObject::connect(&dismisser, &QTimer::timeout, [] {
+            if (QWidget* modal = QApplication::activeModalWidget())
+                modal->close();
+        });
+        dismisser.start(5);
+
+        restart();
+        for (quint32 step = 0; step < steps; ++step) {
+            act();
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            checkPromises(step);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        qInfo("%d finished runs, %d restarts, %d different screens seen", finishedRuns_, restarts_,
+              int(seen_.size()));
+    }
+
+  private:
+    void restart() {
+        ScreenHost::reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        menuClosed_ = false;
+        lastFinishedRun_ = 0;
+        ++restarts_;
+        ScreenHost::show(ScreenId::Form3);
+    }
+
+    void act() {
+        std::vector<toolkit::ScreenWindow*> windows = openWindows();
+        if (windows.empty() || windows.front()->isHidden()) {
+            restart();
+            return;
+        }
+        toolkit::ScreenWindow* window = windows.at(random_.bounded(int(windows.size())));
+        if (window == ScreenHost::window(ScreenId::Form1) && random_.bounded(3) == 0) {
+            throwSomeDice(window);
+            return;
+        }
+        switch (random_.bounded(10)) {
+            case 0:
+            case 1:
+            case 2:
+            case 3:
+                clickAButton(window);
+                break;
+            case 4:
+            case 5:
+                typeIntoABox(window);
+                break;
+            case 6:
+            case 7:
+                pressAKey(window);
+                break;
+            case 8:
+                if (window == ScreenHost::window(ScreenId::Form3))
+                    menuClosed_ = true;
+                window->close();
+                break;
+            default: {
+                // As if brought forward through the window system; the start menu never is.
+                const auto id = ScreenId(random_.bounded(1, host::kScreenCount + 1));
+                if (id != ScreenId::Form3)
+                    ScreenHost::show(id);
+                break;
+            }
+        }
+    }
+
+    void clickAButton(toolkit::ScreenWindow* window) {
+        QList<QAbstractButton*> buttons = window->findChildren<QAbstractButton*>();
+        if (buttons.isEmpty())
+            return;
+        QAbstractButton* button = buttons.at(random_.bounded(int(buttons.size())));
+        if (button->objectName() == "esci" && random_.bounded(50) != 0)
+            return;  // now and then only, or the other screens would hardly be seen
+        click(window, button);
+    }
+
+    void click(toolkit::ScreenWindow* window, QAbstractButton* button) {
+        const QString name = button->objectName();
+        const bool onTheSimulation = window == ScreenHost::window(ScreenId::Form1);
+        const bool runsTheSimulation = onTheSimulation && name == "Command1";
+        const QString n =
+            runsTheSimulation ? toolkit::control<QLineEdit>(window, "n")->text() : QString();
+        QPointer<QAbstractButton> guard = button;
+        QTest::mouseClick(button, Qt::LeftButton);
+        if (name == "esci") {
+            restart();
+            return;
+        }
+        if (runsTheSimulation && guard) {
+            const LetturaLanci lettura = leggiNumeroLanci(n);
+            const bool shown = !toolkit::control<QLineEdit>(window, "Text4")->text().isEmpty();
+            if (lettura.accettata() && shown) {
+                lastFinishedRun_ = double(lettura.lanci);
+                ++finishedRuns_;
+            }
+        }
+        if (onTheSimulation && name == "Command2")
+            lastFinishedRun_ = 0;
+    }
+
+    // A pupil at the simulation: a number, or something like one, then the button.
+    void throwSomeDice(toolkit::ScreenWindow* window) {
+        auto* n = toolkit::control<QLineEdit>(window, "n");
+        if (n->isEnabled()) {
+            n->clear();
+            n->insert(random_.bounded(2) ? QString::number(random_.bounded(1, 200))
+                                         : randomText(random_));
+        }
+        clickButtonNamed(window, "Command1");
+    }
+
+    void clickButtonNamed(toolkit::ScreenWindow* window, const char* name) {
+        if (auto* button = toolkit::control<QAbstractButton>(window, name))
+            click(window, button);
+    }
+
+    void typeIntoABox(toolkit::ScreenWindow* window) {
+        QList<QLineEdit*> boxes = window->findChildren<QLineEdit*>();
+        if (boxes.isEmpty())
+            return;
+        QLineEdit* box = boxes.at(random_.bounded(int(boxes.size())));
+        if (random_.bounded(4) == 0)
+            box->clear();
+        if (box->isEnabled())
+            box->insert(randomText(random_));
+    }
+
+    void pressAKey(toolkit::ScreenWindow* window) {
+        QWidget* target = window->focusWidget() ? window->focusWidget() : window;
+        QTest::keyClick(target, kKeys.at(random_.bounded(int(kKeys.size()))));
+    }
+
+    void checkPromises(quint32 step) {
+        const QByteArray where = "step " + QByteArray::number(step);
+        std::map<QString, int> copies;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (!qobject_cast<toolkit::ScreenWindow*>(w) || !w->isVisible())
+                continue;
+            seen_.insert(w->windowTitle());
+            QVERIFY2(++copies[w->windowTitle()] == 1,
+                     where + " two windows " + w->windowTitle().toUtf8());
+        }
+        if (menuClosed_)
+            QVERIFY2(!ScreenHost::isOpen(ScreenId::Form3), where + " the start menu came back");
+        if (auto* simulation = ScreenHost::instanceAs<simulation::Form1>(ScreenId::Form1)) {
+            const double total = simulation->stato().frequenze().totale();
+            QVERIFY2(total == 0 || total == lastFinishedRun_,
+                     where + " counts " + QByteArray::number(total) + " after a run of " +
+                         QByteArray::number(lastFinishedRun_));
+        }
+    }
+};
+
+QTEST_MAIN(MonkeyTests)
+#include "monkey_tests.moc"
