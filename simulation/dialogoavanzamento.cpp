@@ -15,8 +15,12 @@ DialogoAvanzamento::DialogoAvanzamento(QWidget* schermo) : schermo_(schermo) {
     tempo_.start();
 }
 
+// Hidden before it goes, so that the screen beneath becomes the active window again.
 DialogoAvanzamento::~DialogoAvanzamento() {
-    delete dialogo_.data();
+    if (dialogo_) {
+        dialogo_->hide();
+        delete dialogo_.data();
+    }
 }
 
 bool DialogoAvanzamento::operator()(quint64 fatti, quint64 totale) {

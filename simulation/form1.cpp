@@ -170,8 +170,10 @@ void Form1::rifiuta(MotivoRifiuto motivo) {
     avviso->open();
 }
 
+// After a dialog the screen may not be the active window again by itself.
 void Form1::restituisciN() {
     controlli_.n->setEnabled(true);
+    finestra_->activateWindow();
     controlli_.n->setFocus(Qt::OtherFocusReason);
 }
 

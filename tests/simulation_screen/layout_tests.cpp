@@ -1,0 +1,181 @@
+// The screen as it opens: the eleven rows by their rule, captions with every blank, the designed
+// colours and the focus order, and n ready for typing.
+#include <QFontMetrics>
+#include <QLabel>
+
+#include "schermo.h"
+#include "toolkit/fonts.h"
+#include "toolkit/screenwindow.h"
+#include "toolkit/units.h"
+
+using namespace schermo;
+
+namespace {
+
+int px(int twips) {
+    return int(std::lround(toolkit::pixelsFromTwips(twips)));
+}
+
+// The label of a row that a box's caption would be: the one left of the box at its height.
+QLabel* etichettaA(int sinistraMassima, int alto) {
+    QLabel* trovata = nullptr;
+    for (QLabel* l : finestra()->findChildren<QLabel*>())
+        if (l->y() == alto && l->x() < sinistraMassima && (!trovata || l->x() < trovata->x()))
+            trovata = l;
+    return trovata;
+}
+
+QLabel* etichettaDopo(int sinistra, int alto) {
+    QLabel* trovata = nullptr;
+    for (QLabel* l : finestra()->findChildren<QLabel*>())
+        if (l->y() == alto && l->x() > sinistra && (!trovata || l->x() < trovata->x()))
+            trovata = l;
+    return trovata;
+}
+
+}  // namespace
+
+class LayoutTests : public QObject {
+    Q_OBJECT
+    Pulizia pulizia;
+
+  private slots:
+    void initTestCase() { toolkit::installFontStandIns(); }
+    void init() {
+        pulizia.prima();
+        usaLanci({{1, 1}});
+    }
+    void cleanup() { pulizia.dopo(); }
+
+    void rowsFollowTheirRule_data() {
+        QTest::addColumn<int>("riga");
+        QTest::addColumn<int>("alto");
+        QTest::addColumn<QString>("probabilita");
+        QTest::newRow("2") << 0 << 1320 << "0,0277778";
+        QTest::newRow("3") << 1 << 1800 << "0,0555556";
+        QTest::newRow("4") << 2 << 2280 << "0,0833333";
+        QTest::newRow("5") << 3 << 2760 << "0,1111111";
+        QTest::newRow("6") << 4 << 3240 << "0,1388888";
+        QTest::newRow("7") << 5 << 3720 << "0,1666667";
+        QTest::newRow("8") << 6 << 4200 << "0,1388888";
+        QTest::newRow("9") << 7 << 4680 << "0,1111111";
+        QTest::newRow("10, first of the wider captions") << 8 << 5160 << "0,0833333";
+        QTest::newRow("11") << 9 << 5640 << "0,0555556";
+        QTest::newRow("12") << 10 << 6120 << "0,0277778";
+    }
+
+    // Each row: caption, count, " volte", frequency, probability, left to right at one height;
+    // the caption names the row's sum and shows whole beside the count box that lies over it.
+    void rowsFollowTheirRule() {
+        QFETCH(int, riga);
+        QFETCH(int, alto);
+        QFETCH(QString, probabilita);
+        apri();
+        QLineEdit* conteggio = casella(nomeConteggio(riga));
+        QLineEdit* frequenza = casella(nomeFrequenza(riga));
+        QVERIFY(conteggio && frequenza);
+        QCOMPARE(conteggio->y(), px(alto));
+        QCOMPARE(frequenza->y(), px(alto));
+
+        QLabel* didascalia = etichettaA(conteggio->x(), px(alto));
+        QVERIFY(didascalia);
+        QCOMPARE(didascalia->text(), QStringLiteral("Il numero %1 è stato ottenuto").arg(riga + 2));
+        QVERIFY(didascalia->geometry().right() >= conteggio->x());
+        const int spazioVisibile = conteggio->x() - didascalia->x();
+        QVERIFY2(QFontMetrics(didascalia->font()).horizontalAdvance(didascalia->text()) <=
+                     spazioVisibile,
+                 "the caption runs under its count box");
+        QCOMPARE(finestra()->childAt(conteggio->x() + 2, conteggio->y() + 2), conteggio);
+
+        QLabel* volte = etichettaDopo(conteggio->x(), px(alto));
+        QVERIFY(volte);
+        QCOMPARE(volte->text(), QStringLiteral(" volte"));
+        QVERIFY(volte->x() < frequenza->x());
+        QLabel* teorica = etichettaDopo(frequenza->x(), px(alto));
+        QVERIFY(teorica);
+        QCOMPARE(teorica->text(), probabilita);
+    }
+
+    void captionsKeepEveryBlank_data() {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QString>("didascalia");
+        QTest::newRow("two blanks after the comma")
+            << "Label9(1)"
+            << "La media teorica è 7,  lo s.q.m. teorico è 2,4152295";
+        QTest::newRow("two leading blanks") << "Label8(2)"
+                                            << "  teoriche";
+        QTest::newRow("leading blank, last row") << "Label7(10)"
+                                                 << " volte";
+        QTest::newRow("accent") << "Label8(1)"
+                                << "probabilità";
+        QTest::newRow("no full stop") << "Label10"
+                                      << "con s.q.m";
+        QTest::newRow("the limit of the trace")
+            << "Label3"
+            << "I singoli risultati verranno visualizzati solo se le prove sono meno di 85";
+    }
+
+    void captionsKeepEveryBlank() {
+        QFETCH(QString, nome);
+        QFETCH(QString, didascalia);
+        apri();
+        auto* etichetta = controllo<QLabel>(nome);
+        QVERIFY(etichetta);
+        QCOMPARE(etichetta->text(), didascalia);
+    }
+
+    void coloursWhereDesigned_data() {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QPoint>("punto");
+        QTest::addColumn<QColor>("colore");
+        const QColor sistema = QApplication::palette().color(QPalette::Base);
+        QTest::newRow("window") << QString() << QPoint(760, 20) << QColor(255, 192, 192);
+        QTest::newRow("button") << "Command1" << QPoint(4, 4) << QColor(255, 192, 192);
+        QTest::newRow("label, system colour") << "Label5" << QPoint(140, 30) << sistema;
+        QTest::newRow("n, white") << "n" << QPoint(60, 20) << QColor(255, 255, 255);
+        QTest::newRow("Picture1, system colour") << "Picture1" << QPoint(150, 100) << sistema;
+    }
+
+    void coloursWhereDesigned() {
+        QFETCH(QString, nome);
+        QFETCH(QPoint, punto);
+        QFETCH(QColor, colore);
+        apri();
+        QWidget* w = nome.isEmpty() ? finestra() : controllo(nome);
+        QVERIFY(w);
+        QCOMPARE(w->grab().toImage().pixelColor(punto), colore);
+    }
+
+    // Tab walks the designed order and comes back to n, which holds the focus on opening.
+    void focusOrder() {
+        QStringList ordine{"n", "Picture1"};
+        for (int riga = 0; riga < 11; ++riga) ordine << nomeConteggio(riga);
+        ordine << "Command1"
+               << "Command2";
+        for (int riga = 0; riga < 11; ++riga) ordine << nomeFrequenza(riga);
+        ordine << "Text3"
+               << "Text4"
+               << "Command3"
+               << "n";
+
+        apri();
+        QStringList visitati{QApplication::focusWidget()->objectName()};
+        for (int passo = 1; passo < ordine.size(); ++passo) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visitati << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(visitati, ordine);
+    }
+
+    void typingGoesStraightIntoN() {
+        apri();
+        QTest::keyClicks(QApplication::focusWidget(), "50");
+        QCOMPARE(casella("n")->text(), QStringLiteral("50"));
+        for (const QString& testo : risultati()) QVERIFY(testo.isEmpty());
+        QVERIFY(picture1()->printedLines().empty());
+    }
+};
+
+static Registra<LayoutTests> registra;
+
+#include "layout_tests.moc"

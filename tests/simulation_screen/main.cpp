@@ -1,0 +1,14 @@
+#include <QApplication>
+#include <QtTest>
+
+#include "schermo.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    int esito = 0;
+    for (auto& fabbrica : schermo::suite()) {
+        std::unique_ptr<QObject> s = fabbrica();
+        esito |= QTest::qExec(s.get(), argc, argv);
+    }
+    return esito;
+}

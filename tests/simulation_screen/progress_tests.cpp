@@ -1,0 +1,154 @@
+// Long runs: after half a second a modal progress dialog keeps the program painted and offers
+// "Annulla"; a short run shows none. The dice come from a scripted source made slow on purpose.
+#include <QAbstractButton>
+#include <QLabel>
+#include <QProgressDialog>
+#include <QTimer>
+
+#include "schermo.h"
+#include "support/sorgentescriptata.h"
+#include "toolkit/fonts.h"
+
+using host::ScreenHost;
+using host::ScreenId;
+using namespace schermo;
+
+namespace {
+
+const Lanci kLanci{{1, 2}, {3, 4}, {5, 6}, {6, 6}, {2, 1}, {4, 4}, {6, 3}};
+
+// The scripted values, each after a little arithmetic, so that a run of tens of millions lasts
+// seconds.
+class SorgenteLenta final : public SorgenteCasuale {
+  public:
+    SorgenteLenta() : valori_(SorgenteScriptata::valoriPerLanci(kLanci)) {}
+
+    void semina(float seme) override { valori_.semina(seme); }
+    double prossimoValore() override {
+        for (int i = 0; i < 8; ++i) lavoro_ = lavoro_ * 1.0000001 + 1.0;
+        return valori_.prossimoValore();
+    }
+
+  private:
+    SorgenteScriptata valori_;
+    volatile double lavoro_ = 0.0;
+};
+
+void usaSorgenteLenta() {
+    usaSorgente([] { return std::make_unique<SorgenteLenta>(); });
+}
+
+QProgressDialog* dialogo() {
+    return finestra()->findChild<QProgressDialog*>("avanzamento");
+}
+
+// What the test saw while the run went on, from inside it.
+struct Visto {
+    bool dialogo = false;
+    QString testo;
+    bool modale = false;
+    bool nDisabilitato = false;
+    bool aperta = false;
+};
+
+// Polls from inside the run, which keeps events going once the dialog shows.
+QTimer* osserva(Visto& visto, bool annulla) {
+    auto* timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, timer, [&visto, annulla, timer] {
+        QProgressDialog* d = dialogo();
+        if (!d || !d->isVisible() || visto.dialogo)
+            return;
+        visto.dialogo = true;
+        visto.testo = d->labelText();
+        visto.modale =
+            QApplication::activeModalWidget() == d && d->windowModality() == Qt::ApplicationModal;
+        visto.nDisabilitato = !casella("n")->isEnabled();
+        // The screen takes no input meanwhile: "TORNA", clicked through its window as the window
+        // system would deliver it, does not close it.
+        QWidget* torna = controllo("Command3");
+        QTest::mouseClick(finestra()->windowHandle(), Qt::LeftButton, {},
+                          torna->mapTo(finestra(), torna->rect().center()));
+        visto.aperta = ScreenHost::isOpen(ScreenId::Form1);
+        if (annulla)
+            QTest::mouseClick(d->findChild<QAbstractButton*>("Annulla"), Qt::LeftButton);
+        timer->stop();
+    });
+    timer->start(10);
+    return timer;
+}
+
+}  // namespace
+
+class ProgressTests : public QObject {
+    Q_OBJECT
+    Pulizia pulizia;
+
+  private slots:
+    void initTestCase() { toolkit::installFontStandIns(); }
+    void init() { pulizia.prima(); }
+    void cleanup() { pulizia.dopo(); }
+
+    void annullaStopsTheRun() {
+        usaSorgenteLenta();
+        simulation::Form1& form = apri();
+        Visto visto;
+        std::unique_ptr<QTimer> timer(osserva(visto, true));
+        esegui("200000000");
+
+        QVERIFY(visto.dialogo);
+        QCOMPARE(visto.testo, QStringLiteral("Simulazione in corso…"));
+        QVERIFY(visto.modale);
+        QVERIFY(visto.nDisabilitato);
+        QVERIFY(visto.aperta);
+
+        QVERIFY(!dialogo());
+        QCOMPARE(risultati(), QStringList(24, QString()));
+        QCOMPARE(form.stato().frequenze().totale(), 0.0);
+        QLineEdit* n = casella("n");
+        QVERIFY(n->isEnabled());
+        QCOMPARE(n->text(), QStringLiteral("200000000"));
+        QTRY_VERIFY(n->hasFocus());
+
+        // And the screen goes on as before.
+        usaLanci(kLanci);
+        esegui("12");
+        QCOMPARE(sommaConteggi(), 12);
+    }
+
+    // Left to finish, the long run shows what the same dice give without the dialog.
+    void aLongRunEndsAsAShortOne() {
+        const QString n = QStringLiteral("30000000");
+        usaLanci(kLanci);
+        apri();
+        esegui(n);
+        const QStringList rapida = risultati();
+        ScreenHost::reset();
+
+        usaSorgenteLenta();
+        apri();
+        Visto visto;
+        std::unique_ptr<QTimer> timer(osserva(visto, false));
+        esegui(n);
+        QVERIFY(visto.dialogo);
+        QVERIFY(!dialogo());
+        QCOMPARE(risultati(), rapida);
+        QVERIFY(!casella("n")->isEnabled());
+    }
+
+    // Long enough to be watched by the engine, too short for a dialog.
+    void aShortRunShowsNoDialog() {
+        usaLanci(kLanci);
+        apri();
+        bool mostrato = false;
+        QTimer timer;
+        QObject::connect(&timer, &QTimer::timeout, [&] { mostrato = mostrato || dialogo(); });
+        timer.start(0);
+        esegui("5000000");
+        QVERIFY(!mostrato);
+        QCOMPARE(sommaConteggi(), 5000000);
+    }
+};
+
+static Registra<ProgressTests> registra;
+
+#include "progress_tests.moc"

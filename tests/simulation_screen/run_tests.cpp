@@ -1,0 +1,248 @@
+// Pressing the three buttons with scripted dice: where each text lands, what Picture1 shows, the
+// states Ready and Shown, and a refused n.
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QSignalSpy>
+
+#include "schermo.h"
+#include "toolkit/fonts.h"
+#include "toolkit/screenwindow.h"
+#include "toolkit/units.h"
+
+using host::ScreenHost;
+using host::ScreenId;
+using namespace schermo;
+
+namespace {
+
+// Seven throws, so that a column of twelve never repeats the one before it.
+const Lanci kSette{{1, 2}, {3, 4}, {5, 6}, {6, 6}, {2, 1}, {4, 4}, {6, 3}};
+
+QString testoDi(const std::pair<int, int>& lancio) {
+    return QStringLiteral("%1 %2").arg(lancio.first).arg(lancio.second);
+}
+
+QStringList vuoti() {
+    return QStringList(24, QString());
+}
+
+QMessageBox* rifiuto() {
+    return qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+}
+
+}  // namespace
+
+class RunTests : public QObject {
+    Q_OBJECT
+    Pulizia pulizia;
+
+  private slots:
+    void initTestCase() { toolkit::installFontStandIns(); }
+    void init() {
+        pulizia.prima();
+        usaLanci(kSette);
+    }
+    void cleanup() { pulizia.dopo(); }
+
+    // Sums 7, 5, 9, 7.
+    void workedExample() {
+        usaLanci({{3, 4}, {2, 3}, {4, 5}, {6, 1}});
+        apri();
+        esegui("4");
+        QStringList attesi;
+        for (int s = 2; s <= 12; ++s) {
+            const int volte = s == 7 ? 2 : (s == 5 || s == 9) ? 1 : 0;
+            attesi << QString::number(volte) << QStringList{"0,00000", "0,25000", "0,50000"}[volte];
+        }
+        attesi << "7"
+               << "1,4142135623731";
+        QCOMPARE(risultati(), attesi);
+    }
+
+    void traceTwelveToAColumn_data() {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<int>("disegnati");
+        QTest::addColumn<QPointF>("ultimo");
+        QTest::newRow("12, one column") << 12 << 12 << QPointF(100, 2800);
+        QTest::newRow("13 opens the second column") << 13 << 13 << QPointF(800, 50);
+        QTest::newRow("84, seven full columns") << 84 << 84 << QPointF(4300, 2800);
+        QTest::newRow("85, nothing drawn") << 85 << 0 << QPointF();
+        QTest::newRow("1") << 1 << 1 << QPointF(100, 50);
+    }
+
+    // Throw k in column (k - 1) div 12 and row (k - 1) mod 12, each pair whole inside the box.
+    void traceTwelveToAColumn() {
+        QFETCH(int, n);
+        QFETCH(int, disegnati);
+        QFETCH(QPointF, ultimo);
+        apri();
+        esegui(QString::number(n));
+        const auto& righe = picture1()->printedLines();
+        QCOMPARE(int(righe.size()), disegnati);
+        const QFontMetricsF metriche(toolkit::designFont({toolkit::Family::MsSansSerif, 8.25}));
+        const double larghezzaInterna = 4695 - 2 * toolkit::kTwipsPerPixel;
+        for (int k = 1; k <= disegnati; ++k) {
+            const auto& riga = righe[std::size_t(k - 1)];
+            QCOMPARE(riga.at, QPointF(100 + 700 * ((k - 1) / 12), 50 + 250 * ((k - 1) % 12)));
+            QCOMPARE(riga.text, testoDi(kSette[(k - 1) % kSette.size()]));
+            QVERIFY(riga.at.x() + toolkit::twipsFromPixels(metriche.horizontalAdvance(riga.text)) <
+                    larghezzaInterna);
+        }
+        if (disegnati)
+            QCOMPARE(righe.back().at, ultimo);
+        QCOMPARE(sommaConteggi(), n);
+    }
+
+    // Shown: n disabled with its number, the button still there for another run, every box full.
+    void shownAfterARun_data() {
+        QTest::addColumn<QString>("n");
+        QTest::newRow("traced") << "50";
+        QTest::newRow("not traced") << "85";
+        QTest::newRow("with grouping") << "1.000";
+    }
+
+    void shownAfterARun() {
+        QFETCH(QString, n);
+        simulation::Form1& form = apri();
+        esegui(n);
+        QVERIFY(!casella("n")->isEnabled());
+        QCOMPARE(casella("n")->text(), n);
+        QVERIFY(controllo("Command1")->isEnabled());
+        for (const QString& testo : risultati()) QVERIFY(!testo.isEmpty());
+        const qint64 lanci = QLocale().toLongLong(n);
+        QCOMPARE(sommaConteggi(), lanci);
+        QCOMPARE(form.stato().frequenze().totale(), double(lanci));
+    }
+
+    // A double click is two runs of n, and the second shows alone.
+    void doubleClickShowsOneCleanRun() {
+        apri();
+        scriviN("13");
+        auto* visualizza = controllo<QAbstractButton>("Command1");
+        QSignalSpy premuto(visualizza, &QAbstractButton::clicked);
+        // Through the window, as the window system delivers it: press, release, press, release.
+        QTest::mouseDClick(finestra()->windowHandle(), Qt::LeftButton, {},
+                           visualizza->mapTo(finestra(), visualizza->rect().center()));
+        QCOMPARE(premuto.count(), 2);
+        QCOMPARE(int(picture1()->printedLines().size()), 13);
+        QCOMPARE(sommaConteggi(), 13);
+    }
+
+    // Typed into a result box, a text stays until the next run overwrites it.
+    void resultBoxesAreReadByNothing() {
+        simulation::Form1& form = apri();
+        esegui("20");
+        const QStringList dopoLaCorsa = risultati();
+        QTest::keyClicks(casella(nomeConteggio(5)), "99");
+        QTest::keyClicks(casella("Text3"), "x");
+        QCOMPARE(form.stato().frequenze().totale(), 20.0);
+        QCOMPARE(casella(nomeConteggio(5))->text().size(), dopoLaCorsa[10].size() + 2);
+        QVERIFY(casella(nomeConteggio(5))->text().contains("99"));
+        premi("Command1");
+        QCOMPARE(risultati(), dopoLaCorsa);
+    }
+
+    void scegliAncoraBringsBackReady() {
+        simulation::Form1& form = apri();
+        esegui("13");
+        premi("Command2");
+        QVERIFY(picture1()->printedLines().empty());
+        QCOMPARE(picture1()->textCursor(), QPointF(0, 0));
+        QCOMPARE(risultati(), vuoti());
+        QCOMPARE(form.stato().frequenze().totale(), 0.0);
+        QLineEdit* n = casella("n");
+        QVERIFY(n->isEnabled());
+        QVERIFY(n->text().isEmpty());
+        QTRY_VERIFY(n->hasFocus());
+
+        QTest::keyClicks(n, "5");
+        premi("Command1");
+        QCOMPARE(sommaConteggi(), 5);
+        QCOMPARE(int(picture1()->printedLines().size()), 5);
+    }
+
+    // From the two-dice screen and back to it; the reopened screen is Ready over zero counts.
+    void tornaZeroesClosesAndReopensReady() {
+        ScreenHost::show(ScreenId::Form4);
+        QTest::mouseClick(
+            toolkit::control<QAbstractButton>(ScreenHost::window(ScreenId::Form4), "simulazione"),
+            Qt::LeftButton);
+        QTRY_VERIFY(ScreenHost::isOpen(ScreenId::Form1));
+        simulation::Form1& form = apri();
+        QTest::keyClicks(QApplication::focusWidget(), "13");
+        premi("Command1");
+        QCOMPARE(sommaConteggi(), 13);
+
+        premi("Command3");
+        QVERIFY(!ScreenHost::isOpen(ScreenId::Form1));
+        QCOMPARE(form.stato().frequenze().totale(), 0.0);
+        QVERIFY(ScreenHost::window(ScreenId::Form4)->isVisible());
+
+        apri();
+        QCOMPARE(risultati(), vuoti());
+        QVERIFY(picture1()->printedLines().empty());
+        QVERIFY(casella("n")->isEnabled());
+        QVERIFY(casella("n")->text().isEmpty());
+        QTRY_VERIFY(casella("n")->hasFocus());
+    }
+
+    // Closed by the window system after a run: the next run still counts only its own throws.
+    void closedByTheWindowSystem() {
+        apri();
+        esegui("30");
+        finestra()->close();
+        QVERIFY(!ScreenHost::isOpen(ScreenId::Form1));
+        apri();
+        QCOMPARE(risultati(), vuoti());
+        esegui("12");
+        QCOMPARE(sommaConteggi(), 12);
+    }
+
+    void refusedN_data() {
+        QTest::addColumn<QString>("testo");
+        QTest::addColumn<MotivoRifiuto>("motivo");
+        QTest::newRow("empty") << "" << MotivoRifiuto::nonUnNumero;
+        QTest::newRow("letters") << "abc" << MotivoRifiuto::nonUnNumero;
+        QTest::newRow("exponent") << "1e3" << MotivoRifiuto::nonUnNumero;
+        QTest::newRow("a point as decimal separator") << "84.5" << MotivoRifiuto::nonUnNumero;
+        QTest::newRow("fraction") << "10,5" << MotivoRifiuto::nonIntero;
+        QTest::newRow("zero") << "0" << MotivoRifiuto::minoreDiUno;
+        QTest::newRow("negative") << "-5" << MotivoRifiuto::minoreDiUno;
+        QTest::newRow("one beyond 2^53") << "9007199254740993" << MotivoRifiuto::troppoGrande;
+    }
+
+    // The reason in a dialog over an unchanged screen; then n is selected, ready to retype.
+    void refusedN() {
+        QFETCH(QString, testo);
+        QFETCH(MotivoRifiuto, motivo);
+        simulation::Form1& form = apri();
+        QTest::keyClicks(casella("Text3"), "appunto");
+        const QStringList prima = risultati();
+        scriviN(testo);
+        premi("Command1");
+
+        QTRY_VERIFY(rifiuto());
+        QCOMPARE(rifiuto()->text(), messaggioRifiuto(motivo));
+        QVERIFY(rifiuto()->text().contains("9007199254740992"));
+        QCOMPARE(rifiuto()->parentWidget(), finestra());
+        QCOMPARE(risultati(), prima);
+        QVERIFY(picture1()->printedLines().empty());
+        QCOMPARE(form.stato().frequenze().totale(), 0.0);
+
+        QTest::mouseClick(rifiuto()->button(QMessageBox::Ok), Qt::LeftButton);
+        QLineEdit* n = casella("n");
+        QTRY_VERIFY(n->hasFocus());
+        QVERIFY(n->isEnabled());
+        QCOMPARE(n->text(), testo);
+        QCOMPARE(n->selectedText(), testo);
+
+        QTest::keyClicks(n, "7");
+        QCOMPARE(n->text(), QStringLiteral("7"));
+        premi("Command1");
+        QCOMPARE(sommaConteggi(), 7);
+    }
+};
+
+static Registra<RunTests> registra;
+
+#include "run_tests.moc"
