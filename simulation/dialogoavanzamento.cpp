@@ -42,9 +42,9 @@ void DialogoAvanzamento::mostra() {
     dialogo->setObjectName(QStringLiteral("avanzamento"));
     dialogo->setWindowTitle(QStringLiteral("Simulazione"));
     dialogo->setLabelText(QStringLiteral("Simulazione in corso…"));
-    auto* annulla = new QPushButton(QStringLiteral("Annulla"), dialogo);
-    annulla->setObjectName(QStringLiteral("Annulla"));
-    dialogo->setCancelButton(annulla);
+    // The dialog's own button, which Esc presses too; a button of ours would lose that.
+    dialogo->setCancelButtonText(QStringLiteral("Annulla"));
+    dialogo->findChild<QPushButton*>()->setObjectName(QStringLiteral("Annulla"));
     dialogo->setWindowModality(Qt::ApplicationModal);
     dialogo->setAutoReset(false);
     dialogo->setAutoClose(false);

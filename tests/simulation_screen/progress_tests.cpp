@@ -52,9 +52,11 @@ struct Visto {
 };
 
 // Polls from inside the run, which keeps events going once the dialog shows.
-QTimer* osserva(Visto& visto, bool annulla) {
+enum class Fine { lasciaFinire, annulla, esc };
+
+QTimer* osserva(Visto& visto, Fine fine) {
     auto* timer = new QTimer;
-    QObject::connect(timer, &QTimer::timeout, timer, [&visto, annulla, timer] {
+    QObject::connect(timer, &QTimer::timeout, timer, [&visto, fine, timer] {
         QProgressDialog* d = dialogo();
         if (!d || !d->isVisible() || visto.dialogo)
             return;
@@ -69,8 +71,10 @@ QTimer* osserva(Visto& visto, bool annulla) {
         QTest::mouseClick(finestra()->windowHandle(), Qt::LeftButton, {},
                           torna->mapTo(finestra(), torna->rect().center()));
         visto.aperta = ScreenHost::isOpen(ScreenId::Form1);
-        if (annulla)
+        if (fine == Fine::annulla)
             QTest::mouseClick(d->findChild<QAbstractButton*>("Annulla"), Qt::LeftButton);
+        else if (fine == Fine::esc)
+            QTest::keyClick(d->windowHandle(), Qt::Key_Escape);
         timer->stop();
     });
     timer->start(10);
@@ -88,11 +92,18 @@ class ProgressTests : public QObject {
     void init() { pulizia.prima(); }
     void cleanup() { pulizia.dopo(); }
 
+    void annullaStopsTheRun_data() {
+        QTest::addColumn<Fine>("fine");
+        QTest::newRow("Annulla clicked") << Fine::annulla;
+        QTest::newRow("Esc") << Fine::esc;
+    }
+
     void annullaStopsTheRun() {
+        QFETCH(Fine, fine);
         usaSorgenteLenta();
         simulation::Form1& form = apri();
         Visto visto;
-        std::unique_ptr<QTimer> timer(osserva(visto, true));
+        std::unique_ptr<QTimer> timer(osserva(visto, fine));
         esegui("200000000");
 
         QVERIFY(visto.dialogo);
@@ -127,7 +138,7 @@ class ProgressTests : public QObject {
         usaSorgenteLenta();
         apri();
         Visto visto;
-        std::unique_ptr<QTimer> timer(osserva(visto, false));
+        std::unique_ptr<QTimer> timer(osserva(visto, Fine::lasciaFinire));
         esegui(n);
         QVERIFY(visto.dialogo);
         QVERIFY(!dialogo());
