@@ -21,9 +21,12 @@ QString familyName(Family family)
 
 void installFontStandIns()
 {
-    // Liberation faces share their widths with the designed ones, so captions wrap where designed.
+    // The designed sans is a narrow screen face: Liberation Sans Narrow matches its widths within a
+    // few pixels a line, so captions fit their boxes as designed; plain Liberation Sans is a fifth
+    // wider and would wrap or clip them.
     QFont::insertSubstitutions(familyName(Family::MsSansSerif),
-                               {"Liberation Sans", "Arial", "DejaVu Sans"});
+                               {"Liberation Sans Narrow", "Liberation Sans", "DejaVu Sans"});
+    // Liberation Serif shares its widths with the designed serif.
     QFont::insertSubstitutions(familyName(Family::TimesNewRoman),
                                {"Liberation Serif", "DejaVu Serif"});
     // Fat, rounded and bubbly, like the designed display face.
