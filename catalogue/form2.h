@@ -6,7 +6,7 @@ namespace catalogue {
 
 // "Casi possibili": the 36 ordered pairs of a throw of two dice.
 class Form2 : public host::Screen {
-public:
+  public:
     toolkit::ScreenWindow* build() override;
 };
 

@@ -6,7 +6,7 @@ namespace catalogue {
 
 // "Casi favorevoli": one button for each sum from 2 to 12.
 class Form5 : public host::Screen {
-public:
+  public:
     toolkit::ScreenWindow* build() override;
 };
 

@@ -8,8 +8,7 @@ namespace shell {
 namespace {
 
 // A die seen from above the front-left corner: front square, top and side receding at `depth`.
-void drawDie(QPainter& p, QPointF centre, double size, double angle, int face)
-{
+void drawDie(QPainter& p, QPointF centre, double size, double angle, int face) {
     const double h = size / 2;
     const double depth = size * 0.32;
     QTransform t;
@@ -41,8 +40,7 @@ void drawDie(QPainter& p, QPointF centre, double size, double angle, int face)
     p.resetTransform();
 }
 
-void drawMotionStrokes(QPainter& p)
-{
+void drawMotionStrokes(QPainter& p) {
     p.setPen(QPen(Qt::black, 2.2, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(6, 30), QPointF(20, 34));
     p.drawLine(QPointF(4, 44), QPointF(17, 45));
@@ -51,8 +49,7 @@ void drawMotionStrokes(QPainter& p)
     p.drawLine(QPointF(56, 90), QPointF(66, 91));
 }
 
-QImage draw()
-{
+QImage draw() {
     QImage image(128, 111, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
     QPainter p(&image);
@@ -65,8 +62,7 @@ QImage draw()
 
 }  // namespace
 
-const QImage& clipArtDueDadi()
-{
+const QImage& clipArtDueDadi() {
     static const QImage image = draw();
     return image;
 }

@@ -10,9 +10,11 @@ namespace {
 
 using namespace toolkit;
 
+// clang-format off
 constexpr std::array kControls{
     ControlDesign{"Command1", Kind::SystemButton, "CHIUDI NOTA", {1440, 2520, 1815, 375}},
 };
+// clang-format on
 
 constexpr std::array kFocusOrder{"Command1"};
 
@@ -25,19 +27,16 @@ constexpr std::array<ClickHandler, 1> kClicks{{
 
 }  // namespace
 
-ScreenWindow* Form17::build()
-{
+ScreenWindow* Form17::build() {
     ScreenWindow* window = buildScreen(kDesign);
     connectClicks(window, kClicks);
     return window;
 }
 
-void Form17::stampaNota(ScreenWindow* window)
-{
+void Form17::stampaNota(ScreenWindow* window) {
     DrawingSurface* surface = window->surface();
     surface->print();
-    for (const char* riga : righeNota)
-        surface->print(QString::fromUtf8(riga));
+    for (const char* riga : righeNota) surface->print(QString::fromUtf8(riga));
 }
 
 }  // namespace shell

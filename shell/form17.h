@@ -8,7 +8,7 @@ namespace shell {
 
 // "Nota": the credits, printed on the window's own surface by the start menu's "NOTA".
 class Form17 : public host::Screen {
-public:
+  public:
     toolkit::ScreenWindow* build() override;
 
     // An empty line, then every line of righeNota, from wherever the text cursor stands.

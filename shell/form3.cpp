@@ -19,6 +19,7 @@ using host::ScreenId;
 constexpr Rgb kPink{255, 192, 255};
 constexpr Rgb kButtonPink{255, 128, 255};
 
+// clang-format off
 constexpr std::array kControls{
     ControlDesign{"Label1", Kind::Label, "       Simulazione di esperimenti probabilistici",
                   {1560, 840, 8775, 2295}, kPink, {Family::TimesNewRoman, 18}, Align::Centre},
@@ -30,13 +31,13 @@ constexpr std::array kControls{
     ControlDesign{"esci", Kind::Button, "ESCI", {8760, 6600, 1695, 855}, kButtonPink,
                   {Family::TimesNewRoman, 14.25}},
 };
+// clang-format on
 
 constexpr std::array kFocusOrder{"ravemo", "esci", "nota"};
 
 constexpr ScreenDesign kDesign{{"Menu", kPink, true, 10290, 7560}, kControls, kFocusOrder};
 
-void nota()
-{
+void nota() {
     ScreenHost::show(ScreenId::Form17);
     Form17::stampaNota(ScreenHost::window(ScreenId::Form17));
 }
@@ -49,8 +50,7 @@ constexpr std::array<ClickHandler, 3> kClicks{{
 
 }  // namespace
 
-ScreenWindow* Form3::build()
-{
+ScreenWindow* Form3::build() {
     ScreenWindow* window = buildScreen(kDesign);
     auto* picture = control<PictureElement>(window, "Image1");
     picture->setImage(clipArtDueDadi());

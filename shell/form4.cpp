@@ -19,6 +19,7 @@ constexpr Rgb kWhite{255, 255, 255};
 constexpr Rgb kPaleGreen{242, 254, 207};
 constexpr FontSpec kButtonFont{Family::SnapItc, 14.25};
 
+// clang-format off
 constexpr std::array kControls{
     ControlDesign{"Image1", Kind::Picture, "", {2400, 360, 1920, 1665}},
     ControlDesign{"Label1(0)", Kind::Label, "Lancio di due dadi ", {4680, 600, 4335, 1575}, kWhite,
@@ -38,6 +39,7 @@ constexpr std::array kControls{
     ControlDesign{"torna", Kind::Button, "Torna", {6240, 6840, 3735, 495}, kPaleGreen,
                   kButtonFont},
 };
+// clang-format on
 
 constexpr std::array kFocusOrder{"Casiposs", "Casifav", "simulazione", "torna"};
 
@@ -52,8 +54,7 @@ constexpr std::array<ClickHandler, 4> kClicks{{
 
 }  // namespace
 
-ScreenWindow* Form4::build()
-{
+ScreenWindow* Form4::build() {
     ScreenWindow* window = buildScreen(kDesign);
     auto* picture = control<PictureElement>(window, "Image1");
     picture->setImage(clipArtDueDadi());

@@ -7,7 +7,7 @@ namespace shell {
 // "due dadi": the menu of the lesson, leading to the possible cases, the favourable cases and the
 // simulation.
 class Form4 : public host::Screen {
-public:
+  public:
     toolkit::ScreenWindow* build() override;
 };
 

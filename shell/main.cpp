@@ -3,8 +3,7 @@
 #include "host/screenhost.h"
 #include "toolkit/fonts.h"
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QApplication app(argc, argv);
     toolkit::installFontStandIns();
     return host::ScreenHost::start();

@@ -9,16 +9,22 @@
 
 namespace host {
 
-std::unique_ptr<Screen> createScreen(ScreenId id)
-{
+std::unique_ptr<Screen> createScreen(ScreenId id) {
     switch (id) {
-    case ScreenId::Form1: return std::make_unique<simulation::Form1>();
-    case ScreenId::Form2: return std::make_unique<catalogue::Form2>();
-    case ScreenId::Form3: return std::make_unique<shell::Form3>();
-    case ScreenId::Form4: return std::make_unique<shell::Form4>();
-    case ScreenId::Form5: return std::make_unique<catalogue::Form5>();
-    case ScreenId::Form17: return std::make_unique<shell::Form17>();
-    default: return std::make_unique<catalogue::SumScreen>(int(id) - 4);
+        case ScreenId::Form1:
+            return std::make_unique<simulation::Form1>();
+        case ScreenId::Form2:
+            return std::make_unique<catalogue::Form2>();
+        case ScreenId::Form3:
+            return std::make_unique<shell::Form3>();
+        case ScreenId::Form4:
+            return std::make_unique<shell::Form4>();
+        case ScreenId::Form5:
+            return std::make_unique<catalogue::Form5>();
+        case ScreenId::Form17:
+            return std::make_unique<shell::Form17>();
+        default:
+            return std::make_unique<catalogue::SumScreen>(int(id) - 4);
     }
 }
 

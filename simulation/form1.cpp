@@ -24,18 +24,9 @@ Form1& schermo() {
 }
 
 constexpr std::array<ClickHandler, 3> kClicks{{
-    {"Command1",
-     [] {
-         schermo().visualizzaRisultati();
-     }},
-    {"Command2",
-     [] {
-         schermo().scegliAncora();
-     }},
-    {"Command3",
-     [] {
-         schermo().torna();
-     }},
+    {"Command1", [] { schermo().visualizzaRisultati(); }},
+    {"Command2", [] { schermo().scegliAncora(); }},
+    {"Command3", [] { schermo().torna(); }},
 }};
 
 std::unique_ptr<StatoSimulazione> nuovoStato(std::unique_ptr<SorgenteCasuale> sorgente,

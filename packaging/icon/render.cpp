@@ -31,14 +31,15 @@ constexpr std::array dice{
     Die{178, 173, 10, "#d62839", "#ffffff", "x.x...x.x"},
 };
 
-QPointF pipCentre(int cell) { return {(cell % 3 - 1) * pipStep, (cell / 3 - 1) * pipStep}; }
+QPointF pipCentre(int cell) {
+    return {(cell % 3 - 1) * pipStep, (cell / 3 - 1) * pipStep};
+}
 
-QString svg()
-{
+QString svg() {
     QString text;
     QTextStream out(&text);
-    out << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << canvas << "\" height=\"" << canvas
-        << "\" viewBox=\"0 0 " << canvas << ' ' << canvas << "\">\n";
+    out << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << canvas << "\" height=\""
+        << canvas << "\" viewBox=\"0 0 " << canvas << ' ' << canvas << "\">\n";
     for (const Die& d : dice) {
         out << "  <g transform=\"translate(" << d.x << ' ' << d.y << ") rotate(" << d.angle
             << ")\">\n";
@@ -57,8 +58,7 @@ QString svg()
     return text;
 }
 
-QImage png(int size)
-{
+QImage png(int size) {
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
@@ -85,8 +85,7 @@ QImage png(int size)
 }  // namespace
 
 // render <out dir> <size>...: writes <out>/scalable/duedadi.svg and <out>/<n>x<n>/duedadi.png.
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     if (argc < 2) {
         std::fprintf(stderr, "usage: %s <out dir> <size>...\n", argv[0]);
         return 2;
@@ -97,8 +96,7 @@ int main(int argc, char** argv)
         return 1;
     }
     QFile file(out.filePath("scalable/duedadi.svg"));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        file.write(svg().toUtf8()) < 0) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(svg().toUtf8()) < 0) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(file.fileName()));
         return 1;
     }

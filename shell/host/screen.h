@@ -9,7 +9,7 @@ namespace host {
 // One screen of the program. The instance lives as long as the program and keeps its own working
 // data; its window and controls exist only while it is open, built afresh by each opening.
 class Screen {
-public:
+  public:
     virtual ~Screen() = default;
 
     // A new window with every control as designed, not yet shown; its handlers are connected.

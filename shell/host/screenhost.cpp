@@ -14,18 +14,18 @@ struct Entry {
     QPointer<toolkit::ScreenWindow> window;
 };
 
-std::array<Entry, kScreenCount>& entries()
-{
+std::array<Entry, kScreenCount>& entries() {
     static std::array<Entry, kScreenCount> all;
     return all;
 }
 
-Entry& entry(ScreenId id) { return entries().at(std::size_t(int(id) - 1)); }
+Entry& entry(ScreenId id) {
+    return entries().at(std::size_t(int(id) - 1));
+}
 
 // The window is forgotten at once, so that the screen counts as closed even before Qt gets round
 // to deleting it.
-void forget(ScreenId id, toolkit::ScreenWindow* window)
-{
+void forget(ScreenId id, toolkit::ScreenWindow* window) {
     Entry& e = entry(id);
     if (e.window == window)
         e.window = nullptr;
@@ -33,16 +33,14 @@ void forget(ScreenId id, toolkit::ScreenWindow* window)
 
 }  // namespace
 
-int ScreenHost::start()
-{
+int ScreenHost::start() {
     show(ScreenId::Form3);
     const int status = QApplication::exec();
     reset();
     return status;
 }
 
-void ScreenHost::show(ScreenId id)
-{
+void ScreenHost::show(ScreenId id) {
     Entry& e = entry(id);
     if (!e.screen)
         e.screen = createScreen(id);
@@ -58,14 +56,12 @@ void ScreenHost::show(ScreenId id)
     window->showDesigned();
 }
 
-void ScreenHost::unload(ScreenId id)
-{
+void ScreenHost::unload(ScreenId id) {
     if (toolkit::ScreenWindow* window = entry(id).window)
         window->close();
 }
 
-void ScreenHost::endProgram()
-{
+void ScreenHost::endProgram() {
     // Hidden rather than closed, so that no window sees a close request and nothing else runs; the
     // windows are deleted when the event loop has returned, never under the handler that asked.
     for (Entry& e : entries())
@@ -74,14 +70,19 @@ void ScreenHost::endProgram()
     QApplication::exit(0);
 }
 
-bool ScreenHost::isOpen(ScreenId id) { return !entry(id).window.isNull(); }
+bool ScreenHost::isOpen(ScreenId id) {
+    return !entry(id).window.isNull();
+}
 
-toolkit::ScreenWindow* ScreenHost::window(ScreenId id) { return entry(id).window; }
+toolkit::ScreenWindow* ScreenHost::window(ScreenId id) {
+    return entry(id).window;
+}
 
-Screen* ScreenHost::instance(ScreenId id) { return entry(id).screen.get(); }
+Screen* ScreenHost::instance(ScreenId id) {
+    return entry(id).screen.get();
+}
 
-void ScreenHost::reset()
-{
+void ScreenHost::reset() {
     for (Entry& e : entries()) {
         delete e.window.data();
         e.screen.reset();

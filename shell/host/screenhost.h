@@ -17,7 +17,7 @@ std::unique_ptr<Screen> createScreen(ScreenId id);
 
 // Holds exactly one instance of every screen and opens, closes and ends.
 class ScreenHost {
-public:
+  public:
     // Opens the start menu and runs the event loop until the program ends.
     static int start();
 
@@ -34,7 +34,9 @@ public:
     static Screen* instance(ScreenId id);
 
     template <class T>
-    static T* instanceAs(ScreenId id) { return dynamic_cast<T*>(instance(id)); }
+    static T* instanceAs(ScreenId id) {
+        return dynamic_cast<T*>(instance(id));
+    }
 
     // Drops every window and instance, as at the end of the program; tests start afresh with it.
     static void reset();

@@ -4,12 +4,29 @@ namespace host {
 
 // The seventeen screens, by their designed names. The screen of the sum s is Form(s + 4).
 enum class ScreenId {
-    Form1 = 1, Form2, Form3, Form4, Form5, Form6, Form7, Form8, Form9,
-    Form10, Form11, Form12, Form13, Form14, Form15, Form16, Form17,
+    Form1 = 1,
+    Form2,
+    Form3,
+    Form4,
+    Form5,
+    Form6,
+    Form7,
+    Form8,
+    Form9,
+    Form10,
+    Form11,
+    Form12,
+    Form13,
+    Form14,
+    Form15,
+    Form16,
+    Form17,
 };
 
 inline constexpr int kScreenCount = 17;
 
-constexpr ScreenId sumScreen(int sum) { return ScreenId(sum + 4); }
+constexpr ScreenId sumScreen(int sum) {
+    return ScreenId(sum + 4);
+}
 
 }  // namespace host

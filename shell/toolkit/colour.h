@@ -6,8 +6,7 @@
 
 namespace toolkit {
 
-inline QColor toQColor(const Rgb& rgb, const QColor& systemColour)
-{
+inline QColor toQColor(const Rgb& rgb, const QColor& systemColour) {
     return rgb.isSystem() ? systemColour : QColor(rgb.red, rgb.green, rgb.blue);
 }
 

@@ -6,14 +6,12 @@
 namespace toolkit {
 namespace {
 
-bool isEnterKey(const QKeyEvent* event)
-{
+bool isEnterKey(const QKeyEvent* event) {
     return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
 }
 
 // The classic two-pixel bevel: light above and left, dark below and right; swapped while pressed.
-void drawBevel(QPainter& painter, const QRect& r, bool sunken)
-{
+void drawBevel(QPainter& painter, const QRect& r, bool sunken) {
     const QColor outerLight = sunken ? Qt::black : QColor(255, 255, 255);
     const QColor outerDark = sunken ? QColor(255, 255, 255) : Qt::black;
     const QColor innerLight = sunken ? QColor(128, 128, 128) : QColor(227, 227, 227);
@@ -34,8 +32,7 @@ void drawBevel(QPainter& painter, const QRect& r, bool sunken)
 
 ColouredButton::ColouredButton(const QString& caption, const QColor& fill, Edge edge,
                                QWidget* parent)
-    : QPushButton(parent), fill_(fill), edge_(edge)
-{
+    : QPushButton(parent), fill_(fill), edge_(edge) {
     // Captions carry no access keys, so an '&' is shown as it stands.
     setText(QString(caption).replace(QLatin1Char('&'), QLatin1String("&&")));
     setAccessibleName(caption);
@@ -44,8 +41,7 @@ ColouredButton::ColouredButton(const QString& caption, const QColor& fill, Edge 
     setFocusPolicy(Qt::StrongFocus);
 }
 
-void ColouredButton::paintEvent(QPaintEvent*)
-{
+void ColouredButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QRect r = rect();
     painter.fillRect(r, fill_);
@@ -61,8 +57,8 @@ void ColouredButton::paintEvent(QPaintEvent*)
         textArea.translate(1, 1);
     QString caption = text();
     caption.replace(QLatin1String("&&"), QLatin1String("&"));
-    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
-                                   QPalette::ButtonText));
+    painter.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
     painter.setFont(font());
     painter.drawText(textArea, Qt::AlignCenter | Qt::TextWordWrap, caption);
     if (hasFocus()) {
@@ -73,8 +69,7 @@ void ColouredButton::paintEvent(QPaintEvent*)
     }
 }
 
-void ColouredButton::keyPressEvent(QKeyEvent* event)
-{
+void ColouredButton::keyPressEvent(QKeyEvent* event) {
     if (isEnterKey(event)) {
         if (!event->isAutoRepeat())
             animateClick();
@@ -84,8 +79,7 @@ void ColouredButton::keyPressEvent(QKeyEvent* event)
     QPushButton::keyPressEvent(event);
 }
 
-void ColouredButton::keyReleaseEvent(QKeyEvent* event)
-{
+void ColouredButton::keyReleaseEvent(QKeyEvent* event) {
     if (isEnterKey(event)) {
         event->accept();
         return;

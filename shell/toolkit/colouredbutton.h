@@ -5,22 +5,23 @@
 namespace toolkit {
 
 // A push button filled with exactly its designed colour and its caption wrapped between words,
-// centred line by line. Never a default button: Enter and Space press it only when it has the focus.
+// centred line by line. Never a default button: Enter and Space press it only when it has the
+// focus.
 class ColouredButton : public QPushButton {
     Q_OBJECT
-public:
+  public:
     enum class Edge { Raised, Flat };
 
     ColouredButton(const QString& caption, const QColor& fill, Edge edge, QWidget* parent);
 
     QColor fill() const { return fill_; }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
 
-private:
+  private:
     QColor fill_;
     Edge edge_;
 };

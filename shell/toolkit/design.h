@@ -67,7 +67,8 @@ struct WindowDesign {
 struct ScreenDesign {
     WindowDesign window;
     std::span<const ControlDesign> controls;
-    std::span<const char* const> focusOrder;  // names from `controls`; the first that can take it holds the focus
+    std::span<const char* const>
+        focusOrder;  // names from `controls`; the first that can take it holds the focus
 };
 
 }  // namespace toolkit

@@ -8,40 +8,34 @@
 
 namespace toolkit {
 
-DrawingSurface::DrawingSurface(QWidget* parent, Border border) : QWidget(parent), border_(border)
-{
+DrawingSurface::DrawingSurface(QWidget* parent, Border border) : QWidget(parent), border_(border) {
     setAutoFillBackground(true);
     setFocusPolicy(Qt::NoFocus);
 }
 
-void DrawingSurface::setBackground(const QColor& colour)
-{
+void DrawingSurface::setBackground(const QColor& colour) {
     QPalette pal = palette();
     pal.setColor(QPalette::Window, colour);
     setPalette(pal);
 }
 
-void DrawingSurface::setPrintFont(const FontSpec& font)
-{
+void DrawingSurface::setPrintFont(const FontSpec& font) {
     font_ = font;
     update();
 }
 
-void DrawingSurface::clear()
-{
+void DrawingSurface::clear() {
     lines_.clear();
     cursor_ = {};
     updateAccessibleText();
     update();
 }
 
-double DrawingSurface::lineHeightTwips() const
-{
+double DrawingSurface::lineHeightTwips() const {
     return twipsFromPixels(QFontMetricsF(designFont(font_)).height());
 }
 
-void DrawingSurface::print(const QString& line)
-{
+void DrawingSurface::print(const QString& line) {
     if (!line.isEmpty()) {
         lines_.push_back({cursor_, line});
         updateAccessibleText();
@@ -50,14 +44,12 @@ void DrawingSurface::print(const QString& line)
     cursor_ = {0.0, cursor_.y() + lineHeightTwips()};
 }
 
-void DrawingSurface::setScale(double scale)
-{
+void DrawingSurface::setScale(double scale) {
     scale_ = scale;
     update();
 }
 
-void DrawingSurface::paintEvent(QPaintEvent*)
-{
+void DrawingSurface::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const int inset = border_ == Border::Single ? 1 : 0;
     if (inset) {
@@ -73,17 +65,16 @@ void DrawingSurface::paintEvent(QPaintEvent*)
     painter.setPen(palette().color(QPalette::WindowText));
     const double ascent = QFontMetricsF(font).ascent();
     for (const PrintedLine& line : lines_)
-        painter.drawText(QPointF(pixelsFromTwips(line.at.x()), pixelsFromTwips(line.at.y()) + ascent),
-                         line.text);
+        painter.drawText(
+            QPointF(pixelsFromTwips(line.at.x()), pixelsFromTwips(line.at.y()) + ascent),
+            line.text);
 }
 
 // A screen reader reads what is printed as plain lines of text.
-void DrawingSurface::updateAccessibleText()
-{
+void DrawingSurface::updateAccessibleText() {
     QStringList texts;
     texts.reserve(qsizetype(lines_.size()));
-    for (const PrintedLine& line : lines_)
-        texts << line.text;
+    for (const PrintedLine& line : lines_) texts << line.text;
     setAccessibleDescription(texts.join(QLatin1Char('\n')));
 }
 

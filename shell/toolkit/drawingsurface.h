@@ -15,7 +15,7 @@ namespace toolkit {
 // What was printed is kept, so that it is drawn again when the window is uncovered.
 class DrawingSurface : public QWidget, public Scalable {
     Q_OBJECT
-public:
+  public:
     enum class Border { None, Single };
 
     struct PrintedLine {
@@ -38,10 +38,10 @@ public:
 
     void setScale(double scale) override;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     void updateAccessibleText();
 
     Border border_;

@@ -8,19 +8,21 @@
 
 namespace toolkit {
 
-QString familyName(Family family)
-{
+QString familyName(Family family) {
     switch (family) {
-    case Family::MsSansSerif: return QStringLiteral("MS Sans Serif");
-    case Family::TimesNewRoman: return QStringLiteral("Times New Roman");
-    case Family::SnapItc: return QStringLiteral("Snap ITC");
-    case Family::Algerian: return QStringLiteral("Algerian");
+        case Family::MsSansSerif:
+            return QStringLiteral("MS Sans Serif");
+        case Family::TimesNewRoman:
+            return QStringLiteral("Times New Roman");
+        case Family::SnapItc:
+            return QStringLiteral("Snap ITC");
+        case Family::Algerian:
+            return QStringLiteral("Algerian");
     }
     return {};
 }
 
-void installFontStandIns()
-{
+void installFontStandIns() {
     // The designed sans is a narrow screen face: Liberation Sans Narrow matches its widths within a
     // few pixels a line, so captions fit their boxes as designed; plain Liberation Sans is a fifth
     // wider and would wrap or clip them.
@@ -38,8 +40,7 @@ void installFontStandIns()
     QApplication::setFont(designFont({Family::MsSansSerif, 8.25}));
 }
 
-QFont designFont(const FontSpec& spec, double scale)
-{
+QFont designFont(const FontSpec& spec, double scale) {
     QFont font(familyName(spec.family));
     font.setPixelSize(std::max(1, int(std::lround(pixelSizeForPoints(spec.points) * scale))));
     font.setWeight(QFont::Normal);

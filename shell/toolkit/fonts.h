@@ -6,7 +6,8 @@
 
 namespace toolkit {
 
-// Maps the designed families onto faces a Debian desktop has; call once, before any window is built.
+// Maps the designed families onto faces a Debian desktop has; call once, before any window is
+// built.
 void installFontStandIns();
 
 QString familyName(Family family);

@@ -6,8 +6,7 @@ namespace toolkit {
 
 Label::Label(const QString& caption, const QColor& background, Qt::Alignment horizontal,
              QWidget* parent)
-    : QLabel(parent), horizontal_(horizontal)
-{
+    : QLabel(parent), horizontal_(horizontal) {
     setTextFormat(Qt::PlainText);
     setText(caption);
     setAutoFillBackground(true);
@@ -17,8 +16,7 @@ Label::Label(const QString& caption, const QColor& background, Qt::Alignment hor
     setFocusPolicy(Qt::NoFocus);
 }
 
-void Label::paintEvent(QPaintEvent*)
-{
+void Label::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setFont(font());
     painter.setPen(palette().color(QPalette::WindowText));

@@ -8,14 +8,14 @@ namespace toolkit {
 // Drawn by hand so that runs of blanks stay as they are and count when a line is centred.
 class Label : public QLabel {
     Q_OBJECT
-public:
+  public:
     Label(const QString& caption, const QColor& background, Qt::Alignment horizontal,
           QWidget* parent);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     Qt::Alignment horizontal_;
 };
 

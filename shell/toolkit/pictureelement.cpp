@@ -4,27 +4,23 @@
 
 namespace toolkit {
 
-PictureElement::PictureElement(QWidget* parent) : QLabel(parent)
-{
+PictureElement::PictureElement(QWidget* parent) : QLabel(parent) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
     setAutoFillBackground(false);
 }
 
-void PictureElement::setImage(const QImage& image)
-{
+void PictureElement::setImage(const QImage& image) {
     image_ = image;
     update();
 }
 
-void PictureElement::setScale(double scale)
-{
+void PictureElement::setScale(double scale) {
     scale_ = scale;
     update();
 }
 
-void PictureElement::paintEvent(QPaintEvent*)
-{
+void PictureElement::paintEvent(QPaintEvent*) {
     if (image_.isNull())
         return;
     QPainter painter(this);

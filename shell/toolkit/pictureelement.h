@@ -11,7 +11,7 @@ namespace toolkit {
 // Later elements lie over earlier ones, as siblings do.
 class PictureElement : public QLabel, public Scalable {
     Q_OBJECT
-public:
+  public:
     explicit PictureElement(QWidget* parent);
 
     void setImage(const QImage& image);
@@ -19,10 +19,10 @@ public:
 
     void setScale(double scale) override;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     QImage image_;
     double scale_ = 1.0;
 };

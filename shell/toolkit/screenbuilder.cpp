@@ -12,44 +12,44 @@
 namespace toolkit {
 namespace {
 
-QWidget* makeControl(const ControlDesign& c, ScreenWindow* window)
-{
+QWidget* makeControl(const ControlDesign& c, ScreenWindow* window) {
     const QString caption = QString::fromUtf8(c.caption);
     const QPalette& pal = window->palette();
     switch (c.kind) {
-    case Kind::Label:
-        // The window's own Window role holds its designed background; the desktop's window
-        // colour, as text boxes and drawing boxes have it, is Base.
-        return new Label(caption, toQColor(c.background, pal.color(QPalette::Base)),
-                         c.align == Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft, window);
-    case Kind::Button:
-    case Kind::SystemButton:
-        return new ColouredButton(caption, toQColor(c.background, pal.color(QPalette::Button)),
-                                  ColouredButton::Edge::Raised, window);
-    case Kind::FlatButton:
-        return new ColouredButton(caption, toQColor(c.background, pal.color(QPalette::Button)),
-                                  ColouredButton::Edge::Flat, window);
-    case Kind::TextBox:
-        return new TextBox(toQColor(c.background, pal.color(QPalette::Base)), window);
-    case Kind::Picture:
-        return new PictureElement(window);
-    case Kind::DrawingBox: {
-        auto* box = new DrawingSurface(window, DrawingSurface::Border::Single);
-        box->setBackground(toQColor(c.background, pal.color(QPalette::Base)));
-        box->setPrintFont(c.font);
-        box->setFocusPolicy(Qt::StrongFocus);
-        return box;
-    }
+        case Kind::Label:
+            // The window's own Window role holds its designed background; the desktop's window
+            // colour, as text boxes and drawing boxes have it, is Base.
+            return new Label(caption, toQColor(c.background, pal.color(QPalette::Base)),
+                             c.align == Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft, window);
+        case Kind::Button:
+        case Kind::SystemButton:
+            return new ColouredButton(caption, toQColor(c.background, pal.color(QPalette::Button)),
+                                      ColouredButton::Edge::Raised, window);
+        case Kind::FlatButton:
+            return new ColouredButton(caption, toQColor(c.background, pal.color(QPalette::Button)),
+                                      ColouredButton::Edge::Flat, window);
+        case Kind::TextBox:
+            return new TextBox(toQColor(c.background, pal.color(QPalette::Base)), window);
+        case Kind::Picture:
+            return new PictureElement(window);
+        case Kind::DrawingBox: {
+            auto* box = new DrawingSurface(window, DrawingSurface::Border::Single);
+            box->setBackground(toQColor(c.background, pal.color(QPalette::Base)));
+            box->setPrintFont(c.font);
+            box->setFocusPolicy(Qt::StrongFocus);
+            return box;
+        }
     }
     return nullptr;
 }
 
-bool hasFont(Kind kind) { return kind != Kind::Picture; }
+bool hasFont(Kind kind) {
+    return kind != Kind::Picture;
+}
 
 }  // namespace
 
-ScreenWindow* buildScreen(const ScreenDesign& design)
-{
+ScreenWindow* buildScreen(const ScreenDesign& design) {
     auto* window = new ScreenWindow(design.window);
     for (const ControlDesign& c : design.controls) {
         QWidget* w = makeControl(c, window);
@@ -61,8 +61,7 @@ ScreenWindow* buildScreen(const ScreenDesign& design)
 }
 
 PictureElement* addPicture(ScreenWindow* window, const char* name, const QImage& image,
-                           int leftTwips, int topTwips, const QString& accessibleName)
-{
+                           int leftTwips, int topTwips, const QString& accessibleName) {
     auto* picture = new PictureElement(window);
     picture->setObjectName(QString::fromUtf8(name));
     picture->setImage(image);
@@ -76,8 +75,7 @@ PictureElement* addPicture(ScreenWindow* window, const char* name, const QImage&
     return picture;
 }
 
-void applyFocusOrder(QWidget* window, std::span<const char* const> names)
-{
+void applyFocusOrder(QWidget* window, std::span<const char* const> names) {
     QWidget* previous = nullptr;
     bool focused = false;
     for (const char* name : names) {
@@ -100,8 +98,7 @@ void applyFocusOrder(QWidget* window, std::span<const char* const> names)
 
 namespace toolkit {
 
-void connectClicks(QWidget* window, std::span<const ClickHandler> handlers)
-{
+void connectClicks(QWidget* window, std::span<const ClickHandler> handlers) {
     for (const ClickHandler& h : handlers) {
         auto* button = control<QAbstractButton>(window, h.name);
         Q_ASSERT_X(button, "connectClicks", h.name);

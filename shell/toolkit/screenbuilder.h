@@ -23,8 +23,7 @@ PictureElement* addPicture(ScreenWindow* window, const char* name, const QImage&
 void applyFocusOrder(QWidget* window, std::span<const char* const> names);
 
 template <class T>
-T* control(const QWidget* window, const char* name)
-{
+T* control(const QWidget* window, const char* name) {
     return window->findChild<T*>(QString::fromUtf8(name));
 }
 

@@ -13,8 +13,7 @@
 namespace toolkit {
 
 ScreenWindow::ScreenWindow(const WindowDesign& design)
-    : QWidget(nullptr), design_(design), extent_{0, 0, design.clientWidth, design.clientHeight}
-{
+    : QWidget(nullptr), design_(design), extent_{0, 0, design.clientWidth, design.clientHeight} {
     setWindowTitle(QString::fromUtf8(design.caption));
     setAutoFillBackground(true);
     QPalette pal = palette();
@@ -29,8 +28,7 @@ ScreenWindow::ScreenWindow(const WindowDesign& design)
     }
 }
 
-void ScreenWindow::place(QWidget* control, const TwipsRect& where, std::optional<FontSpec> font)
-{
+void ScreenWindow::place(QWidget* control, const TwipsRect& where, std::optional<FontSpec> font) {
     placed_.push_back({control, where, font});
     extent_.width = std::max(extent_.width, where.right());
     extent_.height = std::max(extent_.height, where.bottom());
@@ -41,8 +39,7 @@ void ScreenWindow::place(QWidget* control, const TwipsRect& where, std::optional
         scalable->setScale(scale_);
 }
 
-void ScreenWindow::showDesigned()
-{
+void ScreenWindow::showDesigned() {
     if (design_.maximised)
         showMaximized();
     else
@@ -50,30 +47,26 @@ void ScreenWindow::showDesigned()
     bringToFront();
 }
 
-void ScreenWindow::bringToFront()
-{
+void ScreenWindow::bringToFront() {
     if (isMinimized())
         setWindowState(windowState() & ~Qt::WindowMinimized);
     raise();
     activateWindow();
 }
 
-void ScreenWindow::closeEvent(QCloseEvent* event)
-{
+void ScreenWindow::closeEvent(QCloseEvent* event) {
     event->accept();
     emit closed();
 }
 
-void ScreenWindow::resizeEvent(QResizeEvent* event)
-{
+void ScreenWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     if (surface_)
         surface_->setGeometry(rect());
     applyScale(fittingScale());
 }
 
-void ScreenWindow::changeEvent(QEvent* event)
-{
+void ScreenWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange)
         applyScale(fittingScale());
@@ -81,8 +74,7 @@ void ScreenWindow::changeEvent(QEvent* event)
 
 // Only a maximised window that cannot hold its design shrinks; a restored window keeps the
 // designed sizes and lets the window's edge cut off what lies beyond it. Nothing ever grows.
-double ScreenWindow::fittingScale() const
-{
+double ScreenWindow::fittingScale() const {
     if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
         return 1.0;
     const QSize designed = pixelRect(extent_).size();
@@ -91,8 +83,7 @@ double ScreenWindow::fittingScale() const
     return std::min({1.0, sx, sy});
 }
 
-void ScreenWindow::applyScale(double scale)
-{
+void ScreenWindow::applyScale(double scale) {
     if (scale == scale_)
         return;
     scale_ = scale;

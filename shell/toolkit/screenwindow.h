@@ -14,7 +14,7 @@ class DrawingSurface;
 // them out again, shrunk uniformly, when a maximised window is smaller than its design.
 class ScreenWindow : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit ScreenWindow(const WindowDesign& design);
 
     // Puts `control` at its designed place in twips, with its designed font if it has one.
@@ -28,16 +28,16 @@ public:
     double scale() const { return scale_; }
     DrawingSurface* surface() const { return surface_; }
 
-signals:
+  signals:
     // Whether by a back button or by the window system's close control.
     void closed();
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
 
-private:
+  private:
     struct Placed {
         QWidget* control;
         TwipsRect place;

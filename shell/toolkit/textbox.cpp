@@ -2,8 +2,7 @@
 
 namespace toolkit {
 
-TextBox::TextBox(const QColor& background, QWidget* parent) : QLineEdit(parent)
-{
+TextBox::TextBox(const QColor& background, QWidget* parent) : QLineEdit(parent) {
     setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid black; padding: 0px 1px;"
                                  " background: %1; }")
                       .arg(background.name()));

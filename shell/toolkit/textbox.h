@@ -7,7 +7,7 @@ namespace toolkit {
 // A single-line box with a thin flat border, in its designed colour.
 class TextBox : public QLineEdit {
     Q_OBJECT
-public:
+  public:
     TextBox(const QColor& background, QWidget* parent);
 };
 

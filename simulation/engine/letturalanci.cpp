@@ -87,9 +87,7 @@ bool raggruppamentoDelLocale(const QString& forma, const QLocale& locale) {
 LetturaLanci leggiNumeroLanci(const QString& testo, const QLocale& locale) {
     const QString ripulito = testo.trimmed();
     Scansione s(ripulito, locale);
-    const auto rifiuta = [](MotivoRifiuto m) {
-        return LetturaLanci{0, m};
-    };
+    const auto rifiuta = [](MotivoRifiuto m) { return LetturaLanci{0, m}; };
 
     bool negativo = false;
     if (s.prendi(locale.negativeSign()) || s.prendi(QStringLiteral("-")) ||

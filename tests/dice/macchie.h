@@ -22,9 +22,7 @@ inline std::vector<Macchia> trova(const QImage& image, QRgb colore,
     const int w = image.width();
     const int h = image.height();
     std::vector<char> visto(std::size_t(w * h), 0);
-    const auto di = [&](int x, int y) {
-        return image.pixel(x, y) == colore;
-    };
+    const auto di = [&](int x, int y) { return image.pixel(x, y) == colore; };
     std::vector<Macchia> trovate;
     for (int y0 = 0; y0 < h; ++y0) {
         for (int x0 = 0; x0 < w; ++x0) {

@@ -31,9 +31,7 @@ void usaLanci(const Lanci& lanci) {
 
 simulation::Form1& apri() {
     ScreenHost::show(ScreenId::Form1);
-    [&] {
-        QVERIFY(QTest::qWaitForWindowActive(finestra()));
-    }();
+    [&] { QVERIFY(QTest::qWaitForWindowActive(finestra())); }();
     return *ScreenHost::instanceAs<simulation::Form1>(ScreenId::Form1);
 }
 
