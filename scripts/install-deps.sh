@@ -10,6 +10,8 @@ packages=(
   fonts-liberation fonts-cherrybomb fonts-adf-romande
   # a real X display with a window manager, for the suites that need one, and screenshots
   xvfb openbox xdotool wmctrl x11-utils x11-xserver-utils imagemagick
+  # the accessibility bus and a client that reads it from outside
+  dbus at-spi2-core python3-pyatspi
   # the fuzz target: clang with its libFuzzer runtime
   clang libclang-rt-14-dev
   # checking the installed menu entry and AppStream record, and building the .deb

@@ -49,6 +49,9 @@ inline constexpr auto kNomiConteggi = perRiga([](int i) { return componi("text1(
 inline constexpr auto kNomiFrequenze = perRiga([](int i) { return componi("Text2(", i, ")"); });
 inline constexpr auto kDidascalie =
     perRiga([](int i) { return componi("Il numero ", i + kPrimaSomma, " è stato ottenuto"); });
+// A screen reader names a count by its row's caption, and a relative frequency by its sum.
+inline constexpr auto kNomiAccessibiliFrequenze =
+    perRiga([](int i) { return componi("frequenza relativa del numero ", i + kPrimaSomma, ""); });
 
 // What the rule does not give: the labels were numbered in no row order, and the theoretical
 // probabilities are written as designed (0,1388888 is cut, not rounded).
@@ -129,23 +132,50 @@ inline constexpr std::array kFisse{
                   {5760, 7440, 5415, 375},
                   kSystemColour,
                   kGrande},
-    ControlDesign{"n", Kind::TextBox, "", {1680, 2760, 1095, 375}, kBianco, kPiccolo},
+    ControlDesign{"n",
+                  Kind::TextBox,
+                  "",
+                  {1680, 2760, 1095, 375},
+                  kBianco,
+                  kPiccolo,
+                  Align::Left,
+                  "Quanti lanci vuoi eseguire?"},
     ControlDesign{"Command1",
                   Kind::FlatButton,
                   "VISUALIZZA I RISULTATI",
                   {1200, 3360, 2295, 495},
                   kRosa,
                   kPiccolo},
-    ControlDesign{
-        "Picture1", Kind::DrawingBox, "", {120, 4440, 4695, 3135}, kSystemColour, kPiccolo},
+    ControlDesign{"Picture1",
+                  Kind::DrawingBox,
+                  "",
+                  {120, 4440, 4695, 3135},
+                  kSystemColour,
+                  kPiccolo,
+                  Align::Left,
+                  "Risultati delle singole prove"},
     ControlDesign{"Command2",
                   Kind::FlatButton,
                   "SCEGLI ANCORA IL NUMERO DI LANCI",
                   {480, 7680, 3975, 495},
                   kRosa,
                   kNormale},
-    ControlDesign{"Text3", Kind::TextBox, "", {7320, 6960, 1095, 375}, kSystemColour, kNormale},
-    ControlDesign{"Text4", Kind::TextBox, "", {10200, 6960, 975, 375}, kSystemColour, kNormale},
+    ControlDesign{"Text3",
+                  Kind::TextBox,
+                  "",
+                  {7320, 6960, 1095, 375},
+                  kSystemColour,
+                  kNormale,
+                  Align::Left,
+                  "La media è"},
+    ControlDesign{"Text4",
+                  Kind::TextBox,
+                  "",
+                  {10200, 6960, 975, 375},
+                  kSystemColour,
+                  kNormale,
+                  Align::Left,
+                  "con s.q.m"},
     ControlDesign{"Command3", Kind::FlatButton, "TORNA", {8400, 7920, 1815, 375}, kRosa, kGrande},
 };
 
@@ -166,10 +196,22 @@ constexpr std::array<ControlDesign, kFisse.size() + kPerRiga * kRighe> controlli
                       {9000, y, 615, 375}, kSystemColour, kGrande};
         tutti[k++] = {riga.teorica,          Kind::Label,   riga.probabilita,
                       {10680, y, 1215, 375}, kSystemColour, kGrande};
-        tutti[k++] = {kNomiConteggi[r].c_str(), Kind::TextBox, "",
-                      {8160, y, 855, 375},      kSystemColour, kPiccolo};
-        tutti[k++] = {kNomiFrequenze[r].c_str(), Kind::TextBox, "",
-                      {9840, y, 735, 360},       kSystemColour, kNormale};
+        tutti[k++] = {kNomiConteggi[r].c_str(),
+                      Kind::TextBox,
+                      "",
+                      {8160, y, 855, 375},
+                      kSystemColour,
+                      kPiccolo,
+                      Align::Left,
+                      kDidascalie[r].c_str()};
+        tutti[k++] = {kNomiFrequenze[r].c_str(),
+                      Kind::TextBox,
+                      "",
+                      {9840, y, 735, 360},
+                      kSystemColour,
+                      kNormale,
+                      Align::Left,
+                      kNomiAccessibiliFrequenze[r].c_str()};
     }
     return tutti;
 }

@@ -53,6 +53,9 @@ struct ControlDesign {
     Rgb background = kSystemColour;
     FontSpec font;
     Align align = Align::Left;
+    // What a screen reader calls a control that has no caption of its own: a box is named by the
+    // label beside it. Captioned controls are called by their caption.
+    const char* accessibleName = nullptr;
 };
 
 struct WindowDesign {

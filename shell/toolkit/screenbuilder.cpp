@@ -54,6 +54,8 @@ ScreenWindow* buildScreen(const ScreenDesign& design) {
     for (const ControlDesign& c : design.controls) {
         QWidget* w = makeControl(c, window);
         w->setObjectName(QString::fromUtf8(c.name));
+        if (c.accessibleName)
+            w->setAccessibleName(QString::fromUtf8(c.accessibleName));
         window->place(w, c.place, hasFont(c.kind) ? std::optional(c.font) : std::nullopt);
     }
     applyFocusOrder(window, design.focusOrder);

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <algorithm>
 
+#include "accessibleroles.h"
 #include "colour.h"
 #include "drawingsurface.h"
 #include "fonts.h"
@@ -14,6 +15,7 @@ namespace toolkit {
 
 ScreenWindow::ScreenWindow(const WindowDesign& design)
     : QWidget(nullptr), design_(design), extent_{0, 0, design.clientWidth, design.clientHeight} {
+    installAccessibleRoles();
     setWindowTitle(QString::fromUtf8(design.caption));
     setAutoFillBackground(true);
     QPalette pal = palette();

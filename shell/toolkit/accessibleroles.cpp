@@ -1,0 +1,32 @@
+#include "accessibleroles.h"
+
+#include <QAccessibleWidget>
+
+#include "pictureelement.h"
+#include "screenwindow.h"
+
+namespace toolkit {
+namespace {
+
+QAccessibleInterface* roleFor(const QString& className, QObject* object) {
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (!widget)
+        return nullptr;
+    if (className == QLatin1String(ScreenWindow::staticMetaObject.className()))
+        return new QAccessibleWidget(widget, QAccessible::Window);
+    if (className == QLatin1String(PictureElement::staticMetaObject.className()))
+        return new QAccessibleWidget(widget, QAccessible::Graphic);
+    return nullptr;
+}
+
+}  // namespace
+
+void installAccessibleRoles() {
+    static const bool installed = [] {
+        QAccessible::installFactory(roleFor);
+        return true;
+    }();
+    (void)installed;
+}
+
+}  // namespace toolkit

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace toolkit {
+
+// Screen readers meet a screen as a window and a die picture as an image, not as a plain panel
+// and a text label, which is what Qt would otherwise report for these two widget classes.
+void installAccessibleRoles();
+
+}  // namespace toolkit

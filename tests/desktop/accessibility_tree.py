@@ -1,0 +1,132 @@
+#!/usr/bin/python3
+"""The program as a screen reader meets it, read from outside through AT-SPI:
+every screen a frame, every button and label by its caption, boxes by the label that names them,
+die pictures by their names, and the throws of a short run as text. The program is driven
+through AT-SPI actions and editable text alone, as assistive technology would.
+    accessibility_tree.py path/to/duedadi   (on an X display, inside dbus-run-session)"""
+import collections
+import os
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+failures = []
+passed = 0
+
+
+def check(condition, what):
+    global passed
+    if condition:
+        passed += 1
+    else:
+        failures.append(what)
+        print("FAIL:", what, file=sys.stderr)
+
+
+def nodes(root):
+    stack = [root]
+    while stack:
+        node = stack.pop()
+        if node is None:
+            continue
+        yield node
+        stack.extend(node[i] for i in range(node.childCount))
+
+
+def wait_for(find, what, seconds=10):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        found = find()
+        if found is not None:
+            return found
+        time.sleep(0.1)
+    raise SystemExit(f"FAIL: {what} never appeared")
+
+
+def application():
+    desktop = pyatspi.Registry.getDesktop(0)
+    for i in range(desktop.childCount):
+        app = desktop[i]
+        if app is not None and app.name == "duedadi":
+            return app
+    return None
+
+
+def frame(app, title):
+    for i in range(app.childCount):
+        child = app[i]
+        if child is not None and child.getRoleName() == "frame" and child.name == title:
+            return child
+    return None
+
+
+def named(root, role, name):
+    for node in nodes(root):
+        if node.getRoleName() == role and node.name == name:
+            return node
+    return None
+
+
+def press(root, caption):
+    button = named(root, "push button", caption)
+    check(button is not None, f"a button called {caption!r}")
+    action = button.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    action.doAction(names.index("Press") if "Press" in names else 0)
+
+
+program = subprocess.Popen(
+    [sys.argv[1]],
+    env=dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"),
+)
+try:
+    app = wait_for(application, "the program on the accessibility bus")
+    menu = wait_for(lambda: frame(app, "Menu"), "the start menu")
+    for caption in ("Lancio di due dadi", "NOTA", "ESCI"):
+        check(named(menu, "push button", caption) is not None, f"menu button {caption!r}")
+    check(named(menu, "label", "       Simulazione di esperimenti probabilistici") is not None,
+          "the menu's title, blanks and all")
+
+    press(menu, "Lancio di due dadi")
+    dice = wait_for(lambda: frame(app, "due dadi"), "the two-dice screen")
+    check(named(dice, "label", "Lancio di due dadi ") is not None, "the two-dice heading")
+
+    press(dice, "Simulazione di un esperimento in cui il lancio dei due dadi viene ripetuto n "
+                "volte, con n scelto dall'utente")
+    simulation = wait_for(lambda: frame(app, "Simulazione"), "the simulation screen")
+    box = named(simulation, "text", "Quanti lanci vuoi eseguire?")
+    check(box is not None, "the box of n named by its label")
+    for s in range(2, 13):
+        check(named(simulation, "text", f"Il numero {s} è stato ottenuto") is not None,
+              f"the count box of {s} named by its row")
+        check(named(simulation, "text", f"frequenza relativa del numero {s}") is not None,
+              f"the relative frequency box of {s}")
+    box.queryEditableText().setTextContents("12")
+    press(simulation, "VISUALIZZA I RISULTATI")
+    throws = named(simulation, "filler", "Risultati delle singole prove") or \
+        next((n for n in nodes(simulation) if n.name == "Risultati delle singole prove"), None)
+    check(throws is not None, "the drawing box of the throws")
+    lines = wait_for(lambda: (throws.description.splitlines() or None) if throws else [],
+                     "the throws as text")
+    check(len(lines) == 12 and all(len(l.split()) == 2 for l in lines),
+          f"twelve throws read as pairs, got {lines!r}")
+    counts = [int(named(simulation, "text", f"Il numero {s} è stato ottenuto").queryText()
+                  .getText(0, -1)) for s in range(2, 13)]
+    check(sum(counts) == 12, f"the counts read back add up to 12, got {counts}")
+
+    press(simulation, "TORNA")
+    wait_for(lambda: None if frame(app, "Simulazione") else True, "the simulation closing")
+    press(dice, "Visualizza tutti i casi possibili")
+    cases = wait_for(lambda: frame(app, "Casi possibili"), "the possible cases")
+    names = collections.Counter(n.name for n in nodes(cases) if n.getRoleName() == "image")
+    for face in range(1, 7):
+        check(names[f"dado giallo, {face}"] == 6, f"six yellow dice showing {face}")
+        check(names[f"dado azzurro, {face}"] == 6, f"six cyan dice showing {face}")
+finally:
+    program.kill()
+    program.wait()
+
+print(f"{passed} passed, {len(failures)} failed")
+sys.exit(1 if failures else 0)
