@@ -38,7 +38,10 @@ def nodes(root):
 def wait_for(find, what, seconds=10):
     deadline = time.monotonic() + seconds
     while time.monotonic() < deadline:
-        found = find()
+        try:
+            found = find()
+        except (IndexError, LookupError):
+            found = None  # the tree changed under us while a window came or went
         if found is not None:
             return found
         time.sleep(0.1)
