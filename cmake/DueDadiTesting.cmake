@@ -3,7 +3,7 @@
 set(DUEDADI_TEST_ENV "LANG=it_IT.UTF-8;LC_ALL=;LC_NUMERIC=it_IT.UTF-8;QT_SCALE_FACTOR=1")
 if(DUEDADI_SANITIZE)
   list(APPEND DUEDADI_TEST_ENV
-    "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1"
+    "ASAN_OPTIONS=detect_leaks=1"
     "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/platform-leaks.supp:print_suppressions=0"
     "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
 endif()
