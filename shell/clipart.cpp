@@ -4,6 +4,10 @@
 #include <QPainterPath>
 #include <QTransform>
 
+#include "toolkit/pictureelement.h"
+#include "toolkit/screenbuilder.h"
+#include "toolkit/screenwindow.h"
+
 namespace shell {
 namespace {
 
@@ -65,6 +69,12 @@ QImage draw() {
 const QImage& clipArtDueDadi() {
     static const QImage image = draw();
     return image;
+}
+
+void mostraClipArt(toolkit::ScreenWindow* window, const char* name) {
+    auto* picture = toolkit::control<toolkit::PictureElement>(window, name);
+    picture->setImage(clipArtDueDadi());
+    picture->setAccessibleName(QStringLiteral("disegno di due dadi"));
 }
 
 }  // namespace shell

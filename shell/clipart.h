@@ -2,10 +2,17 @@
 
 #include <QImage>
 
+namespace toolkit {
+class ScreenWindow;
+}
+
 namespace shell {
 
 // The picture of two white dice tumbling, shown on the start menu and the two-dice screen.
 // Drawn once, 128 x 111 pixels.
 const QImage& clipArtDueDadi();
+
+// Shows the clip-art in the window's picture element `name`, with words for a screen reader.
+void mostraClipArt(toolkit::ScreenWindow* window, const char* name);
 
 }  // namespace shell

@@ -5,7 +5,6 @@
 #include "clipart.h"
 #include "form17.h"
 #include "host/screenhost.h"
-#include "toolkit/pictureelement.h"
 #include "toolkit/screenbuilder.h"
 #include "toolkit/screenwindow.h"
 
@@ -52,9 +51,7 @@ constexpr std::array<ClickHandler, 3> kClicks{{
 
 ScreenWindow* Form3::build() {
     ScreenWindow* window = buildScreen(kDesign);
-    auto* picture = control<PictureElement>(window, "Image1");
-    picture->setImage(clipArtDueDadi());
-    picture->setAccessibleName(QStringLiteral("disegno di due dadi"));
+    mostraClipArt(window, "Image1");
     connectClicks(window, kClicks);
     return window;
 }

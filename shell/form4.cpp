@@ -4,7 +4,6 @@
 
 #include "clipart.h"
 #include "host/screenhost.h"
-#include "toolkit/pictureelement.h"
 #include "toolkit/screenbuilder.h"
 #include "toolkit/screenwindow.h"
 
@@ -56,9 +55,7 @@ constexpr std::array<ClickHandler, 4> kClicks{{
 
 ScreenWindow* Form4::build() {
     ScreenWindow* window = buildScreen(kDesign);
-    auto* picture = control<PictureElement>(window, "Image1");
-    picture->setImage(clipArtDueDadi());
-    picture->setAccessibleName(QStringLiteral("disegno di due dadi"));
+    mostraClipArt(window, "Image1");
     connectClicks(window, kClicks);
     return window;
 }

@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include "host/screenhost.h"
+#include "support/screencleanup.h"
 #include "toolkit/drawingsurface.h"
 #include "toolkit/fonts.h"
 #include "toolkit/screenbuilder.h"
@@ -42,11 +43,7 @@ class DesktopTests : public QObject {
     Q_OBJECT
   private slots:
     void initTestCase() { toolkit::installFontStandIns(); }
-    void cleanup() {
-        ScreenHost::reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(QApplication::topLevelWidgets().isEmpty());
-    }
+    void cleanup() { closeEveryScreen(); }
 
     void startMenuFillsTheScreenAndTakesTheKeyboard() {
         toolkit::ScreenWindow* menu = openAndWait(ScreenId::Form3);

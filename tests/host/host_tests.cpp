@@ -7,6 +7,7 @@
 #include <array>
 
 #include "host/screenhost.h"
+#include "support/screencleanup.h"
 #include "toolkit/fonts.h"
 #include "toolkit/screenbuilder.h"
 #include "toolkit/screenwindow.h"
@@ -64,11 +65,7 @@ class HostTests : public QObject {
   private slots:
     void initTestCase() { installFontStandIns(); }
     void init() { CountingScreen::instances = 0; }
-    void cleanup() {
-        ScreenHost::reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(QApplication::topLevelWidgets().isEmpty());
-    }
+    void cleanup() { closeEveryScreen(); }
 
     void aScreenIsClosedUntilItsFirstShow() {
         QVERIFY(!ScreenHost::isOpen(ScreenId::Form2));

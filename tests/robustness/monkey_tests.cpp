@@ -14,6 +14,7 @@
 #include "engine/letturalanci.h"
 #include "host/screenhost.h"
 #include "simulation/form1.h"
+#include "support/screencleanup.h"
 #include "toolkit/fonts.h"
 #include "toolkit/screenbuilder.h"
 #include "toolkit/screenwindow.h"
@@ -102,11 +103,7 @@ class MonkeyTests : public QObject {
 
   private slots:
     void initTestCase() { toolkit::installFontStandIns(); }
-    void cleanup() {
-        ScreenHost::reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(QApplication::topLevelWidgets().isEmpty());
-    }
+    void cleanup() { closeEveryScreen(); }
 
     void randomUseKeepsTheShellsPromises() {
         const quint32 seed = fromEnvironment("DUEDADI_MONKEY_SEED", 20261222);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "host/screenhost.h"
+#include "support/screencleanup.h"
 
 using SuiteFactory = std::function<std::unique_ptr<QObject>()>;
 
@@ -20,10 +21,3 @@ struct RegisterSuite {
         shellSuites().push_back([] { return std::make_unique<Suite>(); });
     }
 };
-
-// Every window the host made is gone again, so that no suite sees another's screens.
-inline void closeEveryScreen() {
-    host::ScreenHost::reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(QApplication::topLevelWidgets().isEmpty());
-}

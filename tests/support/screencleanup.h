@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QApplication>
+#include <QtTest>
+
+#include "host/screenhost.h"
+
+// Every window the host made is gone again, so that no test sees another's screens.
+inline void closeEveryScreen() {
+    host::ScreenHost::reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+}
