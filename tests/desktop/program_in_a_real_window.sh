@@ -74,5 +74,17 @@ for _ in $(seq 1 50); do
 done
 kill -0 $pid 2>/dev/null && fail "ESCI did not end the program"
 wait $pid || fail "the program ended with status $?"
+
+# Closing the last window through the window system also ends the program: none runs unseen.
+"$program" &
+pid=$!
+menu=$(wait_window "Menu") || fail "the start menu did not open the second time"
+wmctrl -i -c "$menu"
+for _ in $(seq 1 50); do
+  kill -0 $pid 2>/dev/null || break
+  sleep 0.1
+done
+kill -0 $pid 2>/dev/null && fail "the program went on with no window left"
+wait $pid || fail "the program ended with status $? after its last window closed"
 trap - EXIT
 echo "1 passed, 0 failed"
