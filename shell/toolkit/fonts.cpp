@@ -40,9 +40,9 @@ void installFontStandIns() {
     QApplication::setFont(designFont({Family::MsSansSerif, 8.25}));
 }
 
-QFont designFont(const FontSpec& spec, double scale) {
-    QFont font(familyName(spec.family));
-    font.setPixelSize(std::max(1, int(std::lround(pixelSizeForPoints(spec.points) * scale))));
+QFont designFont(const FontSpec& designed, double scale) {
+    QFont font(familyName(designed.family));
+    font.setPixelSize(std::max(1, int(std::lround(pixelSizeForPoints(designed.points) * scale))));
     font.setWeight(QFont::Normal);
     font.setItalic(false);
     font.setUnderline(false);

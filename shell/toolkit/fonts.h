@@ -13,6 +13,6 @@ void installFontStandIns();
 QString familyName(Family family);
 
 // The designed font at its 96-dpi pixel size, times `scale` for a screen shrunk to fit.
-QFont designFont(const FontSpec& spec, double scale = 1.0);
+QFont designFont(const FontSpec& designed, double scale = 1.0);
 
 }  // namespace toolkit
