@@ -15,7 +15,7 @@ packages=(
   # the fuzz target: clang with its libFuzzer runtime
   clang libclang-rt-14-dev
   # checking the installed menu entry and AppStream record, and building the .deb
-  desktop-file-utils appstream dpkg-dev
+  desktop-file-utils appstream dpkg-dev file
 )
 
 missing=()
