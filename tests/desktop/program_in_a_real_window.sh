@@ -30,6 +30,14 @@ wait_active() {
   return 1
 }
 maximised() { xprop -id "$1" _NET_WM_STATE | grep -q "_NET_WM_STATE_MAXIMIZED_VERT.*_NET_WM_STATE_MAXIMIZED_HORZ\|_NET_WM_STATE_MAXIMIZED_HORZ.*_NET_WM_STATE_MAXIMIZED_VERT"; }
+# Waits up to five seconds for the program to end.
+ended() {
+  for _ in $(seq 1 50); do
+    kill -0 "$pid" 2>/dev/null || return 0
+    sleep 0.1
+  done
+  return 1
+}
 count() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | wc -l; }
 
 "$program" &
@@ -68,11 +76,7 @@ wait_window "Simulazione" >/dev/null || fail "simulazione did not open the simul
 xdotool windowactivate --sync "$menu"
 wait_active "$menu" || fail "could not bring the menu forward before ESCI"
 xdotool key Tab Return
-for _ in $(seq 1 50); do
-  kill -0 $pid 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 $pid 2>/dev/null && fail "ESCI did not end the program"
+ended || fail "ESCI did not end the program"
 wait $pid || fail "the program ended with status $?"
 
 # Closing the last window through the window system also ends the program: none runs unseen.
@@ -80,11 +84,7 @@ wait $pid || fail "the program ended with status $?"
 pid=$!
 menu=$(wait_window "Menu") || fail "the start menu did not open the second time"
 wmctrl -i -c "$menu"
-for _ in $(seq 1 50); do
-  kill -0 $pid 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 $pid 2>/dev/null && fail "the program went on with no window left"
+ended || fail "the program went on with no window left"
 wait $pid || fail "the program ended with status $? after its last window closed"
 trap - EXIT
 echo "1 passed, 0 failed"
