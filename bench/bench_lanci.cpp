@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The duedadi developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The engine's run against the loop a teacher would write, n throws of two dice each.
 
 #include "engine/lanciveloci.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The duedadi developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The simulation screen's "VISUALIZZA I RISULTATI": from the click to the last box written, with
 // the production source, on the offscreen platform unless another is asked for.
 //   form1_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true

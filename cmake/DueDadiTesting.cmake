@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The duedadi developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What every test runs with: the Italian locale that the captions are written for, no scaling of
 # its own, and under the sanitizers their options and the suppressions of the platform's leaks.
 set(DUEDADI_TEST_ENV "LANG=it_IT.UTF-8;LC_ALL=;LC_NUMERIC=it_IT.UTF-8;QT_SCALE_FACTOR=1")

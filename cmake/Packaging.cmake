@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The duedadi developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Install rules for the program, its menu entry, its AppStream record and its icons; CPack turns
 # them into a .deb.
 include(GNUInstallDirs)

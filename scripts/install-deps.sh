@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The duedadi developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs, from Debian's archive, everything that building, running and testing the program needs.
 # Safe to run again: apt-get skips what is already there, and the archive is read only when a package is missing.
 set -euo pipefail

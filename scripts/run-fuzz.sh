@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The duedadi developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the fuzz target of the reading of n with clang and runs it a fixed number of times from
 # the committed seeds. Exits non-zero on any crash or failed check.
 #   scripts/run-fuzz.sh [runs]    (default 200000)

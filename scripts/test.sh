@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The duedadi developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, then builds and runs every test twice: once as shipped, once with
 # AddressSanitizer and UndefinedBehaviorSanitizer; last, a short fixed run of the fuzz target.
 set -euo pipefail

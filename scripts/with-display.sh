@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The duedadi developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a command on a private X display with a window manager, as a desktop would give it:
 #   scripts/with-display.sh [--size WxH] [--dpi N] command args...
 # Maximising, activation and keyboard focus only behave under a window manager.

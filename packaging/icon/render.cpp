@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The duedadi developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Draws the program's icon from one table, twice: as SVG text and as PNGs, so the two never drift.
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The duedadi developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The program as a screen reader meets it, read from outside through AT-SPI:
 every screen a frame, every button and label by its caption, boxes by the label that names them,
 die pictures by their names, and the throws of a short run as text. The program is driven

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The duedadi developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The screens in a real X window under a window manager: maximised on opening, active and focused,
 // brought forward instead of opened twice, closed by the window system's own control, and driven
 // by keys typed on the X server.

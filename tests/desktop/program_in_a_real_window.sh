@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The duedadi developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The built program as a pupil meets it, driven through the X server only:
 #   program_in_a_real_window.sh path/to/duedadi
 set -euo pipefail

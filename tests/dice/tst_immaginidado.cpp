@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The duedadi developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The 24 die pictures judged by what they show: three colours and a transparent surround, a closed
 // black outline round three coloured faces, and the pips of each face where a die has them.
 #include <QtTest>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The duedadi developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A throw put on a window by mostraCoppia: where the two pictures stand, which lies on top, and
 // how they look when the display has more device pixels than the design.
 #include <QApplication>

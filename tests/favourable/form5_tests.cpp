@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The duedadi developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The favourable-cases menu as a pupil uses it: by Tab and Enter, or by clicking a sum.
 #include <QAbstractButton>
 #include <QLabel>

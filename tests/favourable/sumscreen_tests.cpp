@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The duedadi developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The eleven sum screens as they open: their texts to the character, the green back button holding
 // the focus, and the die pictures where the two dice of a pair meet.
 #include <QAbstractButton>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The duedadi developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Arbitrary text into the reading of the number of throws, in several locales. Whatever is
 // accepted must be, by a separate and simpler reading, a whole number from 1 to 2^53; plain
 // digit strings must be accepted exactly when they are in range.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The duedadi developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The host's lifecycle, on screens made for the test: one instance each, a fresh window at every
 // opening, working data that outlive the window, focus on the first control that can take it.
 #include <QApplication>

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The duedadi developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # check.sh <step> <build dir> <stage dir> [source dir]: one step of the packaging checks, run by CTest.
 # The stage dir holds what `cmake --install --prefix /usr` puts under DESTDIR.
 set -euo pipefail

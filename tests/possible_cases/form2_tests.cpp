@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The duedadi developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // "Casi possibili" as a pupil sees it: 36 different throws in six rows and six columns, the cyan
 // die in front of the yellow one, the heading over them and "TORNA " to go back.
 #include <QAbstractButton>

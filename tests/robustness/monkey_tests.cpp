@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The duedadi developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Thousands of random clicks, keys and typed texts over every screen, from a seed that is printed
 // so that a failure can be replayed (DUEDADI_MONKEY_SEED, DUEDADI_MONKEY_STEPS). After each step
 // the shell's promises hold: one window per screen at most, no button reopens the start menu, and

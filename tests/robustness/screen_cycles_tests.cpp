@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The duedadi developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every screen opened and closed a few thousand times, by its back button or the window's close
 // control: each closing really destroys the window and every control. Resident memory is printed
 // for the record; under the sanitizers LeakSanitizer checks the rest at exit.

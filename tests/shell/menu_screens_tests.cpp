@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The duedadi developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The start menu and the two-dice screen as a pupil sees them: exact captions, colours where the
 // design puts them, captions wrapped inside their buttons, the keyboard doing what it should.
 #include <QAbstractButton>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The duedadi developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every button of the navigation graph, pressed on its open screen, opens or closes what it names.
 #include <QAbstractButton>
 

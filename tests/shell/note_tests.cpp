@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The duedadi developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The note prints an empty line and the credits at each press, below what is already there, and
 // starts again at the top of a fresh window after it was closed.
 #include <QAbstractButton>

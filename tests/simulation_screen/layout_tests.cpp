@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The duedadi developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The screen as it opens: the eleven rows by their rule, captions with every blank, the designed
 // colours and the focus order, and n ready for typing.
 #include <QFontMetrics>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The duedadi developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Long runs: after half a second a modal progress dialog keeps the program painted and offers
 // "Annulla"; a short run shows none. The dice come from a scripted source made slow on purpose.
 #include <QAbstractButton>

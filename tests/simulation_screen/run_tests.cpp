@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The duedadi developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Pressing the three buttons with scripted dice: where each text lands, what Picture1 shows, the
 // states Ready and Shown, and a refused n.
 #include <QAbstractButton>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The duedadi developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A maximised window smaller than its design shrinks everything together, so that nothing is cut
 // off; a larger one, or a restored one, keeps every designed place and size.
 #include <QApplication>

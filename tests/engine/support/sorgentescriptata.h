@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The duedadi developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // A source and a clock for tests of the engine and of the screens that drive it.
