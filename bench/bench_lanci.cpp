@@ -3,13 +3,15 @@
 
 // The engine's run against the loop a teacher would write, n throws of two dice each.
 
-#include "engine/lanciveloci.h"
-#include "engine/statosimulazione.h"
+#include "simulation/engine/lanciveloci.h"
+#include "simulation/engine/statosimulazione.h"
 
 #include <benchmark/benchmark.h>
 
 #include <array>
 #include <random>
+
+using namespace simulation;
 
 namespace {
 

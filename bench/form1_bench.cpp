@@ -10,10 +10,10 @@
 #include <QApplication>
 #include <QLineEdit>
 
-#include "host/screenhost.h"
-#include "toolkit/fonts.h"
-#include "toolkit/screenbuilder.h"
-#include "toolkit/screenwindow.h"
+#include "shell/host/screenhost.h"
+#include "shell/toolkit/fonts.h"
+#include "shell/toolkit/screenbuilder.h"
+#include "shell/toolkit/screenwindow.h"
 
 using host::ScreenHost;
 using host::ScreenId;
@@ -30,8 +30,9 @@ void visualizzaRisultati(benchmark::State& state) {
     for (auto _ : state) {
         text4->clear();
         visualizza->click();
-        if (text4->text().isEmpty())
+        if (text4->text().isEmpty()) {
             state.SkipWithError("the run wrote no deviation");
+        }
     }
     state.SetItemsProcessed(state.iterations() * n);
     ScreenHost::unload(ScreenId::Form1);
@@ -47,8 +48,9 @@ BENCHMARK(visualizzaRisultati)
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
     QApplication app(argc, argv);
     toolkit::installFontStandIns();
     benchmark::Initialize(&argc, argv);

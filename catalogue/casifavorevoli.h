@@ -6,8 +6,8 @@
 #include <array>
 #include <span>
 
-#include "dice/dieface.h"
-#include "host/screenid.h"
+#include "catalogue/dice/dieface.h"
+#include "shell/host/screenid.h"
 
 namespace catalogue {
 

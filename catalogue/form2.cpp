@@ -1,14 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The duedadi developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "form2.h"
+#include "catalogue/form2.h"
 
 #include <array>
 
-#include "dice/mostracoppia.h"
-#include "host/screenhost.h"
-#include "toolkit/screenbuilder.h"
-#include "toolkit/screenwindow.h"
+#include "catalogue/dice/mostracoppia.h"
+#include "shell/host/screenhost.h"
+#include "shell/toolkit/screenbuilder.h"
+#include "shell/toolkit/screenwindow.h"
 
 namespace catalogue {
 namespace {
@@ -112,8 +112,11 @@ void mostraCella(ScreenWindow* window, int riga, int colonna) {
 
 ScreenWindow* Form2::build() {
     ScreenWindow* window = buildScreen(kDesign);
-    for (int riga = 1; riga <= 6; ++riga)
-        for (int colonna = 1; colonna <= 6; ++colonna) mostraCella(window, riga, colonna);
+    for (int riga = 1; riga <= 6; ++riga) {
+        for (int colonna = 1; colonna <= 6; ++colonna) {
+            mostraCella(window, riga, colonna);
+        }
+    }
     connectClicks(window, kClicks);
     return window;
 }

@@ -1,14 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The duedadi developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "form5.h"
+#include "catalogue/form5.h"
 
 #include <array>
 
-#include "casifavorevoli.h"
-#include "host/screenhost.h"
-#include "toolkit/screenbuilder.h"
-#include "toolkit/screenwindow.h"
+#include "catalogue/casifavorevoli.h"
+#include "shell/host/screenhost.h"
+#include "shell/toolkit/screenbuilder.h"
+#include "shell/toolkit/screenwindow.h"
 
 namespace catalogue {
 namespace {
@@ -49,7 +49,9 @@ constexpr std::array kLabelControls{
 constexpr std::array<ControlDesign, kLabelControls.size() + kCells> controls() {
     std::array<ControlDesign, kLabelControls.size() + kCells> all{};
     std::size_t n = 0;
-    for (const ControlDesign& label : kLabelControls) all[n++] = label;
+    for (const ControlDesign& label : kLabelControls) {
+        all[n++] = label;
+    }
     for (std::size_t i = 0; i < CasiFavorevoli.size(); ++i) {
         const VoceCasiFavorevoli& voce = CasiFavorevoli[i];
         all[n++] = {voce.pulsante, Kind::Button, voce.intestazione, cell(i), kCyan, kButtonFont};

@@ -1,16 +1,16 @@
 // SPDX-FileCopyrightText: 2026 The duedadi developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "sumscreen.h"
+#include "catalogue/sumscreen.h"
 
 #include <QAbstractButton>
 #include <array>
 
-#include "casifavorevoli.h"
-#include "dice/mostracoppia.h"
-#include "host/screenhost.h"
-#include "toolkit/screenbuilder.h"
-#include "toolkit/screenwindow.h"
+#include "catalogue/casifavorevoli.h"
+#include "catalogue/dice/mostracoppia.h"
+#include "shell/host/screenhost.h"
+#include "shell/toolkit/screenbuilder.h"
+#include "shell/toolkit/screenwindow.h"
 
 namespace catalogue {
 namespace {
@@ -43,7 +43,9 @@ constexpr std::array<ControlDesign, 4> controlli(const VoceCasiFavorevoli& voce)
 
 constexpr std::array kControlli = [] {
     std::array<std::array<ControlDesign, 4>, CasiFavorevoli.size()> all{};
-    for (std::size_t i = 0; i < all.size(); ++i) all[i] = controlli(CasiFavorevoli[i]);
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        all[i] = controlli(CasiFavorevoli[i]);
+    }
     return all;
 }();
 

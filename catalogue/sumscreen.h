@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "host/screen.h"
+#include "shell/host/screen.h"
 
 namespace catalogue {
 

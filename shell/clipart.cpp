@@ -1,15 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The duedadi developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "clipart.h"
+#include "shell/clipart.h"
 
 #include <QPainter>
 #include <QPainterPath>
 #include <QTransform>
 
-#include "toolkit/pictureelement.h"
-#include "toolkit/screenbuilder.h"
-#include "toolkit/screenwindow.h"
+#include "shell/toolkit/pictureelement.h"
+#include "shell/toolkit/screenbuilder.h"
+#include "shell/toolkit/screenwindow.h"
 
 namespace shell {
 namespace {
@@ -41,9 +41,11 @@ void drawDie(QPainter& p, QPointF centre, double size, double angle, int face) {
     p.setBrush(QColor(20, 20, 20));
     const double step = size * 0.29;
     const double r = size * 0.095;
-    for (int i = 0; i < 9; ++i)
-        if (layouts[face - 1][i] == 'x')
+    for (int i = 0; i < 9; ++i) {
+        if (layouts[face - 1][i] == 'x') {
             p.drawEllipse(QPointF((i % 3 - 1) * step, (i / 3 - 1) * step), r, r);
+        }
+    }
     p.resetTransform();
 }
 

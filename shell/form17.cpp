@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The duedadi developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "form17.h"
+#include "shell/form17.h"
 
-#include "host/screenhost.h"
-#include "toolkit/drawingsurface.h"
-#include "toolkit/screenbuilder.h"
-#include "toolkit/screenwindow.h"
+#include "shell/host/screenhost.h"
+#include "shell/toolkit/drawingsurface.h"
+#include "shell/toolkit/screenbuilder.h"
+#include "shell/toolkit/screenwindow.h"
 
 namespace shell {
 namespace {
@@ -39,7 +39,9 @@ ScreenWindow* Form17::build() {
 void Form17::stampaNota(ScreenWindow* window) {
     DrawingSurface* surface = window->surface();
     surface->print();
-    for (const char* riga : righeNota) surface->print(QString::fromUtf8(riga));
+    for (const char* riga : righeNota) {
+        surface->print(QString::fromUtf8(riga));
+    }
 }
 
 }  // namespace shell

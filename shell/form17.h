@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "host/screen.h"
+#include "shell/host/screen.h"
 
 namespace shell {
 

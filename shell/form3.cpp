@@ -1,15 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The duedadi developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "form3.h"
+#include "shell/form3.h"
 
 #include <array>
 
-#include "clipart.h"
-#include "form17.h"
-#include "host/screenhost.h"
-#include "toolkit/screenbuilder.h"
-#include "toolkit/screenwindow.h"
+#include "shell/clipart.h"
+#include "shell/form17.h"
+#include "shell/host/screenhost.h"
+#include "shell/toolkit/screenbuilder.h"
+#include "shell/toolkit/screenwindow.h"
 
 namespace shell {
 namespace {

@@ -1,14 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The duedadi developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "form4.h"
+#include "shell/form4.h"
 
 #include <array>
 
-#include "clipart.h"
-#include "host/screenhost.h"
-#include "toolkit/screenbuilder.h"
-#include "toolkit/screenwindow.h"
+#include "shell/clipart.h"
+#include "shell/host/screenhost.h"
+#include "shell/toolkit/screenbuilder.h"
+#include "shell/toolkit/screenwindow.h"
 
 namespace shell {
 namespace {

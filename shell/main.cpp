@@ -3,8 +3,8 @@
 
 #include <QApplication>
 
-#include "host/screenhost.h"
-#include "toolkit/fonts.h"
+#include "shell/host/screenhost.h"
+#include "shell/toolkit/fonts.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

@@ -4,10 +4,10 @@
 #include "catalogue/form2.h"
 #include "catalogue/form5.h"
 #include "catalogue/sumscreen.h"
-#include "host/screenhost.h"
 #include "shell/form17.h"
 #include "shell/form3.h"
 #include "shell/form4.h"
+#include "shell/host/screenhost.h"
 #include "simulation/form1.h"
 
 namespace host {

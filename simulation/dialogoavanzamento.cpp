@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The duedadi developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "dialogoavanzamento.h"
+#include "simulation/dialogoavanzamento.h"
 
 #include <QCoreApplication>
 #include <QProgressDialog>
@@ -27,11 +27,13 @@ DialogoAvanzamento::~DialogoAvanzamento() {
 }
 
 bool DialogoAvanzamento::operator()(quint64 fatti, quint64 totale) {
-    if (!schermo_)
+    if (!schermo_) {
         return false;
+    }
     if (!dialogo_) {
-        if (tempo_.elapsed() < attesaMs)
+        if (tempo_.elapsed() < kAttesaMs) {
             return true;
+        }
         mostra();
     }
     dialogo_->setValue(int(double(fatti) / double(totale) * kPassi));

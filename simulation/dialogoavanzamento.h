@@ -17,7 +17,7 @@ namespace simulation {
 // every window painted while the throws go on; "Annulla" stops the run.
 class DialogoAvanzamento {
   public:
-    static constexpr qint64 attesaMs = 500;
+    static constexpr qint64 kAttesaMs = 500;
 
     explicit DialogoAvanzamento(QWidget* schermo);
     ~DialogoAvanzamento();

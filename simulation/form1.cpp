@@ -1,18 +1,18 @@
 // SPDX-FileCopyrightText: 2026 The duedadi developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "form1.h"
+#include "simulation/form1.h"
 
 #include <QLineEdit>
 #include <QMessageBox>
 #include <cmath>
 
-#include "dialogoavanzamento.h"
-#include "form1design.h"
-#include "host/screenhost.h"
-#include "toolkit/drawingsurface.h"
-#include "toolkit/screenbuilder.h"
-#include "toolkit/screenwindow.h"
+#include "shell/host/screenhost.h"
+#include "shell/toolkit/drawingsurface.h"
+#include "shell/toolkit/screenbuilder.h"
+#include "shell/toolkit/screenwindow.h"
+#include "simulation/dialogoavanzamento.h"
+#include "simulation/form1design.h"
 
 namespace simulation {
 namespace {
@@ -34,10 +34,12 @@ constexpr std::array<ClickHandler, 3> kClicks{{
 
 std::unique_ptr<StatoSimulazione> nuovoStato(std::unique_ptr<SorgenteCasuale> sorgente,
                                              std::unique_ptr<Orologio> orologio) {
-    if (!sorgente)
+    if (!sorgente) {
         return std::make_unique<StatoSimulazione>();
-    if (!orologio)
+    }
+    if (!orologio) {
         orologio = std::make_unique<OrologioDiSistema>();
+    }
     return std::make_unique<StatoSimulazione>(std::move(sorgente), std::move(orologio));
 }
 
@@ -64,8 +66,9 @@ toolkit::ScreenWindow* Form1::build() {
 // Each press is one experiment of exactly n throws, drawn on a clean box; a refused n leaves the
 // screen as it was.
 void Form1::visualizzaRisultati() {
-    if (!finestra_)
+    if (!finestra_) {
         return;
+    }
     const QString testoN = controlli_.n->text();
     if (const LetturaLanci lettura = leggiNumeroLanci(testoN); !lettura.accettata()) {
         rifiuta(*lettura.rifiuto);
@@ -81,15 +84,16 @@ void Form1::visualizzaRisultati() {
         testoN, [this](int k, int primo, int secondo) { tracciaLancio(k, primo, secondo); },
         [this](PostoTesto posto, const QString& testo) { scriviTesto(posto, testo); },
         [&avanzamento](quint64 fatti, quint64 totale) { return avanzamento(fatti, totale); });
-    if (!finestra)
+    if (!finestra) {
         return;
+    }
     switch (esito.tipo) {
-        case EsitoSimulazione::Tipo::completata:
+        case EsitoSimulazione::Tipo::Completata:
             break;
-        case EsitoSimulazione::Tipo::rifiutata:
+        case EsitoSimulazione::Tipo::Rifiutata:
             rifiuta(esito.motivo);
             break;
-        case EsitoSimulazione::Tipo::interrotta:
+        case EsitoSimulazione::Tipo::Interrotta:
             svuotaRisultati();
             restituisciN();
             break;
@@ -97,8 +101,9 @@ void Form1::visualizzaRisultati() {
 }
 
 void Form1::scegliAncora() {
-    if (!finestra_)
+    if (!finestra_) {
         return;
+    }
     controlli_.picture1->clear();
     stato_->azzeraRisultati();
     svuotaRisultati();
@@ -108,8 +113,9 @@ void Form1::scegliAncora() {
 
 void Form1::torna() {
     stato_->azzeraRisultati();
-    if (finestra_)
+    if (finestra_) {
         svuotaRisultati();
+    }
     ScreenHost::unload(ScreenId::Form1);
 }
 
@@ -123,13 +129,13 @@ void Form1::tracciaLancio(int k, int primo, int secondo) {
 QLineEdit* Form1::casella(PostoTesto posto) const {
     const std::size_t riga = std::size_t(posto.somma - design::kPrimaSomma);
     switch (posto.tipo) {
-        case PostoTesto::Tipo::conteggio:
+        case PostoTesto::Tipo::Conteggio:
             return controlli_.text1.at(riga);
-        case PostoTesto::Tipo::frequenzaRelativa:
+        case PostoTesto::Tipo::FrequenzaRelativa:
             return controlli_.text2.at(riga);
-        case PostoTesto::Tipo::media:
+        case PostoTesto::Tipo::Media:
             return controlli_.text3;
-        case PostoTesto::Tipo::sqm:
+        case PostoTesto::Tipo::Sqm:
             return controlli_.text4;
     }
     return nullptr;

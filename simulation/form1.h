@@ -7,8 +7,8 @@
 #include <array>
 #include <memory>
 
-#include "engine/statosimulazione.h"
-#include "host/screen.h"
+#include "shell/host/screen.h"
+#include "simulation/engine/statosimulazione.h"
 
 class QLineEdit;
 

@@ -6,7 +6,7 @@
 #include <array>
 #include <string_view>
 
-#include "toolkit/design.h"
+#include "shell/toolkit/design.h"
 
 // The look of "Simulazione": the input and trace column, the results column and the eleven result
 // rows, which follow one rule and are computed from it rather than written out.
@@ -33,18 +33,25 @@ struct Testo {
 constexpr Testo componi(std::string_view prima, int numero, std::string_view dopo) {
     Testo t;
     std::size_t k = 0;
-    for (char c : prima) t.lettere[k++] = c;
-    if (numero >= 10)
+    for (char c : prima) {
+        t.lettere[k++] = c;
+    }
+    if (numero >= 10) {
         t.lettere[k++] = char('0' + numero / 10);
+    }
     t.lettere[k++] = char('0' + numero % 10);
-    for (char c : dopo) t.lettere[k++] = c;
+    for (char c : dopo) {
+        t.lettere[k++] = c;
+    }
     return t;
 }
 
 template <class F>
 constexpr std::array<Testo, kRighe> perRiga(F testo) {
     std::array<Testo, kRighe> testi{};
-    for (int i = 0; i < kRighe; ++i) testi[std::size_t(i)] = testo(i);
+    for (int i = 0; i < kRighe; ++i) {
+        testi[std::size_t(i)] = testo(i);
+    }
     return testi;
 }
 
@@ -188,7 +195,9 @@ inline constexpr std::size_t kPerRiga = 5;
 constexpr std::array<ControlDesign, kFisse.size() + kPerRiga * kRighe> controlli() {
     std::array<ControlDesign, kFisse.size() + kPerRiga * kRighe> tutti{};
     std::size_t k = 0;
-    for (const ControlDesign& c : kFisse) tutti[k++] = c;
+    for (const ControlDesign& c : kFisse) {
+        tutti[k++] = c;
+    }
     for (int i = 0; i < kRighe; ++i) {
         const std::size_t r = std::size_t(i);
         const RigaRisultato& riga = kRigheRisultato[r];
@@ -226,10 +235,14 @@ constexpr std::array<const char*, 2 * kRighe + 7> ordineFuoco() {
     std::size_t k = 0;
     ordine[k++] = "n";
     ordine[k++] = "Picture1";
-    for (const Testo& nome : kNomiConteggi) ordine[k++] = nome.c_str();
+    for (const Testo& nome : kNomiConteggi) {
+        ordine[k++] = nome.c_str();
+    }
     ordine[k++] = "Command1";
     ordine[k++] = "Command2";
-    for (const Testo& nome : kNomiFrequenze) ordine[k++] = nome.c_str();
+    for (const Testo& nome : kNomiFrequenze) {
+        ordine[k++] = nome.c_str();
+    }
     ordine[k++] = "Text3";
     ordine[k++] = "Text4";
     ordine[k++] = "Command3";

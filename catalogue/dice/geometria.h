@@ -6,7 +6,7 @@
 #include <array>
 #include <span>
 
-#include "dieface.h"
+#include "catalogue/dice/dieface.h"
 
 // A die in oblique view, in picture pixels from the top-left corner: the front face square with
 // the pips, the top and right faces receding up and to the right. The two sizes are drawn each at

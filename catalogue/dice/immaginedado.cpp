@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The duedadi developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "immaginedado.h"
+#include "catalogue/dice/immaginedado.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdlib>
 
-#include "geometria.h"
+#include "catalogue/dice/geometria.h"
 
 namespace catalogue {
 namespace {
@@ -21,13 +21,15 @@ void tracciaSpigolo(QImage& image, const Spigolo& s) {
     const int passoX = s.a.x > s.da.x ? 1 : (s.a.x < s.da.x ? -1 : 0);
     const int passoY = s.a.y > s.da.y ? 1 : -1;
     if (s.da.y == s.a.y) {
-        for (int x = std::min(s.da.x, s.a.x); x <= std::max(s.da.x, s.a.x); ++x)
+        for (int x = std::min(s.da.x, s.a.x); x <= std::max(s.da.x, s.a.x); ++x) {
             image.setPixel(x, s.da.y, kNero);
+        }
         return;
     }
     const int colonne = std::abs(s.a.x - s.da.x);
-    for (int k = 0; k <= std::abs(s.a.y - s.da.y); ++k)
+    for (int k = 0; k <= std::abs(s.a.y - s.da.y); ++k) {
         image.setPixel(s.da.x + passoX * std::min(k, colonne), s.da.y + passoY * k, kNero);
+    }
 }
 
 // The outline is convex, so on every row whatever lies between its outermost black pixels is
@@ -38,14 +40,17 @@ void riempi(QImage& image, QRgb colore) {
         int destra = -1;
         for (int x = 0; x < image.width(); ++x) {
             if (image.pixel(x, y) == kNero) {
-                if (sinistra < 0)
+                if (sinistra < 0) {
                     sinistra = x;
+                }
                 destra = x;
             }
         }
-        for (int x = sinistra + 1; x < destra; ++x)
-            if (image.pixel(x, y) != kNero)
+        for (int x = sinistra + 1; x < destra; ++x) {
+            if (image.pixel(x, y) != kNero) {
                 image.setPixel(x, y, colore);
+            }
+        }
     }
 }
 
@@ -53,7 +58,9 @@ void disegnaPip(QImage& image, const FormaPip& forma, Punto angolo) {
     for (std::size_t r = 0; r < forma.righe.size(); ++r) {
         const int larghezza = forma.righe[r];
         const int x0 = angolo.x + (forma.larghezza - larghezza) / 2;
-        for (int x = x0; x < x0 + larghezza; ++x) image.setPixel(x, angolo.y + int(r), kNero);
+        for (int x = x0; x < x0 + larghezza; ++x) {
+            image.setPixel(x, angolo.y + int(r), kNero);
+        }
     }
 }
 
@@ -61,10 +68,14 @@ QImage disegna(DieFace f) {
     const Disegno& d = geometria::disegno(f.size);
     QImage image(d.lato, d.lato, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
-    for (const Spigolo& s : d.spigoli) tracciaSpigolo(image, s);
+    for (const Spigolo& s : d.spigoli) {
+        tracciaSpigolo(image, s);
+    }
     riempi(image, coloreDelDado(f.die));
     const FormaPip& forma = f.face == 1 ? d.pipDelloUno : d.pip;
-    for (Punto angolo : d.pips.at(std::size_t(f.face - 1))) disegnaPip(image, forma, angolo);
+    for (Punto angolo : d.pips.at(std::size_t(f.face - 1))) {
+        disegnaPip(image, forma, angolo);
+    }
     return image;
 }
 
@@ -78,9 +89,13 @@ const QImage& immagineDado(DieFace face) {
     Q_ASSERT(face.face >= 1 && face.face <= 6);
     static const std::array<QImage, 24> immagini = [] {
         std::array<QImage, 24> all;
-        for (Die die : {Die::First, Die::Second})
-            for (DieSize size : {DieSize::Large, DieSize::Small})
-                for (int n = 1; n <= 6; ++n) all[indice({die, n, size})] = disegna({die, n, size});
+        for (Die die : {Die::First, Die::Second}) {
+            for (DieSize size : {DieSize::Large, DieSize::Small}) {
+                for (int n = 1; n <= 6; ++n) {
+                    all[indice({die, n, size})] = disegna({die, n, size});
+                }
+            }
+        }
         return all;
     }();
     return immagini.at(indice(face));

@@ -7,7 +7,7 @@
 #include <QRgb>
 #include <QString>
 
-#include "dieface.h"
+#include "catalogue/dice/dieface.h"
 
 namespace catalogue {
 

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The duedadi developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "mostracoppia.h"
+#include "catalogue/dice/mostracoppia.h"
 
-#include "immaginedado.h"
-#include "toolkit/screenbuilder.h"
+#include "catalogue/dice/immaginedado.h"
+#include "shell/toolkit/screenbuilder.h"
 
 namespace catalogue {
 

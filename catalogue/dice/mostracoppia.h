@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "dieface.h"
+#include "catalogue/dice/dieface.h"
 
 namespace toolkit {
 class ScreenWindow;

@@ -50,11 +50,13 @@ QString svg() {
             << dieSize << "\" height=\"" << dieSize << "\" rx=\"" << cornerRadius << "\" fill=\""
             << d.body << "\" stroke=\"" << outline << "\" stroke-width=\"" << outlineWidth
             << "\"/>\n";
-        for (int cell = 0; cell < 9; ++cell)
-            if (d.pips[cell] == 'x')
+        for (int cell = 0; cell < 9; ++cell) {
+            if (d.pips[cell] == 'x') {
                 out << "    <circle cx=\"" << pipCentre(cell).x() << "\" cy=\""
                     << pipCentre(cell).y() << "\" r=\"" << pipRadius << "\" fill=\"" << d.pip
                     << "\"/>\n";
+            }
+        }
         out << "  </g>\n";
     }
     out << "</svg>\n";
@@ -77,9 +79,11 @@ QImage png(int size) {
                           cornerRadius);
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(d.pip));
-        for (int cell = 0; cell < 9; ++cell)
-            if (d.pips[cell] == 'x')
+        for (int cell = 0; cell < 9; ++cell) {
+            if (d.pips[cell] == 'x') {
                 p.drawEllipse(pipCentre(cell), pipRadius, pipRadius);
+            }
+        }
         p.restore();
     }
     return image;

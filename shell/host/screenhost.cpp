@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The duedadi developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "screenhost.h"
+#include "shell/host/screenhost.h"
 
 #include <QApplication>
 #include <QPointer>
 #include <array>
 
-#include "toolkit/screenwindow.h"
+#include "shell/toolkit/screenwindow.h"
 
 namespace host {
 namespace {
@@ -30,8 +30,9 @@ Entry& entry(ScreenId id) {
 // to deleting it.
 void forget(ScreenId id, toolkit::ScreenWindow* window) {
     Entry& e = entry(id);
-    if (e.window == window)
+    if (e.window == window) {
         e.window = nullptr;
+    }
 }
 
 }  // namespace
@@ -45,8 +46,9 @@ int ScreenHost::start() {
 
 void ScreenHost::show(ScreenId id) {
     Entry& e = entry(id);
-    if (!e.screen)
+    if (!e.screen) {
         e.screen = createScreen(id);
+    }
     if (e.window) {
         e.window->bringToFront();
         return;
@@ -60,16 +62,19 @@ void ScreenHost::show(ScreenId id) {
 }
 
 void ScreenHost::unload(ScreenId id) {
-    if (toolkit::ScreenWindow* window = entry(id).window)
+    if (toolkit::ScreenWindow* window = entry(id).window) {
         window->close();
+    }
 }
 
 void ScreenHost::endProgram() {
     // Hidden rather than closed, so that no window sees a close request and nothing else runs; the
     // windows are deleted when the event loop has returned, never under the handler that asked.
-    for (Entry& e : entries())
-        if (e.window)
+    for (Entry& e : entries()) {
+        if (e.window) {
             e.window->hide();
+        }
+    }
     QApplication::exit(0);
 }
 

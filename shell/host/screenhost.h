@@ -5,8 +5,8 @@
 
 #include <memory>
 
-#include "screen.h"
-#include "screenid.h"
+#include "shell/host/screen.h"
+#include "shell/host/screenid.h"
 
 namespace toolkit {
 class ScreenWindow;

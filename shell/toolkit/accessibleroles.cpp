@@ -1,24 +1,27 @@
 // SPDX-FileCopyrightText: 2026 The duedadi developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "accessibleroles.h"
+#include "shell/toolkit/accessibleroles.h"
 
 #include <QAccessibleWidget>
 
-#include "pictureelement.h"
-#include "screenwindow.h"
+#include "shell/toolkit/pictureelement.h"
+#include "shell/toolkit/screenwindow.h"
 
 namespace toolkit {
 namespace {
 
 QAccessibleInterface* roleFor(const QString& className, QObject* object) {
     auto* widget = qobject_cast<QWidget*>(object);
-    if (!widget)
+    if (!widget) {
         return nullptr;
-    if (className == QLatin1String(ScreenWindow::staticMetaObject.className()))
+    }
+    if (className == QLatin1String(ScreenWindow::staticMetaObject.className())) {
         return new QAccessibleWidget(widget, QAccessible::Window);
-    if (className == QLatin1String(PictureElement::staticMetaObject.className()))
+    }
+    if (className == QLatin1String(PictureElement::staticMetaObject.className())) {
         return new QAccessibleWidget(widget, QAccessible::Graphic);
+    }
     return nullptr;
 }
 

@@ -5,7 +5,7 @@
 
 #include <QColor>
 
-#include "design.h"
+#include "shell/toolkit/design.h"
 
 namespace toolkit {
 

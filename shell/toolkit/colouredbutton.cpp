@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The duedadi developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "colouredbutton.h"
+#include "shell/toolkit/colouredbutton.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -56,8 +56,9 @@ void ColouredButton::paintEvent(QPaintEvent*) {
         painter.drawRect(r.adjusted(0, 0, -1, -1));
     }
     QRect textArea = r.adjusted(3, 3, -3, -3);
-    if (sunken)
+    if (sunken) {
         textArea.translate(1, 1);
+    }
     QString caption = text();
     caption.replace(QLatin1String("&&"), QLatin1String("&"));
     painter.setPen(
@@ -74,8 +75,9 @@ void ColouredButton::paintEvent(QPaintEvent*) {
 
 void ColouredButton::keyPressEvent(QKeyEvent* event) {
     if (isEnterKey(event)) {
-        if (!event->isAutoRepeat())
+        if (!event->isAutoRepeat()) {
             animateClick();
+        }
         event->accept();
         return;
     }

@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The duedadi developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "drawingsurface.h"
+#include "shell/toolkit/drawingsurface.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
 
-#include "fonts.h"
-#include "units.h"
+#include "shell/toolkit/fonts.h"
+#include "shell/toolkit/units.h"
 
 namespace toolkit {
 
@@ -67,17 +67,20 @@ void DrawingSurface::paintEvent(QPaintEvent*) {
     painter.setFont(font);
     painter.setPen(palette().color(QPalette::WindowText));
     const double ascent = QFontMetricsF(font).ascent();
-    for (const PrintedLine& line : lines_)
+    for (const PrintedLine& line : lines_) {
         painter.drawText(
             QPointF(pixelsFromTwips(line.at.x()), pixelsFromTwips(line.at.y()) + ascent),
             line.text);
+    }
 }
 
 // A screen reader reads what is printed as plain lines of text.
 void DrawingSurface::updateAccessibleText() {
     QStringList texts;
     texts.reserve(qsizetype(lines_.size()));
-    for (const PrintedLine& line : lines_) texts << line.text;
+    for (const PrintedLine& line : lines_) {
+        texts << line.text;
+    }
     setAccessibleDescription(texts.join(QLatin1Char('\n')));
 }
 

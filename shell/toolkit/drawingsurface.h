@@ -8,8 +8,8 @@
 #include <QWidget>
 #include <vector>
 
-#include "design.h"
-#include "scalable.h"
+#include "shell/toolkit/design.h"
+#include "shell/toolkit/scalable.h"
 
 namespace toolkit {
 

@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The duedadi developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "fonts.h"
+#include "shell/toolkit/fonts.h"
 
 #include <QApplication>
 #include <algorithm>
 #include <cmath>
 
-#include "units.h"
+#include "shell/toolkit/units.h"
 
 namespace toolkit {
 

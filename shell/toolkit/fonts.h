@@ -5,7 +5,7 @@
 
 #include <QFont>
 
-#include "design.h"
+#include "shell/toolkit/design.h"
 
 namespace toolkit {
 

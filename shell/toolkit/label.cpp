@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The duedadi developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "label.h"
+#include "shell/toolkit/label.h"
 
 #include <QPainter>
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The duedadi developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "pictureelement.h"
+#include "shell/toolkit/pictureelement.h"
 
 #include <QPainter>
 
@@ -24,8 +24,9 @@ void PictureElement::setScale(double scale) {
 }
 
 void PictureElement::paintEvent(QPaintEvent*) {
-    if (image_.isNull())
+    if (image_.isNull()) {
         return;
+    }
     QPainter painter(this);
     // Unscaled, each picture pixel lands on whole device pixels; shrunk, it is smoothed.
     const QSizeF natural = image_.deviceIndependentSize();

@@ -6,7 +6,7 @@
 #include <QImage>
 #include <QLabel>
 
-#include "scalable.h"
+#include "shell/toolkit/scalable.h"
 
 namespace toolkit {
 

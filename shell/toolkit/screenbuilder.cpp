@@ -1,16 +1,16 @@
 // SPDX-FileCopyrightText: 2026 The duedadi developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "screenbuilder.h"
+#include "shell/toolkit/screenbuilder.h"
 
-#include "colour.h"
-#include "colouredbutton.h"
-#include "drawingsurface.h"
-#include "label.h"
-#include "pictureelement.h"
-#include "screenwindow.h"
-#include "textbox.h"
-#include "units.h"
+#include "shell/toolkit/colour.h"
+#include "shell/toolkit/colouredbutton.h"
+#include "shell/toolkit/drawingsurface.h"
+#include "shell/toolkit/label.h"
+#include "shell/toolkit/pictureelement.h"
+#include "shell/toolkit/screenwindow.h"
+#include "shell/toolkit/textbox.h"
+#include "shell/toolkit/units.h"
 
 namespace toolkit {
 namespace {
@@ -57,8 +57,9 @@ ScreenWindow* buildScreen(const ScreenDesign& design) {
     for (const ControlDesign& c : design.controls) {
         QWidget* w = makeControl(c, window);
         w->setObjectName(QString::fromUtf8(c.name));
-        if (c.accessibleName)
+        if (c.accessibleName) {
             w->setAccessibleName(QString::fromUtf8(c.accessibleName));
+        }
         window->place(w, c.place, hasFont(c.kind) ? std::optional(c.font) : std::nullopt);
     }
     applyFocusOrder(window, design.focusOrder);
@@ -85,10 +86,12 @@ void applyFocusOrder(QWidget* window, std::span<const char* const> names) {
     bool focused = false;
     for (const char* name : names) {
         auto* w = control<QWidget>(window, name);
-        if (!w)
+        if (!w) {
             continue;
-        if (previous)
+        }
+        if (previous) {
             QWidget::setTabOrder(previous, w);
+        }
         previous = w;
         if (!focused && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled()) {
             w->setFocus(Qt::OtherFocusReason);

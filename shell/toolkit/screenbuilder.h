@@ -6,7 +6,7 @@
 #include <QImage>
 #include <QWidget>
 
-#include "design.h"
+#include "shell/toolkit/design.h"
 
 namespace toolkit {
 

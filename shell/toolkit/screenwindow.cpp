@@ -1,18 +1,18 @@
 // SPDX-FileCopyrightText: 2026 The duedadi developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "screenwindow.h"
+#include "shell/toolkit/screenwindow.h"
 
 #include <QCloseEvent>
 #include <QEvent>
 #include <algorithm>
 
-#include "accessibleroles.h"
-#include "colour.h"
-#include "drawingsurface.h"
-#include "fonts.h"
-#include "scalable.h"
-#include "units.h"
+#include "shell/toolkit/accessibleroles.h"
+#include "shell/toolkit/colour.h"
+#include "shell/toolkit/drawingsurface.h"
+#include "shell/toolkit/fonts.h"
+#include "shell/toolkit/scalable.h"
+#include "shell/toolkit/units.h"
 
 namespace toolkit {
 
@@ -38,23 +38,27 @@ void ScreenWindow::place(QWidget* control, const TwipsRect& where, std::optional
     extent_.width = std::max(extent_.width, where.right());
     extent_.height = std::max(extent_.height, where.bottom());
     control->setGeometry(pixelRect(where, scale_));
-    if (font)
+    if (font) {
         control->setFont(designFont(*font, scale_));
-    if (auto* scalable = dynamic_cast<Scalable*>(control))
+    }
+    if (auto* scalable = dynamic_cast<Scalable*>(control)) {
         scalable->setScale(scale_);
+    }
 }
 
 void ScreenWindow::showDesigned() {
-    if (design_.maximised)
+    if (design_.maximised) {
         showMaximized();
-    else
+    } else {
         show();
+    }
     bringToFront();
 }
 
 void ScreenWindow::bringToFront() {
-    if (isMinimized())
+    if (isMinimized()) {
         setWindowState(windowState() & ~Qt::WindowMinimized);
+    }
     raise();
     activateWindow();
 }
@@ -66,22 +70,25 @@ void ScreenWindow::closeEvent(QCloseEvent* event) {
 
 void ScreenWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    if (surface_)
+    if (surface_) {
         surface_->setGeometry(rect());
+    }
     applyScale(fittingScale());
 }
 
 void ScreenWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange)
+    if (event->type() == QEvent::WindowStateChange) {
         applyScale(fittingScale());
+    }
 }
 
 // Only a maximised window that cannot hold its design shrinks; a restored window keeps the
 // designed sizes and lets the window's edge cut off what lies beyond it. Nothing ever grows.
 double ScreenWindow::fittingScale() const {
-    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
         return 1.0;
+    }
     const QSize designed = pixelRect(extent_).size();
     const double sx = double(width()) / designed.width();
     const double sy = double(height()) / designed.height();
@@ -89,18 +96,22 @@ double ScreenWindow::fittingScale() const {
 }
 
 void ScreenWindow::applyScale(double scale) {
-    if (scale == scale_)
+    if (scale == scale_) {
         return;
+    }
     scale_ = scale;
     for (const Placed& p : placed_) {
         p.control->setGeometry(pixelRect(p.place, scale_));
-        if (p.font)
+        if (p.font) {
             p.control->setFont(designFont(*p.font, scale_));
-        if (auto* scalable = dynamic_cast<Scalable*>(p.control))
+        }
+        if (auto* scalable = dynamic_cast<Scalable*>(p.control)) {
             scalable->setScale(scale_);
+        }
     }
-    if (surface_)
+    if (surface_) {
         surface_->setScale(scale_);
+    }
 }
 
 }  // namespace toolkit

@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "design.h"
+#include "shell/toolkit/design.h"
 
 namespace toolkit {
 

@@ -7,7 +7,7 @@
 #include <QRectF>
 #include <cmath>
 
-#include "design.h"
+#include "shell/toolkit/design.h"
 
 namespace toolkit {
 

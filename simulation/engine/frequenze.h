@@ -5,12 +5,14 @@
 
 #include <array>
 
+namespace simulation {
+
 // How many throws had each sum, indexed by the sum 2..12. Whole numbers in doubles, exact up to
 // 2^53. Any other index is refused with std::out_of_range: two dice never give it.
 class Frequenze {
   public:
-    static constexpr int primaSomma = 2;
-    static constexpr int ultimaSomma = 12;
+    static constexpr int kPrimaSomma = 2;
+    static constexpr int kUltimaSomma = 12;
 
     double operator[](int somma) const { return conteggi_[posto(somma)]; }
     double& operator[](int somma) { return conteggi_[posto(somma)]; }
@@ -21,5 +23,7 @@ class Frequenze {
   private:
     static std::size_t posto(int somma);
 
-    std::array<double, ultimaSomma - primaSomma + 1> conteggi_{};
+    std::array<double, kUltimaSomma - kPrimaSomma + 1> conteggi_{};
 };
+
+}  // namespace simulation

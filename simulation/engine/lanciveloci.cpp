@@ -1,16 +1,18 @@
 // SPDX-FileCopyrightText: 2026 The duedadi developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "lanciveloci.h"
+#include "simulation/engine/lanciveloci.h"
 
 #include <algorithm>
 #include <cstring>
+
+namespace simulation {
 
 namespace lanciveloci {
 namespace {
 
 // Byte counters, one per lane and sum, overflow after 255 blocks.
-constexpr quint64 blocchiPerSvuotare = 255;
+constexpr quint64 kBlocchiPerSvuotare = 255;
 
 // GCC/Clang vector extensions, as wide as the target's registers: wider vectors would be split,
 // and their byte comparisons done one byte at a time. (Declared outside the template: GCC 12
@@ -33,9 +35,9 @@ template <class V>
     using Mezze = typename V::Mezze;
     using Byte = typename V::Byte;
     constexpr int corsie = sizeof(Parole) / sizeof(quint64);
-    static_assert(SorgenteXoshiro::flussi % corsie == 0);
+    static_assert(SorgenteXoshiro::kFlussi % corsie == 0);
 
-    for (int gruppo = 0; gruppo < SorgenteXoshiro::flussi; gruppo += corsie) {
+    for (int gruppo = 0; gruppo < SorgenteXoshiro::kFlussi; gruppo += corsie) {
         Parole s0, s1, s2, s3;
         std::memcpy(&s0, stato[0].data() + gruppo, sizeof s0);
         std::memcpy(&s1, stato[1].data() + gruppo, sizeof s1);
@@ -43,7 +45,7 @@ template <class V>
         std::memcpy(&s3, stato[3].data() + gruppo, sizeof s3);
 
         for (quint64 restanti = blocchi; restanti > 0;) {
-            const quint64 giro = std::min(restanti, blocchiPerSvuotare);
+            const quint64 giro = std::min(restanti, kBlocchiPerSvuotare);
             Byte contatori[11] = {};
             for (quint64 b = 0; b < giro; ++b) {
                 // Byte t of each lane holds the sum (minus 2) of that lane's throw at step t.
@@ -117,3 +119,5 @@ void lanciaBlocchi(SorgenteXoshiro::Stato& stato, quint64 blocchi, IstogrammaSom
 }
 
 }  // namespace lanciveloci
+
+}  // namespace simulation

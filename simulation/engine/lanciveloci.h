@@ -3,14 +3,16 @@
 
 #pragma once
 
-#include "sorgentexoshiro.h"
+#include "simulation/engine/sorgentexoshiro.h"
+
+namespace simulation {
 
 // The fast form of SorgenteXoshiro::lanciaCoppie. A block is 8 steps of the 8 streams: 64 throws,
 // one output each. The counts do not depend on the order inside a block, so the lanes may take
 // them in any order; the state ends where 8 plain steps would leave it.
 namespace lanciveloci {
 
-inline constexpr int lanciPerBlocco = 8 * SorgenteXoshiro::flussi;
+inline constexpr int kLanciPerBlocco = 8 * SorgenteXoshiro::kFlussi;
 
 void lanciaBlocchi(SorgenteXoshiro::Stato& stato, quint64 blocchi, IstogrammaSomme& conteggi);
 
@@ -20,3 +22,5 @@ void lanciaBlocchiAvx2(SorgenteXoshiro::Stato& stato, quint64 blocchi, Istogramm
 bool avx2Disponibile();
 
 }  // namespace lanciveloci
+
+}  // namespace simulation

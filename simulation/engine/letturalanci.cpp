@@ -1,9 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The duedadi developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "letturalanci.h"
+#include "simulation/engine/letturalanci.h"
 
 #include <cmath>
+
+namespace simulation {
 
 namespace {
 
@@ -125,15 +127,15 @@ LetturaLanci leggiNumeroLanci(const QString& testo, const QLocale& locale) {
             s.avanza();
         }
         if (!decimali) {
-            return rifiuta(MotivoRifiuto::nonUnNumero);
+            return rifiuta(MotivoRifiuto::NonUnNumero);
         }
     }
     if (!s.fine() || (intere.isEmpty() && !decimali) ||
         (separatori && !raggruppamentoDelLocale(forma, locale))) {
-        return rifiuta(MotivoRifiuto::nonUnNumero);
+        return rifiuta(MotivoRifiuto::NonUnNumero);
     }
     if (decimaliNonNulli) {
-        return rifiuta(MotivoRifiuto::nonIntero);
+        return rifiuta(MotivoRifiuto::NonIntero);
     }
 
     qsizetype primaCifra = 0;
@@ -142,38 +144,40 @@ LetturaLanci leggiNumeroLanci(const QString& testo, const QLocale& locale) {
     }
     const QStringView significative = QStringView(intere).sliced(primaCifra);
     if (negativo || significative.isEmpty()) {
-        return rifiuta(MotivoRifiuto::minoreDiUno);
+        return rifiuta(MotivoRifiuto::MinoreDiUno);
     }
     if (significative.size() > 16) {
-        return rifiuta(MotivoRifiuto::troppoGrande);
+        return rifiuta(MotivoRifiuto::TroppoGrande);
     }
     const quint64 lanci = significative.toULongLong();
-    if (lanci > massimoLanci) {
-        return rifiuta(MotivoRifiuto::troppoGrande);
+    if (lanci > kMassimoLanci) {
+        return rifiuta(MotivoRifiuto::TroppoGrande);
     }
     return {lanci, std::nullopt};
 }
 
 QString regolaLanci() {
-    return QStringLiteral("Scrivi un numero intero di lanci, da 1 a %1.").arg(massimoLanci);
+    return QStringLiteral("Scrivi un numero intero di lanci, da 1 a %1.").arg(kMassimoLanci);
 }
 
 QString messaggioRifiuto(MotivoRifiuto motivo) {
     QString motivoTesto;
     switch (motivo) {
-        case MotivoRifiuto::nonUnNumero:
+        case MotivoRifiuto::NonUnNumero:
             motivoTesto = QStringLiteral("Quello che hai scritto non è un numero.");
             break;
-        case MotivoRifiuto::nonIntero:
+        case MotivoRifiuto::NonIntero:
             motivoTesto =
                 QStringLiteral("I lanci si contano uno per uno: il numero non può avere decimali.");
             break;
-        case MotivoRifiuto::minoreDiUno:
+        case MotivoRifiuto::MinoreDiUno:
             motivoTesto = QStringLiteral("Bisogna fare almeno un lancio.");
             break;
-        case MotivoRifiuto::troppoGrande:
+        case MotivoRifiuto::TroppoGrande:
             motivoTesto = QStringLiteral("Il numero è troppo grande.");
             break;
     }
     return motivoTesto + u' ' + regolaLanci();
 }
+
+}  // namespace simulation

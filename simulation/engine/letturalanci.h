@@ -8,10 +8,12 @@
 
 #include <optional>
 
-// 2^53: the largest count a double holds exactly, and so the largest run.
-inline constexpr quint64 massimoLanci = quint64(1) << 53;
+namespace simulation {
 
-enum class MotivoRifiuto { nonUnNumero, nonIntero, minoreDiUno, troppoGrande };
+// 2^53: the largest count a double holds exactly, and so the largest run.
+inline constexpr quint64 kMassimoLanci = quint64(1) << 53;
+
+enum class MotivoRifiuto { NonUnNumero, NonIntero, MinoreDiUno, TroppoGrande };
 
 struct LetturaLanci {
     quint64 lanci = 0;  // only when accepted
@@ -30,3 +32,5 @@ LetturaLanci leggiNumeroLanci(const QString& testo, const QLocale& locale = QLoc
 // What the screen shows a pupil for a refusal: the reason, then what to type.
 QString messaggioRifiuto(MotivoRifiuto motivo);
 QString regolaLanci();
+
+}  // namespace simulation

@@ -1,11 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The duedadi developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "sorgentecasuale.h"
+#include "simulation/engine/sorgentecasuale.h"
 
 #include <QTime>
 
 #include <cmath>
+
+namespace simulation {
 
 int facciaDado(double u) {
     return static_cast<int>(std::floor(u * 6.0)) + 1;
@@ -22,3 +24,5 @@ void SorgenteCasuale::lanciaCoppie(quint64 m, IstogrammaSomme& conteggi) {
 double OrologioDiSistema::secondiDallaMezzanotte() const {
     return QTime::currentTime().msecsSinceStartOfDay() / 1000.0;
 }
+
+}  // namespace simulation

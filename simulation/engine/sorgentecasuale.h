@@ -7,6 +7,8 @@
 
 #include <array>
 
+namespace simulation {
+
 // Counts of the sums of two dice, indexed by the sum itself (0 and 1 stay zero).
 using IstogrammaSomme = std::array<quint64, 13>;
 
@@ -38,3 +40,5 @@ class OrologioDiSistema final : public Orologio {
   public:
     double secondiDallaMezzanotte() const override;
 };
+
+}  // namespace simulation

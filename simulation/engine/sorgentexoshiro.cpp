@@ -1,11 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The duedadi developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "sorgentexoshiro.h"
+#include "simulation/engine/sorgentexoshiro.h"
 
-#include "lanciveloci.h"
+#include "simulation/engine/lanciveloci.h"
 
 #include <bit>
+
+namespace simulation {
 
 namespace {
 
@@ -27,17 +29,17 @@ SorgenteXoshiro::SorgenteXoshiro(FormaBlocchi formaBlocchi) : formaBlocchi_(form
 void SorgenteXoshiro::semina(float seme) {
     // Consecutive splitmix64 outputs are distinct, so no stream can start all zero.
     quint64 x = std::bit_cast<quint32>(seme);
-    for (int j = 0; j < flussi; ++j) {
+    for (int j = 0; j < kFlussi; ++j) {
         for (auto& parola : stato_) {
             parola[j] = splitmix64(x);
         }
     }
-    prossimo_ = 2 * flussi;
+    prossimo_ = 2 * kFlussi;
 }
 
 void SorgenteXoshiro::passo() {
     auto& [s0, s1, s2, s3] = stato_;
-    for (int j = 0; j < flussi; ++j) {
+    for (int j = 0; j < kFlussi; ++j) {
         const quint64 uscita = std::rotl(s0[j] + s3[j], 23) + s0[j];
         const quint64 spinta = s1[j] << 17;
         s2[j] ^= s0[j];
@@ -54,7 +56,7 @@ void SorgenteXoshiro::passo() {
 }
 
 double SorgenteXoshiro::prossimoValore() {
-    if (prossimo_ == 2 * flussi) {
+    if (prossimo_ == 2 * kFlussi) {
         passo();
     }
     return valori_[prossimo_++] * 0x1p-24;
@@ -63,11 +65,13 @@ double SorgenteXoshiro::prossimoValore() {
 void SorgenteXoshiro::lanciaCoppie(quint64 m, IstogrammaSomme& conteggi) {
     // The blocks start from a fresh step; the throws around them take the plain way.
     // After an odd number of single values the pairs straddle the outputs and all go the plain way.
-    while (m > 0 && prossimo_ != 2 * flussi) {
+    while (m > 0 && prossimo_ != 2 * kFlussi) {
         SorgenteCasuale::lanciaCoppie(1, conteggi);
         --m;
     }
-    const quint64 blocchi = m / lanciveloci::lanciPerBlocco;
+    const quint64 blocchi = m / lanciveloci::kLanciPerBlocco;
     formaBlocchi_(stato_, blocchi, conteggi);
-    SorgenteCasuale::lanciaCoppie(m - blocchi * lanciveloci::lanciPerBlocco, conteggi);
+    SorgenteCasuale::lanciaCoppie(m - blocchi * lanciveloci::kLanciPerBlocco, conteggi);
 }
+
+}  // namespace simulation

@@ -3,9 +3,11 @@
 
 #pragma once
 
-#include "sorgentecasuale.h"
+#include "simulation/engine/sorgentecasuale.h"
 
 #include <array>
+
+namespace simulation {
 
 // The production source: xoshiro256++ in 8 independent streams, so that the
 // fast throw loop can run them side by side in vector lanes. One step of the streams gives 8
@@ -14,8 +16,8 @@
 // what a die needs (see facciaDado).
 class SorgenteXoshiro final : public SorgenteCasuale {
   public:
-    static constexpr int flussi = 8;
-    using Stato = std::array<std::array<quint64, flussi>, 4>;
+    static constexpr int kFlussi = 8;
+    using Stato = std::array<std::array<quint64, kFlussi>, 4>;
     // The fast throw loop over whole blocks (see lanciveloci.h).
     using FormaBlocchi = void (*)(Stato& stato, quint64 blocchi, IstogrammaSomme& conteggi);
 
@@ -33,6 +35,8 @@ class SorgenteXoshiro final : public SorgenteCasuale {
 
     FormaBlocchi formaBlocchi_;
     alignas(64) Stato stato_{};
-    std::array<quint32, 2 * flussi> valori_{};
-    int prossimo_ = 2 * flussi;
+    std::array<quint32, 2 * kFlussi> valori_{};
+    int prossimo_ = 2 * kFlussi;
 };
+
+}  // namespace simulation

@@ -14,14 +14,14 @@
 //
 // The texts arrive in the order of the result boxes: for each sum 2..12 its count then its
 // relative frequency, then the mean, then the standard deviation. The trace is called for each
-// throw only when n < 85; the progress callback only every lanciPerAvanzamento throws of a longer
+// throw only when n < 85; the progress callback only every kLanciPerAvanzamento throws of a longer
 // run, and returning false stops it. A refused text (esito.motivo, messaggioRifiuto) or a stopped
 // run produces no text; a stopped run leaves the counts at zero. "SCEGLI ANCORA" and "TORNA" call
 // azzeraRisultati.
 
-#include "frequenze.h"
-#include "letturalanci.h"
-#include "sorgentecasuale.h"
+#include "simulation/engine/frequenze.h"
+#include "simulation/engine/letturalanci.h"
+#include "simulation/engine/sorgentecasuale.h"
 
 #include <QLocale>
 #include <QString>
@@ -29,8 +29,10 @@
 #include <functional>
 #include <memory>
 
+namespace simulation {
+
 struct PostoTesto {
-    enum class Tipo { conteggio, frequenzaRelativa, media, sqm };
+    enum class Tipo { Conteggio, FrequenzaRelativa, Media, Sqm };
 
     Tipo tipo;
     int somma = 0;  // 2..12 for the rows of the table, 0 for the mean and the deviation
@@ -44,18 +46,18 @@ using ScriviTesto = std::function<void(PostoTesto posto, const QString& testo)>;
 using Avanzamento = std::function<bool(quint64 fatti, quint64 totale)>;
 
 struct EsitoSimulazione {
-    enum class Tipo { completata, rifiutata, interrotta };
+    enum class Tipo { Completata, Rifiutata, Interrotta };
 
     Tipo tipo;
-    MotivoRifiuto motivo = MotivoRifiuto::nonUnNumero;  // only when rifiutata
+    MotivoRifiuto motivo = MotivoRifiuto::NonUnNumero;  // only when rifiutata
 
     friend bool operator==(const EsitoSimulazione&, const EsitoSimulazione&) = default;
 };
 
 class StatoSimulazione {
   public:
-    static constexpr quint64 lanciTracciati = 84;
-    static constexpr quint64 lanciPerAvanzamento = quint64(1) << 22;
+    static constexpr quint64 kLanciTracciati = 84;
+    static constexpr quint64 kLanciPerAvanzamento = quint64(1) << 22;
 
     // With the production source and the time of day.
     StatoSimulazione();
@@ -87,3 +89,5 @@ class StatoSimulazione {
     Frequenze frequenze_;
     double frequenzaRelativa_ = 0.0;
 };
+
+}  // namespace simulation

@@ -1,9 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The duedadi developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "testinumerici.h"
+#include "simulation/engine/testinumerici.h"
 
 #include <cmath>
+
+namespace simulation {
 
 namespace {
 
@@ -48,3 +50,5 @@ QString testoGenerale(double valore, const QLocale& locale) {
 QString testoFrequenzaRelativa(double valore, const QLocale& locale) {
     return senzaRaggruppamento(locale).toString(valore, 'f', 5);
 }
+
+}  // namespace simulation

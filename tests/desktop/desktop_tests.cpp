@@ -10,13 +10,13 @@
 #include <QScreen>
 #include <QtTest>
 
-#include "host/screenhost.h"
-#include "support/screencleanup.h"
-#include "toolkit/drawingsurface.h"
-#include "toolkit/fonts.h"
-#include "toolkit/screenbuilder.h"
-#include "toolkit/screenwindow.h"
-#include "toolkit/units.h"
+#include "shell/host/screenhost.h"
+#include "shell/toolkit/drawingsurface.h"
+#include "shell/toolkit/fonts.h"
+#include "shell/toolkit/screenbuilder.h"
+#include "shell/toolkit/screenwindow.h"
+#include "shell/toolkit/units.h"
+#include "tests/support/screencleanup.h"
 
 using host::ScreenHost;
 using host::ScreenId;
@@ -26,8 +26,9 @@ namespace {
 toolkit::ScreenWindow* openAndWait(ScreenId id) {
     ScreenHost::show(id);
     toolkit::ScreenWindow* window = ScreenHost::window(id);
-    if (!QTest::qWaitForWindowActive(window))
+    if (!QTest::qWaitForWindowActive(window)) {
         return nullptr;
+    }
     return window;
 }
 
@@ -98,8 +99,9 @@ class DesktopTests : public QObject {
         QTRY_VERIFY(twoDice->isActiveWindow());
         QCOMPARE(ScreenHost::window(ScreenId::Form4), twoDice);
         int copies = 0;
-        for (QWidget* w : QApplication::topLevelWidgets())
+        for (QWidget* w : QApplication::topLevelWidgets()) {
             copies += w->isVisible() && w->windowTitle() == "due dadi";
+        }
         QCOMPARE(copies, 1);
     }
 

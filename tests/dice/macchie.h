@@ -29,8 +29,9 @@ inline std::vector<Macchia> trova(const QImage& image, QRgb colore,
     std::vector<Macchia> trovate;
     for (int y0 = 0; y0 < h; ++y0) {
         for (int x0 = 0; x0 < w; ++x0) {
-            if (visto[std::size_t(y0 * w + x0)] || !di(x0, y0))
+            if (visto[std::size_t(y0 * w + x0)] || !di(x0, y0)) {
                 continue;
+            }
             Macchia m;
             m.box = QRect(x0, y0, 1, 1);
             std::vector<QPoint> pila{{x0, y0}};
@@ -40,20 +41,24 @@ inline std::vector<Macchia> trova(const QImage& image, QRgb colore,
                 pila.pop_back();
                 ++m.area;
                 m.box |= QRect(p, QSize(1, 1));
-                if (p.x() == 0 || p.y() == 0 || p.x() == w - 1 || p.y() == h - 1)
+                if (p.x() == 0 || p.y() == 0 || p.x() == w - 1 || p.y() == h - 1) {
                     m.toccaBordo = true;
+                }
                 for (int dy = -1; dy <= 1; ++dy) {
                     for (int dx = -1; dx <= 1; ++dx) {
                         const bool lato = (dx == 0) != (dy == 0);
-                        if (!lato && (dx == 0 || vicinato == Vicinato::Lati))
+                        if (!lato && (dx == 0 || vicinato == Vicinato::Lati)) {
                             continue;
+                        }
                         const int x = p.x() + dx;
                         const int y = p.y() + dy;
-                        if (x < 0 || y < 0 || x >= w || y >= h)
+                        if (x < 0 || y < 0 || x >= w || y >= h) {
                             continue;
+                        }
                         if (!di(x, y)) {
-                            if (lato)
+                            if (lato) {
                                 m.intorno.insert(image.pixel(x, y));
+                            }
                             continue;
                         }
                         if (!visto[std::size_t(y * w + x)]) {
@@ -72,9 +77,11 @@ inline std::vector<Macchia> trova(const QImage& image, QRgb colore,
 // Black blobs wholly surrounded by `fondo`: the pips on a face of that colour.
 inline std::vector<Macchia> pips(const QImage& image, QRgb fondo) {
     std::vector<Macchia> risultato;
-    for (const Macchia& m : trova(image, qRgb(0, 0, 0)))
-        if (!m.toccaBordo && m.intorno == QSet<QRgb>{fondo})
+    for (const Macchia& m : trova(image, qRgb(0, 0, 0))) {
+        if (!m.toccaBordo && m.intorno == QSet<QRgb>{fondo}) {
             risultato.push_back(m);
+        }
+    }
     return risultato;
 }
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "catalogue/casifavorevoli.h"
-#include "host/screenid.h"
+#include "shell/host/screenid.h"
 
 using namespace catalogue;
 
@@ -50,7 +50,9 @@ class CasiFavorevoliTests : public QObject {
 
 void CasiFavorevoliTests::entryOfEachSum_data() {
     QTest::addColumn<int>("sum");
-    for (int s = 2; s <= 12; ++s) QTest::newRow(qPrintable(QString::number(s))) << s;
+    for (int s = 2; s <= 12; ++s) {
+        QTest::newRow(qPrintable(QString::number(s))) << s;
+    }
 }
 
 // Increasing order of the sum, and the pairs of s are the ordered pairs adding up to s, by
@@ -67,28 +69,35 @@ void CasiFavorevoliTests::entryOfEachSum() {
     QVERIFY(text(voce.fraseCasi).endsWith(QStringLiteral("numero %1").arg(sum)));
 
     std::vector<std::pair<int, int>> expected;
-    for (int a = 1; a <= 6; ++a)
-        if (sum - a >= 1 && sum - a <= 6)
+    for (int a = 1; a <= 6; ++a) {
+        if (sum - a >= 1 && sum - a <= 6) {
             expected.emplace_back(a, sum - a);
+        }
+    }
     std::vector<std::pair<int, int>> shown;
-    for (const CoppiaMostrata& c : voce.coppie) shown.emplace_back(c.coppia.first, c.coppia.second);
+    for (const CoppiaMostrata& c : voce.coppie) {
+        shown.emplace_back(c.coppia.first, c.coppia.second);
+    }
     QCOMPARE(shown, expected);
     QCOMPARE(int(voce.coppie.size()), 6 - std::abs(sum - 7));
 }
 
 void CasiFavorevoliTests::everyCaseStandsOnce() {
     int seen[7][7] = {};
-    for (const VoceCasiFavorevoli& voce : CasiFavorevoli)
+    for (const VoceCasiFavorevoli& voce : CasiFavorevoli) {
         for (const CoppiaMostrata& c : voce.coppie) {
             QVERIFY(c.coppia.first >= 1 && c.coppia.first <= 6);
             QVERIFY(c.coppia.second >= 1 && c.coppia.second <= 6);
             ++seen[c.coppia.first][c.coppia.second];
         }
-    for (int a = 1; a <= 6; ++a)
-        for (int b = 1; b <= 6; ++b)
+    }
+    for (int a = 1; a <= 6; ++a) {
+        for (int b = 1; b <= 6; ++b) {
             QVERIFY2(seen[a][b] == 1,
                      qPrintable(
                          QStringLiteral("(%1, %2) stands %3 times").arg(a).arg(b).arg(seen[a][b])));
+        }
+    }
 }
 
 void CasiFavorevoliTests::sevenUsesEveryLargePictureOnce() {
@@ -121,8 +130,9 @@ void CasiFavorevoliTests::probabilitySentence() {
     const int common = std::gcd(cases, 36);
     QList<QPair<int, int>> fractions;
     for (const QRegularExpressionMatch& m :
-         QRegularExpression(QStringLiteral("(\\d+)/(\\d+)")).globalMatch(sentence))
+         QRegularExpression(QStringLiteral("(\\d+)/(\\d+)")).globalMatch(sentence)) {
         fractions.append({m.captured(1).toInt(), m.captured(2).toInt()});
+    }
 
     QVERIFY(!fractions.isEmpty());
     QCOMPARE(fractions.first(), qMakePair(cases, 36));
@@ -165,20 +175,24 @@ void CasiFavorevoliTests::layoutOfEachScreen() {
         QVERIFY(c.riga == 1 || c.riga == 2);
         if (previous) {
             QVERIFY(c.riga >= previous->riga);
-            if (c.riga == previous->riga)
+            if (c.riga == previous->riga) {
                 QVERIFY(c.giallo.left > previous->azzurro.left);
-            else
+            } else {
                 QVERIFY(c.giallo.top > previous->giallo.top);
+            }
         }
         previous = &c;
         boxes.push_back({picture(c.giallo), int(i)});
         boxes.push_back({picture(c.azzurro), int(i)});
     }
-    for (std::size_t i = 0; i < boxes.size(); ++i)
-        for (std::size_t j = i + 1; j < boxes.size(); ++j)
-            if (boxes[i].second != boxes[j].second)
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+            if (boxes[i].second != boxes[j].second) {
                 QVERIFY2(!boxes[i].first.meets(boxes[j].first),
                          qPrintable(QStringLiteral("controls %1 and %2 overlap").arg(i).arg(j)));
+            }
+        }
+    }
 }
 
 QTEST_APPLESS_MAIN(CasiFavorevoliTests)

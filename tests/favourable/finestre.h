@@ -7,9 +7,9 @@
 #include <QSet>
 #include <QWidget>
 
-#include "host/screenhost.h"
-#include "toolkit/screenbuilder.h"
-#include "toolkit/screenwindow.h"
+#include "shell/host/screenhost.h"
+#include "shell/toolkit/screenbuilder.h"
+#include "shell/toolkit/screenwindow.h"
 
 // What every test that opens screens needs: a control by name on an open screen, and the
 // top-level widgets to compare with once the screens are dropped again.

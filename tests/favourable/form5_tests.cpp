@@ -9,8 +9,8 @@
 #include <set>
 
 #include "catalogue/casifavorevoli.h"
-#include "finestre.h"
-#include "toolkit/fonts.h"
+#include "shell/toolkit/fonts.h"
+#include "tests/favourable/finestre.h"
 
 using catalogue::voceDellaSomma;
 using host::ScreenHost;
@@ -74,7 +74,9 @@ void Form5Tests::enterOnOpeningShowsTheSumOfTwo() {
 
 void Form5Tests::sumButtonShowsItsScreen_data() {
     QTest::addColumn<int>("sum");
-    for (int s = 2; s <= 12; ++s) QTest::newRow(qPrintable(QStringLiteral("C%1").arg(s))) << s;
+    for (int s = 2; s <= 12; ++s) {
+        QTest::newRow(qPrintable(QStringLiteral("C%1").arg(s))) << s;
+    }
 }
 
 // The screen that opens is the one whose heading reads as the button, maximised and in front,
@@ -96,9 +98,11 @@ void Form5Tests::sumButtonShowsItsScreen() {
     auto* heading = finestre::controllo<QLabel>(screen, "Label1(0)");
     QVERIFY(heading);
     QCOMPARE(heading->text(), button->accessibleName());
-    for (int other = 2; other <= 12; ++other)
-        if (other != sum)
+    for (int other = 2; other <= 12; ++other) {
+        if (other != sum) {
             QVERIFY(!ScreenHost::isOpen(host::sumScreen(other)));
+        }
+    }
 }
 
 void Form5Tests::openSumComesForwardNotTwice() {
@@ -141,9 +145,10 @@ void Form5Tests::tornaClosesOnlyTheMenu() {
 void Form5Tests::buttonsFillTheGridInReadingOrder() {
     ScreenHost::show(ScreenId::Form5);
     std::vector<QWidget*> cells;
-    for (int s = 2; s <= 12; ++s)
+    for (int s = 2; s <= 12; ++s) {
         cells.push_back(
             finestre::controllo(ScreenId::Form5, qPrintable(QStringLiteral("C%1").arg(s))));
+    }
     cells.push_back(finestre::controllo(ScreenId::Form5, "Ctorna"));
 
     std::set<int> lefts, tops;
@@ -158,8 +163,9 @@ void Form5Tests::buttonsFillTheGridInReadingOrder() {
     for (std::size_t i = 0; i < cells.size(); ++i) {
         QCOMPARE(std::distance(lefts.begin(), lefts.find(cells[i]->x())), long(i % 3));
         QCOMPARE(std::distance(tops.begin(), tops.find(cells[i]->y())), long(i / 3));
-        for (std::size_t j = i + 1; j < cells.size(); ++j)
+        for (std::size_t j = i + 1; j < cells.size(); ++j) {
             QVERIFY(!cells[i]->geometry().intersects(cells[j]->geometry()));
+        }
     }
 }
 

@@ -11,9 +11,9 @@
 
 #include "catalogue/casifavorevoli.h"
 #include "catalogue/dice/immaginedado.h"
-#include "finestre.h"
-#include "toolkit/fonts.h"
-#include "toolkit/pictureelement.h"
+#include "shell/toolkit/fonts.h"
+#include "shell/toolkit/pictureelement.h"
+#include "tests/favourable/finestre.h"
 
 using catalogue::CoppiaMostrata;
 using catalogue::Die;
@@ -31,23 +31,29 @@ const QColor kLightGreen(192, 255, 192);
 
 void addSums() {
     QTest::addColumn<int>("sum");
-    for (int s = 2; s <= 12; ++s) QTest::newRow(qPrintable(QString::number(s))) << s;
+    for (int s = 2; s <= 12; ++s) {
+        QTest::newRow(qPrintable(QString::number(s))) << s;
+    }
 }
 
 toolkit::ScreenWindow* opened(ScreenId screen) {
     ScreenHost::show(screen);
     toolkit::ScreenWindow* window = ScreenHost::window(screen);
-    if (!QTest::qWaitForWindowExposed(window))
+    if (!QTest::qWaitForWindowExposed(window)) {
         return nullptr;
+    }
     return window;
 }
 
 // Which of the twelve large pictures an element shows, or nothing if it is none of them.
 std::optional<DieFace> largeFaceOf(const toolkit::PictureElement* element) {
-    for (Die die : {Die::First, Die::Second})
-        for (int face = 1; face <= 6; ++face)
-            if (element->image() == immagineDado({die, face, DieSize::Large}))
+    for (Die die : {Die::First, Die::Second}) {
+        for (int face = 1; face <= 6; ++face) {
+            if (element->image() == immagineDado({die, face, DieSize::Large})) {
                 return DieFace{die, face, DieSize::Large};
+            }
+        }
+    }
     return std::nullopt;
 }
 
@@ -123,9 +129,11 @@ void SumScreenTests::tornaIsTheOnlyStop() {
     QTRY_COMPARE(QApplication::focusWidget(), torna);
     QCOMPARE(torna->text(), QStringLiteral("Torna"));
 
-    for (QWidget* child : window->findChildren<QWidget*>())
-        if (child != torna)
+    for (QWidget* child : window->findChildren<QWidget*>()) {
+        if (child != torna) {
             QVERIFY2(!(child->focusPolicy() & Qt::TabFocus), qPrintable(child->objectName()));
+        }
+    }
     QTest::keyClick(torna, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), torna);
 }
@@ -191,13 +199,16 @@ void SumScreenTests::namesFollowColourAndFace() {
             onThisScreen.insert(name);
             const std::optional<DieFace> face = largeFaceOf(element);
             QVERIFY(face);
-            if (faceOfName.contains(name))
+            if (faceOfName.contains(name)) {
                 QVERIFY2(faceOfName.value(name) == face, qPrintable(name));
+            }
             faceOfName.insert(name, face);
         }
         if (sum == 7) {
             QSet<QString> all;
-            for (int i = 1; i <= 12; ++i) all.insert(QStringLiteral("Image%1").arg(i));
+            for (int i = 1; i <= 12; ++i) {
+                all.insert(QStringLiteral("Image%1").arg(i));
+            }
             QCOMPARE(onThisScreen, all);
         }
         ScreenHost::unload(host::sumScreen(sum));
@@ -231,7 +242,7 @@ void SumScreenTests::wherePicturesMeet() {
         const QRect cyanBox(pixels(c.azzurro), cyan.size());
         const QRect pair = yellowBox.united(cyanBox);
         int hidden = 0;
-        for (int y = pair.top(); y <= pair.bottom(); ++y)
+        for (int y = pair.top(); y <= pair.bottom(); ++y) {
             for (int x = pair.left(); x <= pair.right(); ++x) {
                 const QPoint at(x, y);
                 const QPoint inYellow = at - yellowBox.topLeft();
@@ -243,14 +254,16 @@ void SumScreenTests::wherePicturesMeet() {
                 } else if (opaque(yellow, inYellow)) {
                     expected = yellow.pixelColor(inYellow);
                 }
-                if (screen.pixelColor(at).rgb() != expected.rgb())
+                if (screen.pixelColor(at).rgb() != expected.rgb()) {
                     QFAIL(qPrintable(QStringLiteral("(%1, %2) of the pair (%3, %4) is %5, not %6")
                                          .arg(x)
                                          .arg(y)
                                          .arg(c.coppia.first)
                                          .arg(c.coppia.second)
                                          .arg(screen.pixelColor(at).name(), expected.name())));
+                }
             }
+        }
         QCOMPARE(hidden > 0, overlap);
     }
 }

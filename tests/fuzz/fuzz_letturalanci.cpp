@@ -5,7 +5,7 @@
 // accepted must be, by a separate and simpler reading, a whole number from 1 to 2^53; plain
 // digit strings must be accepted exactly when they are in range.
 
-#include "engine/letturalanci.h"
+#include "simulation/engine/letturalanci.h"
 
 #include <QLocale>
 #include <QString>
@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+
+using namespace simulation;
 
 namespace {
 
@@ -86,7 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dati, size_t lunghezza) {
     for (const QLocale& locale : locali) {
         const LetturaLanci lettura = leggiNumeroLanci(testo, locale);
         if (lettura.accettata()) {
-            if (lettura.lanci < 1 || lettura.lanci > massimoLanci) {
+            if (lettura.lanci < 1 || lettura.lanci > kMassimoLanci) {
                 guasto("accepted out of range", testo, locale);
             }
             if (cifreEssenziali(testo, locale) != QString::number(lettura.lanci)) {
@@ -100,7 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dati, size_t lunghezza) {
         }
         if (soloCifreAscii(testo)) {
             const quint64 valore = testo.toULongLong();
-            const bool inIntervallo = valore >= 1 && valore <= massimoLanci;
+            const bool inIntervallo = valore >= 1 && valore <= kMassimoLanci;
             if (lettura.accettata() != inIntervallo || (inIntervallo && lettura.lanci != valore)) {
                 guasto("plain digits misread", testo, locale);
             }

@@ -9,11 +9,11 @@
 #include <QtTest>
 #include <array>
 
-#include "host/screenhost.h"
-#include "support/screencleanup.h"
-#include "toolkit/fonts.h"
-#include "toolkit/screenbuilder.h"
-#include "toolkit/screenwindow.h"
+#include "shell/host/screenhost.h"
+#include "shell/toolkit/fonts.h"
+#include "shell/toolkit/screenbuilder.h"
+#include "shell/toolkit/screenwindow.h"
+#include "tests/support/screencleanup.h"
 
 using host::ScreenHost;
 using host::ScreenId;
@@ -51,9 +51,11 @@ class CountingScreen : public host::Screen {
 
 int visibleScreenWindows() {
     int n = 0;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (qobject_cast<ScreenWindow*>(w) && w->isVisible())
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (qobject_cast<ScreenWindow*>(w) && w->isVisible()) {
             ++n;
+        }
+    }
     return n;
 }
 
@@ -134,9 +136,10 @@ class HostTests : public QObject {
         ScreenHost::show(ScreenId::Form2);
         ScreenHost::show(ScreenId::Form5);
         int closings = 0;
-        for (ScreenId id : {ScreenId::Form2, ScreenId::Form5})
+        for (ScreenId id : {ScreenId::Form2, ScreenId::Form5}) {
             QObject::connect(ScreenHost::window(id), &ScreenWindow::closed,
                              [&closings] { ++closings; });
+        }
         ScreenHost::endProgram();
         QCOMPARE(visibleScreenWindows(), 0);
         QCOMPARE(closings, 0);

@@ -11,12 +11,12 @@
 #include <algorithm>
 #include <map>
 
-#include "dice/macchie.h"
-#include "host/screenhost.h"
-#include "toolkit/fonts.h"
-#include "toolkit/pictureelement.h"
-#include "toolkit/screenbuilder.h"
-#include "toolkit/screenwindow.h"
+#include "shell/host/screenhost.h"
+#include "shell/toolkit/fonts.h"
+#include "shell/toolkit/pictureelement.h"
+#include "shell/toolkit/screenbuilder.h"
+#include "shell/toolkit/screenwindow.h"
+#include "tests/dice/macchie.h"
 
 using host::ScreenHost;
 using host::ScreenId;
@@ -57,8 +57,9 @@ std::map<std::pair<int, int>, Cella> celle(QWidget* window) {
         return a->y() + 20 < b->y() || (a->y() < b->y() + 20 && a->x() < b->x());
     });
     std::map<std::pair<int, int>, Cella> risultato;
-    for (int k = 0; k + 1 < figure.size(); k += 2)
+    for (int k = 0; k + 1 < figure.size(); k += 2) {
         risultato[{k / 12 + 1, k % 12 / 2 + 1}] = {figure[k], figure[k + 1]};
+    }
     return risultato;
 }
 
@@ -99,8 +100,11 @@ class Form2Tests : public QObject {
     void cellShowsItsPair_data() {
         QTest::addColumn<int>("i");
         QTest::addColumn<int>("j");
-        for (int i = 1; i <= 6; ++i)
-            for (int j = 1; j <= 6; ++j) QTest::newRow(qPrintable(cella(i, j))) << i << j;
+        for (int i = 1; i <= 6; ++i) {
+            for (int j = 1; j <= 6; ++j) {
+                QTest::newRow(qPrintable(cella(i, j))) << i << j;
+            }
+        }
     }
     void cellShowsItsPair() {
         QFETCH(int, i);
@@ -142,7 +146,9 @@ class Form2Tests : public QObject {
             ++perFaccia[e->accessibleName()];
         }
         QCOMPARE(nomi.size(), 72);
-        for (const auto& [faccia, volte] : perFaccia) QVERIFY2(volte == 6, qPrintable(faccia));
+        for (const auto& [faccia, volte] : perFaccia) {
+            QVERIFY2(volte == 6, qPrintable(faccia));
+        }
         QCOMPARE(int(perFaccia.size()), 12);
     }
 
@@ -164,11 +170,13 @@ class Form2Tests : public QObject {
                 for (int x = insieme.left(); x <= insieme.right(); ++x) {
                     QRgb atteso = kSfondo;
                     for (const PictureElement* e : {c.primo, c.secondo}) {
-                        if (!e->geometry().contains(x, y))
+                        if (!e->geometry().contains(x, y)) {
                             continue;
+                        }
                         const QRgb p = e->image().pixel(QPoint(x, y) - e->pos());
-                        if (qAlpha(p) == 255)
+                        if (qAlpha(p) == 255) {
                             atteso = p;
+                        }
                     }
                     QVERIFY2(schermo.pixel(x, y) == atteso,
                              qPrintable(cella(posto.first, posto.second) +
@@ -220,14 +228,16 @@ class Form2Tests : public QObject {
         QVERIFY(window);
         const auto tutte = celle(window);
         QList<QRect> elementi{controllo("Label1")->geometry(), controllo("Command1")->geometry()};
-        for (const auto& [posto, c] : tutte)
+        for (const auto& [posto, c] : tutte) {
             elementi << (c.primo->geometry() | c.secondo->geometry());
+        }
         const QRect progetto(0, 0, 11880 / 15, 8520 / 15);
         for (int a = 0; a < elementi.size(); ++a) {
             QVERIFY(progetto.contains(elementi[a]));
-            for (int b = a + 1; b < elementi.size(); ++b)
+            for (int b = a + 1; b < elementi.size(); ++b) {
                 QVERIFY2(!elementi[a].intersects(elementi[b]),
                          qPrintable(QStringLiteral("%1 and %2").arg(a).arg(b)));
+            }
         }
     }
 
@@ -269,8 +279,9 @@ class Form2Tests : public QObject {
                 dentro = false;
                 continue;
             }
-            if (!dentro)
+            if (!dentro) {
                 righe << r;
+            }
             dentro = true;
             righe.last().sinistra = std::min(righe.last().sinistra, r.sinistra);
             righe.last().destra = std::max(righe.last().destra, r.destra);
@@ -291,17 +302,22 @@ class Form2Tests : public QObject {
         QVERIFY(torna);
         QCOMPARE(torna->text(), QStringLiteral("TORNA "));
         QTRY_COMPARE(QApplication::focusWidget(), torna);
-        for (QWidget* child : window->findChildren<QWidget*>())
-            if (child != torna)
+        for (QWidget* child : window->findChildren<QWidget*>()) {
+            if (child != torna) {
                 QVERIFY2(!(child->focusPolicy() & Qt::TabFocus), qPrintable(child->objectName()));
+            }
+        }
         QTest::keyClick(torna, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), torna);
 
         // Painted in its own light green, the colour most of the button shows.
         const QImage bottone = torna->grab().toImage();
         std::map<QRgb, int> colori;
-        for (int y = 0; y < bottone.height(); ++y)
-            for (int x = 0; x < bottone.width(); ++x) ++colori[bottone.pixel(x, y)];
+        for (int y = 0; y < bottone.height(); ++y) {
+            for (int x = 0; x < bottone.width(); ++x) {
+                ++colori[bottone.pixel(x, y)];
+            }
+        }
         const auto piuFrequente = std::max_element(
             colori.begin(), colori.end(), [](auto& a, auto& b) { return a.second < b.second; });
         QCOMPARE(piuFrequente->first, qRgb(192, 255, 192));
@@ -322,10 +338,11 @@ class Form2Tests : public QObject {
         QVERIFY(apri());
         auto* torna = controllo<QAbstractButton>("Command1");
         QTRY_COMPARE(QApplication::focusWidget(), torna);
-        if (come == 0)
+        if (come == 0) {
             QTest::mouseClick(torna, Qt::LeftButton);
-        else
+        } else {
             QTest::keyClick(torna, Qt::Key(come));
+        }
         QTRY_VERIFY(!ScreenHost::isOpen(ScreenId::Form2));
     }
 
@@ -363,8 +380,9 @@ class Form2Tests : public QObject {
         QCOMPARE(torna->geometry(), bottone);
         QCOMPARE(primo->geometry(), figura);
         const QImage schermo = window->grab().toImage();
-        for (const QPoint p : {QPoint(1000, 300), QPoint(400, 700), QPoint(1090, 790)})
+        for (const QPoint p : {QPoint(1000, 300), QPoint(400, 700), QPoint(1090, 790)}) {
             QCOMPARE(schermo.pixel(p), kSfondo);
+        }
     }
 
   private:

@@ -14,13 +14,13 @@
 #include <map>
 #include <set>
 
-#include "engine/letturalanci.h"
-#include "host/screenhost.h"
+#include "shell/host/screenhost.h"
+#include "shell/toolkit/fonts.h"
+#include "shell/toolkit/screenbuilder.h"
+#include "shell/toolkit/screenwindow.h"
+#include "simulation/engine/letturalanci.h"
 #include "simulation/form1.h"
-#include "support/screencleanup.h"
-#include "toolkit/fonts.h"
-#include "toolkit/screenbuilder.h"
-#include "toolkit/screenwindow.h"
+#include "tests/support/screencleanup.h"
 
 using host::ScreenHost;
 using host::ScreenId;
@@ -35,9 +35,11 @@ quint32 fromEnvironment(const char* name, quint32 fallback) {
 
 std::vector<toolkit::ScreenWindow*> openWindows() {
     std::vector<toolkit::ScreenWindow*> windows;
-    for (int id = 1; id <= host::kScreenCount; ++id)
-        if (toolkit::ScreenWindow* w = ScreenHost::window(ScreenId(id)); w && w->isVisible())
+    for (int id = 1; id <= host::kScreenCount; ++id) {
+        if (toolkit::ScreenWindow* w = ScreenHost::window(ScreenId(id)); w && w->isVisible()) {
             windows.push_back(w);
+        }
+    }
     return windows;
 }
 
@@ -82,9 +84,12 @@ QString randomText(QRandomGenerator& random) {
                                     "日本"};
     QString text;
     const int parts = random.bounded(1, 4);
-    for (int i = 0; i < parts; ++i) text += pieces.at(random.bounded(int(pieces.size())));
-    if (random.bounded(40) == 0)
+    for (int i = 0; i < parts; ++i) {
+        text += pieces.at(random.bounded(int(pieces.size())));
+    }
+    if (random.bounded(40) == 0) {
         text = QString(random.bounded(1000, 20000), QChar('0' + random.bounded(10)));
+    }
     return text;
 }
 
@@ -117,8 +122,9 @@ class MonkeyTests : public QObject {
         // Message boxes and the progress dialog are modal: answer them as an impatient pupil would.
         QTimer dismisser;
         QObject::connect(&dismisser, &QTimer::timeout, [] {
-            if (QWidget* modal = QApplication::activeModalWidget())
+            if (QWidget* modal = QApplication::activeModalWidget()) {
                 modal->close();
+            }
         });
         dismisser.start(5);
 
@@ -128,8 +134,9 @@ class MonkeyTests : public QObject {
             QCoreApplication::processEvents();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             checkPromises(step);
-            if (QTest::currentTestFailed())
+            if (QTest::currentTestFailed()) {
                 return;
+            }
         }
         qInfo("%d finished runs, %d restarts, %d different screens seen", finishedRuns_, restarts_,
               int(seen_.size()));
@@ -172,15 +179,17 @@ class MonkeyTests : public QObject {
                 pressAKey(window);
                 break;
             case 8:
-                if (window == ScreenHost::window(ScreenId::Form3))
+                if (window == ScreenHost::window(ScreenId::Form3)) {
                     menuClosed_ = true;
+                }
                 window->close();
                 break;
             default: {
                 // As if brought forward through the window system; the start menu never is.
                 const auto id = ScreenId(random_.bounded(1, host::kScreenCount + 1));
-                if (id != ScreenId::Form3)
+                if (id != ScreenId::Form3) {
                     ScreenHost::show(id);
+                }
                 break;
             }
         }
@@ -188,11 +197,13 @@ class MonkeyTests : public QObject {
 
     void clickAButton(toolkit::ScreenWindow* window) {
         QList<QAbstractButton*> buttons = window->findChildren<QAbstractButton*>();
-        if (buttons.isEmpty())
+        if (buttons.isEmpty()) {
             return;
+        }
         QAbstractButton* button = buttons.at(random_.bounded(int(buttons.size())));
-        if (button->objectName() == "esci" && random_.bounded(50) != 0)
+        if (button->objectName() == "esci" && random_.bounded(50) != 0) {
             return;  // now and then only, or the other screens would hardly be seen
+        }
         click(window, button);
     }
 
@@ -209,15 +220,16 @@ class MonkeyTests : public QObject {
             return;
         }
         if (runsTheSimulation && guard) {
-            const LetturaLanci lettura = leggiNumeroLanci(n);
+            const simulation::LetturaLanci lettura = simulation::leggiNumeroLanci(n);
             const bool shown = !toolkit::control<QLineEdit>(window, "Text4")->text().isEmpty();
             if (lettura.accettata() && shown) {
                 lastFinishedRun_ = double(lettura.lanci);
                 ++finishedRuns_;
             }
         }
-        if (onTheSimulation && name == "Command2")
+        if (onTheSimulation && name == "Command2") {
             lastFinishedRun_ = 0;
+        }
     }
 
     // A pupil at the simulation: a number, or something like one, then the button.
@@ -232,19 +244,23 @@ class MonkeyTests : public QObject {
     }
 
     void clickButtonNamed(toolkit::ScreenWindow* window, const char* name) {
-        if (auto* button = toolkit::control<QAbstractButton>(window, name))
+        if (auto* button = toolkit::control<QAbstractButton>(window, name)) {
             click(window, button);
+        }
     }
 
     void typeIntoABox(toolkit::ScreenWindow* window) {
         QList<QLineEdit*> boxes = window->findChildren<QLineEdit*>();
-        if (boxes.isEmpty())
+        if (boxes.isEmpty()) {
             return;
+        }
         QLineEdit* box = boxes.at(random_.bounded(int(boxes.size())));
-        if (random_.bounded(4) == 0)
+        if (random_.bounded(4) == 0) {
             box->clear();
-        if (box->isEnabled())
+        }
+        if (box->isEnabled()) {
             box->insert(randomText(random_));
+        }
     }
 
     void pressAKey(toolkit::ScreenWindow* window) {
@@ -256,14 +272,16 @@ class MonkeyTests : public QObject {
         const QByteArray where = "step " + QByteArray::number(step);
         std::map<QString, int> copies;
         for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (!qobject_cast<toolkit::ScreenWindow*>(w) || !w->isVisible())
+            if (!qobject_cast<toolkit::ScreenWindow*>(w) || !w->isVisible()) {
                 continue;
+            }
             seen_.insert(w->windowTitle());
             QVERIFY2(++copies[w->windowTitle()] == 1,
                      where + " two windows " + w->windowTitle().toUtf8());
         }
-        if (menuClosed_)
+        if (menuClosed_) {
             QVERIFY2(!ScreenHost::isOpen(ScreenId::Form3), where + " the start menu came back");
+        }
         if (auto* simulation = ScreenHost::instanceAs<simulation::Form1>(ScreenId::Form1)) {
             const double total = simulation->stato().frequenze().totale();
             QVERIFY2(total == 0 || total == lastFinishedRun_,

@@ -9,10 +9,10 @@
 #include <QFile>
 #include <QtTest>
 
-#include "host/screenhost.h"
-#include "toolkit/fonts.h"
-#include "toolkit/screenbuilder.h"
-#include "toolkit/screenwindow.h"
+#include "shell/host/screenhost.h"
+#include "shell/toolkit/fonts.h"
+#include "shell/toolkit/screenbuilder.h"
+#include "shell/toolkit/screenwindow.h"
 
 using host::ScreenHost;
 using host::ScreenId;
@@ -21,11 +21,14 @@ namespace {
 
 long residentKiB() {
     QFile status("/proc/self/status");
-    if (!status.open(QIODevice::ReadOnly))
+    if (!status.open(QIODevice::ReadOnly)) {
         return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
+    }
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:")) {
             return line.mid(6).trimmed().split(' ').front().toLong();
+        }
+    }
     return -1;
 }
 
@@ -60,15 +63,17 @@ class ScreenCyclesTests : public QObject {
         for (int cycle = 0; cycle < cycles; ++cycle) {
             for (int i = 1; i <= host::kScreenCount; ++i) {
                 const auto id = ScreenId(i);
-                if (id == ScreenId::Form3)
+                if (id == ScreenId::Form3) {
                     continue;
+                }
                 ScreenHost::show(id);
                 QPointer<toolkit::ScreenWindow> window = ScreenHost::window(id);
                 QVERIFY(window);
-                if (cycle % 2)
+                if (cycle % 2) {
                     window->close();
-                else
+                } else {
                     toolkit::control<QAbstractButton>(window, backButton(id))->click();
+                }
                 // As the event loop would between two clicks; left queued, the events would pile
                 // up.
                 QCoreApplication::processEvents();
@@ -76,8 +81,9 @@ class ScreenCyclesTests : public QObject {
                 QVERIFY2(window.isNull(), qPrintable(window ? window->windowTitle() : QString()));
             }
             QCOMPARE(QApplication::topLevelWidgets().size(), 0);
-            if (cycle == 0)
+            if (cycle == 0) {
                 afterFirst = residentKiB();
+            }
         }
         qInfo("resident memory after the first cycle %ld KiB, after %d cycles %ld KiB", afterFirst,
               cycles, residentKiB());

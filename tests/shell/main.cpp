@@ -4,8 +4,8 @@
 #include <QApplication>
 #include <QtTest>
 
-#include "suites.h"
-#include "toolkit/fonts.h"
+#include "shell/toolkit/fonts.h"
+#include "tests/shell/suites.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

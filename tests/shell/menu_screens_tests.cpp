@@ -8,9 +8,9 @@
 #include <QImage>
 #include <QPushButton>
 
-#include "suites.h"
-#include "toolkit/screenbuilder.h"
-#include "toolkit/screenwindow.h"
+#include "shell/toolkit/screenbuilder.h"
+#include "shell/toolkit/screenwindow.h"
+#include "tests/shell/suites.h"
 
 using host::ScreenHost;
 using host::ScreenId;
@@ -27,9 +27,12 @@ int textLines(const QImage& image) {
     bool inLine = false;
     for (int y = 3; y < image.height() - 3; ++y) {
         bool dark = false;
-        for (int x = 3; x < image.width() - 3 && !dark; ++x) dark = qGray(image.pixel(x, y)) < 100;
-        if (dark && !inLine)
+        for (int x = 3; x < image.width() - 3 && !dark; ++x) {
+            dark = qGray(image.pixel(x, y)) < 100;
+        }
+        if (dark && !inLine) {
             ++lines;
+        }
         inLine = dark;
     }
     return lines;
@@ -37,8 +40,9 @@ int textLines(const QImage& image) {
 
 // Where Tab goes from `w`: the next widget in the chain that takes the focus by Tab.
 QWidget* nextTabStop(QWidget* w) {
-    do w = w->nextInFocusChain();
-    while (!(w->focusPolicy() & Qt::TabFocus));
+    do {
+        w = w->nextInFocusChain();
+    } while (!(w->focusPolicy() & Qt::TabFocus));
     return w;
 }
 
@@ -155,8 +159,9 @@ class MenuScreensTests : public QObject {
         // Space presses the focused button, and no button is anyone's default.
         QTest::keyClick(named(ScreenId::Form4, "torna"), Qt::Key_Space);
         QTRY_VERIFY(!ScreenHost::isOpen(ScreenId::Form4));
-        for (QPushButton* b : menu->findChildren<QPushButton*>())
+        for (QPushButton* b : menu->findChildren<QPushButton*>()) {
             QVERIFY(!b->isDefault() && !b->autoDefault());
+        }
     }
 };
 

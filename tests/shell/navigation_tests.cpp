@@ -4,9 +4,9 @@
 // Every button of the navigation graph, pressed on its open screen, opens or closes what it names.
 #include <QAbstractButton>
 
-#include "suites.h"
-#include "toolkit/screenbuilder.h"
-#include "toolkit/screenwindow.h"
+#include "shell/toolkit/screenbuilder.h"
+#include "shell/toolkit/screenwindow.h"
+#include "tests/shell/suites.h"
 
 using host::ScreenHost;
 using host::ScreenId;
@@ -24,9 +24,11 @@ QAbstractButton* button(ScreenId screen, const char* name) {
 
 int windowsTitled(const QString& title) {
     int n = 0;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible() && w->windowTitle() == title)
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->isVisible() && w->windowTitle() == title) {
             ++n;
+        }
+    }
     return n;
 }
 
@@ -84,9 +86,10 @@ class NavigationTests : public QObject {
         QTest::newRow("simulation TORNA") << ScreenId::Form1 << "Command3";
         QTest::newRow("possible cases TORNA") << ScreenId::Form2 << "Command1";
         QTest::newRow("favourable menu Torna") << ScreenId::Form5 << "Ctorna";
-        for (int s = 2; s <= 12; ++s)
+        for (int s = 2; s <= 12; ++s) {
             QTest::newRow(qPrintable(QString("sum %1 Torna").arg(s)))
                 << host::sumScreen(s) << "Ctorna";
+        }
         QTest::newRow("note CHIUDI NOTA") << ScreenId::Form17 << "Command1";
     }
 
@@ -119,11 +122,13 @@ class NavigationTests : public QObject {
     void esciEndsWithEveryScreenOpen() {
         ScreenHost::show(ScreenId::Form3);
         for (ScreenId id : {ScreenId::Form4, ScreenId::Form1, ScreenId::Form2, ScreenId::Form5,
-                            ScreenId::Form11, ScreenId::Form17})
+                            ScreenId::Form11, ScreenId::Form17}) {
             ScreenHost::show(id);
+        }
         QTest::mouseClick(button(ScreenId::Form3, "esci"), Qt::LeftButton);
-        for (QWidget* w : QApplication::topLevelWidgets())
+        for (QWidget* w : QApplication::topLevelWidgets()) {
             QVERIFY2(!w->isVisible(), qPrintable(w->windowTitle()));
+        }
     }
 
     // With the start menu closed through the window system the other screens go on.

@@ -6,10 +6,10 @@
 #include <QAbstractButton>
 
 #include "shell/form17.h"
-#include "suites.h"
-#include "toolkit/drawingsurface.h"
-#include "toolkit/screenbuilder.h"
-#include "toolkit/screenwindow.h"
+#include "shell/toolkit/drawingsurface.h"
+#include "shell/toolkit/screenbuilder.h"
+#include "shell/toolkit/screenwindow.h"
+#include "tests/shell/suites.h"
 
 using host::ScreenHost;
 using host::ScreenId;
@@ -30,8 +30,9 @@ QList<int> linesPrinted() {
     QList<int> lines;
     const double height = noteSurface()->lineHeightTwips();
     for (const auto& printed : noteSurface()->printedLines()) {
-        if (printed.at.x() != 0)
+        if (printed.at.x() != 0) {
             return {};
+        }
         lines << qRound(printed.at.y() / height);
     }
     return lines;
@@ -84,12 +85,16 @@ class NoteTests : public QObject {
         auto* button = toolkit::control<QAbstractButton>(note, "Command1");
         const QImage image = note->grab().toImage();
         const QColor fill = button->palette().color(QPalette::Button);
-        for (int x = button->x() + 4; x < button->x() + 12; ++x)
+        for (int x = button->x() + 4; x < button->x() + 12; ++x) {
             QCOMPARE(image.pixelColor(x, button->y() + 4), fill);
+        }
         // ...while the printed text is really there, in the window's text colour.
         bool inked = false;
-        for (int y = 0; y < button->y() && !inked; ++y)
-            for (int x = 0; x < note->width() && !inked; ++x) inked = qGray(image.pixel(x, y)) < 80;
+        for (int y = 0; y < button->y() && !inked; ++y) {
+            for (int x = 0; x < note->width() && !inked; ++x) {
+                inked = qGray(image.pixel(x, y)) < 80;
+            }
+        }
         QVERIFY(inked);
     }
 };

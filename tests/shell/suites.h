@@ -10,8 +10,8 @@
 #include <memory>
 #include <vector>
 
-#include "host/screenhost.h"
-#include "support/screencleanup.h"
+#include "shell/host/screenhost.h"
+#include "tests/support/screencleanup.h"
 
 using SuiteFactory = std::function<std::unique_ptr<QObject>()>;
 

@@ -6,10 +6,10 @@
 #include <QFontMetrics>
 #include <QLabel>
 
-#include "schermo.h"
-#include "toolkit/fonts.h"
-#include "toolkit/screenwindow.h"
-#include "toolkit/units.h"
+#include "shell/toolkit/fonts.h"
+#include "shell/toolkit/screenwindow.h"
+#include "shell/toolkit/units.h"
+#include "tests/simulation_screen/schermo.h"
 
 using namespace schermo;
 
@@ -22,17 +22,21 @@ int px(int twips) {
 // The label of a row that a box's caption would be: the one left of the box at its height.
 QLabel* etichettaA(int sinistraMassima, int alto) {
     QLabel* trovata = nullptr;
-    for (QLabel* l : finestra()->findChildren<QLabel*>())
-        if (l->y() == alto && l->x() < sinistraMassima && (!trovata || l->x() < trovata->x()))
+    for (QLabel* l : finestra()->findChildren<QLabel*>()) {
+        if (l->y() == alto && l->x() < sinistraMassima && (!trovata || l->x() < trovata->x())) {
             trovata = l;
+        }
+    }
     return trovata;
 }
 
 QLabel* etichettaDopo(int sinistra, int alto) {
     QLabel* trovata = nullptr;
-    for (QLabel* l : finestra()->findChildren<QLabel*>())
-        if (l->y() == alto && l->x() > sinistra && (!trovata || l->x() < trovata->x()))
+    for (QLabel* l : finestra()->findChildren<QLabel*>()) {
+        if (l->y() == alto && l->x() > sinistra && (!trovata || l->x() < trovata->x())) {
             trovata = l;
+        }
+    }
     return trovata;
 }
 
@@ -152,10 +156,14 @@ class LayoutTests : public QObject {
     // Tab walks the designed order and comes back to n, which holds the focus on opening.
     void focusOrder() {
         QStringList ordine{"n", "Picture1"};
-        for (int riga = 0; riga < 11; ++riga) ordine << nomeConteggio(riga);
+        for (int riga = 0; riga < 11; ++riga) {
+            ordine << nomeConteggio(riga);
+        }
         ordine << "Command1"
                << "Command2";
-        for (int riga = 0; riga < 11; ++riga) ordine << nomeFrequenza(riga);
+        for (int riga = 0; riga < 11; ++riga) {
+            ordine << nomeFrequenza(riga);
+        }
         ordine << "Text3"
                << "Text4"
                << "Command3"
@@ -174,7 +182,9 @@ class LayoutTests : public QObject {
         apri();
         QTest::keyClicks(QApplication::focusWidget(), "50");
         QCOMPARE(casella("n")->text(), QStringLiteral("50"));
-        for (const QString& testo : risultati()) QVERIFY(testo.isEmpty());
+        for (const QString& testo : risultati()) {
+            QVERIFY(testo.isEmpty());
+        }
         QVERIFY(picture1()->printedLines().empty());
     }
 };

@@ -4,7 +4,7 @@
 #include <QApplication>
 #include <QtTest>
 
-#include "schermo.h"
+#include "tests/simulation_screen/schermo.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

@@ -8,9 +8,9 @@
 #include <QProgressDialog>
 #include <QTimer>
 
-#include "schermo.h"
-#include "support/sorgentescriptata.h"
-#include "toolkit/fonts.h"
+#include "shell/toolkit/fonts.h"
+#include "tests/engine/support/sorgentescriptata.h"
+#include "tests/simulation_screen/schermo.h"
 
 using host::ScreenHost;
 using host::ScreenId;
@@ -28,7 +28,9 @@ class SorgenteLenta final : public SorgenteCasuale {
 
     void semina(float seme) override { valori_.semina(seme); }
     double prossimoValore() override {
-        for (int i = 0; i < 8; ++i) lavoro_ = lavoro_ * 1.0000001 + 1.0;
+        for (int i = 0; i < 8; ++i) {
+            lavoro_ = lavoro_ * 1.0000001 + 1.0;
+        }
         return valori_.prossimoValore();
     }
 
@@ -61,8 +63,9 @@ QTimer* osserva(Visto& visto, Fine fine) {
     auto* timer = new QTimer;
     QObject::connect(timer, &QTimer::timeout, timer, [&visto, fine, timer] {
         QProgressDialog* d = dialogo();
-        if (!d || !d->isVisible() || visto.dialogo)
+        if (!d || !d->isVisible() || visto.dialogo) {
             return;
+        }
         visto.dialogo = true;
         visto.testo = d->labelText();
         visto.modale =
@@ -74,10 +77,11 @@ QTimer* osserva(Visto& visto, Fine fine) {
         QTest::mouseClick(finestra()->windowHandle(), Qt::LeftButton, {},
                           torna->mapTo(finestra(), torna->rect().center()));
         visto.aperta = ScreenHost::isOpen(ScreenId::Form1);
-        if (fine == Fine::annulla)
+        if (fine == Fine::annulla) {
             QTest::mouseClick(d->findChild<QAbstractButton*>("Annulla"), Qt::LeftButton);
-        else if (fine == Fine::esc)
+        } else if (fine == Fine::esc) {
             QTest::keyClick(d->windowHandle(), Qt::Key_Escape);
+        }
         timer->stop();
     });
     timer->start(10);

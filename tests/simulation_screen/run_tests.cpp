@@ -7,10 +7,10 @@
 #include <QMessageBox>
 #include <QSignalSpy>
 
-#include "schermo.h"
-#include "toolkit/fonts.h"
-#include "toolkit/screenwindow.h"
-#include "toolkit/units.h"
+#include "shell/toolkit/fonts.h"
+#include "shell/toolkit/screenwindow.h"
+#include "shell/toolkit/units.h"
+#include "tests/simulation_screen/schermo.h"
 
 using host::ScreenHost;
 using host::ScreenId;
@@ -91,8 +91,9 @@ class RunTests : public QObject {
             QVERIFY(riga.at.x() + toolkit::twipsFromPixels(metriche.horizontalAdvance(riga.text)) <
                     larghezzaInterna);
         }
-        if (disegnati)
+        if (disegnati) {
             QCOMPARE(righe.back().at, ultimo);
+        }
         QCOMPARE(sommaConteggi(), n);
     }
 
@@ -111,7 +112,9 @@ class RunTests : public QObject {
         QVERIFY(!casella("n")->isEnabled());
         QCOMPARE(casella("n")->text(), n);
         QVERIFY(controllo("Command1")->isEnabled());
-        for (const QString& testo : risultati()) QVERIFY(!testo.isEmpty());
+        for (const QString& testo : risultati()) {
+            QVERIFY(!testo.isEmpty());
+        }
         const qint64 lanci = QLocale().toLongLong(n);
         QCOMPARE(sommaConteggi(), lanci);
         QCOMPARE(form.stato().frequenze().totale(), double(lanci));
@@ -204,14 +207,14 @@ class RunTests : public QObject {
     void refusedN_data() {
         QTest::addColumn<QString>("testo");
         QTest::addColumn<MotivoRifiuto>("motivo");
-        QTest::newRow("empty") << "" << MotivoRifiuto::nonUnNumero;
-        QTest::newRow("letters") << "abc" << MotivoRifiuto::nonUnNumero;
-        QTest::newRow("exponent") << "1e3" << MotivoRifiuto::nonUnNumero;
-        QTest::newRow("a point as decimal separator") << "84.5" << MotivoRifiuto::nonUnNumero;
-        QTest::newRow("fraction") << "10,5" << MotivoRifiuto::nonIntero;
-        QTest::newRow("zero") << "0" << MotivoRifiuto::minoreDiUno;
-        QTest::newRow("negative") << "-5" << MotivoRifiuto::minoreDiUno;
-        QTest::newRow("one beyond 2^53") << "9007199254740993" << MotivoRifiuto::troppoGrande;
+        QTest::newRow("empty") << "" << MotivoRifiuto::NonUnNumero;
+        QTest::newRow("letters") << "abc" << MotivoRifiuto::NonUnNumero;
+        QTest::newRow("exponent") << "1e3" << MotivoRifiuto::NonUnNumero;
+        QTest::newRow("a point as decimal separator") << "84.5" << MotivoRifiuto::NonUnNumero;
+        QTest::newRow("fraction") << "10,5" << MotivoRifiuto::NonIntero;
+        QTest::newRow("zero") << "0" << MotivoRifiuto::MinoreDiUno;
+        QTest::newRow("negative") << "-5" << MotivoRifiuto::MinoreDiUno;
+        QTest::newRow("one beyond 2^53") << "9007199254740993" << MotivoRifiuto::TroppoGrande;
     }
 
     // The reason in a dialog over an unchanged screen; then n is selected, ready to retype.

@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The duedadi developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "schermo.h"
+#include "tests/simulation_screen/schermo.h"
 
 #include <QAbstractButton>
 
 #include "shell/form4.h"
-#include "support/sorgentescriptata.h"
-#include "toolkit/screenwindow.h"
+#include "shell/toolkit/screenwindow.h"
+#include "tests/engine/support/sorgentescriptata.h"
 
 using host::ScreenHost;
 using host::ScreenId;
@@ -70,15 +70,17 @@ QString nomeFrequenza(int riga) {
 
 QStringList risultati() {
     QStringList testi;
-    for (int riga = 0; riga < 11; ++riga)
+    for (int riga = 0; riga < 11; ++riga) {
         testi << casella(nomeConteggio(riga))->text() << casella(nomeFrequenza(riga))->text();
+    }
     return testi << casella("Text3")->text() << casella("Text4")->text();
 }
 
 qint64 sommaConteggi() {
     qint64 somma = 0;
-    for (int riga = 0; riga < 11; ++riga)
+    for (int riga = 0; riga < 11; ++riga) {
         somma += casella(nomeConteggio(riga))->text().toLongLong();
+    }
     return somma;
 }
 
@@ -106,8 +108,8 @@ std::vector<SuiteFactory>& suite() {
 std::unique_ptr<host::Screen> host::createScreen(ScreenId id) {
     switch (id) {
         case ScreenId::Form1:
-            return std::make_unique<simulation::Form1>(schermo::fabbrica()(),
-                                                       std::make_unique<OrologioFisso>(36000.25));
+            return std::make_unique<simulation::Form1>(
+                schermo::fabbrica()(), std::make_unique<simulation::OrologioFisso>(36000.25));
         case ScreenId::Form4:
             return std::make_unique<shell::Form4>();
         default:

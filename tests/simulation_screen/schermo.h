@@ -13,15 +13,17 @@
 #include <utility>
 #include <vector>
 
-#include "engine/sorgentecasuale.h"
-#include "host/screenhost.h"
+#include "shell/host/screenhost.h"
+#include "shell/toolkit/drawingsurface.h"
+#include "shell/toolkit/screenbuilder.h"
+#include "shell/toolkit/screenwindow.h"
+#include "simulation/engine/sorgentecasuale.h"
 #include "simulation/form1.h"
-#include "toolkit/drawingsurface.h"
-#include "toolkit/screenbuilder.h"
-#include "toolkit/screenwindow.h"
 
 // The simulation screen as the tests open it: the real Form1, its dice from the running test.
 namespace schermo {
+
+using namespace simulation;
 
 using Lanci = QList<std::pair<int, int>>;
 using FabbricaSorgente = std::function<std::unique_ptr<SorgenteCasuale>()>;

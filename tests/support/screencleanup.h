@@ -6,7 +6,7 @@
 #include <QApplication>
 #include <QtTest>
 
-#include "host/screenhost.h"
+#include "shell/host/screenhost.h"
 
 // Every window the host made is gone again, so that no test sees another's screens.
 inline void closeEveryScreen() {

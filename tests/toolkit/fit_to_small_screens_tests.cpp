@@ -9,12 +9,12 @@
 #include <array>
 #include <memory>
 
-#include "toolkit/drawingsurface.h"
-#include "toolkit/fonts.h"
-#include "toolkit/pictureelement.h"
-#include "toolkit/screenbuilder.h"
-#include "toolkit/screenwindow.h"
-#include "toolkit/units.h"
+#include "shell/toolkit/drawingsurface.h"
+#include "shell/toolkit/fonts.h"
+#include "shell/toolkit/pictureelement.h"
+#include "shell/toolkit/screenbuilder.h"
+#include "shell/toolkit/screenwindow.h"
+#include "shell/toolkit/units.h"
 
 using namespace toolkit;
 
@@ -94,11 +94,14 @@ class FitToSmallScreensTests : public QObject {
         box->print("3 5");
         const QImage image = box->grab().toImage();
         int leftmostInk = image.width();
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
                 if (qGray(image.pixel(x, y)) < 200 && x > 1 && y > 1 && x < image.width() - 2 &&
-                    y < image.height() - 2)
+                    y < image.height() - 2) {
                     leftmostInk = std::min(leftmostInk, x);
+                }
+            }
+        }
         // 1500 twips are 100 pixels, 50 at half size, inside the one-pixel border.
         QVERIFY2(leftmostInk >= 50 && leftmostInk <= 54, qPrintable(QString::number(leftmostInk)));
     }

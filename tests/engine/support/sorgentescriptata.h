@@ -5,11 +5,13 @@
 
 // A source and a clock for tests of the engine and of the screens that drive it.
 
-#include "engine/sorgentecasuale.h"
+#include "simulation/engine/sorgentecasuale.h"
 
 #include <QList>
 
 #include <utility>
+
+namespace simulation {
 
 // Gives its values in order, again from the first after the last, and again from the first at
 // every seed; remembers the seeds it was given.
@@ -60,3 +62,5 @@ class OrologioFisso final : public Orologio {
   private:
     double secondi_;
 };
+
+}  // namespace simulation

@@ -9,9 +9,9 @@
 
 #include "catalogue/dice/immaginedado.h"
 #include "catalogue/dice/mostracoppia.h"
-#include "toolkit/fonts.h"
-#include "toolkit/pictureelement.h"
-#include "toolkit/screenwindow.h"
+#include "shell/toolkit/fonts.h"
+#include "shell/toolkit/pictureelement.h"
+#include "shell/toolkit/screenwindow.h"
 
 using catalogue::DicePair;
 using catalogue::DieSize;
@@ -45,11 +45,13 @@ Coppia mostra(DieSize size, Scarto scarto) {
 // What the eye must see at p: the second die where it is opaque, else the first, else the window.
 QRgb atteso(const Coppia& c, QPoint p) {
     for (const PictureElement* e : {c.secondo, c.primo}) {
-        if (!e->geometry().contains(p))
+        if (!e->geometry().contains(p)) {
             continue;
+        }
         const QRgb pixel = e->image().pixel(p - e->pos());
-        if (qAlpha(pixel) == 255)
+        if (qAlpha(pixel) == 255) {
             return pixel;
+        }
     }
     return kSfondo;
 }
@@ -88,10 +90,12 @@ class MostraCoppiaTests : public QObject {
                  sovrapposte);
 
         const QImage visto = c.window->grab().toImage();
-        for (int y = insieme.top(); y <= insieme.bottom(); ++y)
-            for (int x = insieme.left(); x <= insieme.right(); ++x)
+        for (int y = insieme.top(); y <= insieme.bottom(); ++y) {
+            for (int x = insieme.left(); x <= insieme.right(); ++x) {
                 QVERIFY2(visto.pixel(x, y) == atteso(c, {x, y}),
                          qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
+            }
+        }
     }
 
     void yellowFirstCyanSecond() {
@@ -133,22 +137,28 @@ class MostraCoppiaTests : public QObject {
         const QSet<QRgb> ammessi{kSfondo, qRgb(255, 255, 0), qRgb(128, 255, 255), qRgb(0, 0, 0)};
         const QRect dispositivo((QPointF(insieme.topLeft()) * ratio).toPoint(),
                                 (QSizeF(insieme.size()) * ratio).toSize());
-        for (int y = dispositivo.top(); y <= dispositivo.bottom(); ++y)
-            for (int x = dispositivo.left(); x <= dispositivo.right(); ++x)
+        for (int y = dispositivo.top(); y <= dispositivo.bottom(); ++y) {
+            for (int x = dispositivo.left(); x <= dispositivo.right(); ++x) {
                 QVERIFY2(ammessi.contains(denso.pixel(x, y)),
                          qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
+            }
+        }
 
         const int intero = int(ratio);
-        if (intero != ratio)
+        if (intero != ratio) {
             return;
-        for (int y = insieme.top(); y <= insieme.bottom(); ++y)
-            for (int x = insieme.left(); x <= insieme.right(); ++x)
-                for (int k = 0; k < intero * intero; ++k)
+        }
+        for (int y = insieme.top(); y <= insieme.bottom(); ++y) {
+            for (int x = insieme.left(); x <= insieme.right(); ++x) {
+                for (int k = 0; k < intero * intero; ++k) {
                     QVERIFY2(denso.pixel(x * intero + k % intero, y * intero + k / intero) ==
                                  atteso(c, {x, y}),
                              qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
+                }
+            }
+        }
     }
 };
 
 QTEST_MAIN(MostraCoppiaTests)
-#include "tst_mostracoppia.moc"
+#include "mostracoppia_tests.moc"

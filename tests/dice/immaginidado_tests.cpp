@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "catalogue/dice/immaginedado.h"
-#include "macchie.h"
+#include "tests/dice/macchie.h"
 
 using catalogue::Die;
 using catalogue::DieFace;
@@ -35,16 +35,22 @@ QString nomeRiga(DieFace f) {
 
 void ogniFaccia() {
     QTest::addColumn<DieFace>("faccia");
-    for (Die die : {Die::First, Die::Second})
-        for (DieSize size : {DieSize::Large, DieSize::Small})
-            for (int n = 1; n <= 6; ++n)
+    for (Die die : {Die::First, Die::Second}) {
+        for (DieSize size : {DieSize::Large, DieSize::Small}) {
+            for (int n = 1; n <= 6; ++n) {
                 QTest::newRow(qPrintable(nomeRiga({die, n, size}))) << DieFace{die, n, size};
+            }
+        }
+    }
 }
 
 int quanti(const QImage& image, auto&& condizione) {
     int n = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) n += condizione(image.pixel(x, y)) ? 1 : 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            n += condizione(image.pixel(x, y)) ? 1 : 0;
+        }
+    }
     return n;
 }
 
@@ -104,26 +110,30 @@ class ImmaginiDadoTests : public QObject {
         const QImage& image = immagineDado(faccia);
         for (int y = 0; y < image.height(); ++y) {
             for (int x = 0; x < image.width(); ++x) {
-                if (trasparente(image, x, y))
+                if (trasparente(image, x, y)) {
                     continue;
+                }
                 const bool alMargine = trasparente(image, x - 1, y) ||
                                        trasparente(image, x + 1, y) ||
                                        trasparente(image, x, y - 1) || trasparente(image, x, y + 1);
-                if (alMargine)
+                if (alMargine) {
                     QVERIFY2(image.pixel(x, y) == kNero,
                              qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
+                }
             }
         }
         // Only the large picture keeps a one-pixel transparent margin; the small one fills its box.
         const int ultimo = image.width() - 1;
         int bordoOpaco = 0;
-        for (int i = 0; i <= ultimo; ++i)
+        for (int i = 0; i <= ultimo; ++i) {
             bordoOpaco += !trasparente(image, i, 0) + !trasparente(image, i, ultimo) +
                           !trasparente(image, 0, i) + !trasparente(image, ultimo, i);
-        if (faccia.size == DieSize::Large)
+        }
+        if (faccia.size == DieSize::Large) {
             QCOMPARE(bordoOpaco, 0);
-        else
+        } else {
             QVERIFY(bordoOpaco > 0);
+        }
     }
 
     // Front, top and right side, each filled and walled off from the others by black edges.
@@ -139,8 +149,9 @@ class ImmaginiDadoTests : public QObject {
         int sopra = 0;
         int aDestra = 0;
         for (const auto& altra : facce) {
-            if (altra.box == davanti.box)
+            if (altra.box == davanti.box) {
                 continue;
+            }
             sopra += altra.box.bottom() < davanti.box.top();
             aDestra += altra.box.left() > davanti.box.right();
         }
@@ -176,14 +187,17 @@ class ImmaginiDadoTests : public QObject {
                 int ultimo = -1;
                 for (int x = pip.box.left(); x <= pip.box.right(); ++x) {
                     if (image.pixel(x, y) == kNero) {
-                        if (primo < 0)
+                        if (primo < 0) {
                             primo = x;
+                        }
                         ultimo = x;
                     }
                 }
                 QVERIFY(primo >= 0);
                 QCOMPARE(primo - pip.box.left(), pip.box.right() - ultimo);
-                for (int x = primo; x <= ultimo; ++x) QCOMPARE(image.pixel(x, y), kNero);
+                for (int x = primo; x <= ultimo; ++x) {
+                    QCOMPARE(image.pixel(x, y), kNero);
+                }
             }
         }
         QCOMPARE(griglia, disposizione(faccia.face));
@@ -192,10 +206,12 @@ class ImmaginiDadoTests : public QObject {
     void primoESecondoSoloNelColore_data() {
         QTest::addColumn<DieSize>("size");
         QTest::addColumn<int>("face");
-        for (DieSize size : {DieSize::Large, DieSize::Small})
-            for (int n = 1; n <= 6; ++n)
+        for (DieSize size : {DieSize::Large, DieSize::Small}) {
+            for (int n = 1; n <= 6; ++n) {
                 QTest::newRow(qPrintable(nomeRiga({Die::First, n, size}).section(' ', 1)))
                     << size << n;
+            }
+        }
     }
     void primoESecondoSoloNelColore() {
         QFETCH(DieSize, size);
@@ -206,8 +222,9 @@ class ImmaginiDadoTests : public QObject {
         int cambiati = 0;
         for (int y = 0; y < giallo.height(); ++y) {
             for (int x = 0; x < giallo.width(); ++x) {
-                if (giallo.pixel(x, y) == azzurro.pixel(x, y))
+                if (giallo.pixel(x, y) == azzurro.pixel(x, y)) {
                     continue;
+                }
                 QCOMPARE(giallo.pixel(x, y), kGiallo);
                 QCOMPARE(azzurro.pixel(x, y), kAzzurro);
                 ++cambiati;
@@ -220,20 +237,26 @@ class ImmaginiDadoTests : public QObject {
     // Made once: every screen that shows a face shares the one image, and no two faces share one.
     void unaImmaginePerFaccia() {
         std::vector<DieFace> tutte;
-        for (Die die : {Die::First, Die::Second})
-            for (DieSize size : {DieSize::Large, DieSize::Small})
-                for (int n = 1; n <= 6; ++n) tutte.push_back({die, n, size});
+        for (Die die : {Die::First, Die::Second}) {
+            for (DieSize size : {DieSize::Large, DieSize::Small}) {
+                for (int n = 1; n <= 6; ++n) {
+                    tutte.push_back({die, n, size});
+                }
+            }
+        }
         for (const DieFace& f : tutte) {
             const QImage& prima = immagineDado(f);
             QCOMPARE(&immagineDado(f), &prima);
             QCOMPARE(immagineDado(DieFace(f)).cacheKey(), prima.cacheKey());
-            for (const DieFace& g : tutte)
-                if (!(g == f))
+            for (const DieFace& g : tutte) {
+                if (!(g == f)) {
                     QVERIFY2(immagineDado(g) != prima,
                              qPrintable(nomeRiga(f) + " / " + nomeRiga(g)));
+                }
+            }
         }
     }
 };
 
 QTEST_GUILESS_MAIN(ImmaginiDadoTests)
-#include "tst_immaginidado.moc"
+#include "immaginidado_tests.moc"

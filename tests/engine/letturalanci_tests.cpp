@@ -1,9 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The duedadi developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "engine/letturalanci.h"
+#include "simulation/engine/letturalanci.h"
 
 #include <QTest>
+
+using namespace simulation;
 
 Q_DECLARE_METATYPE(MotivoRifiuto)
 
@@ -87,7 +89,7 @@ void TestLetturaLanci::rifiutati_data() {
     QTest::addColumn<QString>("testo");
     QTest::addColumn<MotivoRifiuto>("motivo");
 
-    const auto nonNumero = MotivoRifiuto::nonUnNumero;
+    const auto nonNumero = MotivoRifiuto::NonUnNumero;
     QTest::newRow("empty") << italiano << "" << nonNumero;
     QTest::newRow("blanks only") << italiano << "   " << nonNumero;
     QTest::newRow("word") << italiano << "dieci" << nonNumero;
@@ -120,32 +122,32 @@ void TestLetturaLanci::rifiutati_data() {
         return l;
     }() << "1.000" << nonNumero;
 
-    QTest::newRow("fraction") << italiano << "10,5" << MotivoRifiuto::nonIntero;
-    QTest::newRow("fraction just under 85") << italiano << "84,5" << MotivoRifiuto::nonIntero;
-    QTest::newRow("fraction without whole part") << italiano << ",5" << MotivoRifiuto::nonIntero;
+    QTest::newRow("fraction") << italiano << "10,5" << MotivoRifiuto::NonIntero;
+    QTest::newRow("fraction just under 85") << italiano << "84,5" << MotivoRifiuto::NonIntero;
+    QTest::newRow("fraction without whole part") << italiano << ",5" << MotivoRifiuto::NonIntero;
     QTest::newRow("tiny fraction")
-        << italiano << "12345,0000000000000001" << MotivoRifiuto::nonIntero;
-    QTest::newRow("negative fraction") << italiano << "-0,5" << MotivoRifiuto::nonIntero;
-    QTest::newRow("en fraction") << inglese << "10.5" << MotivoRifiuto::nonIntero;
+        << italiano << "12345,0000000000000001" << MotivoRifiuto::NonIntero;
+    QTest::newRow("negative fraction") << italiano << "-0,5" << MotivoRifiuto::NonIntero;
+    QTest::newRow("en fraction") << inglese << "10.5" << MotivoRifiuto::NonIntero;
 
-    QTest::newRow("zero") << italiano << "0" << MotivoRifiuto::minoreDiUno;
-    QTest::newRow("zeros") << italiano << "000,000" << MotivoRifiuto::minoreDiUno;
-    QTest::newRow("minus zero") << italiano << "-0" << MotivoRifiuto::minoreDiUno;
-    QTest::newRow("negative") << italiano << "-5" << MotivoRifiuto::minoreDiUno;
+    QTest::newRow("zero") << italiano << "0" << MotivoRifiuto::MinoreDiUno;
+    QTest::newRow("zeros") << italiano << "000,000" << MotivoRifiuto::MinoreDiUno;
+    QTest::newRow("minus zero") << italiano << "-0" << MotivoRifiuto::MinoreDiUno;
+    QTest::newRow("negative") << italiano << "-5" << MotivoRifiuto::MinoreDiUno;
     QTest::newRow("negative, minus sign")
-        << italiano << QStringLiteral("\u22125") << MotivoRifiuto::minoreDiUno;
+        << italiano << QStringLiteral("\u22125") << MotivoRifiuto::MinoreDiUno;
     QTest::newRow("ar negative") << arabo << QStringLiteral("\u061C-\u0665")
-                                 << MotivoRifiuto::minoreDiUno;
+                                 << MotivoRifiuto::MinoreDiUno;
     QTest::newRow("large negative")
-        << italiano << "-99999999999999999999" << MotivoRifiuto::minoreDiUno;
+        << italiano << "-99999999999999999999" << MotivoRifiuto::MinoreDiUno;
 
-    QTest::newRow("2^53 + 1") << italiano << "9007199254740993" << MotivoRifiuto::troppoGrande;
-    QTest::newRow("17 digits") << italiano << "10000000000000000" << MotivoRifiuto::troppoGrande;
+    QTest::newRow("2^53 + 1") << italiano << "9007199254740993" << MotivoRifiuto::TroppoGrande;
+    QTest::newRow("17 digits") << italiano << "10000000000000000" << MotivoRifiuto::TroppoGrande;
     QTest::newRow("beyond 64 bits")
-        << italiano << "18446744073709551617" << MotivoRifiuto::troppoGrande;
+        << italiano << "18446744073709551617" << MotivoRifiuto::TroppoGrande;
     QTest::newRow("grouped, beyond a double")
-        << italiano << "1" + QString(".000").repeated(110) << MotivoRifiuto::troppoGrande;
-    QTest::newRow("400 digits") << italiano << QString(400, u'9') << MotivoRifiuto::troppoGrande;
+        << italiano << "1" + QString(".000").repeated(110) << MotivoRifiuto::TroppoGrande;
+    QTest::newRow("400 digits") << italiano << QString(400, u'9') << MotivoRifiuto::TroppoGrande;
 }
 
 void TestLetturaLanci::rifiutati() {
@@ -162,12 +164,12 @@ void TestLetturaLanci::localeDiSistema() {
     // The suites run with LANG=it_IT.UTF-8.
     QCOMPARE(QLocale::system().name(), QStringLiteral("it_IT"));
     QCOMPARE(leggiNumeroLanci(QStringLiteral("1.000")).lanci, quint64(1000));
-    QCOMPARE(leggiNumeroLanci(QStringLiteral("10,5")).rifiuto, MotivoRifiuto::nonIntero);
+    QCOMPARE(leggiNumeroLanci(QStringLiteral("10,5")).rifiuto, MotivoRifiuto::NonIntero);
 }
 
 void TestLetturaLanci::messaggi() {
-    const QList<MotivoRifiuto> motivi = {MotivoRifiuto::nonUnNumero, MotivoRifiuto::nonIntero,
-                                         MotivoRifiuto::minoreDiUno, MotivoRifiuto::troppoGrande};
+    const QList<MotivoRifiuto> motivi = {MotivoRifiuto::NonUnNumero, MotivoRifiuto::NonIntero,
+                                         MotivoRifiuto::MinoreDiUno, MotivoRifiuto::TroppoGrande};
     QSet<QString> diversi;
     for (MotivoRifiuto motivo : motivi) {
         const QString messaggio = messaggioRifiuto(motivo);
@@ -179,4 +181,4 @@ void TestLetturaLanci::messaggi() {
 }
 
 QTEST_GUILESS_MAIN(TestLetturaLanci)
-#include "tst_letturalanci.moc"
+#include "letturalanci_tests.moc"

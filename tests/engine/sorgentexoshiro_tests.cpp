@@ -1,13 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The duedadi developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "engine/lanciveloci.h"
-#include "engine/sorgentexoshiro.h"
+#include "simulation/engine/lanciveloci.h"
+#include "simulation/engine/sorgentexoshiro.h"
 
 #include <QSet>
 #include <QTest>
 
 #include <numeric>
+
+using namespace simulation;
 
 class TestSorgenteXoshiro : public QObject {
     Q_OBJECT
@@ -74,7 +76,7 @@ void TestSorgenteXoshiro::formaVeloceComeCicloSemplice_data() {
     QTest::addColumn<int>("valoriPrima");
     QTest::addColumn<quint64>("m");
 
-    const quint64 blocco = lanciveloci::lanciPerBlocco;
+    const quint64 blocco = lanciveloci::kLanciPerBlocco;
     const quint64 giro = 255 * blocco;  // one emptying of the byte counters
     for (int prima : {0, 1, 2, 14, 15, 16, 17}) {
         for (quint64 m : {quint64(0), quint64(1), blocco - 1, blocco, blocco + 1, giro, giro + 1,
@@ -123,7 +125,7 @@ void TestSorgenteXoshiro::entrambeLeFormeDeiBlocchi() {
     sottoProva.semina(777.25f);
     semplice.semina(777.25f);
 
-    const quint64 m = 1000 * lanciveloci::lanciPerBlocco + 3;
+    const quint64 m = 1000 * lanciveloci::kLanciPerBlocco + 3;
     IstogrammaSomme ottenuti{};
     IstogrammaSomme attesi{};
     sottoProva.lanciaCoppie(m, ottenuti);
@@ -243,4 +245,4 @@ void TestSorgenteXoshiro::chiQuadroDelleFacce() {
 }
 
 QTEST_GUILESS_MAIN(TestSorgenteXoshiro)
-#include "tst_sorgentexoshiro.moc"
+#include "sorgentexoshiro_tests.moc"

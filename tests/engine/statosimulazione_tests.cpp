@@ -1,12 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The duedadi developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "engine/statosimulazione.h"
-#include "support/sorgentescriptata.h"
+#include "simulation/engine/statosimulazione.h"
+#include "tests/engine/support/sorgentescriptata.h"
 
 #include <QTest>
 
 #include <cmath>
+
+using namespace simulation;
 
 Q_DECLARE_METATYPE(MotivoRifiuto)
 
@@ -81,7 +83,7 @@ QList<double> cicloIrregolare() {
 
 double totaleFrequenzeRelative(const Frequenze& f, quint64 n) {
     double totale = 0.0;
-    for (int s = Frequenze::primaSomma; s <= Frequenze::ultimaSomma; ++s) {
+    for (int s = Frequenze::kPrimaSomma; s <= Frequenze::kUltimaSomma; ++s) {
         totale += f[s] / static_cast<double>(n);
     }
     return totale;
@@ -122,13 +124,13 @@ void TestStatoSimulazione::esempioSvolto() {
     const QStringList relative = {"0,00000", "0,00000", "0,00000", "0,25000", "0,00000", "0,50000",
                                   "0,00000", "0,25000", "0,00000", "0,00000", "0,00000"};
     for (int s = 2; s <= 12; ++s) {
-        attesi.append({{T::conteggio, s}, conteggi.at(s - 2)});
-        attesi.append({{T::frequenzaRelativa, s}, relative.at(s - 2)});
+        attesi.append({{T::Conteggio, s}, conteggi.at(s - 2)});
+        attesi.append({{T::FrequenzaRelativa, s}, relative.at(s - 2)});
     }
-    attesi.append({{T::media}, "7"});
-    attesi.append({{T::sqm}, "1,4142135623731"});
+    attesi.append({{T::Media}, "7"});
+    attesi.append({{T::Sqm}, "1,4142135623731"});
 
-    QCOMPARE(corsa.esito, EsitoSimulazione{EsitoSimulazione::Tipo::completata});
+    QCOMPARE(corsa.esito, EsitoSimulazione{EsitoSimulazione::Tipo::Completata});
     QCOMPARE(corsa.testi, attesi);
     QCOMPARE(corsa.lanci, (QList<Lancio>{{1, 3, 4}, {2, 1, 4}, {3, 4, 5}, {4, 6, 1}}));
     QCOMPARE(banco.stato->frequenzaRelativa(), 0.0);  // the row of the sum 12
@@ -154,7 +156,7 @@ void TestStatoSimulazione::tracciaSoloSottoOttantacinque() {
 
     Banco banco = bancoCon(cicloIrregolare());
     const Corsa corsa = esegui(*banco.stato, testoN);
-    QCOMPARE(corsa.esito.tipo, EsitoSimulazione::Tipo::completata);
+    QCOMPARE(corsa.esito.tipo, EsitoSimulazione::Tipo::Completata);
     QCOMPARE(banco.sorgente->valoriDati(), 2 * n);
 
     const QList<double> ciclo = cicloIrregolare();
@@ -190,10 +192,10 @@ void TestStatoSimulazione::tracciataENonTracciataContanoUguale() {
 
     const QList<double> ciclo = cicloIrregolare();
     const qsizetype i = (2 * 84) % ciclo.size();
-    const int ultimaSomma = facciaDado(ciclo.at(i)) + facciaDado(ciclo.at(i + 1));
+    const int kUltimaSomma = facciaDado(ciclo.at(i)) + facciaDado(ciclo.at(i + 1));
     for (int s = 2; s <= 12; ++s) {
         QCOMPARE(nonTracciata.stato->frequenze()[s],
-                 tracciata.stato->frequenze()[s] + (s == ultimaSomma ? 1 : 0));
+                 tracciata.stato->frequenze()[s] + (s == kUltimaSomma ? 1 : 0));
     }
     QCOMPARE(corsa.lanci.size(), 84);
 }
@@ -240,15 +242,15 @@ void TestStatoSimulazione::rifiutiPrimaDiContare_data() {
     QTest::addColumn<QString>("testoN");
     QTest::addColumn<MotivoRifiuto>("motivo");
 
-    QTest::newRow("empty") << "" << MotivoRifiuto::nonUnNumero;
-    QTest::newRow("not a number") << "tanti" << MotivoRifiuto::nonUnNumero;
-    QTest::newRow("infinity") << "inf" << MotivoRifiuto::nonUnNumero;
-    QTest::newRow("nan") << "nan" << MotivoRifiuto::nonUnNumero;
-    QTest::newRow("0") << "0" << MotivoRifiuto::minoreDiUno;
-    QTest::newRow("negative") << "-5" << MotivoRifiuto::minoreDiUno;
-    QTest::newRow("10,5") << "10,5" << MotivoRifiuto::nonIntero;
-    QTest::newRow("84,5") << "84,5" << MotivoRifiuto::nonIntero;
-    QTest::newRow("beyond 2^53") << "9007199254740993" << MotivoRifiuto::troppoGrande;
+    QTest::newRow("empty") << "" << MotivoRifiuto::NonUnNumero;
+    QTest::newRow("not a number") << "tanti" << MotivoRifiuto::NonUnNumero;
+    QTest::newRow("infinity") << "inf" << MotivoRifiuto::NonUnNumero;
+    QTest::newRow("nan") << "nan" << MotivoRifiuto::NonUnNumero;
+    QTest::newRow("0") << "0" << MotivoRifiuto::MinoreDiUno;
+    QTest::newRow("negative") << "-5" << MotivoRifiuto::MinoreDiUno;
+    QTest::newRow("10,5") << "10,5" << MotivoRifiuto::NonIntero;
+    QTest::newRow("84,5") << "84,5" << MotivoRifiuto::NonIntero;
+    QTest::newRow("beyond 2^53") << "9007199254740993" << MotivoRifiuto::TroppoGrande;
 }
 
 void TestStatoSimulazione::rifiutiPrimaDiContare() {
@@ -264,7 +266,7 @@ void TestStatoSimulazione::rifiutiPrimaDiContare() {
     }
 
     const Corsa corsa = esegui(*banco.stato, testoN);
-    QCOMPARE(corsa.esito, (EsitoSimulazione{EsitoSimulazione::Tipo::rifiutata, motivo}));
+    QCOMPARE(corsa.esito, (EsitoSimulazione{EsitoSimulazione::Tipo::Rifiutata, motivo}));
     QVERIFY(corsa.lanci.isEmpty());
     QVERIFY(corsa.testi.isEmpty());
     QVERIFY(corsa.avanzamenti.isEmpty());
@@ -276,7 +278,7 @@ void TestStatoSimulazione::rifiutiPrimaDiContare() {
 }
 
 void TestStatoSimulazione::avanzamentoEInterruzione_data() {
-    constexpr quint64 giro = StatoSimulazione::lanciPerAvanzamento;
+    constexpr quint64 giro = StatoSimulazione::kLanciPerAvanzamento;
     QTest::addColumn<quint64>("n");
     QTest::addColumn<int>("fermaAllaChiamata");
     QTest::addColumn<QList<quint64>>("fattiAttesi");
@@ -306,14 +308,14 @@ void TestStatoSimulazione::avanzamentoEInterruzione() {
     QVERIFY(corsa.lanci.isEmpty());
 
     if (fermaAllaChiamata > 0) {
-        QCOMPARE(corsa.esito.tipo, EsitoSimulazione::Tipo::interrotta);
+        QCOMPARE(corsa.esito.tipo, EsitoSimulazione::Tipo::Interrotta);
         QVERIFY(corsa.testi.isEmpty());
         QCOMPARE(banco.stato->frequenze().totale(), 0.0);
         for (int s = 2; s <= 12; ++s) {
             QCOMPARE(banco.stato->frequenze()[s], 0.0);
         }
     } else {
-        QCOMPARE(corsa.esito.tipo, EsitoSimulazione::Tipo::completata);
+        QCOMPARE(corsa.esito.tipo, EsitoSimulazione::Tipo::Completata);
         QCOMPARE(corsa.testi.size(), 24);
         QCOMPARE(banco.stato->frequenze().totale(), double(n));
     }
@@ -392,7 +394,7 @@ void TestStatoSimulazione::sorgenteDiProduzione() {
 
     StatoSimulazione stato;
     const Corsa corsa = esegui(stato, testoN);
-    QCOMPARE(corsa.esito.tipo, EsitoSimulazione::Tipo::completata);
+    QCOMPARE(corsa.esito.tipo, EsitoSimulazione::Tipo::Completata);
     QCOMPARE(stato.frequenze().totale(), double(n));
     QVERIFY(std::fabs(totaleFrequenzeRelative(stato.frequenze(), n) - 1.0) < 1e-12);
     for (const Lancio& l : corsa.lanci) {
@@ -402,4 +404,4 @@ void TestStatoSimulazione::sorgenteDiProduzione() {
 }
 
 QTEST_GUILESS_MAIN(TestStatoSimulazione)
-#include "tst_statosimulazione.moc"
+#include "statosimulazione_tests.moc"

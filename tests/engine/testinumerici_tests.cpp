@@ -1,11 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The duedadi developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "engine/testinumerici.h"
+#include "simulation/engine/testinumerici.h"
 
 #include <QTest>
 
 #include <cmath>
+
+using namespace simulation;
 
 class TestTestiNumerici : public QObject {
     Q_OBJECT
@@ -81,4 +83,4 @@ void TestTestiNumerici::frequenzaRelativa() {
 }
 
 QTEST_GUILESS_MAIN(TestTestiNumerici)
-#include "tst_testinumerici.moc"
+#include "testinumerici_tests.moc"
