@@ -16,8 +16,13 @@ packages=(
   dbus at-spi2-core python3-pyatspi
   # the fuzz target: clang with its libFuzzer runtime
   clang libclang-rt-14-dev
-  # checking the installed menu entry and AppStream record, and building the .deb
-  desktop-file-utils appstream dpkg-dev file
+  # checking the installed menu entry and AppStream record, building the .deb and checking it
+  desktop-file-utils appstream dpkg-dev file lintian
+  # the licence and copyright of every file
+  reuse
+  # the engine built for arm64 and run under emulation: the cross compiler, the arm64 Qt and
+  # Google Benchmark installed beside the machine's own, and qemu's user-mode emulator
+  crossbuild-essential-arm64 qt6-base-dev:arm64 libbenchmark-dev:arm64 qemu-user
 )
 
 missing=()
@@ -31,6 +36,10 @@ if ((${#missing[@]})); then
     exit 1
   fi
   export DEBIAN_FRONTEND=noninteractive
+  # Packages of another architecture come from the archive once dpkg knows that architecture.
+  if ! dpkg --print-foreign-architectures | grep -qx arm64; then
+    dpkg --add-architecture arm64
+  fi
   apt-get update -q
   apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi

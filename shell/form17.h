@@ -18,13 +18,13 @@ class Form17 : public host::Screen {
     static void stampaNota(toolkit::ScreenWindow* window);
 
     static constexpr std::array<const char*, 7> righeNota{
-        "  Programma realizzato dagli sviluppatori di questo progetto,",
-        "  scritto in linguaggio C++ con il toolkit grafico Qt 6, con",
-        "  l'aiuto di chi lo ha provato e corretto nelle classi.",
-        "  Nasce da un programma didattico usato nelle scuole per la",
-        "  lezione di probabilità sul lancio di due dadi, ricreato",
-        "  qui da capo come software libero, da studiare, copiare",
-        "  e migliorare liberamente in classe insieme agli alunni.",
+        "  Autori del programma: gli sviluppatori di duedadi, che",
+        "  lo hanno scritto nel linguaggio C++ usando la libreria",
+        "  Qt 6 per le finestre, i pulsanti, i testi e i disegni.",
+        "  Serve ad alunni e insegnanti per la lezione di probabilità",
+        "  sul lancio di due dadi. È software libero, distribuito",
+        "  con la licenza GNU GPL, versione 3 o successiva: chiunque",
+        "  può studiarlo, copiarlo e migliorarlo, a scuola e a casa.",
     };
 };
 

@@ -121,6 +121,26 @@ deb)
   for p in $fonts libqt6widgets6 libqt6gui6 libqt6core6; do
     [[ ",$depends," == *",$p"[,\(]* ]] || fail "Depends lacks $p: $depends"
   done
+  # Debian's own checks. The one warning left: a package made outside Debian closes no bug of
+  # Debian's (an "intent to package"), so its first changelog entry cannot name one.
+  if ! lintian --pedantic --display-info --fail-on error,warning \
+    --suppress-tags initial-upload-closes-no-bugs "$deb"; then
+    fail "lintian"
+  fi
+  doc=$stage/usr/share/doc/duedadi
+  [ "$(head -n1 "$doc/copyright")" = "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ] ||
+    fail "copyright is not in the machine-readable format"
+  # The newest changelog entry names the package's version and the AppStream record's release.
+  changes=$(mktemp)
+  trap 'rm -f "$changes"' EXIT
+  gzip -dc "$doc/changelog.Debian.gz" >"$changes"
+  [ "$(dpkg-parsechangelog -l "$changes" -S Version)" = "$(dpkg-deb -f "$deb" Version)" ] ||
+    fail "the changelog's version is not the package's $(dpkg-deb -f "$deb" Version)"
+  release=$(grep -o '<release [^>]*>' "$(metainfo_file)")
+  [[ "$release" == *"version=\"$(dpkg-parsechangelog -l "$changes" -S Version | sed 's/-[^-]*$//')\""* ]] ||
+    fail "the AppStream release $release is not the changelog's version"
+  [[ "$release" == *"date=\"$(date -u -d "$(dpkg-parsechangelog -l "$changes" -S Date)" +%F)\""* ]] ||
+    fail "the AppStream release $release is not dated as the changelog"
   # The package carries exactly what the install step puts in place.
   diff <(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sed 's|^\./||' | sort) \
     <(cd "$stage" && find . -type f | sed 's|^\./||' | sort) || fail "the .deb and the install differ"
