@@ -127,16 +127,17 @@ deb)
     --suppress-tags initial-upload-closes-no-bugs "$deb"; then
     fail "lintian"
   fi
-  doc=$stage/usr/share/doc/duedadi
+  unpacked=$out/unpacked
+  dpkg-deb -x "$deb" "$unpacked"
+  doc=$unpacked/usr/share/doc/duedadi
   [ "$(head -n1 "$doc/copyright")" = "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ] ||
     fail "copyright is not in the machine-readable format"
   # The newest changelog entry names the package's version and the AppStream record's release.
-  changes=$(mktemp)
-  trap 'rm -f "$changes"' EXIT
+  changes=$out/changelog
   gzip -dc "$doc/changelog.Debian.gz" >"$changes"
   [ "$(dpkg-parsechangelog -l "$changes" -S Version)" = "$(dpkg-deb -f "$deb" Version)" ] ||
     fail "the changelog's version is not the package's $(dpkg-deb -f "$deb" Version)"
-  release=$(grep -o '<release [^>]*>' "$(metainfo_file)")
+  release=$(grep -o '<release [^>]*>' "$unpacked"/usr/share/metainfo/*.metainfo.xml)
   [[ "$release" == *"version=\"$(dpkg-parsechangelog -l "$changes" -S Version | sed 's/-[^-]*$//')\""* ]] ||
     fail "the AppStream release $release is not the changelog's version"
   [[ "$release" == *"date=\"$(date -u -d "$(dpkg-parsechangelog -l "$changes" -S Date)" +%F)\""* ]] ||
