@@ -10,7 +10,8 @@ set(CMAKE_LIBRARY_ARCHITECTURE aarch64-linux-gnu)
 set(CMAKE_C_COMPILER aarch64-linux-gnu-gcc)
 set(CMAKE_CXX_COMPILER aarch64-linux-gnu-g++)
 
-# Libraries, headers and CMake packages of the target only; programs of the machine building.
+# Libraries, headers and CMake packages: the cross toolchain's folder, then /usr, where
+# CMAKE_LIBRARY_ARCHITECTURE picks the arm64 folders. Programs: always the machine's own.
 set(CMAKE_FIND_ROOT_PATH /usr/aarch64-linux-gnu)
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY BOTH)
