@@ -35,16 +35,14 @@ constexpr std::array kControls{
                   {192, 255, 192},
                   {Family::MsSansSerif, 12}},
 };
+constexpr ControlNames kName{kControls};
+
 // The label cannot take the focus, so the button holds it from the start.
-constexpr std::array kFocusOrder{"Label1", "Command1"};
+constexpr std::array kFocusOrder{kName("Label1"), kName("Command1")};
 constexpr ScreenDesign kDesign{
     {"Casi possibili", {253, 255, 255}, true, 11880, 8520}, kControls, kFocusOrder};
 
-void torna() {
-    host::ScreenHost::unload(host::ScreenId::Form2);
-}
-
-constexpr std::array<ClickHandler, 1> kClicks{{{"Command1", torna}}};
+constexpr std::array kClicks{Click<Form2>{kName("Command1"), &Form2::torna}};
 
 // Cell (i, j) holds the pair (i, j): the first die's face grows downwards, the second's to the
 // right. Its first die stands on a lattice, save for the few cells below.
@@ -117,8 +115,12 @@ ScreenWindow* Form2::build() {
             mostraCella(window, riga, colonna);
         }
     }
-    connectClicks(window, kClicks);
+    connectClicks<Form2>(window, kClicks, *this);
     return window;
+}
+
+void Form2::torna() {
+    host().unload(host::ScreenId::Form2);
 }
 
 }  // namespace catalogue

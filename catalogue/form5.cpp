@@ -6,15 +6,11 @@
 #include <array>
 
 #include "catalogue/casifavorevoli.h"
-#include "shell/host/screenhost.h"
-#include "shell/toolkit/screenbuilder.h"
-#include "shell/toolkit/screenwindow.h"
 
 namespace catalogue {
 namespace {
 
 using namespace toolkit;
-using host::ScreenHost;
 using host::ScreenId;
 
 constexpr Rgb kWhite{255, 255, 255};
@@ -62,42 +58,32 @@ constexpr std::array<ControlDesign, kLabelControls.size() + kCells> controls() {
 
 constexpr std::array kControls = controls();
 
-constexpr std::array kFocusOrder{"C2", "C4",  "C7",  "C12", "C9", "C6",
-                                 "C3", "C10", "C11", "C8",  "C5", "Ctorna"};
+constexpr ControlNames kName{kControls};
 
-constexpr ScreenDesign kDesign{
-    {"Casi favorevoli", {192, 255, 255}, true, 11175, 7245}, kControls, kFocusOrder};
+constexpr std::array kFocusOrder = kName(
+    std::array{"C2", "C4", "C7", "C12", "C9", "C6", "C3", "C10", "C11", "C8", "C5", "Ctorna"});
 
-template <int somma>
-void mostraSomma() {
-    ScreenHost::show(voceDellaSomma(somma).schermo);
+// A sum's button shows its screen; the last cell goes back.
+constexpr auto kClicks = []<std::size_t... I>(std::index_sequence<I...>) consteval {
+    return std::array{
+        shell::StaticClick{.button = kName(CasiFavorevoli[I].pulsante),
+                           .target = CasiFavorevoli[I].schermo}...,
+        shell::StaticClick{.button = kName("Ctorna"), .navigation = shell::Navigation::UnloadOwn},
+    };
 }
-
-void torna() {
-    ScreenHost::unload(ScreenId::Form5);
-}
-
-constexpr std::array<ClickHandler, kCells> kClicks{{
-    {"C2", mostraSomma<2>},
-    {"C3", mostraSomma<3>},
-    {"C4", mostraSomma<4>},
-    {"C5", mostraSomma<5>},
-    {"C6", mostraSomma<6>},
-    {"C7", mostraSomma<7>},
-    {"C8", mostraSomma<8>},
-    {"C9", mostraSomma<9>},
-    {"C10", mostraSomma<10>},
-    {"C11", mostraSomma<11>},
-    {"C12", mostraSomma<12>},
-    {"Ctorna", torna},
-}};
+(std::make_index_sequence<CasiFavorevoli.size()>{});
 
 }  // namespace
 
-ScreenWindow* Form5::build() {
-    ScreenWindow* window = buildScreen(kDesign);
-    connectClicks(window, kClicks);
-    return window;
-}
+constexpr shell::StaticScreenDesign kForm5{
+    .id = ScreenId::Form5,
+    .screen = {{.caption = "Casi favorevoli",
+                .background = {192, 255, 255},
+                .clientWidth = 11175,
+                .clientHeight = 7245},
+               kControls,
+               kFocusOrder},
+    .clicks = kClicks,
+};
 
 }  // namespace catalogue

@@ -3,7 +3,6 @@
 
 #include "catalogue/sumscreen.h"
 
-#include <QAbstractButton>
 #include <array>
 
 #include "catalogue/casifavorevoli.h"
@@ -49,7 +48,12 @@ constexpr std::array kControlli = [] {
     return all;
 }();
 
-constexpr std::array kFocusOrder{"Ctorna"};
+// Every sum screen has the same controls, in its own places.
+constexpr ControlNames kName{kControlli[0]};
+
+constexpr std::array kFocusOrder{kName("Ctorna")};
+
+constexpr std::array kClicks{Click<SumScreen>{kName("Ctorna"), &SumScreen::torna}};
 
 // One name per colour and face, the same on every sum screen; a screen never shows a colour's
 // face twice, so the names stay unique.
@@ -78,10 +82,12 @@ ScreenWindow* SumScreen::build() {
         mostraCoppia(window, c.coppia, DieSize::Large, c.giallo.left, c.giallo.top,
                      {c.azzurro.left - c.giallo.left, c.azzurro.top - c.giallo.top}, nomi);
     }
-    const host::ScreenId schermo = voce.schermo;
-    QObject::connect(control<QAbstractButton>(window, "Ctorna"), &QAbstractButton::clicked, window,
-                     [schermo] { host::ScreenHost::unload(schermo); });
+    connectClicks<SumScreen>(window, kClicks, *this);
     return window;
+}
+
+void SumScreen::torna() {
+    host().unload(voceDellaSomma(sum_).schermo);
 }
 
 }  // namespace catalogue

@@ -76,7 +76,7 @@ const QImage& clipArtDueDadi() {
     return image;
 }
 
-void mostraClipArt(toolkit::ScreenWindow* window, const char* name) {
+void mostraClipArt(toolkit::ScreenWindow* window, toolkit::ControlName name) {
     auto* picture = toolkit::control<toolkit::PictureElement>(window, name);
     picture->setImage(clipArtDueDadi());
     picture->setAccessibleName(QStringLiteral("disegno di due dadi"));

@@ -4,10 +4,12 @@
 #include <QApplication>
 
 #include "shell/host/screenhost.h"
+#include "shell/screens.h"
 #include "shell/toolkit/fonts.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     toolkit::installFontStandIns();
-    return host::ScreenHost::start();
+    host::ScreenHost screens(shell::everyScreen());
+    return screens.start();
 }

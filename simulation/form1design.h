@@ -230,6 +230,19 @@ constexpr std::array<ControlDesign, kFisse.size() + kPerRiga * kRighe> controlli
 
 inline constexpr auto kControlli = controlli();
 
+inline constexpr ControlNames kNome{kControlli};
+
+constexpr std::array<const char*, kRighe> nomi(const std::array<Testo, kRighe>& testi) {
+    std::array<const char*, kRighe> tutti{};
+    for (std::size_t i = 0; i < testi.size(); ++i) {
+        tutti[i] = testi[i].c_str();
+    }
+    return tutti;
+}
+
+inline constexpr auto kConteggi = kNome(nomi(kNomiConteggi));
+inline constexpr auto kFrequenze = kNome(nomi(kNomiFrequenze));
+
 constexpr std::array<const char*, 2 * kRighe + 7> ordineFuoco() {
     std::array<const char*, 2 * kRighe + 7> ordine{};
     std::size_t k = 0;
@@ -249,7 +262,7 @@ constexpr std::array<const char*, 2 * kRighe + 7> ordineFuoco() {
     return ordine;
 }
 
-inline constexpr auto kOrdineFuoco = ordineFuoco();
+inline constexpr auto kOrdineFuoco = kNome(ordineFuoco());
 
 inline constexpr ScreenDesign kSchermo{
     {"Simulazione", kRosa, true, 11880, 8295}, kControlli, kOrdineFuoco};
