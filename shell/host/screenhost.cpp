@@ -3,7 +3,7 @@
 
 #include "shell/host/screenhost.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <stdexcept>
 
 #include "shell/toolkit/screenwindow.h"
@@ -36,7 +36,7 @@ const ScreenHost::Entry& ScreenHost::entry(ScreenId id) const {
 
 int ScreenHost::start() {
     show(ScreenId::Form3);
-    return QApplication::exec();
+    return QCoreApplication::exec();
 }
 
 void ScreenHost::show(ScreenId id) {
@@ -79,7 +79,7 @@ void ScreenHost::endProgram() {
             e.window->hide();
         }
     }
-    QApplication::exit(0);
+    QCoreApplication::exit(0);
 }
 
 bool ScreenHost::isOpen(ScreenId id) const {
