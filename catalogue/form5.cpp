@@ -64,14 +64,16 @@ constexpr std::array kFocusOrder = kName(
     std::array{"C2", "C4", "C7", "C12", "C9", "C6", "C3", "C10", "C11", "C8", "C5", "Ctorna"});
 
 // A sum's button shows its screen; the last cell goes back.
-constexpr auto kClicks = []<std::size_t... I>(std::index_sequence<I...>) consteval {
+template <std::size_t... I>
+consteval auto clicks(std::index_sequence<I...> /*sums*/) {
     return std::array{
         shell::StaticClick{.button = kName(CasiFavorevoli[I].pulsante),
                            .target = CasiFavorevoli[I].schermo}...,
         shell::StaticClick{.button = kName("Ctorna"), .navigation = shell::Navigation::UnloadOwn},
     };
 }
-(std::make_index_sequence<CasiFavorevoli.size()>{});
+
+constexpr auto kClicks = clicks(std::make_index_sequence<CasiFavorevoli.size()>{});
 
 }  // namespace
 

@@ -16,6 +16,8 @@ packages=(
   dbus at-spi2-core python3-pyatspi
   # the fuzz target: clang with its libFuzzer runtime
   clang libclang-rt-14-dev
+  # the naming rule and braces, checked by scripts/tidy.sh
+  clang-tidy
   # checking the installed menu entry and AppStream record, and building the .deb
   desktop-file-utils appstream dpkg-dev file
 )

@@ -19,6 +19,7 @@ run_suites() {
 
 echo "== build and tests"
 run_suites build
+scripts/tidy.sh build
 echo "== build and tests with AddressSanitizer and UndefinedBehaviorSanitizer"
 run_suites build-asan -DDUEDADI_SANITIZE=ON -DDUEDADI_BENCHMARKS=OFF
 if [ -x scripts/run-fuzz.sh ]; then

@@ -27,7 +27,7 @@ inline constexpr int kPrimaSomma = 2;
 // A short text made at compile time, for the names and captions that carry a row's number.
 struct Testo {
     std::array<char, 40> lettere{};
-    constexpr const char* c_str() const { return lettere.data(); }
+    constexpr const char* testo() const { return lettere.data(); }
 };
 
 constexpr Testo componi(std::string_view prima, int numero, std::string_view dopo) {
@@ -202,28 +202,28 @@ constexpr std::array<ControlDesign, kFisse.size() + kPerRiga * kRighe> controlli
         const std::size_t r = std::size_t(i);
         const RigaRisultato& riga = kRigheRisultato[r];
         const int y = topRiga(i);
-        tutti[k++] = {riga.didascalia,    Kind::Label,   kDidascalie[r].c_str(),
+        tutti[k++] = {riga.didascalia,    Kind::Label,   kDidascalie[r].testo(),
                       postoDidascalia(i), kSystemColour, kGrande};
         tutti[k++] = {riga.volte,          Kind::Label,   " volte",
                       {9000, y, 615, 375}, kSystemColour, kGrande};
         tutti[k++] = {riga.teorica,          Kind::Label,   riga.probabilita,
                       {10680, y, 1215, 375}, kSystemColour, kGrande};
-        tutti[k++] = {kNomiConteggi[r].c_str(),
+        tutti[k++] = {kNomiConteggi[r].testo(),
                       Kind::TextBox,
                       "",
                       {8160, y, 855, 375},
                       kSystemColour,
                       kPiccolo,
                       Align::Left,
-                      kDidascalie[r].c_str()};
-        tutti[k++] = {kNomiFrequenze[r].c_str(),
+                      kDidascalie[r].testo()};
+        tutti[k++] = {kNomiFrequenze[r].testo(),
                       Kind::TextBox,
                       "",
                       {9840, y, 735, 360},
                       kSystemColour,
                       kNormale,
                       Align::Left,
-                      kNomiAccessibiliFrequenze[r].c_str()};
+                      kNomiAccessibiliFrequenze[r].testo()};
     }
     return tutti;
 }
@@ -235,7 +235,7 @@ inline constexpr ControlNames kNome{kControlli};
 constexpr std::array<const char*, kRighe> nomi(const std::array<Testo, kRighe>& testi) {
     std::array<const char*, kRighe> tutti{};
     for (std::size_t i = 0; i < testi.size(); ++i) {
-        tutti[i] = testi[i].c_str();
+        tutti[i] = testi[i].testo();
     }
     return tutti;
 }
@@ -249,12 +249,12 @@ constexpr std::array<const char*, 2 * kRighe + 7> ordineFuoco() {
     ordine[k++] = "n";
     ordine[k++] = "Picture1";
     for (const Testo& nome : kNomiConteggi) {
-        ordine[k++] = nome.c_str();
+        ordine[k++] = nome.testo();
     }
     ordine[k++] = "Command1";
     ordine[k++] = "Command2";
     for (const Testo& nome : kNomiFrequenze) {
-        ordine[k++] = nome.c_str();
+        ordine[k++] = nome.testo();
     }
     ordine[k++] = "Text3";
     ordine[k++] = "Text4";

@@ -98,13 +98,16 @@ class ControlNames {
 
     template <std::size_t N>
     consteval std::array<ControlName, N> operator()(const std::array<const char*, N>& names) const {
-        return [&]<std::size_t... I>(std::index_sequence<I...>) consteval {
-            return std::array<ControlName, N>{(*this)(names[I])...};
-        }
-        (std::make_index_sequence<N>{});
+        return each(names, std::make_index_sequence<N>{});
     }
 
   private:
+    template <std::size_t N, std::size_t... I>
+    consteval std::array<ControlName, N> each(const std::array<const char*, N>& names,
+                                              std::index_sequence<I...> /*indices*/) const {
+        return {(*this)(names[I])...};
+    }
+
     std::span<const ControlDesign> controls_;
 };
 

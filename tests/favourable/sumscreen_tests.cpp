@@ -164,8 +164,9 @@ void SumScreenTests::picturesOfEachPair() {
         const DieFace yellow{Die::First, c.coppia.first, DieSize::Large};
         const DieFace cyan{Die::Second, c.coppia.second, DieSize::Large};
         for (auto [face, place] : {std::pair{yellow, c.giallo}, std::pair{cyan, c.azzurro}}) {
+            const QPoint at = pixels(place);
             const auto found = std::find_if(elements.begin(), elements.end(),
-                                            [&](auto* e) { return e->pos() == pixels(place); });
+                                            [at](auto* e) { return e->pos() == at; });
             QVERIFY2(found != elements.end(), qPrintable(catalogue::nomeAccessibile(face)));
             toolkit::PictureElement* element = *found;
             QCOMPARE(largeFaceOf(element), std::optional(face));

@@ -153,7 +153,13 @@ class HostTests : public QObject {
 
     // A host holds only the screens it was given; asking for another is an error, not a crash.
     void aScreenWithoutAMakerCannotBeShown() {
-        QVERIFY_THROWS_EXCEPTION(std::logic_error, host_->show(ScreenId::Form1));
+        bool refused = false;
+        try {
+            host_->show(ScreenId::Form1);
+        } catch (const std::logic_error&) {
+            refused = true;
+        }
+        QVERIFY(refused);
         QVERIFY(!host_->isOpen(ScreenId::Form1));
         QVERIFY(!host_->instance(ScreenId::Form1));
     }

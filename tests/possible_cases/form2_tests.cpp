@@ -117,9 +117,9 @@ class Form2Tests : public QObject {
         QVERIFY(window);
         QSet<QString> nomi;
         std::map<QString, int> perFaccia;
-        static const QRegularExpression elemento(QStringLiteral("^(Image\\d+)\\((\\d+)\\)$"));
+        static const QRegularExpression kElemento(QStringLiteral("^(Image\\d+)\\((\\d+)\\)$"));
         for (const PictureElement* e : window->findChildren<PictureElement*>()) {
-            const auto trovato = elemento.match(e->objectName());
+            const auto trovato = kElemento.match(e->objectName());
             QVERIFY2(trovato.hasMatch(), qPrintable(e->objectName()));
             QVERIFY2(mostra.count(trovato.captured(1)), qPrintable(e->objectName()));
             QCOMPARE(e->accessibleName(), mostra.at(trovato.captured(1)));

@@ -56,7 +56,7 @@ struct Visto {
 };
 
 // Polls from inside the run, which keeps events going once the dialog shows.
-enum class Fine { lasciaFinire, annulla, esc };
+enum class Fine { LasciaFinire, Annulla, Esc };
 
 QTimer* osserva(const Banco& banco, Visto& visto, Fine fine) {
     auto* timer = new QTimer;
@@ -76,9 +76,9 @@ QTimer* osserva(const Banco& banco, Visto& visto, Fine fine) {
         QTest::mouseClick(banco.finestra()->windowHandle(), Qt::LeftButton, {},
                           torna->mapTo(banco.finestra(), torna->rect().center()));
         visto.aperta = banco.host().isOpen(ScreenId::Form1);
-        if (fine == Fine::annulla) {
+        if (fine == Fine::Annulla) {
             QTest::mouseClick(d->findChild<QAbstractButton*>("Annulla"), Qt::LeftButton);
-        } else if (fine == Fine::esc) {
+        } else if (fine == Fine::Esc) {
             QTest::keyClick(d->windowHandle(), Qt::Key_Escape);
         }
         timer->stop();
@@ -99,8 +99,8 @@ class ProgressTests : public QObject, public schermo::Banco {
 
     void annullaStopsTheRun_data() {
         QTest::addColumn<Fine>("fine");
-        QTest::newRow("Annulla clicked") << Fine::annulla;
-        QTest::newRow("Esc") << Fine::esc;
+        QTest::newRow("Annulla clicked") << Fine::Annulla;
+        QTest::newRow("Esc") << Fine::Esc;
     }
 
     void annullaStopsTheRun() {
@@ -143,7 +143,7 @@ class ProgressTests : public QObject, public schermo::Banco {
         usaSorgenteLenta(*this);
         apri();
         Visto visto;
-        std::unique_ptr<QTimer> timer(osserva(*this, visto, Fine::lasciaFinire));
+        std::unique_ptr<QTimer> timer(osserva(*this, visto, Fine::LasciaFinire));
         esegui(n);
         QVERIFY(visto.dialogo);
         QVERIFY(!dialogo(*this));
