@@ -45,9 +45,8 @@ void Form5Tests::cleanup() {
 }
 
 void Form5Tests::tabWalksTheFocusOrder() {
-    host_->show(ScreenId::Form5);
-    QWidget* menu = host_->window(ScreenId::Form5);
-    QVERIFY(QTest::qWaitForWindowActive(menu));
+    QWidget* menu = support::open(*host_, ScreenId::Form5, support::Wait::Active);
+    QVERIFY(menu);
 
     QStringList walked;
     for (int i = 0; i < 13; ++i) {
@@ -61,8 +60,7 @@ void Form5Tests::tabWalksTheFocusOrder() {
 }
 
 void Form5Tests::enterOnOpeningShowsTheSumOfTwo() {
-    host_->show(ScreenId::Form5);
-    QVERIFY(QTest::qWaitForWindowActive(host_->window(ScreenId::Form5)));
+    QVERIFY(support::open(*host_, ScreenId::Form5, support::Wait::Active));
     QTRY_COMPARE(QApplication::focusWidget(), support::control(*host_, ScreenId::Form5, "C2"));
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);

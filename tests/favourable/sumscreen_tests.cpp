@@ -92,9 +92,8 @@ void SumScreenTests::cleanup() {
 void SumScreenTests::opensWithItsTexts() {
     QFETCH(int, sum);
     const VoceCasiFavorevoli& voce = voceDellaSomma(sum);
-    host_->show(voce.schermo);
-    QWidget* window = host_->window(voce.schermo);
-    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QWidget* window = support::open(*host_, voce.schermo);
+    QVERIFY(window);
     QVERIFY(window->isMaximized());
     QCOMPARE(window->windowTitle(), QString::fromUtf8(voce.titolo));
     QCOMPARE(window->palette().color(QPalette::Window), kLightGreen);
@@ -112,9 +111,8 @@ void SumScreenTests::opensWithItsTexts() {
 void SumScreenTests::tornaIsTheOnlyStop() {
     QFETCH(int, sum);
     const ScreenId screen = host::sumScreen(sum);
-    host_->show(screen);
-    QWidget* window = host_->window(screen);
-    QVERIFY(QTest::qWaitForWindowActive(window));
+    QWidget* window = support::open(*host_, screen, support::Wait::Active);
+    QVERIFY(window);
     auto* torna = support::control<QAbstractButton>(*host_, screen, "Ctorna");
     QVERIFY(torna);
     QTRY_COMPARE(QApplication::focusWidget(), torna);

@@ -331,9 +331,8 @@ class Form2Tests : public QObject {
     // The way a pupil comes and goes: from the two-dice screen and back to it, twice, each time
     // the same 36 cells.
     void fromTheTwoDiceScreenAndBack() {
-        host_->show(ScreenId::Form4);
-        QWidget* dueDadi = host_->window(ScreenId::Form4);
-        QVERIFY(QTest::qWaitForWindowExposed(dueDadi));
+        QWidget* dueDadi = support::open(*host_, ScreenId::Form4);
+        QVERIFY(dueDadi);
         for (int volta = 0; volta < 2; ++volta) {
             QTest::mouseClick(dueDadi->findChild<QAbstractButton*>("Casiposs"), Qt::LeftButton);
             QTRY_VERIFY(host_->isOpen(ScreenId::Form2));
