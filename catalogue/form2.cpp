@@ -21,19 +21,19 @@ constexpr const char* kIntestazione =
     "anche equiprobabili se i dadi non sono truccati.";
 
 constexpr std::array kControls{
-    ControlDesign{"Label1",
-                  Kind::Label,
-                  kIntestazione,
-                  {1560, 0, 8175, 735},
-                  {255, 255, 255},
-                  {Family::MsSansSerif, 13.5},
-                  Align::Centre},
-    ControlDesign{"Command1",
-                  Kind::Button,
-                  "TORNA ",
-                  {4920, 7920, 1815, 375},
-                  {192, 255, 192},
-                  {Family::MsSansSerif, 12}},
+    ControlDesign{.name = "Label1",
+                  .kind = Kind::Label,
+                  .caption = kIntestazione,
+                  .place = {1560, 0, 8175, 735},
+                  .background = {255, 255, 255},
+                  .font = {Family::MsSansSerif, 13.5},
+                  .align = Align::Centre},
+    ControlDesign{.name = "Command1",
+                  .kind = Kind::Button,
+                  .caption = "TORNA ",
+                  .place = {4920, 7920, 1815, 375},
+                  .background = {192, 255, 192},
+                  .font = {Family::MsSansSerif, 12}},
 };
 constexpr ControlNames kName{kControls};
 

@@ -31,15 +31,20 @@ constexpr TwipsRect cell(std::size_t index) {
             kButtonWidth, kButtonHeight};
 }
 
-// clang-format off
 constexpr std::array kLabelControls{
-    ControlDesign{"Label1(0)", Kind::Label, "Nel lancio di due dadi", {3960, 480, 3255, 375},
-                  kWhite, kLabelFont},
-    ControlDesign{"Label1(1)", Kind::Label,
-                  "I possibili risultati sono   2  3  4  5  6  7  8  9  10  11  12",
-                  {1680, 1080, 7815, 375}, kWhite, kLabelFont},
+    ControlDesign{.name = "Label1(0)",
+                  .kind = Kind::Label,
+                  .caption = "Nel lancio di due dadi",
+                  .place = {3960, 480, 3255, 375},
+                  .background = kWhite,
+                  .font = kLabelFont},
+    ControlDesign{.name = "Label1(1)",
+                  .kind = Kind::Label,
+                  .caption = "I possibili risultati sono   2  3  4  5  6  7  8  9  10  11  12",
+                  .place = {1680, 1080, 7815, 375},
+                  .background = kWhite,
+                  .font = kLabelFont},
 };
-// clang-format on
 
 // A sum's button shows the heading of its screen, so the two cannot drift apart.
 constexpr std::array<ControlDesign, kLabelControls.size() + kCells> controls() {
@@ -50,9 +55,19 @@ constexpr std::array<ControlDesign, kLabelControls.size() + kCells> controls() {
     }
     for (std::size_t i = 0; i < CasiFavorevoli.size(); ++i) {
         const VoceCasiFavorevoli& voce = CasiFavorevoli[i];
-        all[n++] = {voce.pulsante, Kind::Button, voce.intestazione, cell(i), kCyan, kButtonFont};
+        all[n++] = {.name = voce.pulsante,
+                    .kind = Kind::Button,
+                    .caption = voce.intestazione,
+                    .place = cell(i),
+                    .background = kCyan,
+                    .font = kButtonFont};
     }
-    all[n] = ControlDesign{"Ctorna", Kind::Button, "Torna", cell(kCells - 1), kCyan, kButtonFont};
+    all[n] = ControlDesign{.name = "Ctorna",
+                           .kind = Kind::Button,
+                           .caption = "Torna",
+                           .place = cell(kCells - 1),
+                           .background = kCyan,
+                           .font = kButtonFont};
     return all;
 }
 

@@ -22,23 +22,35 @@ constexpr FontSpec kLabelFont{Family::SnapItc, 15.75};
 constexpr FontSpec kTornaFont{Family::SnapItc, 14.25};
 constexpr int kLabelWidth = 7215;
 
-// clang-format off
-constexpr std::array<ControlDesign, 4> controlli(const VoceCasiFavorevoli& voce)
-{
+constexpr std::array<ControlDesign, 4> controlli(const VoceCasiFavorevoli& voce) {
     const Impaginazione& p = voce.posti;
-    return {{
-        {"Label1(0)", Kind::Label, voce.intestazione,
-         {p.intestazione.left, p.intestazione.top, kLabelWidth, 975}, kLightGreen, kLabelFont},
-        {"Label1(1)", Kind::Label, voce.fraseCasi,
-         {p.fraseCasi.left, p.fraseCasi.top, kLabelWidth, 1095}, kLightGreen, kLabelFont},
-        {"Label1(2)", Kind::Label, voce.fraseProbabilita,
-         {p.fraseProbabilita.left, p.fraseProbabilita.top, kLabelWidth, 975}, kLightGreen,
-         kLabelFont},
-        {"Ctorna", Kind::Button, "Torna", {p.torna.left, p.torna.top, 2415, 855}, kGreen,
-         kTornaFont},
-    }};
+    return {
+        ControlDesign{.name = "Label1(0)",
+                      .kind = Kind::Label,
+                      .caption = voce.intestazione,
+                      .place = {p.intestazione.left, p.intestazione.top, kLabelWidth, 975},
+                      .background = kLightGreen,
+                      .font = kLabelFont},
+        ControlDesign{.name = "Label1(1)",
+                      .kind = Kind::Label,
+                      .caption = voce.fraseCasi,
+                      .place = {p.fraseCasi.left, p.fraseCasi.top, kLabelWidth, 1095},
+                      .background = kLightGreen,
+                      .font = kLabelFont},
+        ControlDesign{.name = "Label1(2)",
+                      .kind = Kind::Label,
+                      .caption = voce.fraseProbabilita,
+                      .place = {p.fraseProbabilita.left, p.fraseProbabilita.top, kLabelWidth, 975},
+                      .background = kLightGreen,
+                      .font = kLabelFont},
+        ControlDesign{.name = "Ctorna",
+                      .kind = Kind::Button,
+                      .caption = "Torna",
+                      .place = {p.torna.left, p.torna.top, 2415, 855},
+                      .background = kGreen,
+                      .font = kTornaFont},
+    };
 }
-// clang-format on
 
 constexpr std::array kControlli = [] {
     std::array<std::array<ControlDesign, 4>, CasiFavorevoli.size()> all{};
