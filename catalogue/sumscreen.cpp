@@ -22,27 +22,22 @@ constexpr FontSpec kLabelFont{Family::SnapItc, 15.75};
 constexpr FontSpec kTornaFont{Family::SnapItc, 14.25};
 constexpr int kLabelWidth = 7215;
 
+// The three sentences share their colour, face and width; only the place and height are their own.
+constexpr ControlDesign frase(const char* nome, const char* testo, Posto posto, int altezza) {
+    return {.name = nome,
+            .kind = Kind::Label,
+            .caption = testo,
+            .place = {posto.left, posto.top, kLabelWidth, altezza},
+            .background = kLightGreen,
+            .font = kLabelFont};
+}
+
 constexpr std::array<ControlDesign, 4> controlli(const VoceCasiFavorevoli& voce) {
     const Impaginazione& p = voce.posti;
     return {
-        ControlDesign{.name = "Label1(0)",
-                      .kind = Kind::Label,
-                      .caption = voce.intestazione,
-                      .place = {p.intestazione.left, p.intestazione.top, kLabelWidth, 975},
-                      .background = kLightGreen,
-                      .font = kLabelFont},
-        ControlDesign{.name = "Label1(1)",
-                      .kind = Kind::Label,
-                      .caption = voce.fraseCasi,
-                      .place = {p.fraseCasi.left, p.fraseCasi.top, kLabelWidth, 1095},
-                      .background = kLightGreen,
-                      .font = kLabelFont},
-        ControlDesign{.name = "Label1(2)",
-                      .kind = Kind::Label,
-                      .caption = voce.fraseProbabilita,
-                      .place = {p.fraseProbabilita.left, p.fraseProbabilita.top, kLabelWidth, 975},
-                      .background = kLightGreen,
-                      .font = kLabelFont},
+        frase("Label1(0)", voce.intestazione, p.intestazione, 975),
+        frase("Label1(1)", voce.fraseCasi, p.fraseCasi, 1095),
+        frase("Label1(2)", voce.fraseProbabilita, p.fraseProbabilita, 975),
         ControlDesign{.name = "Ctorna",
                       .kind = Kind::Button,
                       .caption = "Torna",
