@@ -6,10 +6,12 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 dir=${1:-build}
+jobs=$(nproc)
+((jobs > 6)) && jobs=6
 
 # The build's own compile commands, so that clang-tidy sees what the compiler sees.
 cmake -S . -B "$dir" -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
-cmake --build "$dir" -j"$(nproc)" >/dev/null
+cmake --build "$dir" -j"$jobs" >/dev/null
 
 # Not checked: the engine and its suites and the packaging, not yet brought to the naming rule, and
 # the file that exists to fail to compile.
@@ -28,7 +30,7 @@ for entry in json.load(open(sys.argv[1] + "/compile_commands.json")):
 report=$(mktemp)
 trap 'rm -f "$report"' EXIT
 printf '%s\n' "${files[@]}" |
-  xargs -P "$(nproc)" -n 4 clang-tidy-14 -p "$dir" --quiet --extra-arg=-Wno-unknown-warning-option \
+  xargs -P "$jobs" -n 4 clang-tidy-14 -p "$dir" --quiet --extra-arg=-Wno-unknown-warning-option \
     >"$report" 2>&1 || true
 
 if grep -E '(warning|error):' "$report" | sort -u | grep .; then
