@@ -11,22 +11,23 @@
 #include <QLineEdit>
 
 #include "shell/host/screenhost.h"
+#include "shell/screens.h"
 #include "shell/toolkit/fonts.h"
 #include "shell/toolkit/screenbuilder.h"
 #include "shell/toolkit/screenwindow.h"
 
-using host::ScreenHost;
 using host::ScreenId;
 
 namespace {
 
 void visualizzaRisultati(benchmark::State& state) {
     const auto n = state.range(0);
-    ScreenHost::show(ScreenId::Form1);
-    toolkit::ScreenWindow* finestra = ScreenHost::window(ScreenId::Form1);
-    toolkit::control<QLineEdit>(finestra, "n")->setText(QString::number(n));
-    auto* visualizza = toolkit::control<QAbstractButton>(finestra, "Command1");
-    auto* text4 = toolkit::control<QLineEdit>(finestra, "Text4");
+    host::ScreenHost screens(shell::everyScreen());
+    screens.show(ScreenId::Form1);
+    toolkit::ScreenWindow* finestra = screens.window(ScreenId::Form1);
+    finestra->findChild<QLineEdit*>("n")->setText(QString::number(n));
+    auto* visualizza = finestra->findChild<QAbstractButton*>("Command1");
+    auto* text4 = finestra->findChild<QLineEdit*>("Text4");
     for (auto _ : state) {
         text4->clear();
         visualizza->click();
@@ -35,7 +36,7 @@ void visualizzaRisultati(benchmark::State& state) {
         }
     }
     state.SetItemsProcessed(state.iterations() * n);
-    ScreenHost::unload(ScreenId::Form1);
+    screens.unload(ScreenId::Form1);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
@@ -56,6 +57,5 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    ScreenHost::reset();
     return 0;
 }

@@ -21,30 +21,28 @@ constexpr const char* kIntestazione =
     "anche equiprobabili se i dadi non sono truccati.";
 
 constexpr std::array kControls{
-    ControlDesign{"Label1",
-                  Kind::Label,
-                  kIntestazione,
-                  {1560, 0, 8175, 735},
-                  {255, 255, 255},
-                  {Family::MsSansSerif, 13.5},
-                  Align::Centre},
-    ControlDesign{"Command1",
-                  Kind::Button,
-                  "TORNA ",
-                  {4920, 7920, 1815, 375},
-                  {192, 255, 192},
-                  {Family::MsSansSerif, 12}},
+    ControlDesign{.name = "Label1",
+                  .kind = Kind::Label,
+                  .caption = kIntestazione,
+                  .place = {1560, 0, 8175, 735},
+                  .background = {255, 255, 255},
+                  .font = {Family::MsSansSerif, 13.5},
+                  .align = Align::Centre},
+    ControlDesign{.name = "Command1",
+                  .kind = Kind::Button,
+                  .caption = "TORNA ",
+                  .place = {4920, 7920, 1815, 375},
+                  .background = {192, 255, 192},
+                  .font = {Family::MsSansSerif, 12}},
 };
+constexpr ControlNames kName{kControls};
+
 // The label cannot take the focus, so the button holds it from the start.
-constexpr std::array kFocusOrder{"Label1", "Command1"};
+constexpr std::array kFocusOrder{kName("Label1"), kName("Command1")};
 constexpr ScreenDesign kDesign{
     {"Casi possibili", {253, 255, 255}, true, 11880, 8520}, kControls, kFocusOrder};
 
-void torna() {
-    host::ScreenHost::unload(host::ScreenId::Form2);
-}
-
-constexpr std::array<ClickHandler, 1> kClicks{{{"Command1", torna}}};
+constexpr std::array kClicks{Click<Form2>{kName("Command1"), &Form2::torna}};
 
 // Cell (i, j) holds the pair (i, j): the first die's face grows downwards, the second's to the
 // right. Its first die stands on a lattice, save for the few cells below.
@@ -117,8 +115,12 @@ ScreenWindow* Form2::build() {
             mostraCella(window, riga, colonna);
         }
     }
-    connectClicks(window, kClicks);
+    connectClicks<Form2>(window, kClicks, *this);
     return window;
+}
+
+void Form2::torna() {
+    host().unload(host::ScreenId::Form2);
 }
 
 }  // namespace catalogue

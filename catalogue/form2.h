@@ -3,14 +3,18 @@
 
 #pragma once
 
-#include "shell/host/screen.h"
+#include "shell/host/screenhost.h"
 
 namespace catalogue {
 
 // "Casi possibili": the 36 ordered pairs of a throw of two dice.
 class Form2 : public host::Screen {
   public:
+    using host::Screen::Screen;
     toolkit::ScreenWindow* build() override;
+
+    // "TORNA ".
+    void torna();
 };
 
 }  // namespace catalogue

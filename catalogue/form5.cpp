@@ -6,15 +6,11 @@
 #include <array>
 
 #include "catalogue/casifavorevoli.h"
-#include "shell/host/screenhost.h"
-#include "shell/toolkit/screenbuilder.h"
-#include "shell/toolkit/screenwindow.h"
 
 namespace catalogue {
 namespace {
 
 using namespace toolkit;
-using host::ScreenHost;
 using host::ScreenId;
 
 constexpr Rgb kWhite{255, 255, 255};
@@ -35,15 +31,20 @@ constexpr TwipsRect cell(std::size_t index) {
             kButtonWidth, kButtonHeight};
 }
 
-// clang-format off
 constexpr std::array kLabelControls{
-    ControlDesign{"Label1(0)", Kind::Label, "Nel lancio di due dadi", {3960, 480, 3255, 375},
-                  kWhite, kLabelFont},
-    ControlDesign{"Label1(1)", Kind::Label,
-                  "I possibili risultati sono   2  3  4  5  6  7  8  9  10  11  12",
-                  {1680, 1080, 7815, 375}, kWhite, kLabelFont},
+    ControlDesign{.name = "Label1(0)",
+                  .kind = Kind::Label,
+                  .caption = "Nel lancio di due dadi",
+                  .place = {3960, 480, 3255, 375},
+                  .background = kWhite,
+                  .font = kLabelFont},
+    ControlDesign{.name = "Label1(1)",
+                  .kind = Kind::Label,
+                  .caption = "I possibili risultati sono   2  3  4  5  6  7  8  9  10  11  12",
+                  .place = {1680, 1080, 7815, 375},
+                  .background = kWhite,
+                  .font = kLabelFont},
 };
-// clang-format on
 
 // A sum's button shows the heading of its screen, so the two cannot drift apart.
 constexpr std::array<ControlDesign, kLabelControls.size() + kCells> controls() {
@@ -54,50 +55,52 @@ constexpr std::array<ControlDesign, kLabelControls.size() + kCells> controls() {
     }
     for (std::size_t i = 0; i < CasiFavorevoli.size(); ++i) {
         const VoceCasiFavorevoli& voce = CasiFavorevoli[i];
-        all[n++] = {voce.pulsante, Kind::Button, voce.intestazione, cell(i), kCyan, kButtonFont};
+        all[n++] = {.name = voce.pulsante,
+                    .kind = Kind::Button,
+                    .caption = voce.intestazione,
+                    .place = cell(i),
+                    .background = kCyan,
+                    .font = kButtonFont};
     }
-    all[n] = ControlDesign{"Ctorna", Kind::Button, "Torna", cell(kCells - 1), kCyan, kButtonFont};
+    all[n] = ControlDesign{.name = "Ctorna",
+                           .kind = Kind::Button,
+                           .caption = "Torna",
+                           .place = cell(kCells - 1),
+                           .background = kCyan,
+                           .font = kButtonFont};
     return all;
 }
 
 constexpr std::array kControls = controls();
 
-constexpr std::array kFocusOrder{"C2", "C4",  "C7",  "C12", "C9", "C6",
-                                 "C3", "C10", "C11", "C8",  "C5", "Ctorna"};
+constexpr ControlNames kName{kControls};
 
-constexpr ScreenDesign kDesign{
-    {"Casi favorevoli", {192, 255, 255}, true, 11175, 7245}, kControls, kFocusOrder};
+constexpr std::array kFocusOrder = kName(
+    std::array{"C2", "C4", "C7", "C12", "C9", "C6", "C3", "C10", "C11", "C8", "C5", "Ctorna"});
 
-template <int somma>
-void mostraSomma() {
-    ScreenHost::show(voceDellaSomma(somma).schermo);
+// A sum's button shows its screen; the last cell goes back.
+template <std::size_t... I>
+consteval auto clicks(std::index_sequence<I...> /*sums*/) {
+    return std::array{
+        shell::StaticClick{.button = kName(CasiFavorevoli[I].pulsante),
+                           .target = CasiFavorevoli[I].schermo}...,
+        shell::StaticClick{.button = kName("Ctorna"), .navigation = shell::Navigation::UnloadOwn},
+    };
 }
 
-void torna() {
-    ScreenHost::unload(ScreenId::Form5);
-}
-
-constexpr std::array<ClickHandler, kCells> kClicks{{
-    {"C2", mostraSomma<2>},
-    {"C3", mostraSomma<3>},
-    {"C4", mostraSomma<4>},
-    {"C5", mostraSomma<5>},
-    {"C6", mostraSomma<6>},
-    {"C7", mostraSomma<7>},
-    {"C8", mostraSomma<8>},
-    {"C9", mostraSomma<9>},
-    {"C10", mostraSomma<10>},
-    {"C11", mostraSomma<11>},
-    {"C12", mostraSomma<12>},
-    {"Ctorna", torna},
-}};
+constexpr auto kClicks = clicks(std::make_index_sequence<CasiFavorevoli.size()>{});
 
 }  // namespace
 
-ScreenWindow* Form5::build() {
-    ScreenWindow* window = buildScreen(kDesign);
-    connectClicks(window, kClicks);
-    return window;
-}
+constexpr shell::StaticScreenDesign kForm5{
+    .id = ScreenId::Form5,
+    .screen = {{.caption = "Casi favorevoli",
+                .background = {192, 255, 255},
+                .clientWidth = 11175,
+                .clientHeight = 7245},
+               kControls,
+               kFocusOrder},
+    .clicks = kClicks,
+};
 
 }  // namespace catalogue

@@ -3,14 +3,11 @@
 
 #pragma once
 
-#include "shell/host/screen.h"
+#include "shell/staticscreen.h"
 
 namespace catalogue {
 
 // "Casi favorevoli": one button for each sum from 2 to 12.
-class Form5 : public host::Screen {
-  public:
-    toolkit::ScreenWindow* build() override;
-};
+extern const shell::StaticScreenDesign kForm5;
 
 }  // namespace catalogue

@@ -3,7 +3,6 @@
 
 #include "catalogue/sumscreen.h"
 
-#include <QAbstractButton>
 #include <array>
 
 #include "catalogue/casifavorevoli.h"
@@ -23,23 +22,30 @@ constexpr FontSpec kLabelFont{Family::SnapItc, 15.75};
 constexpr FontSpec kTornaFont{Family::SnapItc, 14.25};
 constexpr int kLabelWidth = 7215;
 
-// clang-format off
-constexpr std::array<ControlDesign, 4> controlli(const VoceCasiFavorevoli& voce)
-{
-    const Impaginazione& p = voce.posti;
-    return {{
-        {"Label1(0)", Kind::Label, voce.intestazione,
-         {p.intestazione.left, p.intestazione.top, kLabelWidth, 975}, kLightGreen, kLabelFont},
-        {"Label1(1)", Kind::Label, voce.fraseCasi,
-         {p.fraseCasi.left, p.fraseCasi.top, kLabelWidth, 1095}, kLightGreen, kLabelFont},
-        {"Label1(2)", Kind::Label, voce.fraseProbabilita,
-         {p.fraseProbabilita.left, p.fraseProbabilita.top, kLabelWidth, 975}, kLightGreen,
-         kLabelFont},
-        {"Ctorna", Kind::Button, "Torna", {p.torna.left, p.torna.top, 2415, 855}, kGreen,
-         kTornaFont},
-    }};
+// The three sentences share their colour, face and width; only the place and height are their own.
+constexpr ControlDesign frase(const char* nome, const char* testo, Posto posto, int altezza) {
+    return {.name = nome,
+            .kind = Kind::Label,
+            .caption = testo,
+            .place = {posto.left, posto.top, kLabelWidth, altezza},
+            .background = kLightGreen,
+            .font = kLabelFont};
 }
-// clang-format on
+
+constexpr std::array<ControlDesign, 4> controlli(const VoceCasiFavorevoli& voce) {
+    const Impaginazione& p = voce.posti;
+    return {
+        frase("Label1(0)", voce.intestazione, p.intestazione, 975),
+        frase("Label1(1)", voce.fraseCasi, p.fraseCasi, 1095),
+        frase("Label1(2)", voce.fraseProbabilita, p.fraseProbabilita, 975),
+        ControlDesign{.name = "Ctorna",
+                      .kind = Kind::Button,
+                      .caption = "Torna",
+                      .place = {p.torna.left, p.torna.top, 2415, 855},
+                      .background = kGreen,
+                      .font = kTornaFont},
+    };
+}
 
 constexpr std::array kControlli = [] {
     std::array<std::array<ControlDesign, 4>, CasiFavorevoli.size()> all{};
@@ -49,7 +55,12 @@ constexpr std::array kControlli = [] {
     return all;
 }();
 
-constexpr std::array kFocusOrder{"Ctorna"};
+// Every sum screen has the same controls, in its own places.
+constexpr ControlNames kName{kControlli[0]};
+
+constexpr std::array kFocusOrder{kName("Ctorna")};
+
+constexpr std::array kClicks{Click<SumScreen>{kName("Ctorna"), &SumScreen::torna}};
 
 // One name per colour and face, the same on every sum screen; a screen never shows a colour's
 // face twice, so the names stay unique.
@@ -78,10 +89,12 @@ ScreenWindow* SumScreen::build() {
         mostraCoppia(window, c.coppia, DieSize::Large, c.giallo.left, c.giallo.top,
                      {c.azzurro.left - c.giallo.left, c.azzurro.top - c.giallo.top}, nomi);
     }
-    const host::ScreenId schermo = voce.schermo;
-    QObject::connect(control<QAbstractButton>(window, "Ctorna"), &QAbstractButton::clicked, window,
-                     [schermo] { host::ScreenHost::unload(schermo); });
+    connectClicks<SumScreen>(window, kClicks, *this);
     return window;
+}
+
+void SumScreen::torna() {
+    host().unload(voceDellaSomma(sum_).schermo);
 }
 
 }  // namespace catalogue

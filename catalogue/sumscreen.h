@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "shell/host/screen.h"
+#include "shell/host/screenhost.h"
 
 namespace catalogue {
 
@@ -11,9 +11,12 @@ namespace catalogue {
 // laid out from its entry of CasiFavorevoli.
 class SumScreen : public host::Screen {
   public:
-    explicit SumScreen(int sum) : sum_(sum) {}
+    SumScreen(host::ScreenHost& host, int sum) : host::Screen(host), sum_(sum) {}
     toolkit::ScreenWindow* build() override;
     int sum() const { return sum_; }
+
+    // "Torna".
+    void torna();
 
   private:
     int sum_;

@@ -23,6 +23,7 @@ echo "== licence and copyright of every file"
 reuse lint
 echo "== build and tests"
 run_suites build
+scripts/tidy.sh build
 echo "== build and tests with AddressSanitizer and UndefinedBehaviorSanitizer"
 # The benchmarks measure the shipped build, not this one.
 run_suites build-asan -DDUEDADI_SANITIZE=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON

@@ -35,14 +35,14 @@ void drawDie(QPainter& p, QPointF centre, double size, double angle, int face) {
     p.drawPolygon(front);
 
     // Pip places on a 3 x 3 grid, by face.
-    static const char* const layouts[] = {"....x....", "x.......x", "x...x...x",
-                                          "x.x...x.x", "x.x.x.x.x", "x.xx.xx.x"};
+    static const char* const kLayouts[] = {"....x....", "x.......x", "x...x...x",
+                                           "x.x...x.x", "x.x.x.x.x", "x.xx.xx.x"};
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(20, 20, 20));
     const double step = size * 0.29;
     const double r = size * 0.095;
     for (int i = 0; i < 9; ++i) {
-        if (layouts[face - 1][i] == 'x') {
+        if (kLayouts[face - 1][i] == 'x') {
             p.drawEllipse(QPointF((i % 3 - 1) * step, (i / 3 - 1) * step), r, r);
         }
     }
@@ -72,11 +72,11 @@ QImage draw() {
 }  // namespace
 
 const QImage& clipArtDueDadi() {
-    static const QImage image = draw();
-    return image;
+    static const QImage kImage = draw();
+    return kImage;
 }
 
-void mostraClipArt(toolkit::ScreenWindow* window, const char* name) {
+void mostraClipArt(toolkit::ScreenWindow* window, toolkit::ControlName name) {
     auto* picture = toolkit::control<toolkit::PictureElement>(window, name);
     picture->setImage(clipArtDueDadi());
     picture->setAccessibleName(QStringLiteral("disegno di due dadi"));

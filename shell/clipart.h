@@ -5,6 +5,8 @@
 
 #include <QImage>
 
+#include "shell/toolkit/design.h"
+
 namespace toolkit {
 class ScreenWindow;
 }
@@ -16,6 +18,6 @@ namespace shell {
 const QImage& clipArtDueDadi();
 
 // Shows the clip-art in the window's picture element `name`, with words for a screen reader.
-void mostraClipArt(toolkit::ScreenWindow* window, const char* name);
+void mostraClipArt(toolkit::ScreenWindow* window, toolkit::ControlName name);
 
 }  // namespace shell

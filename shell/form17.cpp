@@ -3,9 +3,7 @@
 
 #include "shell/form17.h"
 
-#include "shell/host/screenhost.h"
 #include "shell/toolkit/drawingsurface.h"
-#include "shell/toolkit/screenbuilder.h"
 #include "shell/toolkit/screenwindow.h"
 
 namespace shell {
@@ -13,30 +11,37 @@ namespace {
 
 using namespace toolkit;
 
-// clang-format off
 constexpr std::array kControls{
-    ControlDesign{"Command1", Kind::SystemButton, "CHIUDI NOTA", {1440, 2520, 1815, 375}},
+    ControlDesign{.name = "Command1",
+                  .kind = Kind::SystemButton,
+                  .caption = "CHIUDI NOTA",
+                  .place = {1440, 2520, 1815, 375}},
 };
-// clang-format on
 
-constexpr std::array kFocusOrder{"Command1"};
+constexpr ControlNames kName{kControls};
 
-constexpr ScreenDesign kDesign{
-    {"Nota", {224, 224, 224}, false, 4680, 3195, true}, kControls, kFocusOrder};
+constexpr std::array kFocusOrder{kName("Command1")};
 
-constexpr std::array<ClickHandler, 1> kClicks{{
-    {"Command1", [] { host::ScreenHost::unload(host::ScreenId::Form17); }},
-}};
+constexpr std::array kClicks{
+    StaticClick{.button = kName("Command1"), .navigation = Navigation::UnloadOwn},
+};
 
 }  // namespace
 
-ScreenWindow* Form17::build() {
-    ScreenWindow* window = buildScreen(kDesign);
-    connectClicks(window, kClicks);
-    return window;
-}
+constexpr StaticScreenDesign kForm17{
+    .id = host::ScreenId::Form17,
+    .screen = {{.caption = "Nota",
+                .background = {224, 224, 224},
+                .maximised = false,
+                .clientWidth = 4680,
+                .clientHeight = 3195,
+                .ownSurface = true},
+               kControls,
+               kFocusOrder},
+    .clicks = kClicks,
+};
 
-void Form17::stampaNota(ScreenWindow* window) {
+void stampaNota(ScreenWindow* window) {
     DrawingSurface* surface = window->surface();
     surface->print();
     for (const char* riga : righeNota) {

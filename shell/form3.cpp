@@ -5,58 +5,66 @@
 
 #include <array>
 
-#include "shell/clipart.h"
 #include "shell/form17.h"
-#include "shell/host/screenhost.h"
-#include "shell/toolkit/screenbuilder.h"
-#include "shell/toolkit/screenwindow.h"
 
 namespace shell {
 namespace {
 
 using namespace toolkit;
-using host::ScreenHost;
 using host::ScreenId;
 
 constexpr Rgb kPink{255, 192, 255};
 constexpr Rgb kButtonPink{255, 128, 255};
 
-// clang-format off
 constexpr std::array kControls{
-    ControlDesign{"Label1", Kind::Label, "       Simulazione di esperimenti probabilistici",
-                  {1560, 840, 8775, 2295}, kPink, {Family::TimesNewRoman, 18}, Align::Centre},
-    ControlDesign{"ravemo", Kind::Button, "Lancio di due dadi", {2880, 3240, 1695, 975},
-                  kButtonPink, {Family::TimesNewRoman, 14.25}},
-    ControlDesign{"Image1", Kind::Picture, "", {5160, 2760, 1920, 1665}},
-    ControlDesign{"nota", Kind::Button, "NOTA", {5520, 6840, 1335, 495}, kButtonPink,
-                  {Family::TimesNewRoman, 12}},
-    ControlDesign{"esci", Kind::Button, "ESCI", {8760, 6600, 1695, 855}, kButtonPink,
-                  {Family::TimesNewRoman, 14.25}},
+    ControlDesign{.name = "Label1",
+                  .kind = Kind::Label,
+                  .caption = "       Simulazione di esperimenti probabilistici",
+                  .place = {1560, 840, 8775, 2295},
+                  .background = kPink,
+                  .font = {Family::TimesNewRoman, 18},
+                  .align = Align::Centre},
+    ControlDesign{.name = "ravemo",
+                  .kind = Kind::Button,
+                  .caption = "Lancio di due dadi",
+                  .place = {2880, 3240, 1695, 975},
+                  .background = kButtonPink,
+                  .font = {Family::TimesNewRoman, 14.25}},
+    ControlDesign{.name = "Image1", .kind = Kind::Picture, .place = {5160, 2760, 1920, 1665}},
+    ControlDesign{.name = "nota",
+                  .kind = Kind::Button,
+                  .caption = "NOTA",
+                  .place = {5520, 6840, 1335, 495},
+                  .background = kButtonPink,
+                  .font = {Family::TimesNewRoman, 12}},
+    ControlDesign{.name = "esci",
+                  .kind = Kind::Button,
+                  .caption = "ESCI",
+                  .place = {8760, 6600, 1695, 855},
+                  .background = kButtonPink,
+                  .font = {Family::TimesNewRoman, 14.25}},
 };
-// clang-format on
 
-constexpr std::array kFocusOrder{"ravemo", "esci", "nota"};
+constexpr ControlNames kName{kControls};
 
-constexpr ScreenDesign kDesign{{"Menu", kPink, true, 10290, 7560}, kControls, kFocusOrder};
+constexpr std::array kFocusOrder{kName("ravemo"), kName("esci"), kName("nota")};
 
-void nota() {
-    ScreenHost::show(ScreenId::Form17);
-    Form17::stampaNota(ScreenHost::window(ScreenId::Form17));
-}
-
-constexpr std::array<ClickHandler, 3> kClicks{{
-    {"ravemo", [] { ScreenHost::show(ScreenId::Form4); }},
-    {"nota", nota},
-    {"esci", [] { ScreenHost::endProgram(); }},
-}};
+constexpr std::array kClicks{
+    shell::StaticClick{.button = kName("ravemo"), .target = ScreenId::Form4},
+    shell::StaticClick{
+        .button = kName("nota"), .target = ScreenId::Form17, .thenOnShown = stampaNota},
+    shell::StaticClick{.button = kName("esci"), .navigation = Navigation::EndProgram},
+};
 
 }  // namespace
 
-ScreenWindow* Form3::build() {
-    ScreenWindow* window = buildScreen(kDesign);
-    mostraClipArt(window, "Image1");
-    connectClicks(window, kClicks);
-    return window;
-}
+constexpr StaticScreenDesign kForm3{
+    .id = ScreenId::Form3,
+    .screen = {{.caption = "Menu", .background = kPink, .clientWidth = 10290, .clientHeight = 7560},
+               kControls,
+               kFocusOrder},
+    .clicks = kClicks,
+    .clipArt = kName("Image1"),
+};
 
 }  // namespace shell

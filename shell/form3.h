@@ -3,14 +3,11 @@
 
 #pragma once
 
-#include "shell/host/screen.h"
+#include "shell/staticscreen.h"
 
 namespace shell {
 
 // The start menu "Menu": the program's title, the way into the lesson, the note and the exit.
-class Form3 : public host::Screen {
-  public:
-    toolkit::ScreenWindow* build() override;
-};
+extern const StaticScreenDesign kForm3;
 
 }  // namespace shell

@@ -5,62 +5,79 @@
 
 #include <array>
 
-#include "shell/clipart.h"
-#include "shell/host/screenhost.h"
-#include "shell/toolkit/screenbuilder.h"
-#include "shell/toolkit/screenwindow.h"
-
 namespace shell {
 namespace {
 
 using namespace toolkit;
-using host::ScreenHost;
 using host::ScreenId;
 
 constexpr Rgb kWhite{255, 255, 255};
 constexpr Rgb kPaleGreen{242, 254, 207};
 constexpr FontSpec kButtonFont{Family::SnapItc, 14.25};
 
-// clang-format off
 constexpr std::array kControls{
-    ControlDesign{"Image1", Kind::Picture, "", {2400, 360, 1920, 1665}},
-    ControlDesign{"Label1(0)", Kind::Label, "Lancio di due dadi ", {4680, 600, 4335, 1575}, kWhite,
-                  {Family::SnapItc, 18}},
-    ControlDesign{"Label1(1)", Kind::Label,
-                  "I possibili risultati sono   2  3  4  5  6  7  8  9  10  11  12",
-                  {1800, 2640, 8175, 735}, kWhite, {Family::Algerian, 14.25}},
-    ControlDesign{"Casiposs", Kind::Button, "Visualizza tutti i casi possibili",
-                  {1560, 3960, 3735, 1335}, kPaleGreen, kButtonFont},
-    ControlDesign{"Casifav", Kind::Button,
-                  "Visualizza tutti i casi favorevoli ai diversi risultati ottenibili",
-                  {1560, 5640, 3735, 1695}, kPaleGreen, kButtonFont},
-    ControlDesign{"simulazione", Kind::Button,
-                  "Simulazione di un esperimento in cui il lancio dei due dadi viene ripetuto n "
-                  "volte, con n scelto dall'utente",
-                  {6240, 3960, 3735, 2535}, kPaleGreen, kButtonFont},
-    ControlDesign{"torna", Kind::Button, "Torna", {6240, 6840, 3735, 495}, kPaleGreen,
-                  kButtonFont},
+    ControlDesign{.name = "Image1", .kind = Kind::Picture, .place = {2400, 360, 1920, 1665}},
+    ControlDesign{.name = "Label1(0)",
+                  .kind = Kind::Label,
+                  .caption = "Lancio di due dadi ",
+                  .place = {4680, 600, 4335, 1575},
+                  .background = kWhite,
+                  .font = {Family::SnapItc, 18}},
+    ControlDesign{.name = "Label1(1)",
+                  .kind = Kind::Label,
+                  .caption = "I possibili risultati sono   2  3  4  5  6  7  8  9  10  11  12",
+                  .place = {1800, 2640, 8175, 735},
+                  .background = kWhite,
+                  .font = {Family::Algerian, 14.25}},
+    ControlDesign{.name = "Casiposs",
+                  .kind = Kind::Button,
+                  .caption = "Visualizza tutti i casi possibili",
+                  .place = {1560, 3960, 3735, 1335},
+                  .background = kPaleGreen,
+                  .font = kButtonFont},
+    ControlDesign{.name = "Casifav",
+                  .kind = Kind::Button,
+                  .caption = "Visualizza tutti i casi favorevoli ai diversi risultati ottenibili",
+                  .place = {1560, 5640, 3735, 1695},
+                  .background = kPaleGreen,
+                  .font = kButtonFont},
+    ControlDesign{.name = "simulazione",
+                  .kind = Kind::Button,
+                  .caption = "Simulazione di un esperimento in cui il lancio dei due dadi viene "
+                             "ripetuto n volte, con n scelto dall'utente",
+                  .place = {6240, 3960, 3735, 2535},
+                  .background = kPaleGreen,
+                  .font = kButtonFont},
+    ControlDesign{.name = "torna",
+                  .kind = Kind::Button,
+                  .caption = "Torna",
+                  .place = {6240, 6840, 3735, 495},
+                  .background = kPaleGreen,
+                  .font = kButtonFont},
 };
-// clang-format on
 
-constexpr std::array kFocusOrder{"Casiposs", "Casifav", "simulazione", "torna"};
+constexpr ControlNames kName{kControls};
 
-constexpr ScreenDesign kDesign{{"due dadi", kWhite, true, 10890, 7395}, kControls, kFocusOrder};
+constexpr std::array kFocusOrder{kName("Casiposs"), kName("Casifav"), kName("simulazione"),
+                                 kName("torna")};
 
-constexpr std::array<ClickHandler, 4> kClicks{{
-    {"Casiposs", [] { ScreenHost::show(ScreenId::Form2); }},
-    {"Casifav", [] { ScreenHost::show(ScreenId::Form5); }},
-    {"simulazione", [] { ScreenHost::show(ScreenId::Form1); }},
-    {"torna", [] { ScreenHost::unload(ScreenId::Form4); }},
-}};
+constexpr std::array kClicks{
+    StaticClick{.button = kName("Casiposs"), .target = ScreenId::Form2},
+    StaticClick{.button = kName("Casifav"), .target = ScreenId::Form5},
+    StaticClick{.button = kName("simulazione"), .target = ScreenId::Form1},
+    StaticClick{.button = kName("torna"), .navigation = Navigation::UnloadOwn},
+};
 
 }  // namespace
 
-ScreenWindow* Form4::build() {
-    ScreenWindow* window = buildScreen(kDesign);
-    mostraClipArt(window, "Image1");
-    connectClicks(window, kClicks);
-    return window;
-}
+constexpr StaticScreenDesign kForm4{
+    .id = ScreenId::Form4,
+    .screen =
+        {{.caption = "due dadi", .background = kWhite, .clientWidth = 10890, .clientHeight = 7395},
+         kControls,
+         kFocusOrder},
+    .clicks = kClicks,
+    .clipArt = kName("Image1"),
+};
 
 }  // namespace shell

@@ -3,15 +3,12 @@
 
 #pragma once
 
-#include "shell/host/screen.h"
+#include "shell/staticscreen.h"
 
 namespace shell {
 
 // "due dadi": the menu of the lesson, leading to the possible cases, the favourable cases and the
 // simulation.
-class Form4 : public host::Screen {
-  public:
-    toolkit::ScreenWindow* build() override;
-};
+extern const StaticScreenDesign kForm4;
 
 }  // namespace shell

@@ -3,34 +3,33 @@
 
 #include "simulation/form1.h"
 
-#include <QLineEdit>
-#include <QMessageBox>
 #include <cmath>
 
-#include "shell/host/screenhost.h"
 #include "shell/toolkit/drawingsurface.h"
+#include "shell/toolkit/message.h"
+#include "shell/toolkit/progressdialog.h"
 #include "shell/toolkit/screenbuilder.h"
 #include "shell/toolkit/screenwindow.h"
-#include "simulation/dialogoavanzamento.h"
+#include "shell/toolkit/textbox.h"
 #include "simulation/form1design.h"
 
 namespace simulation {
 namespace {
 
-using host::ScreenHost;
-using host::ScreenId;
-using toolkit::ClickHandler;
+using design::kNome;
 using toolkit::control;
+using toolkit::TextBox;
 
-Form1& schermo() {
-    return *ScreenHost::instanceAs<Form1>(ScreenId::Form1);
-}
+constexpr std::array kClicks{
+    toolkit::Click<Form1>{kNome("Command1"), &Form1::visualizzaRisultati},
+    toolkit::Click<Form1>{kNome("Command2"), &Form1::scegliAncora},
+    toolkit::Click<Form1>{kNome("Command3"), &Form1::torna},
+};
 
-constexpr std::array<ClickHandler, 3> kClicks{{
-    {"Command1", [] { schermo().visualizzaRisultati(); }},
-    {"Command2", [] { schermo().scegliAncora(); }},
-    {"Command3", [] { schermo().torna(); }},
-}};
+// Shown once a run looks like lasting longer than half a second.
+constexpr toolkit::ProgressTexts kAvanzamento{"avanzamento", "Simulazione", "Simulazione in corso…",
+                                              "Annulla"};
+constexpr int kAttesaMs = 500;
 
 std::unique_ptr<StatoSimulazione> nuovoStato(std::unique_ptr<SorgenteCasuale> sorgente,
                                              std::unique_ptr<Orologio> orologio) {
@@ -45,20 +44,21 @@ std::unique_ptr<StatoSimulazione> nuovoStato(std::unique_ptr<SorgenteCasuale> so
 
 }  // namespace
 
-Form1::Form1(std::unique_ptr<SorgenteCasuale> sorgente, std::unique_ptr<Orologio> orologio)
-    : stato_(nuovoStato(std::move(sorgente), std::move(orologio))) {}
+Form1::Form1(host::ScreenHost& host, std::unique_ptr<SorgenteCasuale> sorgente,
+             std::unique_ptr<Orologio> orologio)
+    : host::Screen(host), stato_(nuovoStato(std::move(sorgente), std::move(orologio))) {}
 
 toolkit::ScreenWindow* Form1::build() {
     toolkit::ScreenWindow* finestra = toolkit::buildScreen(design::kSchermo);
-    toolkit::connectClicks(finestra, kClicks);
-    controlli_.n = control<QLineEdit>(finestra, "n");
-    controlli_.picture1 = control<toolkit::DrawingSurface>(finestra, "Picture1");
+    toolkit::connectClicks<Form1>(finestra, kClicks, *this);
+    controlli_.n = control<TextBox>(finestra, kNome("n"));
+    controlli_.picture1 = control<toolkit::DrawingSurface>(finestra, kNome("Picture1"));
     for (std::size_t i = 0; i < design::kRighe; ++i) {
-        controlli_.text1[i] = control<QLineEdit>(finestra, design::kNomiConteggi[i].c_str());
-        controlli_.text2[i] = control<QLineEdit>(finestra, design::kNomiFrequenze[i].c_str());
+        controlli_.text1[i] = control<TextBox>(finestra, design::kConteggi[i]);
+        controlli_.text2[i] = control<TextBox>(finestra, design::kFrequenze[i]);
     }
-    controlli_.text3 = control<QLineEdit>(finestra, "Text3");
-    controlli_.text4 = control<QLineEdit>(finestra, "Text4");
+    controlli_.text3 = control<TextBox>(finestra, kNome("Text3"));
+    controlli_.text4 = control<TextBox>(finestra, kNome("Text4"));
     finestra_ = finestra;
     return finestra;
 }
@@ -79,11 +79,11 @@ void Form1::visualizzaRisultati() {
     svuotaRisultati();
 
     const QPointer<toolkit::ScreenWindow> finestra = finestra_;
-    DialogoAvanzamento avanzamento(finestra);
+    toolkit::ProgressDialog avanzamento(finestra, kAvanzamento, kAttesaMs);
     const EsitoSimulazione esito = stato_->eseguiSimulazione(
         testoN, [this](int k, int primo, int secondo) { tracciaLancio(k, primo, secondo); },
         [this](PostoTesto posto, const QString& testo) { scriviTesto(posto, testo); },
-        [&avanzamento](quint64 fatti, quint64 totale) { return avanzamento(fatti, totale); });
+        [&avanzamento](quint64 fatti, quint64 totale) { return avanzamento.step(fatti, totale); });
     if (!finestra) {
         return;
     }
@@ -116,7 +116,7 @@ void Form1::torna() {
     if (finestra_) {
         svuotaRisultati();
     }
-    ScreenHost::unload(ScreenId::Form1);
+    host().unload(host::ScreenId::Form1);
 }
 
 // Column j = floor(k / 12.1) holds the throws 12j + 1 to 12j + 12, one line of 250 twips each.
@@ -126,7 +126,7 @@ void Form1::tracciaLancio(int k, int primo, int secondo) {
     controlli_.picture1->print(QStringLiteral("%1 %2").arg(primo).arg(secondo));
 }
 
-QLineEdit* Form1::casella(PostoTesto posto) const {
+TextBox* Form1::casella(PostoTesto posto) const {
     const std::size_t riga = std::size_t(posto.somma - design::kPrimaSomma);
     switch (posto.tipo) {
         case PostoTesto::Tipo::Conteggio:
@@ -143,9 +143,7 @@ QLineEdit* Form1::casella(PostoTesto posto) const {
 
 // A text longer than its box shows its leading digits, the ones a pupil reads first.
 void Form1::scriviTesto(PostoTesto posto, const QString& testo) {
-    QLineEdit* box = casella(posto);
-    box->setText(testo);
-    box->setCursorPosition(0);
+    casella(posto)->showText(testo);
 }
 
 void Form1::svuotaRisultati() {
@@ -159,15 +157,13 @@ void Form1::svuotaRisultati() {
 
 // A small dialog over the screen; when it closes, n is back in the pupil's hands, ready to correct.
 void Form1::rifiuta(MotivoRifiuto motivo) {
-    auto* avviso = new QMessageBox(QMessageBox::Warning, QStringLiteral("Simulazione"),
-                                   messaggioRifiuto(motivo), QMessageBox::Ok, finestra_);
-    avviso->setObjectName(QStringLiteral("rifiuto"));
-    avviso->setAttribute(Qt::WA_DeleteOnClose);
-    QObject::connect(avviso, &QMessageBox::finished, finestra_, [this] {
-        restituisciN();
-        controlli_.n->selectAll();
-    });
-    avviso->open();
+    toolkit::showWarning(
+        finestra_,
+        {QStringLiteral("rifiuto"), QStringLiteral("Simulazione"), messaggioRifiuto(motivo)},
+        [this] {
+            restituisciN();
+            controlli_.n->selectAll();
+        });
 }
 
 // After a dialog the screen may not be the active window again by itself.

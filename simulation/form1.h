@@ -7,14 +7,13 @@
 #include <array>
 #include <memory>
 
-#include "shell/host/screen.h"
+#include "shell/host/screenhost.h"
 #include "simulation/engine/statosimulazione.h"
-
-class QLineEdit;
 
 namespace toolkit {
 class DrawingSurface;
-}
+class TextBox;
+}  // namespace toolkit
 
 namespace simulation {
 
@@ -22,7 +21,7 @@ namespace simulation {
 class Form1 : public host::Screen {
   public:
     // Without a source, the production generator seeded from the time of day.
-    explicit Form1(std::unique_ptr<SorgenteCasuale> sorgente = nullptr,
+    explicit Form1(host::ScreenHost& host, std::unique_ptr<SorgenteCasuale> sorgente = nullptr,
                    std::unique_ptr<Orologio> orologio = nullptr);
 
     toolkit::ScreenWindow* build() override;
@@ -39,15 +38,15 @@ class Form1 : public host::Screen {
 
   private:
     struct Controlli {
-        QLineEdit* n = nullptr;
+        toolkit::TextBox* n = nullptr;
         toolkit::DrawingSurface* picture1 = nullptr;
-        std::array<QLineEdit*, 11> text1{};
-        std::array<QLineEdit*, 11> text2{};
-        QLineEdit* text3 = nullptr;
-        QLineEdit* text4 = nullptr;
+        std::array<toolkit::TextBox*, 11> text1{};
+        std::array<toolkit::TextBox*, 11> text2{};
+        toolkit::TextBox* text3 = nullptr;
+        toolkit::TextBox* text4 = nullptr;
     };
 
-    QLineEdit* casella(PostoTesto posto) const;
+    toolkit::TextBox* casella(PostoTesto posto) const;
     void scriviTesto(PostoTesto posto, const QString& testo);
     void svuotaRisultati();
     void rifiuta(MotivoRifiuto motivo);

@@ -27,7 +27,7 @@ inline constexpr int kPrimaSomma = 2;
 // A short text made at compile time, for the names and captions that carry a row's number.
 struct Testo {
     std::array<char, 40> lettere{};
-    constexpr const char* c_str() const { return lettere.data(); }
+    constexpr const char* testo() const { return lettere.data(); }
 };
 
 constexpr Testo componi(std::string_view prima, int numero, std::string_view dopo) {
@@ -97,96 +97,122 @@ constexpr TwipsRect postoDidascalia(int i) {
 }
 
 inline constexpr std::array kFisse{
-    ControlDesign{"Label1",
-                  Kind::Label,
-                  "Simulazione del lancio di due dadi",
-                  {960, 240, 3015, 855},
-                  kSystemColour,
-                  kTitolo,
-                  Align::Centre},
-    ControlDesign{"Label2",
-                  Kind::Label,
-                  "Quanti lanci vuoi eseguire?",
-                  {960, 1440, 2415, 735},
-                  kSystemColour,
-                  kGrande,
-                  Align::Centre},
-    ControlDesign{"Label3",
-                  Kind::Label,
-                  "I singoli risultati verranno visualizzati solo se le prove sono meno di 85",
-                  {840, 2160, 2655, 495},
-                  kSystemColour,
-                  kPiccolo,
-                  Align::Centre},
-    ControlDesign{"Label4",
-                  Kind::Label,
-                  "Risultati delle singole prove",
-                  {1080, 4080, 2655, 375},
-                  kSystemColour,
-                  kNormale},
+    ControlDesign{.name = "Label1",
+                  .kind = Kind::Label,
+                  .caption = "Simulazione del lancio di due dadi",
+                  .place = {960, 240, 3015, 855},
+                  .background = kSystemColour,
+                  .font = kTitolo,
+                  .align = Align::Centre},
+    ControlDesign{.name = "Label2",
+                  .kind = Kind::Label,
+                  .caption = "Quanti lanci vuoi eseguire?",
+                  .place = {960, 1440, 2415, 735},
+                  .background = kSystemColour,
+                  .font = kGrande,
+                  .align = Align::Centre},
     ControlDesign{
-        "Label5", Kind::Label, "Risultati finali", {6960, 480, 2175, 495}, kSystemColour, kTitolo},
-    ControlDesign{
-        "Label8(0)", Kind::Label, "frequenze", {9600, 720, 1095, 375}, kSystemColour, kGrande},
-    ControlDesign{
-        "Label8(1)", Kind::Label, "probabilità", {10800, 480, 1095, 375}, kSystemColour, kGrande},
-    ControlDesign{
-        "Label8(2)", Kind::Label, "  teoriche", {10800, 840, 1095, 375}, kSystemColour, kGrande},
-    ControlDesign{
-        "Label9(0)", Kind::Label, "La media è", {5640, 6960, 1335, 375}, kSystemColour, kGrande},
-    ControlDesign{
-        "Label10", Kind::Label, "con s.q.m", {8760, 6960, 1095, 375}, kSystemColour, kGrande},
-    ControlDesign{"Label9(1)",
-                  Kind::Label,
-                  "La media teorica è 7,  lo s.q.m. teorico è 2,4152295",
-                  {5760, 7440, 5415, 375},
-                  kSystemColour,
-                  kGrande},
-    ControlDesign{"n",
-                  Kind::TextBox,
-                  "",
-                  {1680, 2760, 1095, 375},
-                  kBianco,
-                  kPiccolo,
-                  Align::Left,
-                  "Quanti lanci vuoi eseguire?"},
-    ControlDesign{"Command1",
-                  Kind::FlatButton,
-                  "VISUALIZZA I RISULTATI",
-                  {1200, 3360, 2295, 495},
-                  kRosa,
-                  kPiccolo},
-    ControlDesign{"Picture1",
-                  Kind::DrawingBox,
-                  "",
-                  {120, 4440, 4695, 3135},
-                  kSystemColour,
-                  kPiccolo,
-                  Align::Left,
-                  "Risultati delle singole prove"},
-    ControlDesign{"Command2",
-                  Kind::FlatButton,
-                  "SCEGLI ANCORA IL NUMERO DI LANCI",
-                  {480, 7680, 3975, 495},
-                  kRosa,
-                  kNormale},
-    ControlDesign{"Text3",
-                  Kind::TextBox,
-                  "",
-                  {7320, 6960, 1095, 375},
-                  kSystemColour,
-                  kNormale,
-                  Align::Left,
-                  "La media è"},
-    ControlDesign{"Text4",
-                  Kind::TextBox,
-                  "",
-                  {10200, 6960, 975, 375},
-                  kSystemColour,
-                  kNormale,
-                  Align::Left,
-                  "con s.q.m"},
-    ControlDesign{"Command3", Kind::FlatButton, "TORNA", {8400, 7920, 1815, 375}, kRosa, kGrande},
+        .name = "Label3",
+        .kind = Kind::Label,
+        .caption = "I singoli risultati verranno visualizzati solo se le prove sono meno di 85",
+        .place = {840, 2160, 2655, 495},
+        .background = kSystemColour,
+        .font = kPiccolo,
+        .align = Align::Centre},
+    ControlDesign{.name = "Label4",
+                  .kind = Kind::Label,
+                  .caption = "Risultati delle singole prove",
+                  .place = {1080, 4080, 2655, 375},
+                  .background = kSystemColour,
+                  .font = kNormale},
+    ControlDesign{.name = "Label5",
+                  .kind = Kind::Label,
+                  .caption = "Risultati finali",
+                  .place = {6960, 480, 2175, 495},
+                  .background = kSystemColour,
+                  .font = kTitolo},
+    ControlDesign{.name = "Label8(0)",
+                  .kind = Kind::Label,
+                  .caption = "frequenze",
+                  .place = {9600, 720, 1095, 375},
+                  .background = kSystemColour,
+                  .font = kGrande},
+    ControlDesign{.name = "Label8(1)",
+                  .kind = Kind::Label,
+                  .caption = "probabilità",
+                  .place = {10800, 480, 1095, 375},
+                  .background = kSystemColour,
+                  .font = kGrande},
+    ControlDesign{.name = "Label8(2)",
+                  .kind = Kind::Label,
+                  .caption = "  teoriche",
+                  .place = {10800, 840, 1095, 375},
+                  .background = kSystemColour,
+                  .font = kGrande},
+    ControlDesign{.name = "Label9(0)",
+                  .kind = Kind::Label,
+                  .caption = "La media è",
+                  .place = {5640, 6960, 1335, 375},
+                  .background = kSystemColour,
+                  .font = kGrande},
+    ControlDesign{.name = "Label10",
+                  .kind = Kind::Label,
+                  .caption = "con s.q.m",
+                  .place = {8760, 6960, 1095, 375},
+                  .background = kSystemColour,
+                  .font = kGrande},
+    ControlDesign{.name = "Label9(1)",
+                  .kind = Kind::Label,
+                  .caption = "La media teorica è 7,  lo s.q.m. teorico è 2,4152295",
+                  .place = {5760, 7440, 5415, 375},
+                  .background = kSystemColour,
+                  .font = kGrande},
+    ControlDesign{.name = "n",
+                  .kind = Kind::TextBox,
+                  .place = {1680, 2760, 1095, 375},
+                  .background = kBianco,
+                  .font = kPiccolo,
+                  .align = Align::Left,
+                  .accessibleName = "Quanti lanci vuoi eseguire?"},
+    ControlDesign{.name = "Command1",
+                  .kind = Kind::FlatButton,
+                  .caption = "VISUALIZZA I RISULTATI",
+                  .place = {1200, 3360, 2295, 495},
+                  .background = kRosa,
+                  .font = kPiccolo},
+    ControlDesign{.name = "Picture1",
+                  .kind = Kind::DrawingBox,
+                  .place = {120, 4440, 4695, 3135},
+                  .background = kSystemColour,
+                  .font = kPiccolo,
+                  .align = Align::Left,
+                  .accessibleName = "Risultati delle singole prove"},
+    ControlDesign{.name = "Command2",
+                  .kind = Kind::FlatButton,
+                  .caption = "SCEGLI ANCORA IL NUMERO DI LANCI",
+                  .place = {480, 7680, 3975, 495},
+                  .background = kRosa,
+                  .font = kNormale},
+    ControlDesign{.name = "Text3",
+                  .kind = Kind::TextBox,
+                  .place = {7320, 6960, 1095, 375},
+                  .background = kSystemColour,
+                  .font = kNormale,
+                  .align = Align::Left,
+                  .accessibleName = "La media è"},
+    ControlDesign{.name = "Text4",
+                  .kind = Kind::TextBox,
+                  .place = {10200, 6960, 975, 375},
+                  .background = kSystemColour,
+                  .font = kNormale,
+                  .align = Align::Left,
+                  .accessibleName = "con s.q.m"},
+    ControlDesign{.name = "Command3",
+                  .kind = Kind::FlatButton,
+                  .caption = "TORNA",
+                  .place = {8400, 7920, 1815, 375},
+                  .background = kRosa,
+                  .font = kGrande},
 };
 
 inline constexpr std::size_t kPerRiga = 5;
@@ -202,33 +228,56 @@ constexpr std::array<ControlDesign, kFisse.size() + kPerRiga * kRighe> controlli
         const std::size_t r = std::size_t(i);
         const RigaRisultato& riga = kRigheRisultato[r];
         const int y = topRiga(i);
-        tutti[k++] = {riga.didascalia,    Kind::Label,   kDidascalie[r].c_str(),
-                      postoDidascalia(i), kSystemColour, kGrande};
-        tutti[k++] = {riga.volte,          Kind::Label,   " volte",
-                      {9000, y, 615, 375}, kSystemColour, kGrande};
-        tutti[k++] = {riga.teorica,          Kind::Label,   riga.probabilita,
-                      {10680, y, 1215, 375}, kSystemColour, kGrande};
-        tutti[k++] = {kNomiConteggi[r].c_str(),
-                      Kind::TextBox,
-                      "",
-                      {8160, y, 855, 375},
-                      kSystemColour,
-                      kPiccolo,
-                      Align::Left,
-                      kDidascalie[r].c_str()};
-        tutti[k++] = {kNomiFrequenze[r].c_str(),
-                      Kind::TextBox,
-                      "",
-                      {9840, y, 735, 360},
-                      kSystemColour,
-                      kNormale,
-                      Align::Left,
-                      kNomiAccessibiliFrequenze[r].c_str()};
+        tutti[k++] = {.name = riga.didascalia,
+                      .kind = Kind::Label,
+                      .caption = kDidascalie[r].testo(),
+                      .place = postoDidascalia(i),
+                      .background = kSystemColour,
+                      .font = kGrande};
+        tutti[k++] = {.name = riga.volte,
+                      .kind = Kind::Label,
+                      .caption = " volte",
+                      .place = {9000, y, 615, 375},
+                      .background = kSystemColour,
+                      .font = kGrande};
+        tutti[k++] = {.name = riga.teorica,
+                      .kind = Kind::Label,
+                      .caption = riga.probabilita,
+                      .place = {10680, y, 1215, 375},
+                      .background = kSystemColour,
+                      .font = kGrande};
+        tutti[k++] = {.name = kNomiConteggi[r].testo(),
+                      .kind = Kind::TextBox,
+                      .place = {8160, y, 855, 375},
+                      .background = kSystemColour,
+                      .font = kPiccolo,
+                      .align = Align::Left,
+                      .accessibleName = kDidascalie[r].testo()};
+        tutti[k++] = {.name = kNomiFrequenze[r].testo(),
+                      .kind = Kind::TextBox,
+                      .place = {9840, y, 735, 360},
+                      .background = kSystemColour,
+                      .font = kNormale,
+                      .align = Align::Left,
+                      .accessibleName = kNomiAccessibiliFrequenze[r].testo()};
     }
     return tutti;
 }
 
 inline constexpr auto kControlli = controlli();
+
+inline constexpr ControlNames kNome{kControlli};
+
+constexpr std::array<const char*, kRighe> nomi(const std::array<Testo, kRighe>& testi) {
+    std::array<const char*, kRighe> tutti{};
+    for (std::size_t i = 0; i < testi.size(); ++i) {
+        tutti[i] = testi[i].testo();
+    }
+    return tutti;
+}
+
+inline constexpr auto kConteggi = kNome(nomi(kNomiConteggi));
+inline constexpr auto kFrequenze = kNome(nomi(kNomiFrequenze));
 
 constexpr std::array<const char*, 2 * kRighe + 7> ordineFuoco() {
     std::array<const char*, 2 * kRighe + 7> ordine{};
@@ -236,12 +285,12 @@ constexpr std::array<const char*, 2 * kRighe + 7> ordineFuoco() {
     ordine[k++] = "n";
     ordine[k++] = "Picture1";
     for (const Testo& nome : kNomiConteggi) {
-        ordine[k++] = nome.c_str();
+        ordine[k++] = nome.testo();
     }
     ordine[k++] = "Command1";
     ordine[k++] = "Command2";
     for (const Testo& nome : kNomiFrequenze) {
-        ordine[k++] = nome.c_str();
+        ordine[k++] = nome.testo();
     }
     ordine[k++] = "Text3";
     ordine[k++] = "Text4";
@@ -249,7 +298,7 @@ constexpr std::array<const char*, 2 * kRighe + 7> ordineFuoco() {
     return ordine;
 }
 
-inline constexpr auto kOrdineFuoco = ordineFuoco();
+inline constexpr auto kOrdineFuoco = kNome(ordineFuoco());
 
 inline constexpr ScreenDesign kSchermo{
     {"Simulazione", kRosa, true, 11880, 8295}, kControlli, kOrdineFuoco};

@@ -87,7 +87,7 @@ constexpr std::size_t indice(DieFace f) {
 
 const QImage& immagineDado(DieFace face) {
     Q_ASSERT(face.face >= 1 && face.face <= 6);
-    static const std::array<QImage, 24> immagini = [] {
+    static const std::array<QImage, 24> kImmagini = [] {
         std::array<QImage, 24> all;
         for (Die die : {Die::First, Die::Second}) {
             for (DieSize size : {DieSize::Large, DieSize::Small}) {
@@ -98,7 +98,7 @@ const QImage& immagineDado(DieFace face) {
         }
         return all;
     }();
-    return immagini.at(indice(face));
+    return kImmagini.at(indice(face));
 }
 
 QString nomeAccessibile(DieFace face) {

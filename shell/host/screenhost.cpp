@@ -3,51 +3,49 @@
 
 #include "shell/host/screenhost.h"
 
-#include <QApplication>
-#include <QPointer>
-#include <array>
+#include <QCoreApplication>
+#include <stdexcept>
 
 #include "shell/toolkit/screenwindow.h"
 
 namespace host {
-namespace {
 
-struct Entry {
-    std::unique_ptr<Screen> screen;
-    QPointer<toolkit::ScreenWindow> window;
-};
-
-std::array<Entry, kScreenCount>& entries() {
-    static std::array<Entry, kScreenCount> all;
-    return all;
-}
-
-Entry& entry(ScreenId id) {
-    return entries().at(std::size_t(int(id) - 1));
-}
-
-// The window is forgotten at once, so that the screen counts as closed even before Qt gets round
-// to deleting it.
-void forget(ScreenId id, toolkit::ScreenWindow* window) {
-    Entry& e = entry(id);
-    if (e.window == window) {
-        e.window = nullptr;
+ScreenHost::ScreenHost(const ScreenMakers& makers) {
+    for (const auto& [id, maker] : makers) {
+        entry(id).maker = maker;
     }
 }
 
-}  // namespace
+// Windows first: a window's handlers refer to its screen's instance.
+ScreenHost::~ScreenHost() {
+    for (Entry& e : entries_) {
+        delete e.window.data();
+    }
+    for (Entry& e : entries_) {
+        e.screen.reset();
+    }
+}
+
+ScreenHost::Entry& ScreenHost::entry(ScreenId id) {
+    return entries_.at(std::size_t(int(id) - 1));
+}
+
+const ScreenHost::Entry& ScreenHost::entry(ScreenId id) const {
+    return entries_.at(std::size_t(int(id) - 1));
+}
 
 int ScreenHost::start() {
     show(ScreenId::Form3);
-    const int status = QApplication::exec();
-    reset();
-    return status;
+    return QCoreApplication::exec();
 }
 
 void ScreenHost::show(ScreenId id) {
     Entry& e = entry(id);
     if (!e.screen) {
-        e.screen = createScreen(id);
+        if (!e.maker) {
+            throw std::logic_error("this host was given no maker for the screen it is asked for");
+        }
+        e.screen = e.maker(*this);
     }
     if (e.window) {
         e.window->bringToFront();
@@ -55,8 +53,14 @@ void ScreenHost::show(ScreenId id) {
     }
     toolkit::ScreenWindow* window = e.screen->build();
     window->setAttribute(Qt::WA_DeleteOnClose);
-    QObject::connect(window, &toolkit::ScreenWindow::closed, window,
-                     [id, window] { forget(id, window); });
+    // The window is forgotten at once, so that the screen counts as closed even before Qt gets
+    // round to deleting it.
+    QObject::connect(window, &toolkit::ScreenWindow::closed, window, [this, id, window] {
+        Entry& closing = entry(id);
+        if (closing.window == window) {
+            closing.window = nullptr;
+        }
+    });
     e.window = window;
     window->showDesigned();
 }
@@ -69,32 +73,25 @@ void ScreenHost::unload(ScreenId id) {
 
 void ScreenHost::endProgram() {
     // Hidden rather than closed, so that no window sees a close request and nothing else runs; the
-    // windows are deleted when the event loop has returned, never under the handler that asked.
-    for (Entry& e : entries()) {
+    // windows are deleted with the host, never under the handler that asked.
+    for (Entry& e : entries_) {
         if (e.window) {
             e.window->hide();
         }
     }
-    QApplication::exit(0);
+    QCoreApplication::exit(0);
 }
 
-bool ScreenHost::isOpen(ScreenId id) {
+bool ScreenHost::isOpen(ScreenId id) const {
     return !entry(id).window.isNull();
 }
 
-toolkit::ScreenWindow* ScreenHost::window(ScreenId id) {
+toolkit::ScreenWindow* ScreenHost::window(ScreenId id) const {
     return entry(id).window;
 }
 
-Screen* ScreenHost::instance(ScreenId id) {
+Screen* ScreenHost::instance(ScreenId id) const {
     return entry(id).screen.get();
-}
-
-void ScreenHost::reset() {
-    for (Entry& e : entries()) {
-        delete e.window.data();
-        e.screen.reset();
-    }
 }
 
 }  // namespace host

@@ -3,7 +3,12 @@
 
 #pragma once
 
+#include <QPointer>
+#include <array>
+#include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "shell/host/screen.h"
 #include "shell/host/screenid.h"
@@ -14,35 +19,53 @@ class ScreenWindow;
 
 namespace host {
 
-// Makes the instance of a screen the first time it is asked for. The program defines it where
-// every screen is known; a test may define its own.
-std::unique_ptr<Screen> createScreen(ScreenId id);
+// Makes the instance of one screen, for the host that will hold it.
+using ScreenMaker = std::function<std::unique_ptr<Screen>(ScreenHost&)>;
 
-// Holds exactly one instance of every screen and opens, closes and ends.
+// Which maker serves which screen; a screen without one cannot be shown.
+using ScreenMakers = std::vector<std::pair<ScreenId, ScreenMaker>>;
+
+// Holds exactly one instance of every screen it is given a maker for, and opens, closes and ends.
+// Its windows and instances go with it.
 class ScreenHost {
   public:
+    explicit ScreenHost(const ScreenMakers& makers);
+    ~ScreenHost();
+
+    ScreenHost(const ScreenHost&) = delete;
+    ScreenHost& operator=(const ScreenHost&) = delete;
+
     // Opens the start menu and runs the event loop until the program ends.
-    static int start();
+    int start();
 
     // Builds a closed screen and shows it on top and active, or brings an open one to the front.
-    static void show(ScreenId id);
+    void show(ScreenId id);
     // Destroys the screen's window and controls; the instance and its data stay.
-    static void unload(ScreenId id);
+    void unload(ScreenId id);
     // Ends the program at once: every window goes, no screen's closing steps run.
-    static void endProgram();
+    void endProgram();
 
-    static bool isOpen(ScreenId id);
-    static toolkit::ScreenWindow* window(ScreenId id);
+    bool isOpen(ScreenId id) const;
+    toolkit::ScreenWindow* window(ScreenId id) const;
     // The instance, or nullptr if it was never asked for.
-    static Screen* instance(ScreenId id);
+    Screen* instance(ScreenId id) const;
 
     template <class T>
-    static T* instanceAs(ScreenId id) {
+    T* instanceAs(ScreenId id) const {
         return dynamic_cast<T*>(instance(id));
     }
 
-    // Drops every window and instance, as at the end of the program; tests start afresh with it.
-    static void reset();
+  private:
+    struct Entry {
+        ScreenMaker maker;
+        std::unique_ptr<Screen> screen;
+        QPointer<toolkit::ScreenWindow> window;
+    };
+
+    Entry& entry(ScreenId id);
+    const Entry& entry(ScreenId id) const;
+
+    std::array<Entry, kScreenCount> entries_;
 };
 
 }  // namespace host

@@ -3,7 +3,11 @@
 
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <span>
+#include <string_view>
+#include <utility>
 
 // The vocabulary in which every screen is designed: places in twips, colours as red/green/blue,
 // fonts by family and point size. Screens describe themselves with constexpr tables of these and
@@ -61,6 +65,52 @@ struct ControlDesign {
     const char* accessibleName = nullptr;
 };
 
+// Reached only when a name is not in the screen's design table, which stops the build.
+void misspeltControlName();
+
+// A control's designed name, as code, click tables and focus orders refer to it. Only a screen's
+// ControlNames makes one, and only for a name its design table holds.
+class ControlName {
+  public:
+    constexpr const char* text() const { return text_; }
+
+  private:
+    friend class ControlNames;
+    constexpr explicit ControlName(const char* text) : text_(text) {}
+    const char* text_;
+};
+
+// The names of one screen's design table, checked as the program is compiled.
+class ControlNames {
+  public:
+    constexpr explicit ControlNames(std::span<const ControlDesign> controls)
+        : controls_(controls) {}
+
+    consteval ControlName operator()(const char* name) const {
+        for (const ControlDesign& c : controls_) {
+            if (std::string_view(c.name) == std::string_view(name)) {
+                return ControlName(name);
+            }
+        }
+        misspeltControlName();
+        return ControlName(name);
+    }
+
+    template <std::size_t N>
+    consteval std::array<ControlName, N> operator()(const std::array<const char*, N>& names) const {
+        return each(names, std::make_index_sequence<N>{});
+    }
+
+  private:
+    template <std::size_t N, std::size_t... I>
+    consteval std::array<ControlName, N> each(const std::array<const char*, N>& names,
+                                              std::index_sequence<I...> /*indices*/) const {
+        return {(*this)(names[I])...};
+    }
+
+    std::span<const ControlDesign> controls_;
+};
+
 struct WindowDesign {
     const char* caption = "";  // UTF-8
     Rgb background = kSystemColour;
@@ -73,8 +123,8 @@ struct WindowDesign {
 struct ScreenDesign {
     WindowDesign window;
     std::span<const ControlDesign> controls;
-    std::span<const char* const>
-        focusOrder;  // names from `controls`; the first that can take it holds the focus
+    // The first of these that can take the focus holds it.
+    std::span<const ControlName> focusOrder;
 };
 
 }  // namespace toolkit

@@ -3,6 +3,8 @@
 
 #include "shell/toolkit/screenbuilder.h"
 
+#include <QAbstractButton>
+
 #include "shell/toolkit/colour.h"
 #include "shell/toolkit/colouredbutton.h"
 #include "shell/toolkit/drawingsurface.h"
@@ -81,14 +83,11 @@ PictureElement* addPicture(ScreenWindow* window, const char* name, const QImage&
     return picture;
 }
 
-void applyFocusOrder(QWidget* window, std::span<const char* const> names) {
+void applyFocusOrder(QWidget* window, std::span<const ControlName> names) {
     QWidget* previous = nullptr;
     bool focused = false;
-    for (const char* name : names) {
+    for (const ControlName name : names) {
         auto* w = control<QWidget>(window, name);
-        if (!w) {
-            continue;
-        }
         if (previous) {
             QWidget::setTabOrder(previous, w);
         }
@@ -100,18 +99,9 @@ void applyFocusOrder(QWidget* window, std::span<const char* const> names) {
     }
 }
 
-}  // namespace toolkit
-
-#include <QAbstractButton>
-
-namespace toolkit {
-
-void connectClicks(QWidget* window, std::span<const ClickHandler> handlers) {
-    for (const ClickHandler& h : handlers) {
-        auto* button = control<QAbstractButton>(window, h.name);
-        Q_ASSERT_X(button, "connectClicks", h.name);
-        QObject::connect(button, &QAbstractButton::clicked, window, h.click);
-    }
+void onClick(ScreenWindow* window, ControlName button, std::function<void()> handler) {
+    QObject::connect(control<QAbstractButton>(window, button), &QAbstractButton::clicked, window,
+                     std::move(handler));
 }
 
 }  // namespace toolkit

@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QWidget>
+#include <functional>
 
 #include "shell/toolkit/design.h"
 
@@ -23,23 +24,30 @@ PictureElement* addPicture(ScreenWindow* window, const char* name, const QImage&
                            int leftTwips, int topTwips, const QString& accessibleName);
 
 // Tab order along `names`; the first that can take the focus gets it.
-void applyFocusOrder(QWidget* window, std::span<const char* const> names);
+void applyFocusOrder(QWidget* window, std::span<const ControlName> names);
 
 template <class T>
-T* control(const QWidget* window, const char* name) {
-    return window->findChild<T*>(QString::fromUtf8(name));
+T* control(const QWidget* window, ControlName name) {
+    return window->findChild<T*>(QString::fromUtf8(name.text()));
 }
 
-}  // namespace toolkit
+// Runs `handler` whenever the button `button` of `window` is clicked, for as long as the window
+// lives.
+void onClick(ScreenWindow* window, ControlName button, std::function<void()> handler);
 
-namespace toolkit {
-
-// What a button does when clicked, by its designed name.
-struct ClickHandler {
-    const char* name;
-    void (*click)();
+// What a button of the screen S does when clicked: one of S's own member functions.
+template <class S>
+struct Click {
+    ControlName button;
+    void (S::*handler)();
 };
 
-void connectClicks(QWidget* window, std::span<const ClickHandler> handlers);
+// Binds every click of the table to `screen`, which outlives the window.
+template <class S>
+void connectClicks(ScreenWindow* window, std::span<const Click<S>> clicks, S& screen) {
+    for (const Click<S>& c : clicks) {
+        onClick(window, c.button, [&screen, handler = c.handler] { (screen.*handler)(); });
+    }
+}
 
 }  // namespace toolkit

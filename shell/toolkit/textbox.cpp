@@ -12,4 +12,9 @@ TextBox::TextBox(const QColor& background, QWidget* parent) : QLineEdit(parent) 
     setFocusPolicy(Qt::StrongFocus);
 }
 
+void TextBox::showText(const QString& text) {
+    setText(text);
+    setCursorPosition(0);
+}
+
 }  // namespace toolkit

@@ -12,6 +12,9 @@ class TextBox : public QLineEdit {
     Q_OBJECT
   public:
     TextBox(const QColor& background, QWidget* parent);
+
+    // A text longer than the box shows its start.
+    void showText(const QString& text);
 };
 
 }  // namespace toolkit

@@ -11,30 +11,17 @@
 #include <QtTest>
 
 #include "shell/host/screenhost.h"
+#include "shell/screens.h"
 #include "shell/toolkit/drawingsurface.h"
 #include "shell/toolkit/fonts.h"
 #include "shell/toolkit/screenbuilder.h"
 #include "shell/toolkit/screenwindow.h"
 #include "shell/toolkit/units.h"
-#include "tests/support/screencleanup.h"
+#include "tests/support/screens.h"
 
-using host::ScreenHost;
 using host::ScreenId;
 
 namespace {
-
-toolkit::ScreenWindow* openAndWait(ScreenId id) {
-    ScreenHost::show(id);
-    toolkit::ScreenWindow* window = ScreenHost::window(id);
-    if (!QTest::qWaitForWindowActive(window)) {
-        return nullptr;
-    }
-    return window;
-}
-
-QWidget* named(ScreenId id, const char* name) {
-    return toolkit::control<QWidget>(ScreenHost::window(id), name);
-}
 
 // Through the X server, as a keyboard or the window manager would.
 void xdotool(const QStringList& args) {
@@ -47,24 +34,26 @@ class DesktopTests : public QObject {
     Q_OBJECT
   private slots:
     void initTestCase() { toolkit::installFontStandIns(); }
-    void cleanup() { closeEveryScreen(); }
+    void init() { host_.make(shell::everyScreen()); }
+    void cleanup() { host_.drop(); }
 
     void startMenuFillsTheScreenAndTakesTheKeyboard() {
-        toolkit::ScreenWindow* menu = openAndWait(ScreenId::Form3);
+        toolkit::ScreenWindow* menu = support::open(*host_, ScreenId::Form3, support::Wait::Active);
         QVERIFY(menu);
         const QRect available = menu->screen()->availableGeometry();
         QTRY_COMPARE(menu->frameGeometry().width(), available.width());
         QVERIFY(menu->isMaximized());
-        QCOMPARE(QApplication::focusWidget(), named(ScreenId::Form3, "ravemo"));
+        QCOMPARE(QApplication::focusWidget(), support::control(*host_, ScreenId::Form3, "ravemo"));
         // Nothing moves to fill the larger window; beyond the design is the window's colour.
-        QCOMPARE(named(ScreenId::Form3, "esci")->geometry(),
+        QCOMPARE(support::control(*host_, ScreenId::Form3, "esci")->geometry(),
                  toolkit::pixelRect({8760, 6600, 1695, 855}));
         QCOMPARE(menu->grab().toImage().pixelColor(menu->width() - 10, menu->height() - 10),
                  QColor(255, 192, 255));
     }
 
     void restoredScreenTakesItsDesignedClientArea() {
-        toolkit::ScreenWindow* twoDice = openAndWait(ScreenId::Form4);
+        toolkit::ScreenWindow* twoDice =
+            support::open(*host_, ScreenId::Form4, support::Wait::Active);
         QVERIFY(twoDice);
         QTRY_VERIFY(twoDice->isMaximized());
         twoDice->showNormal();
@@ -72,32 +61,36 @@ class DesktopTests : public QObject {
     }
 
     void realKeysFollowTheFocusOrder() {
-        QVERIFY(openAndWait(ScreenId::Form3));
+        QVERIFY(support::open(*host_, ScreenId::Form3, support::Wait::Active));
         xdotool({"key", "Tab"});
-        QTRY_COMPARE(QApplication::focusWidget(), named(ScreenId::Form3, "esci"));
+        QTRY_COMPARE(QApplication::focusWidget(),
+                     support::control(*host_, ScreenId::Form3, "esci"));
         xdotool({"key", "Tab"});
-        QTRY_COMPARE(QApplication::focusWidget(), named(ScreenId::Form3, "nota"));
+        QTRY_COMPARE(QApplication::focusWidget(),
+                     support::control(*host_, ScreenId::Form3, "nota"));
         xdotool({"key", "Return"});
-        QTRY_VERIFY(ScreenHost::isOpen(ScreenId::Form17));
-        toolkit::ScreenWindow* note = ScreenHost::window(ScreenId::Form17);
+        QTRY_VERIFY(host_->isOpen(ScreenId::Form17));
+        toolkit::ScreenWindow* note = host_->window(ScreenId::Form17);
         QVERIFY(QTest::qWaitForWindowActive(note));
         QVERIFY(!note->isMaximized());
         QCOMPARE(note->size(), QSize(312, 213));
         QCOMPARE(note->surface()->printedLines().size(), std::size_t(7));
-        QCOMPARE(QApplication::focusWidget(), named(ScreenId::Form17, "Command1"));
+        QCOMPARE(QApplication::focusWidget(),
+                 support::control(*host_, ScreenId::Form17, "Command1"));
         xdotool({"key", "space"});
-        QTRY_VERIFY(!ScreenHost::isOpen(ScreenId::Form17));
+        QTRY_VERIFY(!host_->isOpen(ScreenId::Form17));
     }
 
     void anOpenScreenIsBroughtForwardNotOpenedTwice() {
-        toolkit::ScreenWindow* menu = openAndWait(ScreenId::Form3);
-        toolkit::ScreenWindow* twoDice = openAndWait(ScreenId::Form4);
+        toolkit::ScreenWindow* menu = support::open(*host_, ScreenId::Form3, support::Wait::Active);
+        toolkit::ScreenWindow* twoDice =
+            support::open(*host_, ScreenId::Form4, support::Wait::Active);
         QVERIFY(menu && twoDice);
         menu->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(menu));
-        QTest::mouseClick(toolkit::control<QAbstractButton>(menu, "ravemo"), Qt::LeftButton);
+        QTest::mouseClick(menu->findChild<QAbstractButton*>("ravemo"), Qt::LeftButton);
         QTRY_VERIFY(twoDice->isActiveWindow());
-        QCOMPARE(ScreenHost::window(ScreenId::Form4), twoDice);
+        QCOMPARE(host_->window(ScreenId::Form4), twoDice);
         int copies = 0;
         for (QWidget* w : QApplication::topLevelWidgets()) {
             copies += w->isVisible() && w->windowTitle() == "due dadi";
@@ -106,14 +99,18 @@ class DesktopTests : public QObject {
     }
 
     void windowSystemCloseIsAnUnload() {
-        QVERIFY(openAndWait(ScreenId::Form3));
-        toolkit::ScreenWindow* twoDice = openAndWait(ScreenId::Form4);
+        QVERIFY(support::open(*host_, ScreenId::Form3, support::Wait::Active));
+        toolkit::ScreenWindow* twoDice =
+            support::open(*host_, ScreenId::Form4, support::Wait::Active);
         QVERIFY(twoDice);
         QProcess::execute("wmctrl", {"-i", "-c", QString::number(twoDice->winId())});
-        QTRY_VERIFY(!ScreenHost::isOpen(ScreenId::Form4));
-        QVERIFY(ScreenHost::isOpen(ScreenId::Form3));
-        QTRY_VERIFY(ScreenHost::window(ScreenId::Form3)->isActiveWindow());
+        QTRY_VERIFY(!host_->isOpen(ScreenId::Form4));
+        QVERIFY(host_->isOpen(ScreenId::Form3));
+        QTRY_VERIFY(host_->window(ScreenId::Form3)->isActiveWindow());
     }
+
+  private:
+    support::TestHost host_;
 };
 
 QTEST_MAIN(DesktopTests)

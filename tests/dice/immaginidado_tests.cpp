@@ -8,6 +8,7 @@
 
 #include "catalogue/dice/immaginedado.h"
 #include "tests/dice/macchie.h"
+#include "tests/support/colours.h"
 
 using catalogue::Die;
 using catalogue::DieFace;
@@ -18,9 +19,9 @@ Q_DECLARE_METATYPE(DieFace)
 
 namespace {
 
-constexpr QRgb kNero = qRgb(0, 0, 0);
-constexpr QRgb kGiallo = qRgb(255, 255, 0);
-constexpr QRgb kAzzurro = qRgb(128, 255, 255);
+using support::kAzzurro;
+using support::kGiallo;
+using support::kNero;
 
 constexpr QRgb colore(Die die) {
     return die == Die::First ? kGiallo : kAzzurro;

@@ -12,6 +12,7 @@
 #include "shell/toolkit/fonts.h"
 #include "shell/toolkit/pictureelement.h"
 #include "shell/toolkit/screenwindow.h"
+#include "tests/support/colours.h"
 
 using catalogue::DicePair;
 using catalogue::DieSize;
@@ -24,7 +25,7 @@ Q_DECLARE_METATYPE(Scarto)
 
 namespace {
 
-constexpr QRgb kSfondo = qRgb(192, 255, 192);
+constexpr QRgb kSfondo = support::kVerdeChiaro;
 constexpr toolkit::WindowDesign kFinestra{"prova", {192, 255, 192}, false, 9000, 4500};
 constexpr DicePair kCoppia{3, 5};
 

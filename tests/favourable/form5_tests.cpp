@@ -9,17 +9,18 @@
 #include <set>
 
 #include "catalogue/casifavorevoli.h"
+#include "shell/screens.h"
 #include "shell/toolkit/fonts.h"
-#include "tests/favourable/finestre.h"
+#include "tests/support/screens.h"
 
 using catalogue::voceDellaSomma;
-using host::ScreenHost;
 using host::ScreenId;
 
 class Form5Tests : public QObject {
     Q_OBJECT
   private slots:
     void initTestCase();
+    void init() { host_.make(shell::everyScreen()); }
     void cleanup();
 
     void tabWalksTheFocusOrder();
@@ -31,24 +32,21 @@ class Form5Tests : public QObject {
     void buttonsFillTheGridInReadingOrder();
 
   private:
-    QSet<QWidget*> before_;
+    support::TestHost host_;
 };
 
 void Form5Tests::initTestCase() {
     toolkit::installFontStandIns();
-    before_ = finestre::aperte();
 }
 
 // Closed windows are deleted later, so the comparison waits for the event loop.
 void Form5Tests::cleanup() {
-    ScreenHost::reset();
-    QTRY_COMPARE(finestre::aperte(), before_);
+    host_.drop();
 }
 
 void Form5Tests::tabWalksTheFocusOrder() {
-    ScreenHost::show(ScreenId::Form5);
-    QWidget* menu = ScreenHost::window(ScreenId::Form5);
-    QVERIFY(QTest::qWaitForWindowActive(menu));
+    QWidget* menu = support::open(*host_, ScreenId::Form5, support::Wait::Active);
+    QVERIFY(menu);
 
     QStringList walked;
     for (int i = 0; i < 13; ++i) {
@@ -62,14 +60,13 @@ void Form5Tests::tabWalksTheFocusOrder() {
 }
 
 void Form5Tests::enterOnOpeningShowsTheSumOfTwo() {
-    ScreenHost::show(ScreenId::Form5);
-    QVERIFY(QTest::qWaitForWindowActive(ScreenHost::window(ScreenId::Form5)));
-    QTRY_COMPARE(QApplication::focusWidget(), finestre::controllo(ScreenId::Form5, "C2"));
+    QVERIFY(support::open(*host_, ScreenId::Form5, support::Wait::Active));
+    QTRY_COMPARE(QApplication::focusWidget(), support::control(*host_, ScreenId::Form5, "C2"));
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QTRY_VERIFY(ScreenHost::isOpen(ScreenId::Form6));
-    QCOMPARE(ScreenHost::window(ScreenId::Form6)->windowTitle(), QStringLiteral("Numero 2"));
-    QVERIFY(ScreenHost::isOpen(ScreenId::Form5));
+    QTRY_VERIFY(host_->isOpen(ScreenId::Form6));
+    QCOMPARE(host_->window(ScreenId::Form6)->windowTitle(), QStringLiteral("Numero 2"));
+    QVERIFY(host_->isOpen(ScreenId::Form5));
 }
 
 void Form5Tests::sumButtonShowsItsScreen_data() {
@@ -83,73 +80,75 @@ void Form5Tests::sumButtonShowsItsScreen_data() {
 // and no other sum screen comes with it.
 void Form5Tests::sumButtonShowsItsScreen() {
     QFETCH(int, sum);
-    ScreenHost::show(ScreenId::Form5);
-    auto* button = finestre::controllo<QAbstractButton>(ScreenId::Form5,
-                                                        qPrintable(QStringLiteral("C%1").arg(sum)));
+    host_->show(ScreenId::Form5);
+    auto* button = support::control<QAbstractButton>(*host_, ScreenId::Form5,
+                                                     qPrintable(QStringLiteral("C%1").arg(sum)));
     QVERIFY(button);
     QTest::mouseClick(button, Qt::LeftButton);
 
     const ScreenId screen = host::sumScreen(sum);
-    QTRY_VERIFY(ScreenHost::isOpen(screen));
-    QWidget* window = ScreenHost::window(screen);
+    QTRY_VERIFY(host_->isOpen(screen));
+    QWidget* window = host_->window(screen);
     QTRY_COMPARE(QApplication::activeWindow(), window);
     QVERIFY(window->isMaximized());
     QCOMPARE(window->windowTitle(), QString::fromUtf8(voceDellaSomma(sum).titolo));
-    auto* heading = finestre::controllo<QLabel>(screen, "Label1(0)");
+    auto* heading = support::control<QLabel>(*host_, screen, "Label1(0)");
     QVERIFY(heading);
     QCOMPARE(heading->text(), button->accessibleName());
     for (int other = 2; other <= 12; ++other) {
         if (other != sum) {
-            QVERIFY(!ScreenHost::isOpen(host::sumScreen(other)));
+            QVERIFY(!host_->isOpen(host::sumScreen(other)));
         }
     }
 }
 
 void Form5Tests::openSumComesForwardNotTwice() {
-    ScreenHost::show(ScreenId::Form5);
-    auto* c5 = finestre::controllo<QAbstractButton>(ScreenId::Form5, "C5");
-    auto* c8 = finestre::controllo<QAbstractButton>(ScreenId::Form5, "C8");
+    host_->show(ScreenId::Form5);
+    auto* c5 = support::control<QAbstractButton>(*host_, ScreenId::Form5, "C5");
+    auto* c8 = support::control<QAbstractButton>(*host_, ScreenId::Form5, "C8");
     QTest::mouseClick(c5, Qt::LeftButton);
-    QTRY_VERIFY(ScreenHost::isOpen(ScreenId::Form9));
-    QWidget* five = ScreenHost::window(ScreenId::Form9);
+    QTRY_VERIFY(host_->isOpen(ScreenId::Form9));
+    QWidget* five = host_->window(ScreenId::Form9);
     QTest::mouseClick(c8, Qt::LeftButton);
-    QTRY_VERIFY(ScreenHost::isOpen(ScreenId::Form12));
-    QTRY_COMPARE(QApplication::activeWindow(), ScreenHost::window(ScreenId::Form12));
+    QTRY_VERIFY(host_->isOpen(ScreenId::Form12));
+    QTRY_COMPARE(QApplication::activeWindow(), host_->window(ScreenId::Form12));
 
-    const QSet<QWidget*> open = finestre::aperte();
+    const QSet<QWidget*> open = support::topLevelWindows();
     QTest::mouseClick(c5, Qt::LeftButton);
     QTRY_COMPARE(QApplication::activeWindow(), five);
-    QCOMPARE(ScreenHost::window(ScreenId::Form9), five);
-    QCOMPARE(finestre::aperte(), open);
-    QVERIFY(ScreenHost::isOpen(ScreenId::Form12));
+    QCOMPARE(host_->window(ScreenId::Form9), five);
+    QCOMPARE(support::topLevelWindows(), open);
+    QVERIFY(host_->isOpen(ScreenId::Form12));
 }
 
 void Form5Tests::tornaClosesOnlyTheMenu() {
-    ScreenHost::show(ScreenId::Form4);
-    ScreenHost::show(ScreenId::Form5);
-    QTest::mouseClick(finestre::controllo<QAbstractButton>(ScreenId::Form5, "C3"), Qt::LeftButton);
-    QTest::mouseClick(finestre::controllo<QAbstractButton>(ScreenId::Form5, "C9"), Qt::LeftButton);
-    QTRY_VERIFY(ScreenHost::isOpen(ScreenId::Form7) && ScreenHost::isOpen(ScreenId::Form13));
-
-    QTest::mouseClick(finestre::controllo<QAbstractButton>(ScreenId::Form5, "Ctorna"),
+    host_->show(ScreenId::Form4);
+    host_->show(ScreenId::Form5);
+    QTest::mouseClick(support::control<QAbstractButton>(*host_, ScreenId::Form5, "C3"),
                       Qt::LeftButton);
-    QTRY_VERIFY(!ScreenHost::isOpen(ScreenId::Form5));
-    QVERIFY(ScreenHost::isOpen(ScreenId::Form4));
-    QVERIFY(ScreenHost::isOpen(ScreenId::Form7));
-    QVERIFY(ScreenHost::isOpen(ScreenId::Form13));
-    QVERIFY(ScreenHost::window(ScreenId::Form7)->isVisible());
+    QTest::mouseClick(support::control<QAbstractButton>(*host_, ScreenId::Form5, "C9"),
+                      Qt::LeftButton);
+    QTRY_VERIFY(host_->isOpen(ScreenId::Form7) && host_->isOpen(ScreenId::Form13));
+
+    QTest::mouseClick(support::control<QAbstractButton>(*host_, ScreenId::Form5, "Ctorna"),
+                      Qt::LeftButton);
+    QTRY_VERIFY(!host_->isOpen(ScreenId::Form5));
+    QVERIFY(host_->isOpen(ScreenId::Form4));
+    QVERIFY(host_->isOpen(ScreenId::Form7));
+    QVERIFY(host_->isOpen(ScreenId::Form13));
+    QVERIFY(host_->window(ScreenId::Form7)->isVisible());
 }
 
 // Rows and columns are read off where the buttons stand: the button of s is in row (s - 2) / 3
 // and column (s - 2) % 3, Ctorna in the last cell, and no two buttons meet.
 void Form5Tests::buttonsFillTheGridInReadingOrder() {
-    ScreenHost::show(ScreenId::Form5);
+    host_->show(ScreenId::Form5);
     std::vector<QWidget*> cells;
     for (int s = 2; s <= 12; ++s) {
         cells.push_back(
-            finestre::controllo(ScreenId::Form5, qPrintable(QStringLiteral("C%1").arg(s))));
+            support::control(*host_, ScreenId::Form5, qPrintable(QStringLiteral("C%1").arg(s))));
     }
-    cells.push_back(finestre::controllo(ScreenId::Form5, "Ctorna"));
+    cells.push_back(support::control(*host_, ScreenId::Form5, "Ctorna"));
 
     std::set<int> lefts, tops;
     for (QWidget* w : cells) {

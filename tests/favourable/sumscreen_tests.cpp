@@ -11,9 +11,11 @@
 
 #include "catalogue/casifavorevoli.h"
 #include "catalogue/dice/immaginedado.h"
+#include "shell/screens.h"
 #include "shell/toolkit/fonts.h"
 #include "shell/toolkit/pictureelement.h"
-#include "tests/favourable/finestre.h"
+#include "tests/support/colours.h"
+#include "tests/support/screens.h"
 
 using catalogue::CoppiaMostrata;
 using catalogue::Die;
@@ -22,27 +24,17 @@ using catalogue::DieSize;
 using catalogue::immagineDado;
 using catalogue::VoceCasiFavorevoli;
 using catalogue::voceDellaSomma;
-using host::ScreenHost;
 using host::ScreenId;
 
 namespace {
 
-const QColor kLightGreen(192, 255, 192);
+const QColor kLightGreen(support::kVerdeChiaro);
 
 void addSums() {
     QTest::addColumn<int>("sum");
     for (int s = 2; s <= 12; ++s) {
         QTest::newRow(qPrintable(QString::number(s))) << s;
     }
-}
-
-toolkit::ScreenWindow* opened(ScreenId screen) {
-    ScreenHost::show(screen);
-    toolkit::ScreenWindow* window = ScreenHost::window(screen);
-    if (!QTest::qWaitForWindowExposed(window)) {
-        return nullptr;
-    }
-    return window;
 }
 
 // Which of the twelve large pictures an element shows, or nothing if it is none of them.
@@ -71,6 +63,7 @@ class SumScreenTests : public QObject {
     Q_OBJECT
   private slots:
     void initTestCase();
+    void init() { host_.make(shell::everyScreen()); }
     void cleanup();
 
     void opensWithItsTexts_data() { addSums(); }
@@ -85,25 +78,22 @@ class SumScreenTests : public QObject {
     void wherePicturesMeet();
 
   private:
-    QSet<QWidget*> before_;
+    support::TestHost host_;
 };
 
 void SumScreenTests::initTestCase() {
     toolkit::installFontStandIns();
-    before_ = finestre::aperte();
 }
 
 void SumScreenTests::cleanup() {
-    ScreenHost::reset();
-    QTRY_COMPARE(finestre::aperte(), before_);
+    host_.drop();
 }
 
 void SumScreenTests::opensWithItsTexts() {
     QFETCH(int, sum);
     const VoceCasiFavorevoli& voce = voceDellaSomma(sum);
-    ScreenHost::show(voce.schermo);
-    QWidget* window = ScreenHost::window(voce.schermo);
-    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QWidget* window = support::open(*host_, voce.schermo);
+    QVERIFY(window);
     QVERIFY(window->isMaximized());
     QCOMPARE(window->windowTitle(), QString::fromUtf8(voce.titolo));
     QCOMPARE(window->palette().color(QPalette::Window), kLightGreen);
@@ -111,7 +101,7 @@ void SumScreenTests::opensWithItsTexts() {
     const char* const sentences[] = {voce.intestazione, voce.fraseCasi, voce.fraseProbabilita};
     for (int i = 0; i < 3; ++i) {
         const QByteArray name = "Label1(" + QByteArray::number(i) + ")";
-        auto* label = finestre::controllo<QLabel>(voce.schermo, name.constData());
+        auto* label = support::control<QLabel>(*host_, voce.schermo, name.constData());
         QVERIFY2(label, name.constData());
         QCOMPARE(label->text(), QString::fromUtf8(sentences[i]));
         QCOMPARE(label->palette().color(label->backgroundRole()), kLightGreen);
@@ -121,10 +111,9 @@ void SumScreenTests::opensWithItsTexts() {
 void SumScreenTests::tornaIsTheOnlyStop() {
     QFETCH(int, sum);
     const ScreenId screen = host::sumScreen(sum);
-    ScreenHost::show(screen);
-    QWidget* window = ScreenHost::window(screen);
-    QVERIFY(QTest::qWaitForWindowActive(window));
-    auto* torna = finestre::controllo<QAbstractButton>(screen, "Ctorna");
+    QWidget* window = support::open(*host_, screen, support::Wait::Active);
+    QVERIFY(window);
+    auto* torna = support::control<QAbstractButton>(*host_, screen, "Ctorna");
     QVERIFY(torna);
     QTRY_COMPARE(QApplication::focusWidget(), torna);
     QCOMPARE(torna->text(), QStringLiteral("Torna"));
@@ -139,22 +128,22 @@ void SumScreenTests::tornaIsTheOnlyStop() {
 }
 
 void SumScreenTests::tornaClosesOnlyItsScreen() {
-    ScreenHost::show(ScreenId::Form5);
-    ScreenHost::show(host::sumScreen(4));
-    ScreenHost::show(host::sumScreen(6));
-    QWidget* four = ScreenHost::window(host::sumScreen(4));
+    host_->show(ScreenId::Form5);
+    host_->show(host::sumScreen(4));
+    host_->show(host::sumScreen(6));
+    QWidget* four = host_->window(host::sumScreen(4));
     QVERIFY(QTest::qWaitForWindowExposed(four));
 
-    QTest::mouseClick(finestre::controllo<QAbstractButton>(host::sumScreen(4), "Ctorna"),
+    QTest::mouseClick(support::control<QAbstractButton>(*host_, host::sumScreen(4), "Ctorna"),
                       Qt::LeftButton);
-    QTRY_VERIFY(!ScreenHost::isOpen(host::sumScreen(4)));
-    QVERIFY(ScreenHost::isOpen(host::sumScreen(6)));
-    QVERIFY(ScreenHost::isOpen(ScreenId::Form5));
+    QTRY_VERIFY(!host_->isOpen(host::sumScreen(4)));
+    QVERIFY(host_->isOpen(host::sumScreen(6)));
+    QVERIFY(host_->isOpen(ScreenId::Form5));
 
     // The next opening builds the screen afresh, with the same content.
-    ScreenHost::show(host::sumScreen(4));
-    QVERIFY(ScreenHost::isOpen(host::sumScreen(4)));
-    auto* heading = finestre::controllo<QLabel>(host::sumScreen(4), "Label1(0)");
+    host_->show(host::sumScreen(4));
+    QVERIFY(host_->isOpen(host::sumScreen(4)));
+    auto* heading = support::control<QLabel>(*host_, host::sumScreen(4), "Label1(0)");
     QVERIFY(heading);
     QCOMPARE(heading->text(), QString::fromUtf8(voceDellaSomma(4).intestazione));
 }
@@ -163,7 +152,7 @@ void SumScreenTests::tornaClosesOnlyItsScreen() {
 void SumScreenTests::picturesOfEachPair() {
     QFETCH(int, sum);
     const VoceCasiFavorevoli& voce = voceDellaSomma(sum);
-    toolkit::ScreenWindow* window = opened(voce.schermo);
+    toolkit::ScreenWindow* window = support::open(*host_, voce.schermo);
     QVERIFY(window);
     QCOMPARE(window->scale(), 1.0);
 
@@ -173,8 +162,9 @@ void SumScreenTests::picturesOfEachPair() {
         const DieFace yellow{Die::First, c.coppia.first, DieSize::Large};
         const DieFace cyan{Die::Second, c.coppia.second, DieSize::Large};
         for (auto [face, place] : {std::pair{yellow, c.giallo}, std::pair{cyan, c.azzurro}}) {
+            const QPoint at = pixels(place);
             const auto found = std::find_if(elements.begin(), elements.end(),
-                                            [&](auto* e) { return e->pos() == pixels(place); });
+                                            [at](auto* e) { return e->pos() == at; });
             QVERIFY2(found != elements.end(), qPrintable(catalogue::nomeAccessibile(face)));
             toolkit::PictureElement* element = *found;
             QCOMPARE(largeFaceOf(element), std::optional(face));
@@ -190,7 +180,7 @@ void SumScreenTests::picturesOfEachPair() {
 void SumScreenTests::namesFollowColourAndFace() {
     QHash<QString, std::optional<DieFace>> faceOfName;
     for (int sum = 2; sum <= 12; ++sum) {
-        toolkit::ScreenWindow* window = opened(host::sumScreen(sum));
+        toolkit::ScreenWindow* window = support::open(*host_, host::sumScreen(sum));
         QVERIFY(window);
         QSet<QString> onThisScreen;
         for (auto* element : window->findChildren<toolkit::PictureElement*>()) {
@@ -211,7 +201,7 @@ void SumScreenTests::namesFollowColourAndFace() {
             }
             QCOMPARE(onThisScreen, all);
         }
-        ScreenHost::unload(host::sumScreen(sum));
+        host_->unload(host::sumScreen(sum));
     }
     QCOMPARE(faceOfName.size(), 12);
 }
@@ -230,7 +220,7 @@ void SumScreenTests::wherePicturesMeet() {
     QFETCH(int, sum);
     QFETCH(bool, overlap);
     const VoceCasiFavorevoli& voce = voceDellaSomma(sum);
-    toolkit::ScreenWindow* window = opened(voce.schermo);
+    toolkit::ScreenWindow* window = support::open(*host_, voce.schermo);
     QVERIFY(window);
     QCOMPARE(window->scale(), 1.0);
     const QImage screen = window->grab().toImage();

@@ -13,7 +13,7 @@
 #include "shell/toolkit/fonts.h"
 #include "shell/toolkit/screenbuilder.h"
 #include "shell/toolkit/screenwindow.h"
-#include "tests/support/screencleanup.h"
+#include "tests/support/screens.h"
 
 using host::ScreenHost;
 using host::ScreenId;
@@ -26,28 +26,35 @@ constexpr std::array kControls{
     ControlDesign{"box", Kind::TextBox, "", {0, 600, 900, 300}},
     ControlDesign{"back", Kind::Button, "Torna", {0, 1200, 900, 300}},
 };
-constexpr std::array kFocusOrder{"disabledFirst", "box", "back"};
+constexpr ControlNames kName{kControls};
+constexpr std::array kFocusOrder = kName(std::array{"disabledFirst", "box", "back"});
 
 class CountingScreen : public host::Screen {
   public:
     inline static int instances = 0;
     int builds = 0;  // working data: not a control, so it outlives the window
 
-    CountingScreen() { ++instances; }
+    CountingScreen(ScreenHost& host, ScreenId id) : host::Screen(host), id_(id) { ++instances; }
 
     ScreenWindow* build() override {
         ++builds;
         ScreenWindow* window =
             buildScreen({{"Prova", {10, 20, 30}, false, 3000, 2000}, kControls, kFocusOrder});
         // Disabled before the focus is placed, so the box is the first that can take it.
-        auto* first = control<QPushButton>(window, "disabledFirst");
+        auto* first = control<QPushButton>(window, kName("disabledFirst"));
         first->setEnabled(false);
         applyFocusOrder(window, kFocusOrder);
-        QObject::connect(control<QPushButton>(window, "back"), &QPushButton::clicked, window,
-                         [] { ScreenHost::unload(ScreenId::Form2); });
+        onClick(window, kName("back"), [this] { host().unload(id_); });
         return window;
     }
+
+  private:
+    ScreenId id_;
 };
+
+host::ScreenMaker counting(ScreenId id) {
+    return [id](ScreenHost& host) { return std::make_unique<CountingScreen>(host, id); };
+}
 
 int visibleScreenWindows() {
     int n = 0;
@@ -61,89 +68,117 @@ int visibleScreenWindows() {
 
 }  // namespace
 
-std::unique_ptr<host::Screen> host::createScreen(ScreenId) {
-    return std::make_unique<CountingScreen>();
-}
-
 class HostTests : public QObject {
     Q_OBJECT
   private slots:
     void initTestCase() { installFontStandIns(); }
-    void init() { CountingScreen::instances = 0; }
-    void cleanup() { closeEveryScreen(); }
+    void init() {
+        CountingScreen::instances = 0;
+        host_.make({{ScreenId::Form2, counting(ScreenId::Form2)},
+                    {ScreenId::Form5, counting(ScreenId::Form5)}});
+    }
+    void cleanup() { host_.drop(); }
 
     void aScreenIsClosedUntilItsFirstShow() {
-        QVERIFY(!ScreenHost::isOpen(ScreenId::Form2));
-        QVERIFY(!ScreenHost::instance(ScreenId::Form2));
+        QVERIFY(!host_->isOpen(ScreenId::Form2));
+        QVERIFY(!host_->instance(ScreenId::Form2));
         QCOMPARE(CountingScreen::instances, 0);
     }
 
     void showOfAnOpenScreenBuildsNothing() {
-        ScreenHost::show(ScreenId::Form2);
-        ScreenWindow* first = ScreenHost::window(ScreenId::Form2);
-        QLineEdit* box = control<QLineEdit>(first, "box");
+        host_->show(ScreenId::Form2);
+        ScreenWindow* first = host_->window(ScreenId::Form2);
+        QLineEdit* box = first->findChild<QLineEdit*>("box");
         box->setText("scritto");
-        ScreenHost::show(ScreenId::Form2);
-        QCOMPARE(ScreenHost::window(ScreenId::Form2), first);
+        host_->show(ScreenId::Form2);
+        QCOMPARE(host_->window(ScreenId::Form2), first);
         QCOMPARE(box->text(), QString("scritto"));
-        QCOMPARE(ScreenHost::instanceAs<CountingScreen>(ScreenId::Form2)->builds, 1);
+        QCOMPARE(host_->instanceAs<CountingScreen>(ScreenId::Form2)->builds, 1);
         QCOMPARE(visibleScreenWindows(), 1);
     }
 
     void unloadDestroysTheWindowButKeepsTheInstance() {
-        ScreenHost::show(ScreenId::Form2);
-        QPointer<ScreenWindow> window = ScreenHost::window(ScreenId::Form2);
-        host::Screen* instance = ScreenHost::instance(ScreenId::Form2);
-        QTest::mouseClick(control<QPushButton>(window, "back"), Qt::LeftButton);
-        QVERIFY(!ScreenHost::isOpen(ScreenId::Form2));
+        host_->show(ScreenId::Form2);
+        QPointer<ScreenWindow> window = host_->window(ScreenId::Form2);
+        host::Screen* instance = host_->instance(ScreenId::Form2);
+        QTest::mouseClick(window->findChild<QPushButton*>("back"), Qt::LeftButton);
+        QVERIFY(!host_->isOpen(ScreenId::Form2));
         QTRY_VERIFY(window.isNull());
 
-        ScreenHost::show(ScreenId::Form2);
-        QCOMPARE(ScreenHost::instance(ScreenId::Form2), instance);
+        host_->show(ScreenId::Form2);
+        QCOMPARE(host_->instance(ScreenId::Form2), instance);
         QCOMPARE(CountingScreen::instances, 1);
-        QCOMPARE(ScreenHost::instanceAs<CountingScreen>(ScreenId::Form2)->builds, 2);
-        QVERIFY(control<QLineEdit>(ScreenHost::window(ScreenId::Form2), "box")->text().isEmpty());
+        QCOMPARE(host_->instanceAs<CountingScreen>(ScreenId::Form2)->builds, 2);
+        QVERIFY(host_->window(ScreenId::Form2)->findChild<QLineEdit*>("box")->text().isEmpty());
     }
 
     // The window system's close control and the back button end the same way.
     void closingTheWindowIsAnUnload() {
-        ScreenHost::show(ScreenId::Form2);
-        QPointer<ScreenWindow> window = ScreenHost::window(ScreenId::Form2);
+        host_->show(ScreenId::Form2);
+        QPointer<ScreenWindow> window = host_->window(ScreenId::Form2);
         QVERIFY(window->close());
-        QVERIFY(!ScreenHost::isOpen(ScreenId::Form2));
+        QVERIFY(!host_->isOpen(ScreenId::Form2));
         QTRY_VERIFY(window.isNull());
-        ScreenHost::show(ScreenId::Form2);
-        QVERIFY(ScreenHost::window(ScreenId::Form2) != nullptr);
-        QVERIFY(ScreenHost::window(ScreenId::Form2)->isVisible());
+        host_->show(ScreenId::Form2);
+        QVERIFY(host_->window(ScreenId::Form2) != nullptr);
+        QVERIFY(host_->window(ScreenId::Form2)->isVisible());
     }
 
     void focusGoesToTheFirstControlThatCanTakeIt() {
-        ScreenHost::show(ScreenId::Form2);
-        ScreenWindow* window = ScreenHost::window(ScreenId::Form2);
-        QCOMPARE(window->focusWidget(), control<QWidget>(window, "box"));
-        QCOMPARE(window->focusWidget()->nextInFocusChain(), control<QWidget>(window, "back"));
+        host_->show(ScreenId::Form2);
+        ScreenWindow* window = host_->window(ScreenId::Form2);
+        QCOMPARE(window->focusWidget(), window->findChild<QWidget*>("box"));
+        QCOMPARE(window->focusWidget()->nextInFocusChain(), window->findChild<QWidget*>("back"));
     }
 
     void windowTakesItsDesignedCaptionSizeAndColour() {
-        ScreenHost::show(ScreenId::Form2);
-        ScreenWindow* window = ScreenHost::window(ScreenId::Form2);
+        host_->show(ScreenId::Form2);
+        ScreenWindow* window = host_->window(ScreenId::Form2);
         QCOMPARE(window->windowTitle(), QString("Prova"));
         QCOMPARE(window->size(), QSize(200, 133));  // 3000 x 2000 twips, rounded to pixels
         QCOMPARE(window->grab().toImage().pixelColor(150, 20), QColor(10, 20, 30));
     }
 
     void endProgramHidesEveryWindowWithoutClosingSteps() {
-        ScreenHost::show(ScreenId::Form2);
-        ScreenHost::show(ScreenId::Form5);
+        host_->show(ScreenId::Form2);
+        host_->show(ScreenId::Form5);
         int closings = 0;
         for (ScreenId id : {ScreenId::Form2, ScreenId::Form5}) {
-            QObject::connect(ScreenHost::window(id), &ScreenWindow::closed,
-                             [&closings] { ++closings; });
+            QObject::connect(host_->window(id), &ScreenWindow::closed, [&closings] { ++closings; });
         }
-        ScreenHost::endProgram();
+        host_->endProgram();
         QCOMPARE(visibleScreenWindows(), 0);
         QCOMPARE(closings, 0);
     }
+
+    // A host holds only the screens it was given; asking for another is an error, not a crash.
+    void aScreenWithoutAMakerCannotBeShown() {
+        bool refused = false;
+        try {
+            host_->show(ScreenId::Form1);
+        } catch (const std::logic_error&) {
+            refused = true;
+        }
+        QVERIFY(refused);
+        QVERIFY(!host_->isOpen(ScreenId::Form1));
+        QVERIFY(!host_->instance(ScreenId::Form1));
+    }
+
+    // Two hosts side by side share nothing: each makes its own instance.
+    void hostsAreIndependent() {
+        ScreenHost other({{ScreenId::Form2, counting(ScreenId::Form2)}});
+        host_->show(ScreenId::Form2);
+        other.show(ScreenId::Form2);
+        QCOMPARE(CountingScreen::instances, 2);
+        QVERIFY(host_->window(ScreenId::Form2) != other.window(ScreenId::Form2));
+        QTest::mouseClick(other.window(ScreenId::Form2)->findChild<QPushButton*>("back"),
+                          Qt::LeftButton);
+        QVERIFY(!other.isOpen(ScreenId::Form2));
+        QVERIFY(host_->isOpen(ScreenId::Form2));
+    }
+
+  private:
+    support::TestHost host_;
 };
 
 QTEST_MAIN(HostTests)

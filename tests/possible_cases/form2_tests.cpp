@@ -12,37 +12,23 @@
 #include <map>
 
 #include "shell/host/screenhost.h"
+#include "shell/screens.h"
 #include "shell/toolkit/fonts.h"
 #include "shell/toolkit/pictureelement.h"
 #include "shell/toolkit/screenbuilder.h"
 #include "shell/toolkit/screenwindow.h"
 #include "tests/dice/macchie.h"
+#include "tests/support/colours.h"
+#include "tests/support/screens.h"
 
-using host::ScreenHost;
 using host::ScreenId;
 using toolkit::PictureElement;
 
 namespace {
 
-constexpr QRgb kSfondo = qRgb(253, 255, 255);
-constexpr QRgb kGiallo = qRgb(255, 255, 0);
-constexpr QRgb kAzzurro = qRgb(128, 255, 255);
-
-QSet<QWidget*> aperte() {
-    const QWidgetList all = QApplication::topLevelWidgets();
-    return {all.begin(), all.end()};
-}
-
-template <class T = QWidget>
-T* controllo(const char* name) {
-    return toolkit::control<T>(ScreenHost::window(ScreenId::Form2), name);
-}
-
-QWidget* apri() {
-    ScreenHost::show(ScreenId::Form2);
-    QWidget* window = ScreenHost::window(ScreenId::Form2);
-    return QTest::qWaitForWindowExposed(window) ? window : nullptr;
-}
+using support::kAzzurro;
+using support::kGiallo;
+constexpr QRgb kSfondo = support::kSfondoCasiPossibili;
 
 struct Cella {
     PictureElement* primo;
@@ -76,17 +62,12 @@ QString cella(int i, int j) {
 class Form2Tests : public QObject {
     Q_OBJECT
   private slots:
-    void initTestCase() {
-        toolkit::installFontStandIns();
-        before_ = aperte();
-    }
-    void cleanup() {
-        ScreenHost::reset();
-        QTRY_COMPARE(aperte(), before_);
-    }
+    void initTestCase() { toolkit::installFontStandIns(); }
+    void init() { host_.make(shell::everyScreen()); }
+    void cleanup() { host_.drop(); }
 
     void openedAsDesigned() {
-        QWidget* window = apri();
+        QWidget* window = support::open(*host_, ScreenId::Form2);
         QVERIFY(window);
         QCOMPARE(window->windowTitle(), QStringLiteral("Casi possibili"));
         QVERIFY(window->isMaximized());
@@ -109,7 +90,7 @@ class Form2Tests : public QObject {
     void cellShowsItsPair() {
         QFETCH(int, i);
         QFETCH(int, j);
-        QWidget* window = apri();
+        QWidget* window = support::open(*host_, ScreenId::Form2);
         QVERIFY(window);
         const auto tutte = celle(window);
         QCOMPARE(int(tutte.size()), 36);
@@ -132,13 +113,13 @@ class Form2Tests : public QObject {
             {"Image4", "dado azzurro, 2"}, {"Image5", "dado azzurro, 3"},
             {"Image6", "dado azzurro, 4"}, {"Image7", "dado azzurro, 5"},
             {"Image8", "dado azzurro, 6"}};
-        QWidget* window = apri();
+        QWidget* window = support::open(*host_, ScreenId::Form2);
         QVERIFY(window);
         QSet<QString> nomi;
         std::map<QString, int> perFaccia;
-        static const QRegularExpression elemento(QStringLiteral("^(Image\\d+)\\((\\d+)\\)$"));
+        static const QRegularExpression kElemento(QStringLiteral("^(Image\\d+)\\((\\d+)\\)$"));
         for (const PictureElement* e : window->findChildren<PictureElement*>()) {
-            const auto trovato = elemento.match(e->objectName());
+            const auto trovato = kElemento.match(e->objectName());
             QVERIFY2(trovato.hasMatch(), qPrintable(e->objectName()));
             QVERIFY2(mostra.count(trovato.captured(1)), qPrintable(e->objectName()));
             QCOMPARE(e->accessibleName(), mostra.at(trovato.captured(1)));
@@ -155,7 +136,7 @@ class Form2Tests : public QObject {
     // Where the pictures of a cell meet, and in their transparent corners: the cyan die wherever
     // it is opaque, the yellow one where the cyan picture lets it through, else the background.
     void cyanDieInFront() {
-        QWidget* window = apri();
+        QWidget* window = support::open(*host_, ScreenId::Form2);
         QVERIFY(window);
         const QImage schermo = window->grab().toImage();
         for (const auto& [posto, c] : celle(window)) {
@@ -214,7 +195,7 @@ class Form2Tests : public QObject {
         QFETCH(int, i);
         QFETCH(int, j);
         QFETCH(QPoint, scarto);
-        QWidget* window = apri();
+        QWidget* window = support::open(*host_, ScreenId::Form2);
         QVERIFY(window);
         const auto tutte = celle(window);
         const QPoint origine = tutte.at({1, 1}).primo->pos();
@@ -224,10 +205,11 @@ class Form2Tests : public QObject {
     }
 
     void nothingElseOverlaps() {
-        QWidget* window = apri();
+        QWidget* window = support::open(*host_, ScreenId::Form2);
         QVERIFY(window);
         const auto tutte = celle(window);
-        QList<QRect> elementi{controllo("Label1")->geometry(), controllo("Command1")->geometry()};
+        QList<QRect> elementi{support::control(*host_, ScreenId::Form2, "Label1")->geometry(),
+                              support::control(*host_, ScreenId::Form2, "Command1")->geometry()};
         for (const auto& [posto, c] : tutte) {
             elementi << (c.primo->geometry() | c.secondo->geometry());
         }
@@ -244,9 +226,9 @@ class Form2Tests : public QObject {
     // The blanks belong to the heading: the nineteen in front push its first line right of the
     // centre, while the second line, which starts with a word, sits on it.
     void headingCentredWithItsBlanks() {
-        QWidget* window = apri();
+        QWidget* window = support::open(*host_, ScreenId::Form2);
         QVERIFY(window);
-        auto* label = controllo<QLabel>("Label1");
+        auto* label = support::control<QLabel>(*host_, ScreenId::Form2, "Label1");
         QVERIFY(label);
         const QString atteso = QString(19, ' ') +
                                "Nel lancio di due dadi i casi possibili sono 36" + QString(9, ' ') +
@@ -296,9 +278,9 @@ class Form2Tests : public QObject {
     }
 
     void tornaHoldsTheFocusAndIsTheOnlyStop() {
-        QWidget* window = apri();
+        QWidget* window = support::open(*host_, ScreenId::Form2);
         QVERIFY(window);
-        auto* torna = controllo<QAbstractButton>("Command1");
+        auto* torna = support::control<QAbstractButton>(*host_, ScreenId::Form2, "Command1");
         QVERIFY(torna);
         QCOMPARE(torna->text(), QStringLiteral("TORNA "));
         QTRY_COMPARE(QApplication::focusWidget(), torna);
@@ -324,7 +306,7 @@ class Form2Tests : public QObject {
 
         // Neither a cancel button nor anything else answers Escape.
         QTest::keyClick(torna, Qt::Key_Escape);
-        QVERIFY(ScreenHost::isOpen(ScreenId::Form2));
+        QVERIFY(host_->isOpen(ScreenId::Form2));
     }
 
     void tornaCloses_data() {
@@ -335,42 +317,41 @@ class Form2Tests : public QObject {
     }
     void tornaCloses() {
         QFETCH(int, come);
-        QVERIFY(apri());
-        auto* torna = controllo<QAbstractButton>("Command1");
+        QVERIFY(support::open(*host_, ScreenId::Form2));
+        auto* torna = support::control<QAbstractButton>(*host_, ScreenId::Form2, "Command1");
         QTRY_COMPARE(QApplication::focusWidget(), torna);
         if (come == 0) {
             QTest::mouseClick(torna, Qt::LeftButton);
         } else {
             QTest::keyClick(torna, Qt::Key(come));
         }
-        QTRY_VERIFY(!ScreenHost::isOpen(ScreenId::Form2));
+        QTRY_VERIFY(!host_->isOpen(ScreenId::Form2));
     }
 
     // The way a pupil comes and goes: from the two-dice screen and back to it, twice, each time
     // the same 36 cells.
     void fromTheTwoDiceScreenAndBack() {
-        ScreenHost::show(ScreenId::Form4);
-        QWidget* dueDadi = ScreenHost::window(ScreenId::Form4);
-        QVERIFY(QTest::qWaitForWindowExposed(dueDadi));
+        QWidget* dueDadi = support::open(*host_, ScreenId::Form4);
+        QVERIFY(dueDadi);
         for (int volta = 0; volta < 2; ++volta) {
-            QTest::mouseClick(toolkit::control<QAbstractButton>(dueDadi, "Casiposs"),
-                              Qt::LeftButton);
-            QTRY_VERIFY(ScreenHost::isOpen(ScreenId::Form2));
-            QWidget* casi = ScreenHost::window(ScreenId::Form2);
+            QTest::mouseClick(dueDadi->findChild<QAbstractButton*>("Casiposs"), Qt::LeftButton);
+            QTRY_VERIFY(host_->isOpen(ScreenId::Form2));
+            QWidget* casi = host_->window(ScreenId::Form2);
             QTRY_COMPARE(QApplication::activeWindow(), casi);
             QCOMPARE(int(celle(casi).size()), 36);
-            QTRY_COMPARE(QApplication::focusWidget(), controllo("Command1"));
+            QTRY_COMPARE(QApplication::focusWidget(),
+                         support::control(*host_, ScreenId::Form2, "Command1"));
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-            QTRY_VERIFY(!ScreenHost::isOpen(ScreenId::Form2));
-            QVERIFY(ScreenHost::isOpen(ScreenId::Form4));
+            QTRY_VERIFY(!host_->isOpen(ScreenId::Form2));
+            QVERIFY(host_->isOpen(ScreenId::Form4));
         }
     }
 
     // A window larger than the design shows plain background beyond it; nothing moves or grows.
     void largerWindowMovesNothing() {
-        QWidget* window = apri();
+        QWidget* window = support::open(*host_, ScreenId::Form2);
         QVERIFY(window);
-        QWidget* torna = controllo("Command1");
+        QWidget* torna = support::control(*host_, ScreenId::Form2, "Command1");
         auto* primo = window->findChildren<PictureElement*>().first();
         const QRect bottone = torna->geometry();
         const QRect figura = primo->geometry();
@@ -386,7 +367,7 @@ class Form2Tests : public QObject {
     }
 
   private:
-    QSet<QWidget*> before_;
+    support::TestHost host_;
 };
 
 QTEST_MAIN(Form2Tests)

@@ -15,12 +15,13 @@
 #include <set>
 
 #include "shell/host/screenhost.h"
+#include "shell/screens.h"
 #include "shell/toolkit/fonts.h"
 #include "shell/toolkit/screenbuilder.h"
 #include "shell/toolkit/screenwindow.h"
 #include "simulation/engine/letturalanci.h"
 #include "simulation/form1.h"
-#include "tests/support/screencleanup.h"
+#include "tests/support/screens.h"
 
 using host::ScreenHost;
 using host::ScreenId;
@@ -33,10 +34,10 @@ quint32 fromEnvironment(const char* name, quint32 fallback) {
     return ok ? value : fallback;
 }
 
-std::vector<toolkit::ScreenWindow*> openWindows() {
+std::vector<toolkit::ScreenWindow*> openWindows(const host::ScreenHost& host) {
     std::vector<toolkit::ScreenWindow*> windows;
     for (int id = 1; id <= host::kScreenCount; ++id) {
-        if (toolkit::ScreenWindow* w = ScreenHost::window(ScreenId(id)); w && w->isVisible()) {
+        if (toolkit::ScreenWindow* w = host.window(ScreenId(id)); w && w->isVisible()) {
             windows.push_back(w);
         }
     }
@@ -45,47 +46,47 @@ std::vector<toolkit::ScreenWindow*> openWindows() {
 
 // Texts a pupil might type or paste, from the sensible to the absurd.
 QString randomText(QRandomGenerator& random) {
-    static const QStringList pieces{"0",
-                                    "1",
-                                    "7",
-                                    "12",
-                                    "50",
-                                    "84",
-                                    "85",
-                                    "100",
-                                    "1000",
-                                    "10000000",
-                                    "9007199254740992",
-                                    "9007199254740993",
-                                    "-5",
-                                    "10,5",
-                                    "84,5",
-                                    "1.000",
-                                    "1e3",
-                                    "abc",
-                                    " ",
-                                    ",",
-                                    ".",
-                                    "'",
-                                    "+",
-                                    "−",
-                                    "٣",
-                                    "٧",
-                                    "४",
-                                    "५",
-                                    "Ⅻ",
-                                    "½",
-                                    "\t",
-                                    "\n",
-                                    "\x01",
-                                    "inf",
-                                    "NaN",
-                                    "è",
-                                    "日本"};
+    static const QStringList kPieces{"0",
+                                     "1",
+                                     "7",
+                                     "12",
+                                     "50",
+                                     "84",
+                                     "85",
+                                     "100",
+                                     "1000",
+                                     "10000000",
+                                     "9007199254740992",
+                                     "9007199254740993",
+                                     "-5",
+                                     "10,5",
+                                     "84,5",
+                                     "1.000",
+                                     "1e3",
+                                     "abc",
+                                     " ",
+                                     ",",
+                                     ".",
+                                     "'",
+                                     "+",
+                                     "−",
+                                     "٣",
+                                     "٧",
+                                     "४",
+                                     "५",
+                                     "Ⅻ",
+                                     "½",
+                                     "\t",
+                                     "\n",
+                                     "\x01",
+                                     "inf",
+                                     "NaN",
+                                     "è",
+                                     "日本"};
     QString text;
     const int parts = random.bounded(1, 4);
     for (int i = 0; i < parts; ++i) {
-        text += pieces.at(random.bounded(int(pieces.size())));
+        text += kPieces.at(random.bounded(int(kPieces.size())));
     }
     if (random.bounded(40) == 0) {
         text = QString(random.bounded(1000, 20000), QChar('0' + random.bounded(10)));
@@ -111,7 +112,8 @@ class MonkeyTests : public QObject {
 
   private slots:
     void initTestCase() { toolkit::installFontStandIns(); }
-    void cleanup() { closeEveryScreen(); }
+    void init() { host_.make(shell::everyScreen()); }
+    void cleanup() { host_.drop(); }
 
     void randomUseKeepsTheShellsPromises() {
         const quint32 seed = fromEnvironment("DUEDADI_MONKEY_SEED", 20261222);
@@ -144,22 +146,22 @@ class MonkeyTests : public QObject {
 
   private:
     void restart() {
-        ScreenHost::reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        host_.drop();
+        host_.make(shell::everyScreen());
         menuClosed_ = false;
         lastFinishedRun_ = 0;
         ++restarts_;
-        ScreenHost::show(ScreenId::Form3);
+        host_->show(ScreenId::Form3);
     }
 
     void act() {
-        std::vector<toolkit::ScreenWindow*> windows = openWindows();
+        std::vector<toolkit::ScreenWindow*> windows = openWindows(*host_);
         if (windows.empty() || windows.front()->isHidden()) {
             restart();
             return;
         }
         toolkit::ScreenWindow* window = windows.at(random_.bounded(int(windows.size())));
-        if (window == ScreenHost::window(ScreenId::Form1) && random_.bounded(3) == 0) {
+        if (window == host_->window(ScreenId::Form1) && random_.bounded(3) == 0) {
             throwSomeDice(window);
             return;
         }
@@ -179,7 +181,7 @@ class MonkeyTests : public QObject {
                 pressAKey(window);
                 break;
             case 8:
-                if (window == ScreenHost::window(ScreenId::Form3)) {
+                if (window == host_->window(ScreenId::Form3)) {
                     menuClosed_ = true;
                 }
                 window->close();
@@ -188,7 +190,7 @@ class MonkeyTests : public QObject {
                 // As if brought forward through the window system; the start menu never is.
                 const auto id = ScreenId(random_.bounded(1, host::kScreenCount + 1));
                 if (id != ScreenId::Form3) {
-                    ScreenHost::show(id);
+                    host_->show(id);
                 }
                 break;
             }
@@ -209,10 +211,10 @@ class MonkeyTests : public QObject {
 
     void click(toolkit::ScreenWindow* window, QAbstractButton* button) {
         const QString name = button->objectName();
-        const bool onTheSimulation = window == ScreenHost::window(ScreenId::Form1);
+        const bool onTheSimulation = window == host_->window(ScreenId::Form1);
         const bool runsTheSimulation = onTheSimulation && name == "Command1";
         const QString n =
-            runsTheSimulation ? toolkit::control<QLineEdit>(window, "n")->text() : QString();
+            runsTheSimulation ? window->findChild<QLineEdit*>("n")->text() : QString();
         QPointer<QAbstractButton> guard = button;
         QTest::mouseClick(button, Qt::LeftButton);
         if (name == "esci") {
@@ -221,7 +223,7 @@ class MonkeyTests : public QObject {
         }
         if (runsTheSimulation && guard) {
             const simulation::LetturaLanci lettura = simulation::leggiNumeroLanci(n);
-            const bool shown = !toolkit::control<QLineEdit>(window, "Text4")->text().isEmpty();
+            const bool shown = !window->findChild<QLineEdit*>("Text4")->text().isEmpty();
             if (lettura.accettata() && shown) {
                 lastFinishedRun_ = double(lettura.lanci);
                 ++finishedRuns_;
@@ -234,7 +236,7 @@ class MonkeyTests : public QObject {
 
     // A pupil at the simulation: a number, or something like one, then the button.
     void throwSomeDice(toolkit::ScreenWindow* window) {
-        auto* n = toolkit::control<QLineEdit>(window, "n");
+        auto* n = window->findChild<QLineEdit*>("n");
         if (n->isEnabled()) {
             n->clear();
             n->insert(random_.bounded(2) ? QString::number(random_.bounded(1, 200))
@@ -244,7 +246,7 @@ class MonkeyTests : public QObject {
     }
 
     void clickButtonNamed(toolkit::ScreenWindow* window, const char* name) {
-        if (auto* button = toolkit::control<QAbstractButton>(window, name)) {
+        if (auto* button = window->findChild<QAbstractButton*>(name)) {
             click(window, button);
         }
     }
@@ -280,15 +282,18 @@ class MonkeyTests : public QObject {
                      where + " two windows " + w->windowTitle().toUtf8());
         }
         if (menuClosed_) {
-            QVERIFY2(!ScreenHost::isOpen(ScreenId::Form3), where + " the start menu came back");
+            QVERIFY2(!host_->isOpen(ScreenId::Form3), where + " the start menu came back");
         }
-        if (auto* simulation = ScreenHost::instanceAs<simulation::Form1>(ScreenId::Form1)) {
+        if (auto* simulation = host_->instanceAs<simulation::Form1>(ScreenId::Form1)) {
             const double total = simulation->stato().frequenze().totale();
             QVERIFY2(total == 0 || total == lastFinishedRun_,
                      where + " counts " + QByteArray::number(total) + " after a run of " +
                          QByteArray::number(lastFinishedRun_));
         }
     }
+
+  private:
+    support::TestHost host_;
 };
 
 QTEST_MAIN(MonkeyTests)

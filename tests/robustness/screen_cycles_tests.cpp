@@ -10,9 +10,11 @@
 #include <QtTest>
 
 #include "shell/host/screenhost.h"
+#include "shell/screens.h"
 #include "shell/toolkit/fonts.h"
 #include "shell/toolkit/screenbuilder.h"
 #include "shell/toolkit/screenwindow.h"
+#include "tests/support/screens.h"
 
 using host::ScreenHost;
 using host::ScreenId;
@@ -54,6 +56,8 @@ class ScreenCyclesTests : public QObject {
     Q_OBJECT
   private slots:
     void initTestCase() { toolkit::installFontStandIns(); }
+    void init() { host_.make(shell::everyScreen()); }
+    void cleanup() { host_.drop(); }
 
     void everyScreenOpensAndClosesWithoutRemains() {
         const int cycles = qEnvironmentVariableIntValue("DUEDADI_CYCLES") > 0
@@ -66,13 +70,13 @@ class ScreenCyclesTests : public QObject {
                 if (id == ScreenId::Form3) {
                     continue;
                 }
-                ScreenHost::show(id);
-                QPointer<toolkit::ScreenWindow> window = ScreenHost::window(id);
+                host_->show(id);
+                QPointer<toolkit::ScreenWindow> window = host_->window(id);
                 QVERIFY(window);
                 if (cycle % 2) {
                     window->close();
                 } else {
-                    toolkit::control<QAbstractButton>(window, backButton(id))->click();
+                    window->findChild<QAbstractButton*>(backButton(id))->click();
                 }
                 // As the event loop would between two clicks; left queued, the events would pile
                 // up.
@@ -87,8 +91,10 @@ class ScreenCyclesTests : public QObject {
         }
         qInfo("resident memory after the first cycle %ld KiB, after %d cycles %ld KiB", afterFirst,
               cycles, residentKiB());
-        ScreenHost::reset();
     }
+
+  private:
+    support::TestHost host_;
 };
 
 QTEST_MAIN(ScreenCyclesTests)

@@ -8,17 +8,18 @@
 #include <QImage>
 #include <QPushButton>
 
+#include "shell/screens.h"
 #include "shell/toolkit/screenbuilder.h"
 #include "shell/toolkit/screenwindow.h"
-#include "tests/shell/suites.h"
+#include "tests/support/screens.h"
 
 using host::ScreenHost;
 using host::ScreenId;
 
 namespace {
 
-QWidget* named(ScreenId screen, const char* name) {
-    return toolkit::control<QWidget>(ScreenHost::window(screen), name);
+QWidget* named(host::ScreenHost& host, ScreenId screen, const char* name) {
+    return support::control<QWidget>(host, screen, name);
 }
 
 // Bands of rows holding dark pixels: the lines of text drawn inside a control.
@@ -51,7 +52,8 @@ QWidget* nextTabStop(QWidget* w) {
 class MenuScreensTests : public QObject {
     Q_OBJECT
   private slots:
-    void cleanup() { closeEveryScreen(); }
+    void init() { host_.make(shell::everyScreen()); }
+    void cleanup() { host_.drop(); }
 
     void captionsKeepEveryBlank_data() {
         QTest::addColumn<ScreenId>("screen");
@@ -77,8 +79,8 @@ class MenuScreensTests : public QObject {
         QFETCH(ScreenId, screen);
         QFETCH(QString, name);
         QFETCH(QString, caption);
-        ScreenHost::show(screen);
-        QWidget* w = named(screen, name.toUtf8());
+        host_->show(screen);
+        QWidget* w = named(*host_, screen, name.toUtf8());
         QVERIFY(w);
         const QString shown = qobject_cast<QAbstractButton*>(w) ? w->accessibleName()
                                                                 : w->property("text").toString();
@@ -105,8 +107,8 @@ class MenuScreensTests : public QObject {
         QFETCH(ScreenId, screen);
         QFETCH(QPoint, pixel);
         QFETCH(QColor, colour);
-        ScreenHost::show(screen);
-        const QImage image = ScreenHost::window(screen)->grab().toImage();
+        host_->show(screen);
+        const QImage image = host_->window(screen)->grab().toImage();
         QCOMPARE(image.pixelColor(pixel), colour);
     }
 
@@ -126,44 +128,49 @@ class MenuScreensTests : public QObject {
         QFETCH(QString, name);
         QFETCH(int, fewest);
         QFETCH(int, most);
-        ScreenHost::show(screen);
-        QWidget* button = named(screen, name.toUtf8());
+        host_->show(screen);
+        QWidget* button = named(*host_, screen, name.toUtf8());
         button->clearFocus();  // the focus frame is not text
         const int lines = textLines(button->grab().toImage());
         QVERIFY2(lines >= fewest && lines <= most, qPrintable(QString::number(lines)));
     }
 
     void designedFacesStandIn() {
-        ScreenHost::show(ScreenId::Form3);
-        QWidget* title = named(ScreenId::Form3, "Label1");
+        host_->show(ScreenId::Form3);
+        QWidget* title = named(*host_, ScreenId::Form3, "Label1");
         QCOMPARE(title->font().pixelSize(), 24);
         QCOMPARE(QFontInfo(title->font()).family(), QString("Liberation Serif"));
-        QCOMPARE(named(ScreenId::Form3, "ravemo")->font().pixelSize(), 19);
+        QCOMPARE(named(*host_, ScreenId::Form3, "ravemo")->font().pixelSize(), 19);
     }
 
     void focusOrderAndKeys() {
-        ScreenHost::show(ScreenId::Form3);
-        toolkit::ScreenWindow* menu = ScreenHost::window(ScreenId::Form3);
-        QCOMPARE(menu->focusWidget(), named(ScreenId::Form3, "ravemo"));
-        QCOMPARE(nextTabStop(menu->focusWidget()), named(ScreenId::Form3, "esci"));
-        QCOMPARE(nextTabStop(named(ScreenId::Form3, "esci")), named(ScreenId::Form3, "nota"));
-        QCOMPARE(nextTabStop(named(ScreenId::Form3, "nota")), named(ScreenId::Form3, "ravemo"));
+        host_->show(ScreenId::Form3);
+        toolkit::ScreenWindow* menu = host_->window(ScreenId::Form3);
+        QCOMPARE(menu->focusWidget(), named(*host_, ScreenId::Form3, "ravemo"));
+        QCOMPARE(nextTabStop(menu->focusWidget()), named(*host_, ScreenId::Form3, "esci"));
+        QCOMPARE(nextTabStop(named(*host_, ScreenId::Form3, "esci")),
+                 named(*host_, ScreenId::Form3, "nota"));
+        QCOMPARE(nextTabStop(named(*host_, ScreenId::Form3, "nota")),
+                 named(*host_, ScreenId::Form3, "ravemo"));
 
-        QTest::keyClick(named(ScreenId::Form3, "ravemo"), Qt::Key_Escape);
-        QVERIFY(!ScreenHost::isOpen(ScreenId::Form4));
-        QTest::keyClick(named(ScreenId::Form3, "ravemo"), Qt::Key_Return);
-        QTRY_VERIFY(ScreenHost::isOpen(ScreenId::Form4));
-        QCOMPARE(ScreenHost::window(ScreenId::Form4)->focusWidget(),
-                 named(ScreenId::Form4, "Casiposs"));
+        QTest::keyClick(named(*host_, ScreenId::Form3, "ravemo"), Qt::Key_Escape);
+        QVERIFY(!host_->isOpen(ScreenId::Form4));
+        QTest::keyClick(named(*host_, ScreenId::Form3, "ravemo"), Qt::Key_Return);
+        QTRY_VERIFY(host_->isOpen(ScreenId::Form4));
+        QCOMPARE(host_->window(ScreenId::Form4)->focusWidget(),
+                 named(*host_, ScreenId::Form4, "Casiposs"));
 
         // Space presses the focused button, and no button is anyone's default.
-        QTest::keyClick(named(ScreenId::Form4, "torna"), Qt::Key_Space);
-        QTRY_VERIFY(!ScreenHost::isOpen(ScreenId::Form4));
+        QTest::keyClick(named(*host_, ScreenId::Form4, "torna"), Qt::Key_Space);
+        QTRY_VERIFY(!host_->isOpen(ScreenId::Form4));
         for (QPushButton* b : menu->findChildren<QPushButton*>()) {
             QVERIFY(!b->isDefault() && !b->autoDefault());
         }
     }
+
+  private:
+    support::TestHost host_;
 };
 
-static RegisterSuite<MenuScreensTests> registered;
+QTEST_MAIN(MenuScreensTests)
 #include "menu_screens_tests.moc"

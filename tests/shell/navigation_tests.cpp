@@ -4,22 +4,18 @@
 // Every button of the navigation graph, pressed on its open screen, opens or closes what it names.
 #include <QAbstractButton>
 
+#include "shell/screens.h"
 #include "shell/toolkit/screenbuilder.h"
 #include "shell/toolkit/screenwindow.h"
-#include "tests/shell/suites.h"
+#include "tests/support/screens.h"
 
 using host::ScreenHost;
 using host::ScreenId;
 
-std::vector<SuiteFactory>& shellSuites() {
-    static std::vector<SuiteFactory> all;
-    return all;
-}
-
 namespace {
 
-QAbstractButton* button(ScreenId screen, const char* name) {
-    return toolkit::control<QAbstractButton>(ScreenHost::window(screen), name);
+QAbstractButton* button(host::ScreenHost& host, ScreenId screen, const char* name) {
+    return support::control<QAbstractButton>(host, screen, name);
 }
 
 int windowsTitled(const QString& title) {
@@ -37,7 +33,8 @@ int windowsTitled(const QString& title) {
 class NavigationTests : public QObject {
     Q_OBJECT
   private slots:
-    void cleanup() { closeEveryScreen(); }
+    void init() { host_.make(shell::everyScreen()); }
+    void cleanup() { host_.drop(); }
 
     void buttonOpensItsScreen_data() {
         QTest::addColumn<ScreenId>("from");
@@ -65,17 +62,17 @@ class NavigationTests : public QObject {
         QFETCH(QString, name);
         QFETCH(ScreenId, opens);
         QFETCH(QString, caption);
-        ScreenHost::show(from);
-        QTest::mouseClick(button(from, name.toUtf8()), Qt::LeftButton);
-        QVERIFY(ScreenHost::isOpen(opens));
-        toolkit::ScreenWindow* opened = ScreenHost::window(opens);
+        host_->show(from);
+        QTest::mouseClick(button(*host_, from, name.toUtf8()), Qt::LeftButton);
+        QVERIFY(host_->isOpen(opens));
+        toolkit::ScreenWindow* opened = host_->window(opens);
         QCOMPARE(opened->windowTitle(), caption);
         QVERIFY(opened->isVisible());
         QCOMPARE(opened->isMaximized(), opens != ScreenId::Form17);
-        QVERIFY(ScreenHost::isOpen(from));
+        QVERIFY(host_->isOpen(from));
 
-        QTest::mouseClick(button(from, name.toUtf8()), Qt::LeftButton);
-        QCOMPARE(ScreenHost::window(opens), opened);
+        QTest::mouseClick(button(*host_, from, name.toUtf8()), Qt::LeftButton);
+        QCOMPARE(host_->window(opens), opened);
         QCOMPARE(windowsTitled(caption), 1);
     }
 
@@ -96,36 +93,36 @@ class NavigationTests : public QObject {
     void backButtonClosesOnlyItsScreen() {
         QFETCH(ScreenId, screen);
         QFETCH(QString, name);
-        ScreenHost::show(ScreenId::Form3);
-        ScreenHost::show(screen);
-        QPointer<toolkit::ScreenWindow> window = ScreenHost::window(screen);
-        QTest::mouseClick(button(screen, name.toUtf8()), Qt::LeftButton);
-        QVERIFY(!ScreenHost::isOpen(screen));
+        host_->show(ScreenId::Form3);
+        host_->show(screen);
+        QPointer<toolkit::ScreenWindow> window = host_->window(screen);
+        QTest::mouseClick(button(*host_, screen, name.toUtf8()), Qt::LeftButton);
+        QVERIFY(!host_->isOpen(screen));
         QTRY_VERIFY(window.isNull());
-        QVERIFY(ScreenHost::isOpen(ScreenId::Form3));
+        QVERIFY(host_->isOpen(ScreenId::Form3));
     }
 
     // The screens are independent windows: closing an opener leaves what it opened.
     void closingAnOpenerLeavesItsScreensOpen() {
-        ScreenHost::show(ScreenId::Form3);
-        ScreenHost::show(ScreenId::Form4);
-        QTest::mouseClick(button(ScreenId::Form4, "Casifav"), Qt::LeftButton);
-        QTest::mouseClick(button(ScreenId::Form5, "C7"), Qt::LeftButton);
-        QTest::mouseClick(button(ScreenId::Form5, "Ctorna"), Qt::LeftButton);
-        QTest::mouseClick(button(ScreenId::Form4, "torna"), Qt::LeftButton);
-        QVERIFY(!ScreenHost::isOpen(ScreenId::Form5));
-        QVERIFY(!ScreenHost::isOpen(ScreenId::Form4));
-        QVERIFY(ScreenHost::isOpen(host::sumScreen(7)));
-        QVERIFY(ScreenHost::isOpen(ScreenId::Form3));
+        host_->show(ScreenId::Form3);
+        host_->show(ScreenId::Form4);
+        QTest::mouseClick(button(*host_, ScreenId::Form4, "Casifav"), Qt::LeftButton);
+        QTest::mouseClick(button(*host_, ScreenId::Form5, "C7"), Qt::LeftButton);
+        QTest::mouseClick(button(*host_, ScreenId::Form5, "Ctorna"), Qt::LeftButton);
+        QTest::mouseClick(button(*host_, ScreenId::Form4, "torna"), Qt::LeftButton);
+        QVERIFY(!host_->isOpen(ScreenId::Form5));
+        QVERIFY(!host_->isOpen(ScreenId::Form4));
+        QVERIFY(host_->isOpen(host::sumScreen(7)));
+        QVERIFY(host_->isOpen(ScreenId::Form3));
     }
 
     void esciEndsWithEveryScreenOpen() {
-        ScreenHost::show(ScreenId::Form3);
+        host_->show(ScreenId::Form3);
         for (ScreenId id : {ScreenId::Form4, ScreenId::Form1, ScreenId::Form2, ScreenId::Form5,
                             ScreenId::Form11, ScreenId::Form17}) {
-            ScreenHost::show(id);
+            host_->show(id);
         }
-        QTest::mouseClick(button(ScreenId::Form3, "esci"), Qt::LeftButton);
+        QTest::mouseClick(button(*host_, ScreenId::Form3, "esci"), Qt::LeftButton);
         for (QWidget* w : QApplication::topLevelWidgets()) {
             QVERIFY2(!w->isVisible(), qPrintable(w->windowTitle()));
         }
@@ -133,17 +130,20 @@ class NavigationTests : public QObject {
 
     // With the start menu closed through the window system the other screens go on.
     void closingTheStartMenuLeavesTheOthersOpen() {
-        ScreenHost::show(ScreenId::Form3);
-        ScreenHost::show(ScreenId::Form4);
-        QPointer<toolkit::ScreenWindow> menu = ScreenHost::window(ScreenId::Form3);
+        host_->show(ScreenId::Form3);
+        host_->show(ScreenId::Form4);
+        QPointer<toolkit::ScreenWindow> menu = host_->window(ScreenId::Form3);
         menu->close();
         QTRY_VERIFY(menu.isNull());
-        QVERIFY(ScreenHost::isOpen(ScreenId::Form4));
-        QTest::mouseClick(button(ScreenId::Form4, "Casiposs"), Qt::LeftButton);
-        QVERIFY(ScreenHost::isOpen(ScreenId::Form2));
-        QVERIFY(!ScreenHost::isOpen(ScreenId::Form3));
+        QVERIFY(host_->isOpen(ScreenId::Form4));
+        QTest::mouseClick(button(*host_, ScreenId::Form4, "Casiposs"), Qt::LeftButton);
+        QVERIFY(host_->isOpen(ScreenId::Form2));
+        QVERIFY(!host_->isOpen(ScreenId::Form3));
     }
+
+  private:
+    support::TestHost host_;
 };
 
-static RegisterSuite<NavigationTests> registered;
+QTEST_MAIN(NavigationTests)
 #include "navigation_tests.moc"

@@ -6,30 +6,30 @@
 #include <QAbstractButton>
 
 #include "shell/form17.h"
+#include "shell/screens.h"
 #include "shell/toolkit/drawingsurface.h"
 #include "shell/toolkit/screenbuilder.h"
 #include "shell/toolkit/screenwindow.h"
-#include "tests/shell/suites.h"
+#include "tests/support/screens.h"
 
 using host::ScreenHost;
 using host::ScreenId;
 
 namespace {
 
-void press(ScreenId screen, const char* name) {
-    QTest::mouseClick(toolkit::control<QAbstractButton>(ScreenHost::window(screen), name),
-                      Qt::LeftButton);
+void press(host::ScreenHost& host, ScreenId screen, const char* name) {
+    QTest::mouseClick(support::control<QAbstractButton>(host, screen, name), Qt::LeftButton);
 }
 
-toolkit::DrawingSurface* noteSurface() {
-    return ScreenHost::window(ScreenId::Form17)->surface();
+toolkit::DrawingSurface* noteSurface(const host::ScreenHost& host) {
+    return host.window(ScreenId::Form17)->surface();
 }
 
 // The line each printed text stands on, counted from 0 at the top.
-QList<int> linesPrinted() {
+QList<int> linesPrinted(const host::ScreenHost& host) {
     QList<int> lines;
-    const double height = noteSurface()->lineHeightTwips();
-    for (const auto& printed : noteSurface()->printedLines()) {
+    const double height = noteSurface(host)->lineHeightTwips();
+    for (const auto& printed : noteSurface(host)->printedLines()) {
         if (printed.at.x() != 0) {
             return {};
         }
@@ -43,11 +43,14 @@ QList<int> linesPrinted() {
 class NoteTests : public QObject {
     Q_OBJECT
   private slots:
-    void init() { ScreenHost::show(ScreenId::Form3); }
-    void cleanup() { closeEveryScreen(); }
+    void init() {
+        host_.make(shell::everyScreen());
+        host_->show(ScreenId::Form3);
+    }
+    void cleanup() { host_.drop(); }
 
     void creditLinesHaveTheirForm() {
-        for (const char* riga : shell::Form17::righeNota) {
+        for (const char* riga : shell::righeNota) {
             const QString line = QString::fromUtf8(riga);
             QVERIFY2(line.startsWith("  ") && line.at(2) != ' ', riga);
             QVERIFY2(line.size() >= 53 && line.size() <= 62, riga);
@@ -55,34 +58,35 @@ class NoteTests : public QObject {
     }
 
     void eachPressPrintsOneCopyBelowTheLast() {
-        press(ScreenId::Form3, "nota");
-        toolkit::ScreenWindow* note = ScreenHost::window(ScreenId::Form17);
+        press(*host_, ScreenId::Form3, "nota");
+        toolkit::ScreenWindow* note = host_->window(ScreenId::Form17);
         QVERIFY(!note->isMaximized());
         QCOMPARE(note->size(), QSize(312, 213));
-        QCOMPARE(linesPrinted(), QList<int>({1, 2, 3, 4, 5, 6, 7}));
-        QCOMPARE(noteSurface()->printedLines().front().text,
-                 QString::fromUtf8(shell::Form17::righeNota.front()));
+        QCOMPARE(linesPrinted(*host_), QList<int>({1, 2, 3, 4, 5, 6, 7}));
+        QCOMPARE(noteSurface(*host_)->printedLines().front().text,
+                 QString::fromUtf8(shell::righeNota.front()));
 
-        press(ScreenId::Form3, "nota");
-        QCOMPARE(ScreenHost::window(ScreenId::Form17), note);
-        QCOMPARE(linesPrinted(), QList<int>({1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 12, 13, 14, 15}));
+        press(*host_, ScreenId::Form3, "nota");
+        QCOMPARE(host_->window(ScreenId::Form17), note);
+        QCOMPARE(linesPrinted(*host_),
+                 QList<int>({1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 12, 13, 14, 15}));
     }
 
     void closingStartsAgainAtTheTop() {
-        press(ScreenId::Form3, "nota");
-        press(ScreenId::Form3, "nota");
-        press(ScreenId::Form17, "Command1");
-        QVERIFY(!ScreenHost::isOpen(ScreenId::Form17));
-        press(ScreenId::Form3, "nota");
-        QCOMPARE(linesPrinted(), QList<int>({1, 2, 3, 4, 5, 6, 7}));
+        press(*host_, ScreenId::Form3, "nota");
+        press(*host_, ScreenId::Form3, "nota");
+        press(*host_, ScreenId::Form17, "Command1");
+        QVERIFY(!host_->isOpen(ScreenId::Form17));
+        press(*host_, ScreenId::Form3, "nota");
+        QCOMPARE(linesPrinted(*host_), QList<int>({1, 2, 3, 4, 5, 6, 7}));
     }
 
     // The second copy runs behind the button, which stays on top of it.
     void theButtonStaysOverPrintedText() {
-        press(ScreenId::Form3, "nota");
-        press(ScreenId::Form3, "nota");
-        toolkit::ScreenWindow* note = ScreenHost::window(ScreenId::Form17);
-        auto* button = toolkit::control<QAbstractButton>(note, "Command1");
+        press(*host_, ScreenId::Form3, "nota");
+        press(*host_, ScreenId::Form3, "nota");
+        toolkit::ScreenWindow* note = host_->window(ScreenId::Form17);
+        auto* button = note->findChild<QAbstractButton*>("Command1");
         const QImage image = note->grab().toImage();
         const QColor fill = button->palette().color(QPalette::Button);
         for (int x = button->x() + 4; x < button->x() + 12; ++x) {
@@ -97,7 +101,10 @@ class NoteTests : public QObject {
         }
         QVERIFY(inked);
     }
+
+  private:
+    support::TestHost host_;
 };
 
-static RegisterSuite<NoteTests> registered;
+QTEST_MAIN(NoteTests)
 #include "note_tests.moc"

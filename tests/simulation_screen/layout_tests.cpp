@@ -20,9 +20,9 @@ int px(int twips) {
 }
 
 // The label of a row that a box's caption would be: the one left of the box at its height.
-QLabel* etichettaA(int sinistraMassima, int alto) {
+QLabel* etichettaA(const Banco& banco, int sinistraMassima, int alto) {
     QLabel* trovata = nullptr;
-    for (QLabel* l : finestra()->findChildren<QLabel*>()) {
+    for (QLabel* l : banco.finestra()->findChildren<QLabel*>()) {
         if (l->y() == alto && l->x() < sinistraMassima && (!trovata || l->x() < trovata->x())) {
             trovata = l;
         }
@@ -30,9 +30,9 @@ QLabel* etichettaA(int sinistraMassima, int alto) {
     return trovata;
 }
 
-QLabel* etichettaDopo(int sinistra, int alto) {
+QLabel* etichettaDopo(const Banco& banco, int sinistra, int alto) {
     QLabel* trovata = nullptr;
-    for (QLabel* l : finestra()->findChildren<QLabel*>()) {
+    for (QLabel* l : banco.finestra()->findChildren<QLabel*>()) {
         if (l->y() == alto && l->x() > sinistra && (!trovata || l->x() < trovata->x())) {
             trovata = l;
         }
@@ -42,17 +42,16 @@ QLabel* etichettaDopo(int sinistra, int alto) {
 
 }  // namespace
 
-class LayoutTests : public QObject {
+class LayoutTests : public QObject, public schermo::Banco {
     Q_OBJECT
-    Pulizia pulizia;
 
   private slots:
     void initTestCase() { toolkit::installFontStandIns(); }
     void init() {
-        pulizia.prima();
+        prepara();
         usaLanci({{1, 1}});
     }
-    void cleanup() { pulizia.dopo(); }
+    void cleanup() { smonta(); }
 
     void rowsFollowTheirRule_data() {
         QTest::addColumn<int>("riga");
@@ -84,7 +83,7 @@ class LayoutTests : public QObject {
         QCOMPARE(conteggio->y(), px(alto));
         QCOMPARE(frequenza->y(), px(alto));
 
-        QLabel* didascalia = etichettaA(conteggio->x(), px(alto));
+        QLabel* didascalia = etichettaA(*this, conteggio->x(), px(alto));
         QVERIFY(didascalia);
         QCOMPARE(didascalia->text(), QStringLiteral("Il numero %1 è stato ottenuto").arg(riga + 2));
         QVERIFY(didascalia->geometry().right() >= conteggio->x());
@@ -94,11 +93,11 @@ class LayoutTests : public QObject {
                  "the caption runs under its count box");
         QCOMPARE(finestra()->childAt(conteggio->x() + 2, conteggio->y() + 2), conteggio);
 
-        QLabel* volte = etichettaDopo(conteggio->x(), px(alto));
+        QLabel* volte = etichettaDopo(*this, conteggio->x(), px(alto));
         QVERIFY(volte);
         QCOMPARE(volte->text(), QStringLiteral(" volte"));
         QVERIFY(volte->x() < frequenza->x());
-        QLabel* teorica = etichettaDopo(frequenza->x(), px(alto));
+        QLabel* teorica = etichettaDopo(*this, frequenza->x(), px(alto));
         QVERIFY(teorica);
         QCOMPARE(teorica->text(), probabilita);
     }
@@ -189,6 +188,6 @@ class LayoutTests : public QObject {
     }
 };
 
-static Registra<LayoutTests> registra;
+QTEST_MAIN(LayoutTests)
 
 #include "layout_tests.moc"

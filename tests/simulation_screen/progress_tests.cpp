@@ -12,7 +12,6 @@
 #include "tests/engine/support/sorgentescriptata.h"
 #include "tests/simulation_screen/schermo.h"
 
-using host::ScreenHost;
 using host::ScreenId;
 using namespace schermo;
 
@@ -39,12 +38,12 @@ class SorgenteLenta final : public SorgenteCasuale {
     volatile double lavoro_ = 0.0;
 };
 
-void usaSorgenteLenta() {
-    usaSorgente([] { return std::make_unique<SorgenteLenta>(); });
+void usaSorgenteLenta(Banco& banco) {
+    banco.usaSorgente([] { return std::make_unique<SorgenteLenta>(); });
 }
 
-QProgressDialog* dialogo() {
-    return finestra()->findChild<QProgressDialog*>("avanzamento");
+QProgressDialog* dialogo(const Banco& banco) {
+    return banco.finestra()->findChild<QProgressDialog*>("avanzamento");
 }
 
 // What the test saw while the run went on, from inside it.
@@ -57,12 +56,12 @@ struct Visto {
 };
 
 // Polls from inside the run, which keeps events going once the dialog shows.
-enum class Fine { lasciaFinire, annulla, esc };
+enum class Fine { LasciaFinire, Annulla, Esc };
 
-QTimer* osserva(Visto& visto, Fine fine) {
+QTimer* osserva(const Banco& banco, Visto& visto, Fine fine) {
     auto* timer = new QTimer;
-    QObject::connect(timer, &QTimer::timeout, timer, [&visto, fine, timer] {
-        QProgressDialog* d = dialogo();
+    QObject::connect(timer, &QTimer::timeout, timer, [&banco, &visto, fine, timer] {
+        QProgressDialog* d = dialogo(banco);
         if (!d || !d->isVisible() || visto.dialogo) {
             return;
         }
@@ -70,16 +69,16 @@ QTimer* osserva(Visto& visto, Fine fine) {
         visto.testo = d->labelText();
         visto.modale =
             QApplication::activeModalWidget() == d && d->windowModality() == Qt::ApplicationModal;
-        visto.nDisabilitato = !casella("n")->isEnabled();
+        visto.nDisabilitato = !banco.casella("n")->isEnabled();
         // The screen takes no input meanwhile: "TORNA", clicked through its window as the window
         // system would deliver it, does not close it.
-        QWidget* torna = controllo("Command3");
-        QTest::mouseClick(finestra()->windowHandle(), Qt::LeftButton, {},
-                          torna->mapTo(finestra(), torna->rect().center()));
-        visto.aperta = ScreenHost::isOpen(ScreenId::Form1);
-        if (fine == Fine::annulla) {
+        QWidget* torna = banco.controllo("Command3");
+        QTest::mouseClick(banco.finestra()->windowHandle(), Qt::LeftButton, {},
+                          torna->mapTo(banco.finestra(), torna->rect().center()));
+        visto.aperta = banco.host().isOpen(ScreenId::Form1);
+        if (fine == Fine::Annulla) {
             QTest::mouseClick(d->findChild<QAbstractButton*>("Annulla"), Qt::LeftButton);
-        } else if (fine == Fine::esc) {
+        } else if (fine == Fine::Esc) {
             QTest::keyClick(d->windowHandle(), Qt::Key_Escape);
         }
         timer->stop();
@@ -90,27 +89,26 @@ QTimer* osserva(Visto& visto, Fine fine) {
 
 }  // namespace
 
-class ProgressTests : public QObject {
+class ProgressTests : public QObject, public schermo::Banco {
     Q_OBJECT
-    Pulizia pulizia;
 
   private slots:
     void initTestCase() { toolkit::installFontStandIns(); }
-    void init() { pulizia.prima(); }
-    void cleanup() { pulizia.dopo(); }
+    void init() { prepara(); }
+    void cleanup() { smonta(); }
 
     void annullaStopsTheRun_data() {
         QTest::addColumn<Fine>("fine");
-        QTest::newRow("Annulla clicked") << Fine::annulla;
-        QTest::newRow("Esc") << Fine::esc;
+        QTest::newRow("Annulla clicked") << Fine::Annulla;
+        QTest::newRow("Esc") << Fine::Esc;
     }
 
     void annullaStopsTheRun() {
         QFETCH(Fine, fine);
-        usaSorgenteLenta();
+        usaSorgenteLenta(*this);
         simulation::Form1& form = apri();
         Visto visto;
-        std::unique_ptr<QTimer> timer(osserva(visto, fine));
+        std::unique_ptr<QTimer> timer(osserva(*this, visto, fine));
         esegui("200000000");
 
         QVERIFY(visto.dialogo);
@@ -119,7 +117,7 @@ class ProgressTests : public QObject {
         QVERIFY(visto.nDisabilitato);
         QVERIFY(visto.aperta);
 
-        QVERIFY(!dialogo());
+        QVERIFY(!dialogo(*this));
         QCOMPARE(risultati(), QStringList(24, QString()));
         QCOMPARE(form.stato().frequenze().totale(), 0.0);
         QLineEdit* n = casella("n");
@@ -140,15 +138,15 @@ class ProgressTests : public QObject {
         apri();
         esegui(n);
         const QStringList rapida = risultati();
-        ScreenHost::reset();
+        ricomincia();
 
-        usaSorgenteLenta();
+        usaSorgenteLenta(*this);
         apri();
         Visto visto;
-        std::unique_ptr<QTimer> timer(osserva(visto, Fine::lasciaFinire));
+        std::unique_ptr<QTimer> timer(osserva(*this, visto, Fine::LasciaFinire));
         esegui(n);
         QVERIFY(visto.dialogo);
-        QVERIFY(!dialogo());
+        QVERIFY(!dialogo(*this));
         QCOMPARE(risultati(), rapida);
         QVERIFY(!casella("n")->isEnabled());
     }
@@ -159,7 +157,9 @@ class ProgressTests : public QObject {
         apri();
         bool mostrato = false;
         QTimer timer;
-        QObject::connect(&timer, &QTimer::timeout, [&] { mostrato = mostrato || dialogo(); });
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            mostrato = mostrato || (dialogo(*this) && dialogo(*this)->isVisible());
+        });
         timer.start(0);
         esegui("5000000");
         QVERIFY(!mostrato);
@@ -167,6 +167,6 @@ class ProgressTests : public QObject {
     }
 };
 
-static Registra<ProgressTests> registra;
+QTEST_MAIN(ProgressTests)
 
 #include "progress_tests.moc"

@@ -35,17 +35,16 @@ QMessageBox* rifiuto() {
 
 }  // namespace
 
-class RunTests : public QObject {
+class RunTests : public QObject, public schermo::Banco {
     Q_OBJECT
-    Pulizia pulizia;
 
   private slots:
     void initTestCase() { toolkit::installFontStandIns(); }
     void init() {
-        pulizia.prima();
+        prepara();
         usaLanci(kSette);
     }
-    void cleanup() { pulizia.dopo(); }
+    void cleanup() { smonta(); }
 
     // Sums 7, 5, 9, 7.
     void workedExample() {
@@ -169,20 +168,20 @@ class RunTests : public QObject {
 
     // From the two-dice screen and back to it; the reopened screen is Ready over zero counts.
     void tornaZeroesClosesAndReopensReady() {
-        ScreenHost::show(ScreenId::Form4);
+        host().show(ScreenId::Form4);
         QTest::mouseClick(
-            toolkit::control<QAbstractButton>(ScreenHost::window(ScreenId::Form4), "simulazione"),
+            (host().window(ScreenId::Form4))->findChild<QAbstractButton*>("simulazione"),
             Qt::LeftButton);
-        QTRY_VERIFY(ScreenHost::isOpen(ScreenId::Form1));
+        QTRY_VERIFY(host().isOpen(ScreenId::Form1));
         simulation::Form1& form = apri();
         QTest::keyClicks(QApplication::focusWidget(), "13");
         premi("Command1");
         QCOMPARE(sommaConteggi(), 13);
 
         premi("Command3");
-        QVERIFY(!ScreenHost::isOpen(ScreenId::Form1));
+        QVERIFY(!host().isOpen(ScreenId::Form1));
         QCOMPARE(form.stato().frequenze().totale(), 0.0);
-        QVERIFY(ScreenHost::window(ScreenId::Form4)->isVisible());
+        QVERIFY(host().window(ScreenId::Form4)->isVisible());
 
         apri();
         QCOMPARE(risultati(), vuoti());
@@ -197,7 +196,7 @@ class RunTests : public QObject {
         apri();
         esegui("30");
         finestra()->close();
-        QVERIFY(!ScreenHost::isOpen(ScreenId::Form1));
+        QVERIFY(!host().isOpen(ScreenId::Form1));
         apri();
         QCOMPARE(risultati(), vuoti());
         esegui("12");
@@ -249,6 +248,6 @@ class RunTests : public QObject {
     }
 };
 
-static Registra<RunTests> registra;
+QTEST_MAIN(RunTests)
 
 #include "run_tests.moc"

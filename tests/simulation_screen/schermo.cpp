@@ -6,49 +6,60 @@
 #include <QAbstractButton>
 
 #include "shell/form4.h"
-#include "shell/toolkit/screenwindow.h"
 #include "tests/engine/support/sorgentescriptata.h"
 
 using host::ScreenHost;
 using host::ScreenId;
 
 namespace schermo {
-namespace {
 
-FabbricaSorgente& fabbrica() {
-    static FabbricaSorgente f;
-    return f;
+// Form1 gets the dice the running test chose, when its instance is made.
+void Banco::prepara() {
+    host_.make({
+        {ScreenId::Form1,
+         [this](ScreenHost& host) {
+             return std::make_unique<simulation::Form1>(
+                 host, fabbrica_(), std::make_unique<simulation::OrologioFisso>(36000.25));
+         }},
+        {ScreenId::Form4, shell::staticScreen(shell::kForm4)},
+    });
 }
 
-}  // namespace
-
-void usaSorgente(FabbricaSorgente f) {
-    fabbrica() = std::move(f);
+void Banco::smonta() {
+    host_.drop();
 }
 
-void usaLanci(const Lanci& lanci) {
+void Banco::ricomincia() {
+    smonta();
+    prepara();
+}
+
+void Banco::usaSorgente(FabbricaSorgente fabbrica) {
+    fabbrica_ = std::move(fabbrica);
+}
+
+void Banco::usaLanci(const Lanci& lanci) {
     usaSorgente([lanci] {
         return std::make_unique<SorgenteScriptata>(SorgenteScriptata::valoriPerLanci(lanci));
     });
 }
 
-simulation::Form1& apri() {
-    ScreenHost::show(ScreenId::Form1);
-    [&] { QVERIFY(QTest::qWaitForWindowActive(finestra())); }();
-    return *ScreenHost::instanceAs<simulation::Form1>(ScreenId::Form1);
+simulation::Form1& Banco::apri() {
+    [&] { QVERIFY(support::open(*host_, ScreenId::Form1, support::Wait::Active)); }();
+    return *host_->instanceAs<simulation::Form1>(ScreenId::Form1);
 }
 
-toolkit::ScreenWindow* finestra() {
-    return ScreenHost::window(ScreenId::Form1);
+toolkit::ScreenWindow* Banco::finestra() const {
+    return host_->window(ScreenId::Form1);
 }
 
-void premi(const char* pulsante) {
+void Banco::premi(const char* pulsante) const {
     auto* p = controllo<QAbstractButton>(QString::fromLatin1(pulsante));
     QVERIFY2(p, pulsante);
     QTest::mouseClick(p, Qt::LeftButton);
 }
 
-void scriviN(const QString& testo) {
+void Banco::scriviN(const QString& testo) const {
     QLineEdit* n = casella("n");
     n->setFocus();
     QTest::keyClick(n, Qt::Key_A, Qt::ControlModifier);
@@ -56,19 +67,19 @@ void scriviN(const QString& testo) {
     QTest::keyClicks(n, testo);
 }
 
-void esegui(const QString& testo) {
+void Banco::esegui(const QString& testo) const {
     scriviN(testo);
     premi("Command1");
 }
 
-QString nomeConteggio(int riga) {
+QString Banco::nomeConteggio(int riga) {
     return QStringLiteral("text1(%1)").arg(riga);
 }
-QString nomeFrequenza(int riga) {
+QString Banco::nomeFrequenza(int riga) {
     return QStringLiteral("Text2(%1)").arg(riga);
 }
 
-QStringList risultati() {
+QStringList Banco::risultati() const {
     QStringList testi;
     for (int riga = 0; riga < 11; ++riga) {
         testi << casella(nomeConteggio(riga))->text() << casella(nomeFrequenza(riga))->text();
@@ -76,7 +87,7 @@ QStringList risultati() {
     return testi << casella("Text3")->text() << casella("Text4")->text();
 }
 
-qint64 sommaConteggi() {
+qint64 Banco::sommaConteggi() const {
     qint64 somma = 0;
     for (int riga = 0; riga < 11; ++riga) {
         somma += casella(nomeConteggio(riga))->text().toLongLong();
@@ -84,35 +95,4 @@ qint64 sommaConteggi() {
     return somma;
 }
 
-void Pulizia::prima() {
-    prima_ = QApplication::topLevelWidgets();
-}
-
-void Pulizia::dopo() {
-    ScreenHost::reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QWidgetList ora = QApplication::topLevelWidgets();
-    std::sort(ora.begin(), ora.end());
-    std::sort(prima_.begin(), prima_.end());
-    QCOMPARE(ora, prima_);
-}
-
-std::vector<SuiteFactory>& suite() {
-    static std::vector<SuiteFactory> tutte;
-    return tutte;
-}
-
 }  // namespace schermo
-
-// The two screens these suites open; Form1 gets the dice the running test chose.
-std::unique_ptr<host::Screen> host::createScreen(ScreenId id) {
-    switch (id) {
-        case ScreenId::Form1:
-            return std::make_unique<simulation::Form1>(
-                schermo::fabbrica()(), std::make_unique<simulation::OrologioFisso>(36000.25));
-        case ScreenId::Form4:
-            return std::make_unique<shell::Form4>();
-        default:
-            return nullptr;
-    }
-}

@@ -36,7 +36,8 @@ constexpr std::array kControls{
                   {0, 255, 0},
                   {Family::SnapItc, 14.25}},
 };
-constexpr std::array kFocusOrder{"back"};
+constexpr ControlNames kName{kControls};
+constexpr std::array kFocusOrder{kName("back")};
 constexpr ScreenDesign kDesign{
     {"Prova", {192, 255, 192}, true, 9000, 6000}, kControls, kFocusOrder};
 // Everything in it: 10500 x 6900 twips, 700 x 460 pixels.
@@ -77,19 +78,19 @@ class FitToSmallScreensTests : public QObject {
         auto window = maximisedWindowOf(client);
         QCOMPARE(window->scale(), scale);
         for (const char* name : {"title", "box", "back", "die"}) {
-            QWidget* w = control<QWidget>(window.get(), name);
+            QWidget* w = window->findChild<QWidget*>(name);
             QVERIFY2(window->rect().contains(w->geometry()), name);
         }
-        QCOMPARE(control<QWidget>(window.get(), "back")->geometry(),
+        QCOMPARE(window->findChild<QWidget*>("back")->geometry(),
                  pixelRect({7500, 6000, 3000, 900}, scale));
-        QCOMPARE(control<QWidget>(window.get(), "back")->font().pixelSize(), qRound(19 * scale));
-        QCOMPARE(control<QWidget>(window.get(), "die")->size(), QSize(85, 85) * scale);
+        QCOMPARE(window->findChild<QWidget*>("back")->font().pixelSize(), qRound(19 * scale));
+        QCOMPARE(window->findChild<QWidget*>("die")->size(), QSize(85, 85) * scale);
     }
 
     // What the drawing surface printed shrinks with it, at the same place in twips.
     void printedTextShrinksWithItsBox() {
         auto window = maximisedWindowOf({350, 230});
-        auto* box = control<DrawingSurface>(window.get(), "box");
+        auto* box = window->findChild<DrawingSurface*>("box");
         box->setTextCursor({1500, 750});
         box->print("3 5");
         const QImage image = box->grab().toImage();
@@ -112,7 +113,7 @@ class FitToSmallScreensTests : public QObject {
         window->setWindowState(Qt::WindowNoState);
         window->resize(600, 400);
         QCOMPARE(window->scale(), 1.0);
-        QCOMPARE(control<QWidget>(window.get(), "back")->geometry(),
+        QCOMPARE(window->findChild<QWidget*>("back")->geometry(),
                  pixelRect({7500, 6000, 3000, 900}));
     }
 };

@@ -1,0 +1,19 @@
+// SPDX-FileCopyrightText: 2026 The duedadi developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "shell/toolkit/application.h"
+
+#include <QApplication>
+
+#include "shell/toolkit/fonts.h"
+
+namespace toolkit {
+
+Application::Application(int& argc, char** argv)
+    : application_(std::make_unique<QApplication>(argc, argv)) {
+    installFontStandIns();
+}
+
+Application::~Application() = default;
+
+}  // namespace toolkit
