@@ -114,4 +114,10 @@ void connectClicks(QWidget* window, std::span<const ClickHandler> handlers) {
     }
 }
 
+void onClick(QWidget* window, const char* name, std::function<void()> click) {
+    auto* button = control<QAbstractButton>(window, name);
+    Q_ASSERT_X(button, "onClick", name);
+    QObject::connect(button, &QAbstractButton::clicked, window, std::move(click));
+}
+
 }  // namespace toolkit

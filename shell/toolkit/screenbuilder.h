@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QWidget>
+#include <functional>
 
 #include "shell/toolkit/design.h"
 
@@ -41,5 +42,8 @@ struct ClickHandler {
 };
 
 void connectClicks(QWidget* window, std::span<const ClickHandler> handlers);
+
+// One button's click, for a handler that needs its own screen's instance.
+void onClick(QWidget* window, const char* name, std::function<void()> click);
 
 }  // namespace toolkit
