@@ -183,7 +183,7 @@ class GraficoTests : public QObject {
         QTest::newRow("sum 12, last checkpoint is the last throw")
             << 12 << quint64(50) << quint64(50) << 10.0;
         QTest::newRow("sum 2, 10^9")
-            << 2 << quint64(1'000'000'000) << quint64(1'000'000'000) << 1000.0;
+            << 2 << quint64(1'000'000'000) << quint64(1'000'000'000) << 100.0;
     }
 
     // One point per checkpoint and one for the throws done, from 1 to n on a log axis, beside

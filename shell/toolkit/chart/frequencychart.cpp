@@ -150,7 +150,6 @@ FrequencyChart::FrequencyChart(const FrequencyChartDesign& design, QWidget* pare
     throwsAxis_->setBase(10.0);
     throwsAxis_->setTitleText(text(design.texts.throwsAxis));
     throwsAxis_->setLabelFormat(QStringLiteral("%.0f"));
-    throwsAxis_->setMinorTickCount(-1);
     lineFrequencyAxis_ = newFrequencyAxis(design);
     lineChart_->addSeries(running_);
     lineChart_->addSeries(theoryLine_);
@@ -316,8 +315,11 @@ void FrequencyChart::refreshLine() {
     running_->replace(points);
 
     const double end = double(std::max<quint64>({data_.throwsTotal, data_.throwsDone, 2}));
-    // Beyond a hundred thousand, every power of ten would not leave its label room to be read.
-    throwsAxis_->setBase(end > 1e5 ? 1000.0 : 10.0);
+    // Beyond a hundred thousand, every power of ten would not leave its label room to be read;
+    // minor lines between powers of a hundred would not fall on round numbers.
+    const bool ampia = end > 1e5;
+    throwsAxis_->setBase(ampia ? 100.0 : 10.0);
+    throwsAxis_->setMinorTickCount(ampia ? 0 : 8);
     throwsAxis_->setRange(1.0, end);
     theoryLine_->replace(QList<QPointF>{{1.0, probability}, {end, probability}});
     fitFrequencies(lineFrequencyAxis_, highest);
