@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The program as it starts, ending as soon as its first window has been painted; built once as
-// the program is, once with the charts linked in, and once as an empty Qt window, so that
-// scripts/bench-avvio.sh can time the three side by side.
+// the program is (the chart screen's instance made, its plugin not loaded), once with Qt Charts
+// linked in and loaded at start, and once as an empty Qt window, so that scripts/bench-avvio.sh
+// can time the three side by side.
 #include <QApplication>
 #include <QTimer>
 #include <QWidget>
@@ -11,9 +12,10 @@
 #if defined(AVVIO_PROGRAMMA)
 #include "shell/host/screenhost.h"
 #include "shell/toolkit/fonts.h"
+#include "simulation/grafico.h"
 #endif
 #if defined(AVVIO_CON_GRAFICI)
-#include "simulation/grafico.h"
+#include <QChart>
 #endif
 
 namespace {
@@ -41,10 +43,12 @@ int main(int argc, char** argv) {
     PrimoDisegno primo;
     app.installEventFilter(&primo);
 #if defined(AVVIO_CON_GRAFICI)
-    // The screen's instance, as the host makes it: its code, and with it Qt Charts, is loaded.
-    simulation::Grafico grafico;
+    // As if the chart's code were in the program: Qt Charts loaded before the first window.
+    const void* volatile caricato = &QChart::staticMetaObject;
+    (void)caricato;
 #endif
 #if defined(AVVIO_PROGRAMMA)
+    simulation::Grafico grafico;
     toolkit::installFontStandIns();
     return host::ScreenHost::start();
 #else

@@ -14,8 +14,6 @@ packages=(
   fonts-liberation fonts-cherrybomb fonts-adf-romande
   # a real X display with a window manager, for the suites that need one, and screenshots
   xvfb openbox xdotool wmctrl x11-utils x11-xserver-utils imagemagick
-  # timing the start-up side by side (scripts/bench-avvio.sh)
-  hyperfine
   # the accessibility bus and a client that reads it from outside
   dbus at-spi2-core python3-pyatspi
   # the fuzz target: clang with its libFuzzer runtime

@@ -38,7 +38,7 @@ void Grafico::svuota() {
 }
 
 void Grafico::copia() {
-    if (finestra_) {
+    if (finestra_ && grafico_) {
         grafico_->copyToClipboard();
     }
 }
@@ -50,7 +50,7 @@ void Grafico::chiudi() {
 }
 
 void Grafico::disegna() {
-    if (!finestra_) {
+    if (!finestra_ || !grafico_) {
         return;
     }
     toolkit::ChartData dati{conteggi(dati_.conteggi), dati_.lanciFatti, dati_.lanciTotali, {}};

@@ -61,8 +61,12 @@ QStringList testiDisegnati(QWidget* finestra, const char* vista) {
     return testi;
 }
 
+QWidget* vistaGrafico(QWidget* finestra) {
+    return finestra->findChild<QWidget*>(QStringLiteral("grafico"));
+}
+
 toolkit::FrequencyChart* grafico(QWidget* finestra) {
-    return finestra->findChild<toolkit::FrequencyChart*>(QStringLiteral("grafico"));
+    return toolkit::asFrequencyChart(vistaGrafico(finestra));
 }
 
 QAbstractButton* bottone(QWidget* finestra, const char* nome) {
@@ -111,11 +115,12 @@ class GraficoTests : public QObject {
         QCOMPARE(finestra->size(), QSize(640, 480));
         QCOMPARE(finestra->palette().color(QPalette::Window), QColor(255, 192, 192));
         QCOMPARE(chart(finestra, "frequenze")->backgroundBrush().color(), QColor(255, 192, 192));
-        QCOMPARE(QApplication::focusWidget(), grafico(finestra));
+        QCOMPARE(QApplication::focusWidget(), vistaGrafico(finestra));
         QCOMPARE(bottone(finestra, "copia")->text(), QStringLiteral("COPIA"));
         QCOMPARE(bottone(finestra, "chiudi")->text(), QStringLiteral("CHIUDI"));
         QVERIFY(bottone(finestra, "copia")->geometry().bottom() < finestra->height());
-        QVERIFY(!grafico(finestra)->geometry().intersects(bottone(finestra, "copia")->geometry()));
+        QVERIFY(
+            !vistaGrafico(finestra)->geometry().intersects(bottone(finestra, "copia")->geometry()));
     }
 
     void barsAndMarkersAreTheData_data() {
@@ -280,7 +285,7 @@ class GraficoTests : public QObject {
         QWidget* finestra = apri(datiSintetici(1000, 1000));
         QVERIFY(finestra);
         QCOMPARE(grafico(finestra)->chosen(), 7);
-        QTest::keyClick(grafico(finestra), Qt::Key(tasto));
+        QTest::keyClick(vistaGrafico(finestra), Qt::Key(tasto));
         QCOMPARE(grafico(finestra)->chosen(), somma);
         QCOMPARE(chart(finestra, "legge")->title(),
                  QStringLiteral("legge dei grandi numeri: la somma %1").arg(somma));
@@ -290,14 +295,15 @@ class GraficoTests : public QObject {
     void keysStopAtTheEnds() {
         QWidget* finestra = apri(datiSintetici(1000, 1000));
         QVERIFY(finestra);
+        QWidget* v = vistaGrafico(finestra);
         toolkit::FrequencyChart* g = grafico(finestra);
-        QTest::keyClick(g, Qt::Key_End);
-        QTest::keyClick(g, Qt::Key_Right);
+        QTest::keyClick(v, Qt::Key_End);
+        QTest::keyClick(v, Qt::Key_Right);
         QCOMPARE(g->chosen(), 12);
-        QTest::keyClick(g, Qt::Key_2);
-        QTest::keyClick(g, Qt::Key_Left);
+        QTest::keyClick(v, Qt::Key_2);
+        QTest::keyClick(v, Qt::Key_Left);
         QCOMPARE(g->chosen(), 2);
-        QTest::keyClick(g, Qt::Key_5, Qt::ControlModifier);
+        QTest::keyClick(v, Qt::Key_5, Qt::ControlModifier);
         QCOMPARE(g->chosen(), 2);
     }
 
@@ -359,7 +365,7 @@ class GraficoTests : public QObject {
         QFETCH(QStringList, righe);
         QWidget* finestra = apri(dati);
         QVERIFY(finestra);
-        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(grafico(finestra));
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(vistaGrafico(finestra));
         QVERIFY(a);
         QCOMPARE(a->role(), QAccessible::Chart);
         QCOMPARE(a->text(QAccessible::Name), QStringLiteral("grafico delle frequenze"));
@@ -374,8 +380,8 @@ class GraficoTests : public QObject {
     void descriptionFollowsTheChosenSum() {
         QWidget* finestra = apri(conPunti(kQuattroLanci, 4, 4, {}));
         QVERIFY(finestra);
-        QTest::keyClick(grafico(finestra), Qt::Key_5);
-        QCOMPARE(grafico(finestra)->accessibleDescription().split('\n').last(),
+        QTest::keyClick(vistaGrafico(finestra), Qt::Key_5);
+        QCOMPARE(vistaGrafico(finestra)->accessibleDescription().split('\n').last(),
                  QStringLiteral("somma 5 dopo 4 lanci: frequenza relativa 0,25000"));
     }
 
@@ -401,7 +407,7 @@ class GraficoTests : public QObject {
         const QImage immagine = QGuiApplication::clipboard()->image();
         QVERIFY(!immagine.isNull());
         QCOMPARE(immagine.size(),
-                 grafico(finestra)->size() * grafico(finestra)->devicePixelRatio());
+                 vistaGrafico(finestra)->size() * vistaGrafico(finestra)->devicePixelRatio());
         bool barra = false;
         bool sfondo = false;
         for (int y = 0; y < immagine.height(); y += 2) {

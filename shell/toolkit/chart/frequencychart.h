@@ -4,18 +4,11 @@
 #pragma once
 
 #include <QImage>
-#include <QWidget>
+#include <QObject>
 
 #include "shell/toolkit/chart/chartdesign.h"
-#include "shell/toolkit/scalable.h"
 
-class QChart;
-class QChartView;
-class QBarSet;
-class QBarCategoryAxis;
-class QLineSeries;
-class QLogValueAxis;
-class QValueAxis;
+class QWidget;
 
 namespace toolkit {
 
@@ -26,53 +19,31 @@ class ScreenWindow;
 // A click on a bar, or a key, chooses the outcome: a digit names it (0 and 1 stand for 10 and 11
 // where no outcome 0 or 1 exists), the arrows step to a neighbour, Home and End go to the ends.
 // Ctrl + C copies both plots to the clipboard as one image.
-class FrequencyChart : public QWidget, public Scalable {
-    Q_OBJECT
+//
+// Its code is a plugin, loaded the first time a chart is made, so that the program starts
+// without loading Qt Charts.
+class FrequencyChart {
   public:
-    FrequencyChart(const FrequencyChartDesign& design, QWidget* parent);
+    virtual ~FrequencyChart() = default;
 
-    void setData(const ChartData& data);
+    virtual void setData(const ChartData& data) = 0;
     // Back to before the first throw: no bars, no line, the probabilities still marked.
-    void clear();
+    virtual void clear() = 0;
 
-    void choose(int outcome);
-    int chosen() const { return chosen_; }
+    virtual void choose(int outcome) = 0;
+    virtual int chosen() const = 0;
 
-    QImage image();
-    void copyToClipboard();
-
-    void setScale(double scale) override;
-
-  protected:
-    void keyPressEvent(QKeyEvent* event) override;
-
-  private:
-    int outcomes() const { return int(design_.probabilities.size()); }
-    int outcomeFor(int key) const;
-    double frequency(int index) const;
-    void refreshBars();
-    void refreshLine();
-    void refreshDescription();
-
-    FrequencyChartDesign design_;
-    ChartData data_;
-    int chosen_;
-
-    QChartView* barsView_;
-    QChart* barsChart_;
-    QBarSet* barSet_;
-    QLineSeries* theoryMarkers_;
-    QValueAxis* barsFrequencyAxis_;
-
-    QChartView* lineView_;
-    QChart* lineChart_;
-    QLineSeries* running_;
-    QLineSeries* theoryLine_;
-    QLogValueAxis* throwsAxis_;
-    QValueAxis* lineFrequencyAxis_;
+    virtual QImage image() = 0;
+    virtual void copyToClipboard() = 0;
 };
 
-// Adds the chart to a built screen at its designed place, after the table's controls.
+// Adds the chart to a built screen at its designed place, after the table's controls; nullptr
+// when the plugin cannot be loaded, and the screen stays without it.
 FrequencyChart* addFrequencyChart(ScreenWindow* window, const FrequencyChartDesign& design);
 
+// The chart that `widget` is, or nullptr.
+FrequencyChart* asFrequencyChart(QObject* widget);
+
 }  // namespace toolkit
+
+Q_DECLARE_INTERFACE(toolkit::FrequencyChart, "org.example.duedadi.FrequencyChart")

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The duedadi developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "shell/toolkit/chart/frequencychart.h"
+#include "shell/toolkit/chart/frequencychartview.h"
 
 #include <QAccessibleWidget>
 #include <QBarCategoryAxis>
@@ -22,8 +22,6 @@
 #include <cmath>
 
 #include "shell/toolkit/colour.h"
-#include "shell/toolkit/fonts.h"
-#include "shell/toolkit/screenwindow.h"
 
 namespace toolkit {
 namespace {
@@ -34,7 +32,7 @@ QString text(const char* utf8) {
 
 // A screen reader hears the chart as a chart, its data in the description.
 QAccessibleInterface* chartRole(const QString& className, QObject* object) {
-    if (className != QLatin1String(FrequencyChart::staticMetaObject.className())) {
+    if (className != QLatin1String(FrequencyChartView::staticMetaObject.className())) {
         return nullptr;
     }
     return new QAccessibleWidget(qobject_cast<QWidget*>(object), QAccessible::Chart);
@@ -93,7 +91,8 @@ QChartView* newView(QChart* chart, const char* name, QWidget* parent) {
 
 }  // namespace
 
-FrequencyChart::FrequencyChart(const FrequencyChartDesign& design, QWidget* parent)
+FrequencyChartView::FrequencyChartView(const FrequencyChartDesign& design, const Fonts& fonts,
+                                       QWidget* parent)
     : QWidget(parent), design_(design), chosen_(design.chosenOutcome) {
     installChartRole();
     setFocusPolicy(Qt::StrongFocus);
@@ -170,14 +169,21 @@ FrequencyChart::FrequencyChart(const FrequencyChartDesign& design, QWidget* pare
 
     auto* copy = new QShortcut(QKeySequence::Copy, this);
     copy->setContext(Qt::WindowShortcut);
-    connect(copy, &QShortcut::activated, this, &FrequencyChart::copyToClipboard);
+    connect(copy, &QShortcut::activated, this, &FrequencyChartView::copyToClipboard);
 
-    setScale(1.0);
+    for (QChart* chart : {barsChart_, lineChart_}) {
+        chart->setTitleFont(fonts.title);
+        chart->legend()->setFont(fonts.words);
+        for (QAbstractAxis* axis : chart->axes()) {
+            axis->setTitleFont(fonts.words);
+            axis->setLabelsFont(fonts.ticks);
+        }
+    }
     clear();
     choose(chosen_);
 }
 
-void FrequencyChart::setData(const ChartData& data) {
+void FrequencyChartView::setData(const ChartData& data) {
     data_ = data;
     data_.counts.resize(std::size_t(outcomes()));
     refreshBars();
@@ -185,11 +191,11 @@ void FrequencyChart::setData(const ChartData& data) {
     refreshDescription();
 }
 
-void FrequencyChart::clear() {
+void FrequencyChartView::clear() {
     setData({});
 }
 
-void FrequencyChart::choose(int outcome) {
+void FrequencyChartView::choose(int outcome) {
     if (outcome < design_.firstOutcome || outcome >= design_.firstOutcome + outcomes()) {
         return;
     }
@@ -200,29 +206,15 @@ void FrequencyChart::choose(int outcome) {
     refreshDescription();
 }
 
-QImage FrequencyChart::image() {
+QImage FrequencyChartView::image() {
     return grab().toImage();
 }
 
-void FrequencyChart::copyToClipboard() {
+void FrequencyChartView::copyToClipboard() {
     QGuiApplication::clipboard()->setImage(image());
 }
 
-void FrequencyChart::setScale(double scale) {
-    const QFont title = designFont(design_.titleFont, scale);
-    const QFont words = designFont(design_.textFont, scale);
-    const QFont ticks = designFont(design_.tickFont, scale);
-    for (QChart* chart : {barsChart_, lineChart_}) {
-        chart->setTitleFont(title);
-        chart->legend()->setFont(words);
-        for (QAbstractAxis* axis : chart->axes()) {
-            axis->setTitleFont(words);
-            axis->setLabelsFont(ticks);
-        }
-    }
-}
-
-void FrequencyChart::keyPressEvent(QKeyEvent* event) {
+void FrequencyChartView::keyPressEvent(QKeyEvent* event) {
     const int index = chosen_ - design_.firstOutcome;
     int outcome = -1;
     switch (event->key()) {
@@ -250,7 +242,7 @@ void FrequencyChart::keyPressEvent(QKeyEvent* event) {
 }
 
 // A digit names its outcome; where there is none, it stands for the outcome ten above it.
-int FrequencyChart::outcomeFor(int key) const {
+int FrequencyChartView::outcomeFor(int key) const {
     if (key < Qt::Key_0 || key > Qt::Key_9) {
         return -1;
     }
@@ -264,14 +256,14 @@ int FrequencyChart::outcomeFor(int key) const {
     return exists(digit + 10) ? digit + 10 : -1;
 }
 
-double FrequencyChart::frequency(int index) const {
+double FrequencyChartView::frequency(int index) const {
     if (data_.throwsDone == 0) {
         return 0.0;
     }
     return double(data_.counts[std::size_t(index)]) / double(data_.throwsDone);
 }
 
-void FrequencyChart::refreshBars() {
+void FrequencyChartView::refreshBars() {
     const QLocale locale;
     double highest = 0.0;
     for (int i = 0; i < outcomes(); ++i) {
@@ -288,7 +280,7 @@ void FrequencyChart::refreshBars() {
                        locale.toString(std::max(data_.throwsTotal, data_.throwsDone))));
 }
 
-void FrequencyChart::refreshLine() {
+void FrequencyChartView::refreshLine() {
     const std::size_t index = std::size_t(chosen_ - design_.firstOutcome);
     const double probability = design_.probabilities[index];
     const QString outcome = QString::number(chosen_);
@@ -325,7 +317,7 @@ void FrequencyChart::refreshLine() {
     fitFrequencies(lineFrequencyAxis_, highest);
 }
 
-void FrequencyChart::refreshDescription() {
+void FrequencyChartView::refreshDescription() {
     const QLocale locale;
     const auto decimals = [&locale](double v) { return locale.toString(v, 'f', 5); };
     QStringList lines{barsChart_->title()};
@@ -345,13 +337,10 @@ void FrequencyChart::refreshDescription() {
     setAccessibleDescription(lines.join(QLatin1Char('\n')));
 }
 
-FrequencyChart* addFrequencyChart(ScreenWindow* window, const FrequencyChartDesign& design) {
-    auto* chart = new FrequencyChart(design, window);
-    chart->setObjectName(QString::fromUtf8(design.name));
-    chart->setAccessibleName(QString::fromUtf8(design.accessibleName));
-    window->place(chart, design.place, std::nullopt);
-    chart->show();
-    return chart;
-}
-
 }  // namespace toolkit
+
+QWidget* duedadiNewFrequencyChart(const toolkit::FrequencyChartDesign* design,
+                                  const toolkit::FrequencyChartView::Fonts* fonts,
+                                  QWidget* parent) {
+    return new toolkit::FrequencyChartView(*design, *fonts, parent);
+}
