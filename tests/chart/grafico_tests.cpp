@@ -255,8 +255,11 @@ class GraficoTests : public QObject {
         QTRY_VERIFY(vista->chart()->plotArea().height() > 50);
         const QPointF centro = vista->chart()->mapToPosition(QPointF(i, set->at(i) / 2),
                                                              vista->chart()->series().at(0));
+        bottone(finestra, "chiudi")->setFocus();
         QTest::mouseClick(vista->viewport(), Qt::LeftButton, {}, vista->mapFromScene(centro));
         QCOMPARE(grafico(finestra)->chosen(), somma);
+        // The click gives the chart the focus, so that the keys go on from there.
+        QCOMPARE(QApplication::focusWidget(), vistaGrafico(finestra));
         QCOMPARE(linea(finestra, "legge", 0)->name(),
                  QStringLiteral("frequenza relativa della somma %1").arg(somma));
         QCOMPARE(linea(finestra, "legge", 0)->points().last().y(), set->at(i));
