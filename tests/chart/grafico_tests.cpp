@@ -240,13 +240,16 @@ class GraficoTests : public QObject {
 
     void chooseByClickOnABar_data() {
         QTest::addColumn<int>("somma");
-        QTest::newRow("4") << 4;
-        QTest::newRow("12") << 12;
-        QTest::newRow("2") << 2;
+        QTest::addColumn<bool>("tocco");
+        QTest::newRow("click 4") << 4 << false;
+        QTest::newRow("click 12") << 12 << false;
+        QTest::newRow("click 2") << 2 << false;
+        QTest::newRow("tap 9") << 9 << true;
     }
 
     void chooseByClickOnABar() {
         QFETCH(int, somma);
+        QFETCH(bool, tocco);
         QWidget* finestra = apri(datiSintetici(10'000, 10'000));
         QVERIFY(finestra);
         auto* vista = finestra->findChild<QChartView*>(QStringLiteral("frequenze"));
@@ -256,7 +259,14 @@ class GraficoTests : public QObject {
         const QPointF centro = vista->chart()->mapToPosition(QPointF(i, set->at(i) / 2),
                                                              vista->chart()->series().at(0));
         bottone(finestra, "chiudi")->setFocus();
-        QTest::mouseClick(vista->viewport(), Qt::LeftButton, {}, vista->mapFromScene(centro));
+        const QPoint punto = vista->mapFromScene(centro);
+        if (tocco) {
+            static QPointingDevice* schermoTattile = QTest::createTouchDevice();
+            QTest::touchEvent(finestra, schermoTattile).press(0, punto, vista->viewport());
+            QTest::touchEvent(finestra, schermoTattile).release(0, punto, vista->viewport());
+        } else {
+            QTest::mouseClick(vista->viewport(), Qt::LeftButton, {}, punto);
+        }
         QCOMPARE(grafico(finestra)->chosen(), somma);
         // The click gives the chart the focus, so that the keys go on from there.
         QCOMPARE(QApplication::focusWidget(), vistaGrafico(finestra));
