@@ -46,6 +46,22 @@ void aggiornaEDisegna(benchmark::State& state) {
 
 BENCHMARK(aggiornaEDisegna)->ArgName("disegna")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// Opening the screen with a run's counts, to its first paint, and closing it; the plugin is loaded
+// before, once per process.
+void apriEChiudi(benchmark::State& state) {
+    simulation::Grafico grafico;
+    grafico.aggiorna(datiSintetici(1'000'000'000, 1'000'000'000));
+    delete grafico.build();
+    for (auto _ : state) {
+        std::unique_ptr<toolkit::ScreenWindow> finestra(grafico.build());
+        finestra->showDesigned();
+        QCoreApplication::processEvents();
+        finestra->repaint();
+    }
+}
+
+BENCHMARK(apriEChiudi)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
