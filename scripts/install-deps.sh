@@ -8,6 +8,8 @@ set -euo pipefail
 packages=(
   # build
   cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev libbenchmark-dev
+  # the charts of the frequencies; Debian's Qt Charts CMake package needs the OpenGL one, which it does not pull in
+  qt6-charts-dev libqt6opengl6-dev
   # stand-ins for the faces the screens are designed with
   fonts-liberation fonts-cherrybomb fonts-adf-romande
   # a real X display with a window manager, for the suites that need one, and screenshots

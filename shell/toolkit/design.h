@@ -83,12 +83,19 @@ class ControlName {
 // The names of one screen's design table, checked as the program is compiled.
 class ControlNames {
   public:
-    constexpr explicit ControlNames(std::span<const ControlDesign> controls)
-        : controls_(controls) {}
+    // `added`: controls a screen adds after its table, such as a chart.
+    constexpr explicit ControlNames(std::span<const ControlDesign> controls,
+                                    std::span<const char* const> added = {})
+        : controls_(controls), added_(added) {}
 
     consteval ControlName operator()(const char* name) const {
         for (const ControlDesign& c : controls_) {
             if (std::string_view(c.name) == std::string_view(name)) {
+                return ControlName(name);
+            }
+        }
+        for (const char* a : added_) {
+            if (std::string_view(a) == std::string_view(name)) {
                 return ControlName(name);
             }
         }
@@ -109,6 +116,7 @@ class ControlNames {
     }
 
     std::span<const ControlDesign> controls_;
+    std::span<const char* const> added_;
 };
 
 struct WindowDesign {

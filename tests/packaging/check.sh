@@ -118,7 +118,8 @@ deb)
   # The faces the screens run with are those the set-up script installs for the tests.
   fonts=$(grep -o 'fonts-[a-z0-9-]*' "$source/scripts/install-deps.sh" | sort -u)
   [ -n "$fonts" ] || fail "no font packages found in scripts/install-deps.sh"
-  for p in $fonts libqt6widgets6 libqt6gui6 libqt6core6; do
+  # Qt Charts is named by the chart plugin, which the program loads when a chart is first shown.
+  for p in $fonts libqt6widgets6 libqt6gui6 libqt6core6 libqt6charts6; do
     [[ ",$depends," == *",$p"[,\(]* ]] || fail "Depends lacks $p: $depends"
   done
   # Debian's own checks. The one warning left: a package made outside Debian closes no bug of
