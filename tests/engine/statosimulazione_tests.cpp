@@ -128,12 +128,16 @@ void TestStatoSimulazione::esempioSvolto() {
         attesi.append({{T::FrequenzaRelativa, s}, relative.at(s - 2)});
     }
     attesi.append({{T::Media}, "7"});
-    attesi.append({{T::Sqm}, "1,4142135623731"});
+    attesi.append({{T::Sqm}, "1,4142136"});
 
     QCOMPARE(corsa.esito, EsitoSimulazione{EsitoSimulazione::Tipo::Completata});
     QCOMPARE(corsa.testi, attesi);
     QCOMPARE(corsa.lanci, (QList<Lancio>{{1, 3, 4}, {2, 1, 4}, {3, 4, 5}, {4, 6, 1}}));
     QCOMPARE(banco.stato->frequenzaRelativa(), 0.0);  // the row of the sum 12
+    QCOMPARE(banco.stato->media(), 7.0);
+    QCOMPARE(banco.stato->sqm(), std::sqrt(2.0));
+    QCOMPARE(banco.stato->testoMediaCompleto(italiano), "7");
+    QCOMPARE(banco.stato->testoSqmCompleto(italiano), "1,4142135623731");
 }
 
 void TestStatoSimulazione::tracciaSoloSottoOttantacinque_data() {
@@ -242,7 +246,7 @@ void TestStatoSimulazione::rifiutiPrimaDiContare_data() {
     QTest::addColumn<QString>("testoN");
     QTest::addColumn<MotivoRifiuto>("motivo");
 
-    QTest::newRow("empty") << "" << MotivoRifiuto::NonUnNumero;
+    QTest::newRow("empty") << "" << MotivoRifiuto::Vuoto;
     QTest::newRow("not a number") << "tanti" << MotivoRifiuto::NonUnNumero;
     QTest::newRow("infinity") << "inf" << MotivoRifiuto::NonUnNumero;
     QTest::newRow("nan") << "nan" << MotivoRifiuto::NonUnNumero;
