@@ -7,7 +7,7 @@ set -euo pipefail
 
 packages=(
   # build
-  cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev libbenchmark-dev
+  cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libbenchmark-dev libgmp-dev
   # stand-ins for the faces the screens are designed with
   fonts-liberation fonts-cherrybomb fonts-adf-romande
   # a real X display with a window manager, for the suites that need one, and screenshots

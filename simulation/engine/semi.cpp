@@ -25,11 +25,12 @@ Seme mescolaSeme(float secondiDallaMezzanotte, const StatoXoshiro& entropia, qui
     for (std::size_t i = 0; i < 4; ++i) {
         mescolate[i] = flussi::mescola64(chiave[i] + (i + 1) * kAureo);
     }
-    // Words 0 and 1 stay bijections of the counter and of the time; words 2 and 3 take them all.
+    // Word 0 stays a bijection of the counter, which no two runs of a program share; the others
+    // take every input.
     Seme seme;
-    seme.parole = {mescolate[0], mescolate[1],
-                   mescolate[2] ^ flussi::mescola64(mescolate[0] + mescolate[1]),
-                   mescolate[3] ^ flussi::mescola64(mescolate[0] ^ mescolate[1] ^ mescolate[2])};
+    seme.parole = {mescolate[0], flussi::mescola64(mescolate[1] + mescolate[0]),
+                   mescolate[2] ^ flussi::mescola64(mescolate[0] ^ std::rotl(mescolate[1], 32)),
+                   mescolate[3] ^ flussi::mescola64(mescolate[0] + mescolate[1] + mescolate[2])};
     if (seme.parole == StatoXoshiro{}) {
         seme.parole[0] = 1;  // the one state xoshiro cannot leave
     }

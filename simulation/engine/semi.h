@@ -31,8 +31,9 @@ class SeminatoreDiSistema final : public Seminatore {
     std::unique_ptr<Orologio> orologio_;
 };
 
-// The mixing itself: word 0 is a bijection of the counter for fixed entropy, word 1 of the time,
-// so seeds that differ in either differ; every word goes through the splitmix64 mixer.
+// The mixing itself, every word through the splitmix64 mixer: word 0 is a bijection of the
+// counter for fixed entropy, so runs of one program always differ; the other words depend on
+// every input.
 Seme mescolaSeme(float secondiDallaMezzanotte, const StatoXoshiro& entropia, quint64 corsa);
 
 // The program's 256 bits of entropy, drawn on first use.

@@ -1,7 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The duedadi developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "simulation/engine/sorgentexoshiro.h"
 #include "simulation/engine/statosimulazione.h"
+#include "tests/engine/support/seminatorefisso.h"
 #include "tests/engine/support/sorgentescriptata.h"
 
 #include <QTest>
@@ -112,6 +114,13 @@ class TestStatoSimulazione : public QObject {
     void lanciaDado();
     void sorgenteDiProduzione_data();
     void sorgenteDiProduzione();
+    void produzioneConSemeFisso_data();
+    void produzioneConSemeFisso();
+    void produzioneTracciataComeLaLunga();
+    void produzioneInterrotta();
+    void esecuzioneComeLaSincrona_data();
+    void esecuzioneComeLaSincrona();
+    void esecuzioneRifiutataOAnnullata();
 };
 
 void TestStatoSimulazione::esempioSvolto() {
@@ -405,6 +414,136 @@ void TestStatoSimulazione::sorgenteDiProduzione() {
         QVERIFY(l.primo >= 1 && l.primo <= 6 && l.secondo >= 1 && l.secondo <= 6);
     }
     QCOMPARE(corsa.testi.size(), 24);
+}
+
+namespace {
+
+const Seme kSemeFisso{{0xdeadbeefULL, 0xcafef00dULL, 0x0badc0deULL, 0x1234}};
+
+std::unique_ptr<StatoSimulazione> produzione(int fili = 0) {
+    return std::make_unique<StatoSimulazione>(
+        std::make_unique<SeminatoreFisso>(QList<Seme>{kSemeFisso}),
+        OpzioniEsecuzione{.fili = fili});
+}
+
+}  // namespace
+
+void TestStatoSimulazione::produzioneConSemeFisso_data() {
+    QTest::addColumn<QString>("testoN");
+    QTest::newRow("traced") << "50";
+    QTest::newRow("untraced") << "1.000.000";
+    QTest::newRow("several pieces") << "10.000.000";
+}
+
+void TestStatoSimulazione::produzioneConSemeFisso() {
+    // The same seed gives the same texts on any number of threads, and the counts of the run
+    // object with that seed.
+    QFETCH(QString, testoN);
+    const quint64 n = leggiNumeroLanci(testoN, italiano).lanci;
+    auto uno = produzione(1);
+    auto tutti = produzione();
+    const Corsa corsaUno = esegui(*uno, testoN);
+    const Corsa corsaTutti = esegui(*tutti, testoN);
+    QCOMPARE(corsaUno.esito.tipo, EsitoSimulazione::Tipo::Completata);
+    QCOMPARE(corsaTutti.testi, corsaUno.testi);
+    QCOMPARE(corsaTutti.lanci, corsaUno.lanci);
+
+    Esecuzione esecuzione(n, kSemeFisso);
+    QVERIFY(esecuzione.attendi(std::chrono::minutes(1)));
+    QCOMPARE(uno->conteggi(), esecuzione.conteggi());
+    QCOMPARE(uno->frequenze().totale(), double(n));
+}
+
+void TestStatoSimulazione::produzioneTracciataComeLaLunga() {
+    // The traced throws are the first throws of a longer run with the same seed.
+    auto tracciata = produzione();
+    const Corsa corsa = esegui(*tracciata, QStringLiteral("84"));
+    QCOMPARE(corsa.lanci.size(), 84);
+    SorgenteXoshiro stessa;
+    stessa.seminaPezzo(kSemeFisso, 0);
+    for (const Lancio& l : corsa.lanci) {
+        QCOMPARE(l.primo, facciaDado(stessa.prossimoValore()));
+        QCOMPARE(l.secondo, facciaDado(stessa.prossimoValore()));
+    }
+    Esecuzione lunga(85, kSemeFisso);
+    QVERIFY(lunga.attendi(std::chrono::minutes(1)));
+    IstogrammaSomme senzaUltimo = lunga.conteggi();
+    const auto [primo, secondo] =
+        std::pair{facciaDado(stessa.prossimoValore()), facciaDado(stessa.prossimoValore())};
+    --senzaUltimo[std::size_t(primo + secondo)];
+    QCOMPARE(tracciata->conteggi(), senzaUltimo);
+}
+
+void TestStatoSimulazione::produzioneInterrotta() {
+    auto stato = produzione();
+    esegui(*stato, QStringLiteral("20"));
+    const Corsa corsa = esegui(*stato, QStringLiteral("9.000.000.000.000"), 2);
+    QCOMPARE(corsa.esito.tipo, EsitoSimulazione::Tipo::Interrotta);
+    QCOMPARE(corsa.avanzamenti.size(), 2);
+    QVERIFY(corsa.avanzamenti.at(1).first >=
+            corsa.avanzamenti.at(0).first + StatoSimulazione::kLanciPerAvanzamento);
+    QVERIFY(corsa.testi.isEmpty());
+    QCOMPARE(stato->frequenze().totale(), 0.0);
+    QCOMPARE(stato->conteggi(), IstogrammaSomme{});
+}
+
+void TestStatoSimulazione::esecuzioneComeLaSincrona_data() {
+    QTest::addColumn<QString>("testoN");
+    QTest::newRow("traced") << "4";
+    QTest::newRow("untraced") << "100.000";
+}
+
+void TestStatoSimulazione::esecuzioneComeLaSincrona() {
+    // Started, waited for, concluded: the same throws and texts as the synchronous run.
+    QFETCH(QString, testoN);
+    Banco sincrona = bancoCon(cicloIrregolare());
+    const Corsa attesa = esegui(*sincrona.stato, testoN);
+
+    Banco asincrona = bancoCon(cicloIrregolare());
+    std::atomic<bool> finita{false};
+    StatoSimulazione::Avvio avvio = asincrona.stato->avviaEsecuzione(
+        testoN, [&] { finita = true; }, italiano);
+    QVERIFY(!avvio.rifiuto);
+    QVERIFY(avvio.esecuzione->attendi(std::chrono::minutes(1)));
+    QTRY_VERIFY(finita);
+    Corsa corsa;
+    corsa.esito = asincrona.stato->concludiEsecuzione(
+        *avvio.esecuzione,
+        [&](int k, int p, int s) {
+            corsa.lanci.append({k, p, s});
+        },
+        [&](PostoTesto posto, const QString& testo) {
+            corsa.testi.append({posto, testo});
+        },
+        italiano);
+    QCOMPARE(corsa.esito, attesa.esito);
+    QCOMPARE(corsa.lanci, attesa.lanci);
+    QCOMPARE(corsa.testi, attesa.testi);
+    QCOMPARE(asincrona.sorgente->semi(), sincrona.sorgente->semi());
+}
+
+void TestStatoSimulazione::esecuzioneRifiutataOAnnullata() {
+    Banco banco = bancoCon(cicloIrregolare());
+    esegui(*banco.stato, QStringLiteral("30"));
+    const IstogrammaSomme prima = banco.stato->conteggi();
+
+    StatoSimulazione::Avvio rifiutata =
+        banco.stato->avviaEsecuzione(QStringLiteral("-3"), {}, italiano);
+    QCOMPARE(rifiutata.rifiuto, MotivoRifiuto::MinoreDiUno);
+    QVERIFY(!rifiutata.esecuzione);
+    QCOMPARE(banco.stato->conteggi(), prima);
+
+    StatoSimulazione::Avvio lunga =
+        banco.stato->avviaEsecuzione(QStringLiteral("9.000.000.000.000"), {}, italiano);
+    QVERIFY(lunga.esecuzione);
+    lunga.esecuzione->annulla();
+    QVERIFY(lunga.esecuzione->attendi(std::chrono::seconds(10)));
+    int testi = 0;
+    const EsitoSimulazione esito = banco.stato->concludiEsecuzione(
+        *lunga.esecuzione, {}, [&](PostoTesto, const QString&) { ++testi; });
+    QCOMPARE(esito.tipo, EsitoSimulazione::Tipo::Interrotta);
+    QCOMPARE(testi, 0);
+    QCOMPARE(banco.stato->frequenze().totale(), 0.0);
 }
 
 QTEST_GUILESS_MAIN(TestStatoSimulazione)
