@@ -115,6 +115,11 @@ bool Esecuzione::attendi(std::chrono::milliseconds tempo) const {
     return fine_.wait_for(lock, tempo, [this] { return finita(); });
 }
 
+void Esecuzione::attendiFine() const {
+    std::unique_lock lock(mutex_);
+    fine_.wait(lock, [this] { return finita(); });
+}
+
 PuntoDiControllo Esecuzione::istantanea() const {
     const std::lock_guard lock(mutex_);
     return {fatti_.load(std::memory_order_relaxed), correnti_};

@@ -78,6 +78,8 @@ class Esecuzione {
     bool annullata() const;
     // Until finita() or the time is out; returns finita().
     bool attendi(std::chrono::milliseconds tempo) const;
+    // Until finita(), however long it takes.
+    void attendiFine() const;
 
     // The counts of the throws done so far, all taken at one moment: they add up to its lanci.
     PuntoDiControllo istantanea() const;

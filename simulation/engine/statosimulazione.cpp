@@ -141,7 +141,7 @@ bool StatoSimulazione::attendi(Esecuzione& esecuzione, const Avanzamento& avanza
             detti = fatti;
             if (!avanzamento(fatti, esecuzione.lanci())) {
                 esecuzione.annulla();
-                esecuzione.attendi(std::chrono::milliseconds::max());
+                esecuzione.attendiFine();
                 azzeraRisultati();
                 return false;
             }
