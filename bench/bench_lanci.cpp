@@ -85,7 +85,7 @@ void formaAvx2(benchmark::State& state) {
 typedef quint64 Parole __attribute__((vector_size(32)));
 typedef quint32 Mezze __attribute__((vector_size(32)));
 
-[[gnu::target("avx2")]] Parole soloGeneratoreEDadi(quint64 lanci) {
+[[gnu::target("avx2")]] void soloGeneratoreEDadi(quint64 lanci, quint64 (&risultato)[4]) {
     Parole s0 = {1, 2, 3, 4}, s1 = {5, 6, 7, 8}, s2 = {9, 10, 11, 12}, s3 = {13, 14, 15, 16};
     Parole somma = {};
     for (quint64 i = 0; i < lanci / 8; ++i) {
@@ -108,15 +108,14 @@ typedef quint32 Mezze __attribute__((vector_size(32)));
         }
         somma += (Parole)rifiuto;
     }
-    return somma;
+    std::memcpy(risultato, &somma, sizeof risultato);
 }
 
 void limiteGeneratoreEDadi(benchmark::State& state) {
     const auto n = static_cast<quint64>(state.range(0));
     for (auto _ : state) {
-        Parole somma = soloGeneratoreEDadi(n);
         quint64 parole[4];
-        std::memcpy(parole, &somma, sizeof parole);
+        soloGeneratoreEDadi(n, parole);
         benchmark::DoNotOptimize(parole);
     }
     lanciAlSecondo(state, n);

@@ -29,13 +29,17 @@ using Generici = Vettori<16>;
 using Avx2 = Vettori<32>;
 #endif
 
-// The plain rule over 8 steps of the lanes [primo, primo + corsie) from the given state: the
-// throws of a block the vector code saw a refused value in.
-quint64 ricontaBlocco(SorgenteXoshiro::Stato& stato, int primo, int corsie,
+// The plain rule over block b of the lanes [primo, primo + corsie), counted from the state at
+// block 0: the throws of a block the vector code saw a refused value in. Rare enough that
+// stepping up to it costs nothing measurable.
+quint64 ricontaBlocco(const SorgenteXoshiro::Stato& stato, quint64 b, int primo, int corsie,
                       IstogrammaSomme& conteggi) {
     quint64 rifiutati = 0;
     for (int j = primo; j < primo + corsie; ++j) {
         StatoXoshiro s = {stato[0][j], stato[1][j], stato[2][j], stato[3][j]};
+        for (quint64 passo = 0; passo < 8 * b; ++passo) {
+            flussi::prossimo(s);
+        }
         for (int t = 0; t < 8; ++t) {
             const quint64 uscita = flussi::prossimo(s);
             const auto alto = static_cast<quint32>(uscita >> 40);
@@ -61,8 +65,6 @@ template <class V>
     using Byte = typename V::Byte;
     constexpr int corsie = sizeof(Parole) / sizeof(quint64);
     static_assert(SorgenteXoshiro::kFlussi % corsie == 0);
-    // A 24-bit value at or above the limit sits at or above this in its 32-bit half.
-    constexpr quint32 sogliaRifiuto = SorgenteXoshiro::kValoriAccettati << 8;
 
     quint64 rifiutati = 0;
     for (int gruppo = 0; gruppo < SorgenteXoshiro::kFlussi; gruppo += corsie) {
@@ -75,17 +77,18 @@ template <class V>
         for (quint64 restanti = blocchi; restanti > 0;) {
             const quint64 giro = std::min(restanti, kBlocchiPerSvuotare);
             Byte contatori[11] = {};
+            // Where the round starts, should one of its blocks have to be counted again.
+            alignas(64) SorgenteXoshiro::Stato inizio;
+            std::memcpy(inizio[0].data() + gruppo, &s0, sizeof s0);
+            std::memcpy(inizio[1].data() + gruppo, &s1, sizeof s1);
+            std::memcpy(inizio[2].data() + gruppo, &s2, sizeof s2);
+            std::memcpy(inizio[3].data() + gruppo, &s3, sizeof s3);
             for (quint64 b = 0; b < giro; ++b) {
-                // Where the block starts, should it have to be counted again.
-                alignas(64) SorgenteXoshiro::Stato inizio;
-                std::memcpy(inizio[0].data() + gruppo, &s0, sizeof s0);
-                std::memcpy(inizio[1].data() + gruppo, &s1, sizeof s1);
-                std::memcpy(inizio[2].data() + gruppo, &s2, sizeof s2);
-                std::memcpy(inizio[3].data() + gruppo, &s3, sizeof s3);
-
-                // Byte t of each lane holds the sum (minus 2) of that lane's throw at step t.
-                Parole somme = {};
-                Mezze rifiuto = {};
+                // Byte t % 4 of each half holds its face index at step t, of steps 0-3 in
+                // primi and 4-7 in secondi.
+                Mezze primi = {};
+                Mezze secondi = {};
+                Mezze massimo = {};
 #pragma GCC unroll 8
                 for (int t = 0; t < 8; ++t) {
                     const Parole x = s0 + s3;
@@ -99,14 +102,17 @@ template <class V>
                     s3 = (s3 << 45) | (s3 >> 19);
 
                     // Both dice at once, each from the top 24 bits of its half.
-                    const Mezze meta = (Mezze)uscita;
-                    rifiuto |= (Mezze)(meta >= sogliaRifiuto);
-                    Mezze facce = meta >> 8;
+                    Mezze facce = (Mezze)uscita >> 8;
                     indiceFaccia(facce);
-                    const Parole dadi = (Parole)facce;
-                    const Parole somma = (dadi + (dadi >> 32)) & 0xFF;
-                    somme |= somma << (8 * t);
+                    massimo = facce > massimo ? facce : massimo;
+                    if (t < 4) {
+                        primi |= facce << (8 * t);
+                    } else {
+                        secondi |= facce << (8 * (t - 4));
+                    }
                 }
+                // A refused value is the only one whose index comes out as 6.
+                const Mezze rifiuto = (Mezze)(massimo > 5);
                 quint64 spia[sizeof(Mezze) / sizeof(quint64)];
                 std::memcpy(spia, &rifiuto, sizeof spia);
                 quint64 qualcuno = 0;
@@ -114,9 +120,13 @@ template <class V>
                     qualcuno |= parola;
                 }
                 if (qualcuno != 0) [[unlikely]] {
-                    rifiutati += ricontaBlocco(inizio, gruppo, corsie, conteggi);
+                    rifiutati += ricontaBlocco(inizio, b, gruppo, corsie, conteggi);
                     continue;
                 }
+                // Byte t of each lane: the sum (minus 2) of that lane's throw at step t.
+                const Parole p = (Parole)primi;
+                const Parole q = (Parole)secondi;
+                const Parole somme = ((p + (p >> 32)) & 0xFFFFFFFF) | ((q + (q >> 32)) << 32);
                 const Byte byte = (Byte)somme;  // the same bytes, seen one by one
 #pragma GCC unroll 11
                 for (int v = 0; v < 11; ++v) {

@@ -15,7 +15,8 @@ namespace lanciveloci {
 
 inline constexpr int kLanciPerBlocco = 8 * SorgenteXoshiro::kFlussi;
 
-// Turns an accepted 24-bit value v into its face minus one, v / 2,796,202, without a division:
+// Turns an accepted 24-bit value v into its face minus one, v / 2,796,202, without a division
+// (and a refused one, and only those, into 6):
 // the same expression serves one value and a vector of them (in place, so that no vector crosses
 // a call).
 template <class T>

@@ -85,6 +85,9 @@ void TestSorgenteXoshiro::valoriUgualiPerOgniFaccia() {
     quint64 rifiutati = 0;
     for (quint32 v = 0; v < (quint32(1) << 24); ++v) {
         if (v >= SorgenteXoshiro::kValoriAccettati) {
+            quint32 indice = v;
+            lanciveloci::indiceFaccia(indice);
+            QCOMPARE(indice, quint32(6));  // how the vector loop tells them
             ++rifiutati;
             continue;
         }
