@@ -379,10 +379,12 @@ void TestStatoSimulazione::lanciaDado_data() {
 
     QTest::newRow("0") << 0.0 << 1;
     QTest::newRow("just below 1") << std::nextafter(1.0, 0.0) << 6;
-    QTest::newRow("last 24-bit value") << (0x1p24 - 1) / 0x1p24 << 6;
-    QTest::newRow("24-bit value just below 5/6") << 13981013 / 0x1p24 << 5;
-    QTest::newRow("24-bit value at 1/2") << 0.5 << 4;
-    QTest::newRow("24-bit value just below 1/2") << (0x1p23 - 1) / 0x1p24 << 3;
+    // The values the production source hands out: v / 16,777,212.
+    QTest::newRow("last accepted value") << 16777211 / 16777212.0 << 6;
+    QTest::newRow("last value of face 5") << 13981009 / 16777212.0 << 5;
+    QTest::newRow("first value of face 6") << 13981010 / 16777212.0 << 6;
+    QTest::newRow("value at 1/2") << 8388606 / 16777212.0 << 4;
+    QTest::newRow("value just below 1/2") << 8388605 / 16777212.0 << 3;
 }
 
 void TestStatoSimulazione::lanciaDado() {
