@@ -1,20 +1,32 @@
 // SPDX-FileCopyrightText: 2026 The duedadi developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The engine's run against the loop a teacher would write, n throws of two dice each.
+// The engine's run against the loop a teacher would write, n throws of two dice each:
+//   bench_lanci --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+// "fili:0" is one thread per core.
 
+#include "simulation/engine/esecuzione.h"
 #include "simulation/engine/lanciveloci.h"
 #include "simulation/engine/statosimulazione.h"
 
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <cstring>
 #include <random>
 
 using namespace simulation;
 
 namespace {
 
+const Seme kSeme{{0x0123456789abcdefULL, 0x0fedcba987654321ULL, 0x5555aaaa5555aaaaULL, 3}};
+
+void lanciAlSecondo(benchmark::State& state, quint64 n) {
+    state.counters["lanci/s"] = benchmark::Counter(static_cast<double>(n) * state.iterations(),
+                                                   benchmark::Counter::kIsRate);
+}
+
+// The whole synchronous run of the screen's engine, texts included.
 void motore(benchmark::State& state) {
     const auto n = static_cast<quint64>(state.range(0));
     const QString testoN = QString::number(n);
@@ -26,22 +38,90 @@ void motore(benchmark::State& state) {
             [](PostoTesto, const QString& testo) { benchmark::DoNotOptimize(testo.size()); }, {},
             locale);
     }
-    state.counters["lanci/s"] = benchmark::Counter(static_cast<double>(n) * state.iterations(),
-                                                   benchmark::Counter::kIsRate);
+    lanciAlSecondo(state, n);
 }
 
-// The fast loop a processor without AVX2 would take.
-void formaBase(benchmark::State& state) {
+// The run object on a given number of threads, with or without its checkpoints.
+void esecuzione(benchmark::State& state) {
     const auto n = static_cast<quint64>(state.range(0));
-    SorgenteXoshiro sorgente(lanciveloci::lanciaBlocchiBase);
+    const OpzioniEsecuzione opzioni{.fili = int(state.range(1)),
+                                    .puntiDiControllo = state.range(2) != 0};
+    for (auto _ : state) {
+        Esecuzione e(n, kSeme, opzioni);
+        e.attendiFine();
+        benchmark::DoNotOptimize(e.conteggi());
+    }
+    lanciAlSecondo(state, n);
+}
+
+// One thread, one fast loop.
+void unFilo(benchmark::State& state, SorgenteXoshiro::FormaBlocchi forma) {
+    const auto n = static_cast<quint64>(state.range(0));
+    SorgenteXoshiro sorgente(forma);
+    sorgente.seminaPezzo(kSeme, 0);
     for (auto _ : state) {
         IstogrammaSomme conteggi{};
         sorgente.lanciaCoppie(n, conteggi);
         benchmark::DoNotOptimize(conteggi);
     }
-    state.counters["lanci/s"] = benchmark::Counter(static_cast<double>(n) * state.iterations(),
-                                                   benchmark::Counter::kIsRate);
+    lanciAlSecondo(state, n);
 }
+
+void formaGenerica(benchmark::State& state) {
+    unFilo(state, lanciveloci::lanciaBlocchiBase);
+}
+
+#if defined(__x86_64__)
+
+void formaAvx2(benchmark::State& state) {
+    if (!lanciveloci::avx2Disponibile()) {
+        state.SkipWithError("no AVX2");
+        return;
+    }
+    unFilo(state, lanciveloci::lanciaBlocchiAvx2);
+}
+
+// The generator and the dice alone, summed instead of counted: what no counting can beat.
+typedef quint64 Parole __attribute__((vector_size(32)));
+typedef quint32 Mezze __attribute__((vector_size(32)));
+
+[[gnu::target("avx2")]] void soloGeneratoreEDadi(quint64 lanci, quint64 (&risultato)[4]) {
+    Parole s0 = {1, 2, 3, 4}, s1 = {5, 6, 7, 8}, s2 = {9, 10, 11, 12}, s3 = {13, 14, 15, 16};
+    Parole somma = {};
+    for (quint64 i = 0; i < lanci / 8; ++i) {
+        Mezze rifiuto = {};
+        for (int g = 0; g < 2; ++g) {
+            const Parole x = s0 + s3;
+            const Parole uscita = ((x << 23) | (x >> 41)) + s0;
+            const Parole spinta = s1 << 17;
+            s2 ^= s0;
+            s3 ^= s1;
+            s1 ^= s2;
+            s0 ^= s3;
+            s2 ^= spinta;
+            s3 = (s3 << 45) | (s3 >> 19);
+            const Mezze meta = (Mezze)uscita;
+            rifiuto |= (Mezze)(meta >= (SorgenteXoshiro::kValoriAccettati << 8));
+            Mezze facce = meta >> 8;
+            lanciveloci::indiceFaccia(facce);
+            somma += (Parole)facce;
+        }
+        somma += (Parole)rifiuto;
+    }
+    std::memcpy(risultato, &somma, sizeof risultato);
+}
+
+void limiteGeneratoreEDadi(benchmark::State& state) {
+    const auto n = static_cast<quint64>(state.range(0));
+    for (auto _ : state) {
+        quint64 parole[4];
+        soloGeneratoreEDadi(n, parole);
+        benchmark::DoNotOptimize(parole);
+    }
+    lanciAlSecondo(state, n);
+}
+
+#endif
 
 void cicloIngenuo(benchmark::State& state) {
     const auto n = static_cast<quint64>(state.range(0));
@@ -56,18 +136,40 @@ void cicloIngenuo(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(frequenze);
     }
-    state.counters["lanci/s"] = benchmark::Counter(static_cast<double>(n) * state.iterations(),
-                                                   benchmark::Counter::kIsRate);
+    lanciAlSecondo(state, n);
+}
+
+void argomentiEsecuzione(benchmark::internal::Benchmark* b) {
+    b->ArgNames({"lanci", "fili", "punti"});
+    for (qint64 n : {qint64(1'000'000'000), qint64(10'000'000'000)}) {
+        for (qint64 fili : {1, 2, 4, 8, 0}) {
+            b->Args({n, fili, 1});
+        }
+    }
+    // The checkpoints' cost, side by side.
+    for (qint64 fili : {1, 0}) {
+        b->Args({1'000'000'000, fili, 0});
+    }
 }
 
 }  // namespace
 
-BENCHMARK(motore)->Arg(1'000'000)->Arg(10'000'000)->Arg(100'000'000)->Unit(benchmark::kMillisecond);
-BENCHMARK(formaBase)->Arg(10'000'000)->Arg(100'000'000)->Unit(benchmark::kMillisecond);
-BENCHMARK(cicloIngenuo)
+BENCHMARK(motore)
     ->Arg(1'000'000)
-    ->Arg(10'000'000)
     ->Arg(100'000'000)
-    ->Unit(benchmark::kMillisecond);
+    ->Arg(1'000'000'000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(esecuzione)
+    ->Apply(argomentiEsecuzione)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
+BENCHMARK(formaGenerica)->Arg(100'000'000)->Unit(benchmark::kMillisecond);
+#if defined(__x86_64__)
+BENCHMARK(formaAvx2)->Arg(100'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(limiteGeneratoreEDadi)->Arg(100'000'000)->Unit(benchmark::kMillisecond);
+#endif
+BENCHMARK(cicloIngenuo)->Arg(10'000'000)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

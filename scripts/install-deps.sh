@@ -7,7 +7,7 @@ set -euo pipefail
 
 packages=(
   # build
-  cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev libbenchmark-dev
+  cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libbenchmark-dev libgmp-dev
   # the charts of the frequencies; Debian's Qt Charts CMake package needs the OpenGL one, which it does not pull in
   qt6-charts-dev libqt6opengl6-dev
   # stand-ins for the faces the screens are designed with

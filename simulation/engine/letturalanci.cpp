@@ -91,6 +91,9 @@ bool raggruppamentoDelLocale(const QString& forma, const QLocale& locale) {
 
 LetturaLanci leggiNumeroLanci(const QString& testo, const QLocale& locale) {
     const QString ripulito = testo.trimmed();
+    if (ripulito.isEmpty()) {
+        return {0, MotivoRifiuto::Vuoto};
+    }
     Scansione s(ripulito, locale);
     const auto rifiuta = [](MotivoRifiuto m) { return LetturaLanci{0, m}; };
 
@@ -157,24 +160,34 @@ LetturaLanci leggiNumeroLanci(const QString& testo, const QLocale& locale) {
 }
 
 QString regolaLanci() {
-    return QStringLiteral("Scrivi un numero intero di lanci, da 1 a %1.").arg(kMassimoLanci);
+    return QStringLiteral("Scrivi un numero intero di lanci da 1 a %1, per esempio 1000.")
+        .arg(QLocale(QLocale::Italian, QLocale::Italy).toString(kMassimoLanci));
 }
 
 QString messaggioRifiuto(MotivoRifiuto motivo) {
     QString motivoTesto;
     switch (motivo) {
+        case MotivoRifiuto::Vuoto:
+            motivoTesto = QStringLiteral("Non hai ancora scritto quanti lanci vuoi fare.");
+            break;
         case MotivoRifiuto::NonUnNumero:
-            motivoTesto = QStringLiteral("Quello che hai scritto non è un numero.");
+            motivoTesto = QStringLiteral(
+                "Quello che hai scritto non è un numero: usa solo le cifre, senza lettere o altri "
+                "segni.");
             break;
         case MotivoRifiuto::NonIntero:
-            motivoTesto =
-                QStringLiteral("I lanci si contano uno per uno: il numero non può avere decimali.");
+            motivoTesto = QStringLiteral(
+                "Il numero che hai scritto ha una parte dopo la virgola, ma i lanci si contano uno "
+                "per uno.");
             break;
         case MotivoRifiuto::MinoreDiUno:
-            motivoTesto = QStringLiteral("Bisogna fare almeno un lancio.");
+            motivoTesto = QStringLiteral(
+                "Il numero che hai scritto è zero o è negativo: bisogna fare almeno un lancio.");
             break;
         case MotivoRifiuto::TroppoGrande:
-            motivoTesto = QStringLiteral("Il numero è troppo grande.");
+            motivoTesto = QStringLiteral(
+                "Il numero che hai scritto è troppo grande: sono troppi lanci anche per il "
+                "computer.");
             break;
     }
     return motivoTesto + u' ' + regolaLanci();

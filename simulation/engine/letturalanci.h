@@ -13,7 +13,7 @@ namespace simulation {
 // 2^53: the largest count a double holds exactly, and so the largest run.
 inline constexpr quint64 kMassimoLanci = quint64(1) << 53;
 
-enum class MotivoRifiuto { NonUnNumero, NonIntero, MinoreDiUno, TroppoGrande };
+enum class MotivoRifiuto { Vuoto, NonUnNumero, NonIntero, MinoreDiUno, TroppoGrande };
 
 struct LetturaLanci {
     quint64 lanci = 0;  // only when accepted
@@ -27,9 +27,11 @@ struct LetturaLanci {
 // where the locale would put it ("1.000" in Italian, "1,00,000" in Hindi); a space stands for a
 // space-like separator and ' for a right single quote. A decimal part of zeros only is whole.
 // Exponents, infinities, NaN and anything else are not numbers: a count is typed digit by digit.
-LetturaLanci leggiNumeroLanci(const QString& testo, const QLocale& locale = QLocale::system());
+// A text of blanks only is empty.
+LetturaLanci leggiNumeroLanci(const QString& testo, const QLocale& locale = QLocale());
 
-// What the screen shows a pupil for a refusal: the reason, then what to type.
+// What the screen shows a pupil for a refusal: what is wrong, then what to type, with an example
+// and the largest number written grouped.
 QString messaggioRifiuto(MotivoRifiuto motivo);
 QString regolaLanci();
 

@@ -9,69 +9,78 @@
 
 namespace simulation {
 
-namespace {
-
-quint64 splitmix64(quint64& x) {
-    quint64 z = (x += 0x9E3779B97F4A7C15ULL);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-    return z ^ (z >> 31);
-}
-
-}  // namespace
-
 SorgenteXoshiro::SorgenteXoshiro() : SorgenteXoshiro(lanciveloci::lanciaBlocchi) {}
 
 SorgenteXoshiro::SorgenteXoshiro(FormaBlocchi formaBlocchi) : formaBlocchi_(formaBlocchi) {
     semina(0.0f);
 }
 
-void SorgenteXoshiro::semina(float seme) {
-    // Consecutive splitmix64 outputs are distinct, so no stream can start all zero.
+Seme SorgenteXoshiro::semeDa(float seme) {
+    // Consecutive splitmix64 outputs are distinct, so the state cannot be all zero.
     quint64 x = std::bit_cast<quint32>(seme);
+    Seme s;
+    for (quint64& parola : s.parole) {
+        parola = flussi::splitmix64(x);
+    }
+    return s;
+}
+
+void SorgenteXoshiro::semina(float seme) {
+    seminaPezzo(semeDa(seme), 0);
+}
+
+void SorgenteXoshiro::seminaPezzo(const Seme& seme, quint64 pezzo) {
+    StatoXoshiro s = seme.parole;
+    flussi::saltaVolte(s, pezzo * kFlussi);
     for (int j = 0; j < kFlussi; ++j) {
-        for (auto& parola : stato_) {
-            parola[j] = splitmix64(x);
+        if (j > 0) {
+            flussi::salta(s);
+        }
+        for (int w = 0; w < 4; ++w) {
+            stato_[std::size_t(w)][std::size_t(j)] = s[std::size_t(w)];
         }
     }
-    prossimo_ = 2 * kFlussi;
+    quanti_ = 0;
+    prossimo_ = 0;
 }
 
 void SorgenteXoshiro::passo() {
-    auto& [s0, s1, s2, s3] = stato_;
+    quanti_ = 0;
     for (int j = 0; j < kFlussi; ++j) {
-        const quint64 uscita = std::rotl(s0[j] + s3[j], 23) + s0[j];
-        const quint64 spinta = s1[j] << 17;
-        s2[j] ^= s0[j];
-        s3[j] ^= s1[j];
-        s1[j] ^= s2[j];
-        s0[j] ^= s3[j];
-        s2[j] ^= spinta;
-        s3[j] = std::rotl(s3[j], 45);
-
-        valori_[2 * j] = static_cast<quint32>(uscita >> 40);
-        valori_[2 * j + 1] = static_cast<quint32>((uscita >> 8) & 0xFFFFFF);
+        StatoXoshiro s = {stato_[0][j], stato_[1][j], stato_[2][j], stato_[3][j]};
+        const quint64 uscita = flussi::prossimo(s);
+        for (int w = 0; w < 4; ++w) {
+            stato_[std::size_t(w)][std::size_t(j)] = s[std::size_t(w)];
+        }
+        const auto alto = static_cast<quint32>(uscita >> 40);
+        const auto basso = static_cast<quint32>((uscita >> 8) & 0xFFFFFF);
+        if (alto < kValoriAccettati && basso < kValoriAccettati) {
+            valori_[std::size_t(quanti_++)] = alto;
+            valori_[std::size_t(quanti_++)] = basso;
+        }
     }
     prossimo_ = 0;
 }
 
 double SorgenteXoshiro::prossimoValore() {
-    if (prossimo_ == 2 * kFlussi) {
+    while (prossimo_ == quanti_) {
         passo();
     }
-    return valori_[prossimo_++] * 0x1p-24;
+    return valori_[std::size_t(prossimo_++)] / double(kValoriAccettati);
 }
 
 void SorgenteXoshiro::lanciaCoppie(quint64 m, IstogrammaSomme& conteggi) {
-    // The blocks start from a fresh step; the throws around them take the plain way.
-    // After an odd number of single values the pairs straddle the outputs and all go the plain way.
-    while (m > 0 && prossimo_ != 2 * kFlussi) {
+    // The blocks start from a fresh step; the throws around them take the plain way. After an odd
+    // number of single values the pairs straddle the outputs and all go the plain way.
+    while (m > 0 && prossimo_ != quanti_) {
         SorgenteCasuale::lanciaCoppie(1, conteggi);
         --m;
     }
-    const quint64 blocchi = m / lanciveloci::kLanciPerBlocco;
-    formaBlocchi_(stato_, blocchi, conteggi);
-    SorgenteCasuale::lanciaCoppie(m - blocchi * lanciveloci::kLanciPerBlocco, conteggi);
+    while (prossimo_ == quanti_ && m >= quint64(lanciveloci::kLanciPerBlocco)) {
+        const quint64 blocchi = m / lanciveloci::kLanciPerBlocco;
+        m -= blocchi * lanciveloci::kLanciPerBlocco - formaBlocchi_(stato_, blocchi, conteggi);
+    }
+    SorgenteCasuale::lanciaCoppie(m, conteggi);
 }
 
 }  // namespace simulation

@@ -4,15 +4,29 @@
 #include "simulation/engine/statosimulazione.h"
 
 #include "simulation/engine/sorgentexoshiro.h"
-#include "simulation/engine/testinumerici.h"
+#include "simulation/engine/statistiche.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace simulation {
 
+namespace {
+
+// How often a synchronous run looks at its workers.
+constexpr std::chrono::milliseconds kSguardo{10};
+
+}  // namespace
+
 StatoSimulazione::StatoSimulazione()
-    : StatoSimulazione(std::make_unique<SorgenteXoshiro>(), std::make_unique<OrologioDiSistema>()) {
+    : StatoSimulazione(
+          std::make_unique<SeminatoreDiSistema>(std::make_unique<OrologioDiSistema>())) {}
+
+StatoSimulazione::StatoSimulazione(std::unique_ptr<Seminatore> seminatore,
+                                   OpzioniEsecuzione opzioni)
+    : sorgente_(std::make_unique<SorgenteXoshiro>()),
+      seminatore_(std::move(seminatore)),
+      opzioni_(opzioni) {
+    static_cast<SorgenteXoshiro&>(*sorgente_).seminaPezzo(seminatore_->prossimoSeme(), 0);
 }
 
 StatoSimulazione::StatoSimulazione(std::unique_ptr<SorgenteCasuale> sorgente,
@@ -25,8 +39,25 @@ int StatoSimulazione::lanciaDado() {
     return facciaDado(sorgente_->prossimoValore());
 }
 
+double StatoSimulazione::media() const {
+    return valoreMedia(conteggi_);
+}
+
+double StatoSimulazione::sqm() const {
+    return valoreSqm(conteggi_);
+}
+
+QString StatoSimulazione::testoMediaCompleto(const QLocale& locale) const {
+    return testoMedia(conteggi_, kCifreComplete, locale);
+}
+
+QString StatoSimulazione::testoSqmCompleto(const QLocale& locale) const {
+    return testoSqm(conteggi_, kCifreComplete, locale);
+}
+
 void StatoSimulazione::azzeraRisultati() {
     frequenze_.azzera();
+    conteggi_ = {};
 }
 
 EsitoSimulazione StatoSimulazione::eseguiSimulazione(const QString& testoN,
@@ -34,18 +65,89 @@ EsitoSimulazione StatoSimulazione::eseguiSimulazione(const QString& testoN,
                                                      const ScriviTesto& scriviTesto,
                                                      const Avanzamento& avanzamento,
                                                      const QLocale& locale) {
+    if (seminatore_) {
+        Avvio avvio = avviaEsecuzione(testoN, {}, locale);
+        if (avvio.rifiuto) {
+            return {EsitoSimulazione::Tipo::Rifiutata, *avvio.rifiuto};
+        }
+        if (!attendi(*avvio.esecuzione, avanzamento)) {
+            return {EsitoSimulazione::Tipo::Interrotta};
+        }
+        return concludiEsecuzione(*avvio.esecuzione, tracciaLancio, scriviTesto, locale);
+    }
+
     const LetturaLanci lettura = leggiNumeroLanci(testoN, locale);
     if (!lettura.accettata()) {
         return {EsitoSimulazione::Tipo::Rifiutata, *lettura.rifiuto};
     }
-    frequenze_.azzera();
+    azzeraRisultati();
     sorgente_->semina(static_cast<float>(orologio_->secondiDallaMezzanotte()));
     if (!lancia(lettura.lanci, tracciaLancio, avanzamento)) {
         frequenze_.azzera();
         return {EsitoSimulazione::Tipo::Interrotta};
     }
-    scriviRisultati(lettura.lanci, scriviTesto, locale);
+    IstogrammaSomme conteggi{};
+    for (int s = Frequenze::kPrimaSomma; s <= Frequenze::kUltimaSomma; ++s) {
+        conteggi[std::size_t(s)] = static_cast<quint64>(frequenze_[s]);
+    }
+    prendiConteggi(conteggi);
+    scriviRisultati(scriviTesto, locale);
     return {EsitoSimulazione::Tipo::Completata};
+}
+
+StatoSimulazione::Avvio StatoSimulazione::avviaEsecuzione(const QString& testoN,
+                                                          Esecuzione::AlTermine alTermine,
+                                                          const QLocale& locale) {
+    const LetturaLanci lettura = leggiNumeroLanci(testoN, locale);
+    if (!lettura.accettata()) {
+        return {lettura.rifiuto, nullptr};
+    }
+    azzeraRisultati();
+    if (seminatore_) {
+        return {std::nullopt,
+                std::make_unique<Esecuzione>(lettura.lanci, seminatore_->prossimoSeme(), opzioni_,
+                                             std::move(alTermine))};
+    }
+    sorgente_->semina(static_cast<float>(orologio_->secondiDallaMezzanotte()));
+    return {std::nullopt, std::make_unique<Esecuzione>(lettura.lanci, *sorgente_, opzioni_,
+                                                       std::move(alTermine))};
+}
+
+EsitoSimulazione StatoSimulazione::concludiEsecuzione(const Esecuzione& esecuzione,
+                                                      const TracciaLancio& tracciaLancio,
+                                                      const ScriviTesto& scriviTesto,
+                                                      const QLocale& locale) {
+    if (!esecuzione.completata()) {
+        azzeraRisultati();
+        return {EsitoSimulazione::Tipo::Interrotta};
+    }
+    if (tracciaLancio && esecuzione.lanci() <= kLanciTracciati) {
+        int k = 0;
+        for (const auto& [primo, secondo] : esecuzione.lanciTracciati()) {
+            tracciaLancio(++k, primo, secondo);
+        }
+    }
+    prendiConteggi(esecuzione.conteggi());
+    scriviRisultati(scriviTesto, locale);
+    return {EsitoSimulazione::Tipo::Completata};
+}
+
+// On the calling thread until the workers stop, telling progress as the old loop did.
+bool StatoSimulazione::attendi(Esecuzione& esecuzione, const Avanzamento& avanzamento) {
+    quint64 detti = 0;
+    while (!esecuzione.attendi(kSguardo)) {
+        const quint64 fatti = esecuzione.fatti();
+        if (avanzamento && fatti >= detti + kLanciPerAvanzamento && fatti < esecuzione.lanci()) {
+            detti = fatti;
+            if (!avanzamento(fatti, esecuzione.lanci())) {
+                esecuzione.annulla();
+                esecuzione.attendiFine();
+                azzeraRisultati();
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 bool StatoSimulazione::lancia(quint64 n, const TracciaLancio& tracciaLancio,
@@ -72,36 +174,37 @@ bool StatoSimulazione::lancia(quint64 n, const TracciaLancio& tracciaLancio,
         }
     }
     for (int s = Frequenze::kPrimaSomma; s <= Frequenze::kUltimaSomma; ++s) {
-        frequenze_[s] = static_cast<double>(conteggi[s]);
+        frequenze_[s] = static_cast<double>(conteggi[std::size_t(s)]);
     }
     return true;
 }
 
-void StatoSimulazione::scriviRisultati(quint64 n, const ScriviTesto& scriviTesto,
-                                       const QLocale& locale) {
+void StatoSimulazione::prendiConteggi(const IstogrammaSomme& conteggi) {
+    conteggi_ = conteggi;
+    for (int s = Frequenze::kPrimaSomma; s <= Frequenze::kUltimaSomma; ++s) {
+        frequenze_[s] = static_cast<double>(conteggi[std::size_t(s)]);
+    }
+}
+
+void StatoSimulazione::scriviRisultati(const ScriviTesto& scriviTesto, const QLocale& locale) {
     const auto scrivi = [&](PostoTesto posto, const QString& testo) {
         if (scriviTesto) {
             scriviTesto(posto, testo);
         }
     };
-    const double lanci = static_cast<double>(n);
-
-    double media = 0.0;
+    quint64 n = 0;
+    for (quint64 c : conteggi_) {
+        n += c;
+    }
     for (int s = Frequenze::kPrimaSomma; s <= Frequenze::kUltimaSomma; ++s) {
-        scrivi({PostoTesto::Tipo::Conteggio, s}, testoGenerale(frequenze_[s], locale));
-        frequenzaRelativa_ = frequenze_[s] / lanci;
+        const quint64 c = conteggi_[std::size_t(s)];
+        scrivi({PostoTesto::Tipo::Conteggio, s}, testoConteggio(c, locale));
+        frequenzaRelativa_ = static_cast<double>(c) / static_cast<double>(n);
         scrivi({PostoTesto::Tipo::FrequenzaRelativa, s},
-               testoFrequenzaRelativa(frequenzaRelativa_, locale));
-        media += frequenzaRelativa_ * s;
+               testoFrequenzaRelativaEsatta(c, n, locale));
     }
-    scrivi({PostoTesto::Tipo::Media}, testoGenerale(media, locale));
-
-    // Population variance, around the mean above.
-    double varianza = 0.0;
-    for (int s = Frequenze::kPrimaSomma; s <= Frequenze::kUltimaSomma; ++s) {
-        varianza += frequenze_[s] * (s - media) * (s - media) / lanci;
-    }
-    scrivi({PostoTesto::Tipo::Sqm}, testoGenerale(std::sqrt(varianza), locale));
+    scrivi({PostoTesto::Tipo::Media}, testoMedia(conteggi_, kCifreMediaESqm, locale));
+    scrivi({PostoTesto::Tipo::Sqm}, testoSqm(conteggi_, kCifreMediaESqm, locale));
 }
 
 }  // namespace simulation

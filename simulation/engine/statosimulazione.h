@@ -4,7 +4,7 @@
 #pragma once
 
 // The throw simulation, without any widget. The simulation screen owns one StatoSimulazione and,
-// when "VISUALIZZA I RISULTATI" is pressed, calls
+// when "VISUALIZZA I RISULTATI" is pressed, either calls the synchronous
 //
 //     const EsitoSimulazione esito = stato.eseguiSimulazione(
 //         n->text(),
@@ -12,15 +12,25 @@
 //         [&](PostoTesto posto, const QString& testo) { /* write the text into its box */ },
 //         [&](quint64 fatti, quint64 totale) { /* progress bar */ return !annullato; });
 //
+// or starts a run that does not block it, and concludes it when the run says it has stopped:
+//
+//     auto avvio = stato.avviaEsecuzione(n->text(), [this] { /* queue a signal */ });
+//     ... on the signal: stato.concludiEsecuzione(*avvio.esecuzione, traccia, scrivi);
+//
 // The texts arrive in the order of the result boxes: for each sum 2..12 its count then its
 // relative frequency, then the mean, then the standard deviation. The trace is called for each
 // throw only when n < 85; the progress callback only every kLanciPerAvanzamento throws of a longer
-// run, and returning false stops it. A refused text (esito.motivo, messaggioRifiuto) or a stopped
-// run produces no text; a stopped run leaves the counts at zero. "SCEGLI ANCORA" and "TORNA" call
-// azzeraRisultati.
+// run or more, and returning false stops it. A refused text (esito.motivo, messaggioRifiuto) or a
+// stopped run produces no text; a stopped run leaves the counts at zero. "SCEGLI ANCORA" and
+// "TORNA" call azzeraRisultati.
+//
+// With an injected source the run takes its values in order on one thread; with the production
+// source the throws are shared among the cores, and every run has a seed of its own.
 
+#include "simulation/engine/esecuzione.h"
 #include "simulation/engine/frequenze.h"
 #include "simulation/engine/letturalanci.h"
+#include "simulation/engine/semi.h"
 #include "simulation/engine/sorgentecasuale.h"
 
 #include <QLocale>
@@ -28,6 +38,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace simulation {
 
@@ -59,8 +70,12 @@ class StatoSimulazione {
     static constexpr quint64 kLanciTracciati = 84;
     static constexpr quint64 kLanciPerAvanzamento = quint64(1) << 22;
 
-    // With the production source and the time of day.
+    // With the production source, seeded from the time of day and the system's entropy.
     StatoSimulazione();
+    // With the production source and seeds from elsewhere (a test's fixed one).
+    explicit StatoSimulazione(std::unique_ptr<Seminatore> seminatore,
+                              OpzioniEsecuzione opzioni = {});
+    // With an injected source, seeded from the clock at every run.
     StatoSimulazione(std::unique_ptr<SorgenteCasuale> sorgente, std::unique_ptr<Orologio> orologio);
     ~StatoSimulazione();
 
@@ -71,22 +86,52 @@ class StatoSimulazione {
     // That of the last row produced.
     double frequenzaRelativa() const { return frequenzaRelativa_; }
 
+    // The counts of the last completed run, and its exact mean and deviation; zero after
+    // azzeraRisultati.
+    const IstogrammaSomme& conteggi() const { return conteggi_; }
+    double media() const;
+    double sqm() const;
+    // Every digit the general form has room for, for a tooltip; empty when there is no run.
+    QString testoMediaCompleto(const QLocale& locale = QLocale()) const;
+    QString testoSqmCompleto(const QLocale& locale = QLocale()) const;
+
     int lanciaDado();
 
-    // Every run starts its counts from zero and seeds the source again from the clock.
+    // Every run starts its counts from zero and seeds the source again.
     EsitoSimulazione eseguiSimulazione(const QString& testoN, const TracciaLancio& tracciaLancio,
                                        const ScriviTesto& scriviTesto,
                                        const Avanzamento& avanzamento = {},
-                                       const QLocale& locale = QLocale::system());
+                                       const QLocale& locale = QLocale());
+
+    // Reads n; a refusal changes nothing. Otherwise the counts are zeroed and the run is started,
+    // its callback called on its last worker when it stops. The source is the run's until then.
+    struct Avvio {
+        std::optional<MotivoRifiuto> rifiuto;
+        std::unique_ptr<Esecuzione> esecuzione;
+    };
+    Avvio avviaEsecuzione(const QString& testoN, Esecuzione::AlTermine alTermine = {},
+                          const QLocale& locale = QLocale());
+    // For a run that has stopped: a completed one hands its throws to tracciaLancio (when n < 85),
+    // takes its counts and writes its texts; a cancelled one leaves the counts at zero.
+    EsitoSimulazione concludiEsecuzione(const Esecuzione& esecuzione,
+                                        const TracciaLancio& tracciaLancio,
+                                        const ScriviTesto& scriviTesto,
+                                        const QLocale& locale = QLocale());
+
     void azzeraRisultati();
 
   private:
     bool lancia(quint64 n, const TracciaLancio& tracciaLancio, const Avanzamento& avanzamento);
-    void scriviRisultati(quint64 n, const ScriviTesto& scriviTesto, const QLocale& locale);
+    bool attendi(Esecuzione& esecuzione, const Avanzamento& avanzamento);
+    void prendiConteggi(const IstogrammaSomme& conteggi);
+    void scriviRisultati(const ScriviTesto& scriviTesto, const QLocale& locale);
 
     std::unique_ptr<SorgenteCasuale> sorgente_;
-    std::unique_ptr<Orologio> orologio_;
+    std::unique_ptr<Orologio> orologio_;      // only with an injected source
+    std::unique_ptr<Seminatore> seminatore_;  // only with the production source
+    OpzioniEsecuzione opzioni_;
     Frequenze frequenze_;
+    IstogrammaSomme conteggi_{};
     double frequenzaRelativa_ = 0.0;
 };
 

@@ -17,7 +17,7 @@ class TestLetturaLanci : public QObject {
     void accettati();
     void rifiutati_data();
     void rifiutati();
-    void localeDiSistema();
+    void localePredefinito();
     void messaggi();
 };
 
@@ -90,8 +90,11 @@ void TestLetturaLanci::rifiutati_data() {
     QTest::addColumn<MotivoRifiuto>("motivo");
 
     const auto nonNumero = MotivoRifiuto::NonUnNumero;
-    QTest::newRow("empty") << italiano << "" << nonNumero;
-    QTest::newRow("blanks only") << italiano << "   " << nonNumero;
+    QTest::newRow("empty") << italiano << "" << MotivoRifiuto::Vuoto;
+    QTest::newRow("blanks only") << italiano << " \t " << MotivoRifiuto::Vuoto;
+    QTest::newRow("no-break space only")
+        << italiano << QStringLiteral("\u00A0") << MotivoRifiuto::Vuoto;
+    QTest::newRow("sign only, blanks around") << italiano << " + " << nonNumero;
     QTest::newRow("word") << italiano << "dieci" << nonNumero;
     QTest::newRow("digits then letters") << italiano << "12abc" << nonNumero;
     QTest::newRow("blank inside") << italiano << "1 000" << nonNumero;
@@ -160,24 +163,39 @@ void TestLetturaLanci::rifiutati() {
     QCOMPARE(*lettura.rifiuto, motivo);
 }
 
-void TestLetturaLanci::localeDiSistema() {
-    // The suites run with LANG=it_IT.UTF-8.
-    QCOMPARE(QLocale::system().name(), QStringLiteral("it_IT"));
-    QCOMPARE(leggiNumeroLanci(QStringLiteral("1.000")).lanci, quint64(1000));
-    QCOMPARE(leggiNumeroLanci(QStringLiteral("10,5")).rifiuto, MotivoRifiuto::NonIntero);
+void TestLetturaLanci::localePredefinito() {
+    // Without a locale the reading follows the program's default, not the system's.
+    const QLocale prima;
+    QLocale::setDefault(inglese);
+    const LetturaLanci inInglese = leggiNumeroLanci(QStringLiteral("1.000"));
+    QLocale::setDefault(italiano);
+    const LetturaLanci inItaliano = leggiNumeroLanci(QStringLiteral("1.000"));
+    const LetturaLanci frazione = leggiNumeroLanci(QStringLiteral("10,5"));
+    QLocale::setDefault(prima);
+    QCOMPARE(inInglese.lanci, quint64(1));
+    QCOMPARE(inItaliano.lanci, quint64(1000));
+    QCOMPARE(frazione.rifiuto, MotivoRifiuto::NonIntero);
 }
 
 void TestLetturaLanci::messaggi() {
-    const QList<MotivoRifiuto> motivi = {MotivoRifiuto::NonUnNumero, MotivoRifiuto::NonIntero,
-                                         MotivoRifiuto::MinoreDiUno, MotivoRifiuto::TroppoGrande};
+    // Each says what is wrong in its own words, then what to type, with an example and the
+    // largest number grouped.
+    const QList<MotivoRifiuto> motivi = {MotivoRifiuto::Vuoto, MotivoRifiuto::NonUnNumero,
+                                         MotivoRifiuto::NonIntero, MotivoRifiuto::MinoreDiUno,
+                                         MotivoRifiuto::TroppoGrande};
+    const QString regola = QStringLiteral(
+        "Scrivi un numero intero di lanci da 1 a 9.007.199.254.740.992, per esempio 1000.");
+    QCOMPARE(regolaLanci(), regola);
     QSet<QString> diversi;
     for (MotivoRifiuto motivo : motivi) {
         const QString messaggio = messaggioRifiuto(motivo);
-        QVERIFY(messaggio.endsWith(
-            QStringLiteral(" Scrivi un numero intero di lanci, da 1 a 9007199254740992.")));
+        QVERIFY2(messaggio.endsWith(u' ' + regola), qPrintable(messaggio));
         diversi.insert(messaggio);
     }
     QCOMPARE(diversi.size(), motivi.size());
+    QCOMPARE(messaggioRifiuto(MotivoRifiuto::Vuoto),
+             QStringLiteral("Non hai ancora scritto quanti lanci vuoi fare. ") + regola);
+    QVERIFY(messaggioRifiuto(MotivoRifiuto::TroppoGrande).contains(u"troppo grande"));
 }
 
 QTEST_GUILESS_MAIN(TestLetturaLanci)

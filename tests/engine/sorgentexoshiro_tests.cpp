@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The duedadi developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "simulation/engine/flussi.h"
 #include "simulation/engine/lanciveloci.h"
 #include "simulation/engine/sorgentexoshiro.h"
 
@@ -15,7 +16,13 @@ class TestSorgenteXoshiro : public QObject {
     Q_OBJECT
 
   private slots:
-    void regolaDelDadoSuOgniValore();
+    void valoriUgualiPerOgniFaccia();
+    void valoriNotiDiSplitmix64();
+    void valoriNotiDiXoshiro256piupiu();
+    void saltiComposti();
+    void conteggiDalCicloUnoAllaVolta();
+    void bloccoConUnRifiuto_data();
+    void bloccoConUnRifiuto();
     void formaVeloceComeCicloSemplice_data();
     void formaVeloceComeCicloSemplice();
     void entrambeLeFormeDeiBlocchi_data();
@@ -36,6 +43,17 @@ namespace {
 // The plain loop of the same generator, bypassing its fast form.
 void cicloSemplice(SorgenteXoshiro& sorgente, quint64 m, IstogrammaSomme& conteggi) {
     sorgente.SorgenteCasuale::lanciaCoppie(m, conteggi);
+}
+
+SorgenteXoshiro::FormaBlocchi formaDeiBlocchi(bool avx2) {
+#if defined(__x86_64__)
+    if (avx2) {
+        return lanciveloci::lanciaBlocchiAvx2;
+    }
+#else
+    Q_UNUSED(avx2);
+#endif
+    return lanciveloci::lanciaBlocchiBase;
 }
 
 QList<double> prossimi(SorgenteXoshiro& sorgente, int quanti) {
@@ -60,16 +78,156 @@ double chiQuadro(const QList<double>& osservati, const QList<double>& pesi) {
 
 }  // namespace
 
-void TestSorgenteXoshiro::regolaDelDadoSuOgniValore() {
-    // Face k takes the 24-bit values x with (k - 1) * 2^24 <= 6x < k * 2^24.
-    for (quint64 x = 0; x < (quint64(1) << 24); ++x) {
-        const int faccia = facciaDado(static_cast<double>(x) * 0x1p-24);
-        const bool nelSuoSesto = faccia >= 1 && faccia <= 6 && 6 * x >= quint64(faccia - 1) << 24 &&
-                                 6 * x < quint64(faccia) << 24;
-        if (!nelSuoSesto) {
-            QFAIL(qPrintable(QStringLiteral("x = %1 gives %2").arg(x).arg(faccia)));
+void TestSorgenteXoshiro::valoriUgualiPerOgniFaccia() {
+    // Over every 24-bit value: the plain rule, the vector loop's expression and facciaDado of the
+    // value the source hands out must agree, and give each face the same number of values.
+    std::array<quint64, 7> perFaccia{};
+    quint64 rifiutati = 0;
+    for (quint32 v = 0; v < (quint32(1) << 24); ++v) {
+        if (v >= SorgenteXoshiro::kValoriAccettati) {
+            quint32 indice = v;
+            lanciveloci::indiceFaccia(indice);
+            QCOMPARE(indice, quint32(6));  // how the vector loop tells them
+            ++rifiutati;
+            continue;
+        }
+        const int faccia = facciaDaValore(v);
+        quint32 indice = v;
+        lanciveloci::indiceFaccia(indice);
+        const int comeValore = facciaDado(v / double(SorgenteXoshiro::kValoriAccettati));
+        if (faccia < 1 || faccia > 6 || int(indice) + 1 != faccia || comeValore != faccia) {
+            QFAIL(qPrintable(QStringLiteral("v = %1: %2, %3, %4")
+                                 .arg(v)
+                                 .arg(faccia)
+                                 .arg(indice + 1)
+                                 .arg(comeValore)));
+        }
+        ++perFaccia[std::size_t(faccia)];
+    }
+    for (int faccia = 1; faccia <= 6; ++faccia) {
+        QCOMPARE(perFaccia[std::size_t(faccia)], quint64(2796202));
+    }
+    QCOMPARE(rifiutati, quint64(4));
+}
+
+void TestSorgenteXoshiro::valoriNotiDiSplitmix64() {
+    // The published generator from x = 0.
+    quint64 x = 0;
+    const QList<quint64> attesi = {0xe220a8397b1dcdafULL, 0x6e789e6aa1b965f4ULL,
+                                   0x06c45d188009454fULL, 0xf88bb8a8724c81ecULL};
+    for (quint64 atteso : attesi) {
+        QCOMPARE(flussi::splitmix64(x), atteso);
+    }
+}
+
+void TestSorgenteXoshiro::valoriNotiDiXoshiro256piupiu() {
+    // The published generator from the state {1, 2, 3, 4}; the first is rotl(1 + 4, 23) + 1.
+    StatoXoshiro s = {1, 2, 3, 4};
+    const QList<quint64> attesi = {41943041ULL,
+                                   58720359ULL,
+                                   3588806011781223ULL,
+                                   3591011842654386ULL,
+                                   9228616714210784205ULL,
+                                   9973669472204895162ULL,
+                                   14011001112246962877ULL,
+                                   12406186145184390807ULL,
+                                   15849039046786891736ULL,
+                                   10450023813501588000ULL};
+    for (quint64 atteso : attesi) {
+        QCOMPARE(flussi::prossimo(s), atteso);
+    }
+}
+
+void TestSorgenteXoshiro::saltiComposti() {
+    // k jumps at once, from the powers of the jump, as k single jumps; and a jump, a polynomial in
+    // the step, commutes with the step.
+    const StatoXoshiro partenza = {0x0123456789abcdefULL, 42, 0xfedcba9876543210ULL, 7};
+    StatoXoshiro unoAllaVolta = partenza;
+    for (quint64 k = 0; k <= 11; ++k) {
+        StatoXoshiro insieme = partenza;
+        flussi::saltaVolte(insieme, k);
+        QCOMPARE(insieme, unoAllaVolta);
+        flussi::salta(unoAllaVolta);
+    }
+    StatoXoshiro primaIlPasso = partenza;
+    flussi::prossimo(primaIlPasso);
+    flussi::salta(primaIlPasso);
+    StatoXoshiro primaIlSalto = partenza;
+    flussi::salta(primaIlSalto);
+    flussi::prossimo(primaIlSalto);
+    QCOMPARE(primaIlPasso, primaIlSalto);
+}
+
+namespace {
+
+// The rule written out from scratch: stream j starts j jumps after the seed, the outputs are
+// taken step by step in stream order, and an output with a refused half gives no throw.
+IstogrammaSomme lanciUnoAllaVolta(const Seme& seme, quint64 m) {
+    std::array<StatoXoshiro, SorgenteXoshiro::kFlussi> flussiDelPezzo;
+    StatoXoshiro s = seme.parole;
+    for (StatoXoshiro& f : flussiDelPezzo) {
+        f = s;
+        flussi::salta(s);
+    }
+    IstogrammaSomme conteggi{};
+    for (quint64 fatti = 0; fatti < m;) {
+        for (StatoXoshiro& f : flussiDelPezzo) {
+            const quint64 uscita = flussi::prossimo(f);
+            const quint64 primo = uscita >> 40;
+            const quint64 secondo = (uscita >> 8) & 0xFFFFFF;
+            if (fatti < m && primo < 16777212 && secondo < 16777212) {
+                ++conteggi[primo / 2796202 + secondo / 2796202 + 2];
+                ++fatti;
+            }
         }
     }
+    return conteggi;
+}
+
+}  // namespace
+
+void TestSorgenteXoshiro::conteggiDalCicloUnoAllaVolta() {
+    const Seme seme{{0x9e3779b97f4a7c15ULL, 0xbf58476d1ce4e5b9ULL, 0x94d049bb133111ebULL, 1}};
+    const quint64 m = 3'000'017;
+    SorgenteXoshiro sorgente;
+    sorgente.seminaPezzo(seme, 0);
+    IstogrammaSomme ottenuti{};
+    sorgente.lanciaCoppie(m, ottenuti);
+    QCOMPARE(ottenuti, lanciUnoAllaVolta(seme, m));
+}
+
+void TestSorgenteXoshiro::bloccoConUnRifiuto_data() {
+    QTest::addColumn<bool>("avx2");
+    QTest::newRow("generic") << false;
+    QTest::newRow("avx2") << true;
+}
+
+void TestSorgenteXoshiro::bloccoConUnRifiuto() {
+    // A seed whose first block holds a refused output: the vector loop must count that block as
+    // the plain rule does, one throw fewer.
+    QFETCH(bool, avx2);
+    if (avx2 && !lanciveloci::avx2Disponibile()) {
+        QSKIP("no AVX2 on this processor");
+    }
+    Seme seme;
+    for (quint64 tentativo = 1;; ++tentativo) {
+        seme.parole = {tentativo, 0x5555, 0xaaaa, tentativo * 3};
+        StatoXoshiro flusso0 = seme.parole;  // stream 0 starts at the seed itself
+        bool rifiuto = false;
+        for (int t = 0; t < 8; ++t) {
+            const quint64 uscita = flussi::prossimo(flusso0);
+            rifiuto =
+                rifiuto || (uscita >> 40) >= 16777212 || ((uscita >> 8) & 0xFFFFFF) >= 16777212;
+        }
+        if (rifiuto) {
+            break;
+        }
+    }
+    SorgenteXoshiro sottoProva(formaDeiBlocchi(avx2));
+    sottoProva.seminaPezzo(seme, 0);
+    IstogrammaSomme ottenuti{};
+    sottoProva.lanciaCoppie(1000 * lanciveloci::kLanciPerBlocco, ottenuti);
+    QCOMPARE(ottenuti, lanciUnoAllaVolta(seme, 1000 * lanciveloci::kLanciPerBlocco));
 }
 
 void TestSorgenteXoshiro::formaVeloceComeCicloSemplice_data() {
@@ -119,8 +277,7 @@ void TestSorgenteXoshiro::entrambeLeFormeDeiBlocchi() {
         QSKIP("no AVX2 on this processor");
     }
 
-    SorgenteXoshiro sottoProva(avx2 ? lanciveloci::lanciaBlocchiAvx2
-                                    : lanciveloci::lanciaBlocchiBase);
+    SorgenteXoshiro sottoProva(formaDeiBlocchi(avx2));
     SorgenteXoshiro semplice;
     sottoProva.semina(777.25f);
     semplice.semina(777.25f);
@@ -135,12 +292,13 @@ void TestSorgenteXoshiro::entrambeLeFormeDeiBlocchi() {
 }
 
 void TestSorgenteXoshiro::valoriNellIntervallo() {
-    // Values sit on the 24-bit grid in [0, 1), which makes the die rule exact.
+    // Values are v / 16,777,212 for the accepted 24-bit values v, in [0, 1).
     SorgenteXoshiro sorgente;
     sorgente.semina(1.5f);
     for (double u : prossimi(sorgente, 100000)) {
         QVERIFY(u >= 0.0 && u < 1.0);
-        QCOMPARE(u * 0x1p24, std::floor(u * 0x1p24));
+        const double v = u * SorgenteXoshiro::kValoriAccettati;
+        QVERIFY(std::fabs(v - std::round(v)) < 1e-6);
     }
 }
 

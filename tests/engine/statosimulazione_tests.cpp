@@ -1,7 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The duedadi developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "simulation/engine/sorgentexoshiro.h"
 #include "simulation/engine/statosimulazione.h"
+#include "tests/engine/support/seminatorefisso.h"
 #include "tests/engine/support/sorgentescriptata.h"
 
 #include <QTest>
@@ -112,6 +114,13 @@ class TestStatoSimulazione : public QObject {
     void lanciaDado();
     void sorgenteDiProduzione_data();
     void sorgenteDiProduzione();
+    void produzioneConSemeFisso_data();
+    void produzioneConSemeFisso();
+    void produzioneTracciataComeLaLunga();
+    void produzioneInterrotta();
+    void esecuzioneComeLaSincrona_data();
+    void esecuzioneComeLaSincrona();
+    void esecuzioneRifiutataOAnnullata();
 };
 
 void TestStatoSimulazione::esempioSvolto() {
@@ -128,12 +137,16 @@ void TestStatoSimulazione::esempioSvolto() {
         attesi.append({{T::FrequenzaRelativa, s}, relative.at(s - 2)});
     }
     attesi.append({{T::Media}, "7"});
-    attesi.append({{T::Sqm}, "1,4142135623731"});
+    attesi.append({{T::Sqm}, "1,4142136"});
 
     QCOMPARE(corsa.esito, EsitoSimulazione{EsitoSimulazione::Tipo::Completata});
     QCOMPARE(corsa.testi, attesi);
     QCOMPARE(corsa.lanci, (QList<Lancio>{{1, 3, 4}, {2, 1, 4}, {3, 4, 5}, {4, 6, 1}}));
     QCOMPARE(banco.stato->frequenzaRelativa(), 0.0);  // the row of the sum 12
+    QCOMPARE(banco.stato->media(), 7.0);
+    QCOMPARE(banco.stato->sqm(), std::sqrt(2.0));
+    QCOMPARE(banco.stato->testoMediaCompleto(italiano), "7");
+    QCOMPARE(banco.stato->testoSqmCompleto(italiano), "1,4142135623731");
 }
 
 void TestStatoSimulazione::tracciaSoloSottoOttantacinque_data() {
@@ -242,7 +255,7 @@ void TestStatoSimulazione::rifiutiPrimaDiContare_data() {
     QTest::addColumn<QString>("testoN");
     QTest::addColumn<MotivoRifiuto>("motivo");
 
-    QTest::newRow("empty") << "" << MotivoRifiuto::NonUnNumero;
+    QTest::newRow("empty") << "" << MotivoRifiuto::Vuoto;
     QTest::newRow("not a number") << "tanti" << MotivoRifiuto::NonUnNumero;
     QTest::newRow("infinity") << "inf" << MotivoRifiuto::NonUnNumero;
     QTest::newRow("nan") << "nan" << MotivoRifiuto::NonUnNumero;
@@ -366,10 +379,12 @@ void TestStatoSimulazione::lanciaDado_data() {
 
     QTest::newRow("0") << 0.0 << 1;
     QTest::newRow("just below 1") << std::nextafter(1.0, 0.0) << 6;
-    QTest::newRow("last 24-bit value") << (0x1p24 - 1) / 0x1p24 << 6;
-    QTest::newRow("24-bit value just below 5/6") << 13981013 / 0x1p24 << 5;
-    QTest::newRow("24-bit value at 1/2") << 0.5 << 4;
-    QTest::newRow("24-bit value just below 1/2") << (0x1p23 - 1) / 0x1p24 << 3;
+    // The values the production source hands out: v / 16,777,212.
+    QTest::newRow("last accepted value") << 16777211 / 16777212.0 << 6;
+    QTest::newRow("last value of face 5") << 13981009 / 16777212.0 << 5;
+    QTest::newRow("first value of face 6") << 13981010 / 16777212.0 << 6;
+    QTest::newRow("value at 1/2") << 8388606 / 16777212.0 << 4;
+    QTest::newRow("value just below 1/2") << 8388605 / 16777212.0 << 3;
 }
 
 void TestStatoSimulazione::lanciaDado() {
@@ -401,6 +416,136 @@ void TestStatoSimulazione::sorgenteDiProduzione() {
         QVERIFY(l.primo >= 1 && l.primo <= 6 && l.secondo >= 1 && l.secondo <= 6);
     }
     QCOMPARE(corsa.testi.size(), 24);
+}
+
+namespace {
+
+const Seme kSemeFisso{{0xdeadbeefULL, 0xcafef00dULL, 0x0badc0deULL, 0x1234}};
+
+std::unique_ptr<StatoSimulazione> produzione(int fili = 0) {
+    return std::make_unique<StatoSimulazione>(
+        std::make_unique<SeminatoreFisso>(QList<Seme>{kSemeFisso}),
+        OpzioniEsecuzione{.fili = fili});
+}
+
+}  // namespace
+
+void TestStatoSimulazione::produzioneConSemeFisso_data() {
+    QTest::addColumn<QString>("testoN");
+    QTest::newRow("traced") << "50";
+    QTest::newRow("untraced") << "1.000.000";
+    QTest::newRow("several pieces") << "10.000.000";
+}
+
+void TestStatoSimulazione::produzioneConSemeFisso() {
+    // The same seed gives the same texts on any number of threads, and the counts of the run
+    // object with that seed.
+    QFETCH(QString, testoN);
+    const quint64 n = leggiNumeroLanci(testoN, italiano).lanci;
+    auto uno = produzione(1);
+    auto tutti = produzione();
+    const Corsa corsaUno = esegui(*uno, testoN);
+    const Corsa corsaTutti = esegui(*tutti, testoN);
+    QCOMPARE(corsaUno.esito.tipo, EsitoSimulazione::Tipo::Completata);
+    QCOMPARE(corsaTutti.testi, corsaUno.testi);
+    QCOMPARE(corsaTutti.lanci, corsaUno.lanci);
+
+    Esecuzione esecuzione(n, kSemeFisso);
+    QVERIFY(esecuzione.attendi(std::chrono::minutes(1)));
+    QCOMPARE(uno->conteggi(), esecuzione.conteggi());
+    QCOMPARE(uno->frequenze().totale(), double(n));
+}
+
+void TestStatoSimulazione::produzioneTracciataComeLaLunga() {
+    // The traced throws are the first throws of a longer run with the same seed.
+    auto tracciata = produzione();
+    const Corsa corsa = esegui(*tracciata, QStringLiteral("84"));
+    QCOMPARE(corsa.lanci.size(), 84);
+    SorgenteXoshiro stessa;
+    stessa.seminaPezzo(kSemeFisso, 0);
+    for (const Lancio& l : corsa.lanci) {
+        QCOMPARE(l.primo, facciaDado(stessa.prossimoValore()));
+        QCOMPARE(l.secondo, facciaDado(stessa.prossimoValore()));
+    }
+    Esecuzione lunga(85, kSemeFisso);
+    QVERIFY(lunga.attendi(std::chrono::minutes(1)));
+    IstogrammaSomme senzaUltimo = lunga.conteggi();
+    const auto [primo, secondo] =
+        std::pair{facciaDado(stessa.prossimoValore()), facciaDado(stessa.prossimoValore())};
+    --senzaUltimo[std::size_t(primo + secondo)];
+    QCOMPARE(tracciata->conteggi(), senzaUltimo);
+}
+
+void TestStatoSimulazione::produzioneInterrotta() {
+    auto stato = produzione();
+    esegui(*stato, QStringLiteral("20"));
+    const Corsa corsa = esegui(*stato, QStringLiteral("9.000.000.000.000"), 2);
+    QCOMPARE(corsa.esito.tipo, EsitoSimulazione::Tipo::Interrotta);
+    QCOMPARE(corsa.avanzamenti.size(), 2);
+    QVERIFY(corsa.avanzamenti.at(1).first >=
+            corsa.avanzamenti.at(0).first + StatoSimulazione::kLanciPerAvanzamento);
+    QVERIFY(corsa.testi.isEmpty());
+    QCOMPARE(stato->frequenze().totale(), 0.0);
+    QCOMPARE(stato->conteggi(), IstogrammaSomme{});
+}
+
+void TestStatoSimulazione::esecuzioneComeLaSincrona_data() {
+    QTest::addColumn<QString>("testoN");
+    QTest::newRow("traced") << "4";
+    QTest::newRow("untraced") << "100.000";
+}
+
+void TestStatoSimulazione::esecuzioneComeLaSincrona() {
+    // Started, waited for, concluded: the same throws and texts as the synchronous run.
+    QFETCH(QString, testoN);
+    Banco sincrona = bancoCon(cicloIrregolare());
+    const Corsa attesa = esegui(*sincrona.stato, testoN);
+
+    Banco asincrona = bancoCon(cicloIrregolare());
+    std::atomic<bool> finita{false};
+    StatoSimulazione::Avvio avvio = asincrona.stato->avviaEsecuzione(
+        testoN, [&] { finita = true; }, italiano);
+    QVERIFY(!avvio.rifiuto);
+    QVERIFY(avvio.esecuzione->attendi(std::chrono::minutes(1)));
+    QTRY_VERIFY(finita);
+    Corsa corsa;
+    corsa.esito = asincrona.stato->concludiEsecuzione(
+        *avvio.esecuzione,
+        [&](int k, int p, int s) {
+            corsa.lanci.append({k, p, s});
+        },
+        [&](PostoTesto posto, const QString& testo) {
+            corsa.testi.append({posto, testo});
+        },
+        italiano);
+    QCOMPARE(corsa.esito, attesa.esito);
+    QCOMPARE(corsa.lanci, attesa.lanci);
+    QCOMPARE(corsa.testi, attesa.testi);
+    QCOMPARE(asincrona.sorgente->semi(), sincrona.sorgente->semi());
+}
+
+void TestStatoSimulazione::esecuzioneRifiutataOAnnullata() {
+    Banco banco = bancoCon(cicloIrregolare());
+    esegui(*banco.stato, QStringLiteral("30"));
+    const IstogrammaSomme prima = banco.stato->conteggi();
+
+    StatoSimulazione::Avvio rifiutata =
+        banco.stato->avviaEsecuzione(QStringLiteral("-3"), {}, italiano);
+    QCOMPARE(rifiutata.rifiuto, MotivoRifiuto::MinoreDiUno);
+    QVERIFY(!rifiutata.esecuzione);
+    QCOMPARE(banco.stato->conteggi(), prima);
+
+    StatoSimulazione::Avvio lunga =
+        banco.stato->avviaEsecuzione(QStringLiteral("9.000.000.000.000"), {}, italiano);
+    QVERIFY(lunga.esecuzione);
+    lunga.esecuzione->annulla();
+    QVERIFY(lunga.esecuzione->attendi(std::chrono::seconds(10)));
+    int testi = 0;
+    const EsitoSimulazione esito = banco.stato->concludiEsecuzione(
+        *lunga.esecuzione, {}, [&](PostoTesto, const QString&) { ++testi; });
+    QCOMPARE(esito.tipo, EsitoSimulazione::Tipo::Interrotta);
+    QCOMPARE(testi, 0);
+    QCOMPARE(banco.stato->frequenze().totale(), 0.0);
 }
 
 QTEST_GUILESS_MAIN(TestStatoSimulazione)

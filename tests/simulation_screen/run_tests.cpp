@@ -57,7 +57,7 @@ class RunTests : public QObject, public schermo::Banco {
             attesi << QString::number(volte) << QStringList{"0,00000", "0,25000", "0,50000"}[volte];
         }
         attesi << "7"
-               << "1,4142135623731";
+               << "1,4142136";
         QCOMPARE(risultati(), attesi);
     }
 
@@ -206,7 +206,7 @@ class RunTests : public QObject, public schermo::Banco {
     void refusedN_data() {
         QTest::addColumn<QString>("testo");
         QTest::addColumn<MotivoRifiuto>("motivo");
-        QTest::newRow("empty") << "" << MotivoRifiuto::NonUnNumero;
+        QTest::newRow("empty") << "" << MotivoRifiuto::Vuoto;
         QTest::newRow("letters") << "abc" << MotivoRifiuto::NonUnNumero;
         QTest::newRow("exponent") << "1e3" << MotivoRifiuto::NonUnNumero;
         QTest::newRow("a point as decimal separator") << "84.5" << MotivoRifiuto::NonUnNumero;
@@ -228,7 +228,7 @@ class RunTests : public QObject, public schermo::Banco {
 
         QTRY_VERIFY(rifiuto());
         QCOMPARE(rifiuto()->text(), messaggioRifiuto(motivo));
-        QVERIFY(rifiuto()->text().contains("9007199254740992"));
+        QVERIFY(rifiuto()->text().contains("9.007.199.254.740.992"));
         QCOMPARE(rifiuto()->parentWidget(), finestra());
         QCOMPARE(risultati(), prima);
         QVERIFY(picture1()->printedLines().empty());
