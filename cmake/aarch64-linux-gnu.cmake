@@ -25,3 +25,6 @@ set(QT_HOST_PATH_CMAKE_DIR /usr/lib/${CMAKE_HOST_SYSTEM_PROCESSOR}-linux-gnu/cma
 # The arm64 loader and libraries are those multiarch installs under / (libc6:arm64 and the rest),
 # so qemu needs no prefix of its own.
 set(CMAKE_CROSSCOMPILING_EMULATOR qemu-aarch64)
+
+# pkg-config (GMP) reads the arm64 .pc files, not the machine's own.
+set(ENV{PKG_CONFIG_LIBDIR} /usr/lib/aarch64-linux-gnu/pkgconfig:/usr/share/pkgconfig)

@@ -24,7 +24,7 @@ packages=(
   reuse
   # the engine built for arm64 and run under emulation: the cross compiler, the arm64 Qt and
   # Google Benchmark installed beside the machine's own, and qemu's user-mode emulator
-  crossbuild-essential-arm64 qt6-base-dev:arm64 libbenchmark-dev:arm64 qemu-user
+  crossbuild-essential-arm64 qt6-base-dev:arm64 libbenchmark-dev:arm64 libgmp-dev:arm64 qemu-user
   # the naming rule and braces, checked by scripts/tidy.sh
   clang-tidy
 )

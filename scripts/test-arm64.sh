@@ -23,4 +23,4 @@ done
 
 # Emulated, the slowest suite takes ten seconds; the limit only stops a hung one.
 (cd "$build" && ctest --output-on-failure -j"$jobs" --timeout 300)
-qemu-aarch64 "$build/bench/bench_lanci" --benchmark_filter='/1000000$' --benchmark_min_time=0.01
+qemu-aarch64 "$build/bench/bench_lanci" --benchmark_filter='^motore/1000000/' --benchmark_min_time=0.01
