@@ -52,5 +52,5 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Sviluppatori di duedadi")
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The screens are designed with faces these packages stand in for; no library links to them.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-cherrybomb, fonts-adf-romande")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-cherrybomb, fonts-adf-romande, fonts-quattrocento")
 include(CPack)

@@ -9,7 +9,7 @@ packages=(
   # build
   cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev libbenchmark-dev
   # stand-ins for the faces the screens are designed with
-  fonts-liberation fonts-cherrybomb fonts-adf-romande
+  fonts-liberation fonts-cherrybomb fonts-adf-romande fonts-quattrocento
   # a real X display with a window manager, for the suites that need one, and screenshots
   xvfb openbox xdotool wmctrl x11-utils x11-xserver-utils imagemagick
   # the accessibility bus and a client that reads it from outside
