@@ -6,16 +6,18 @@
 #include <QPainter>
 
 #include "shell/toolkit/frame.h"
+#include "shell/toolkit/lightpalette.h"
 
 namespace toolkit {
 
 TextBox::TextBox(const QColor& background, QWidget* parent) : QLineEdit(parent) {
     // The border's place is kept by the style sheet; the line itself is drawn on device pixels.
+    // The text colour is named for every state: a style sheet would otherwise take it from the
+    // desktop's palette, and a disabled box would grey it out.
     setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid transparent; padding: 0px 1px;"
-                                 " background: %1; }")
-                      .arg(background.name()));
+                                 " background: %1; color: %2; }")
+                      .arg(background.name(), lightPalette().color(QPalette::Text).name()));
     setFocusPolicy(Qt::StrongFocus);
-    keepTextDark();
 }
 
 void TextBox::setFullValue(const QString& full) {
@@ -32,13 +34,6 @@ void TextBox::paintEvent(QPaintEvent* event) {
     QLineEdit::paintEvent(event);
     QPainter painter(this);
     drawFrameRing(painter, rect(), 0, Qt::black, Qt::black, scale_);
-}
-
-// The disabled text colour is the normal one, whatever palette the box inherits.
-void TextBox::keepTextDark() {
-    QPalette pal = palette();
-    pal.setColor(QPalette::Disabled, QPalette::Text, pal.color(QPalette::Active, QPalette::Text));
-    setPalette(pal);
 }
 
 }  // namespace toolkit

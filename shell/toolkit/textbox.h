@@ -25,8 +25,6 @@ class TextBox : public QLineEdit, public Scalable {
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    void keepTextDark();
-
     double scale_ = 1.0;
 };
 
