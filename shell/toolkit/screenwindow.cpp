@@ -159,11 +159,16 @@ QSize ScreenWindow::designedSize() const {
 // Without a zoom the design stays as it is, shrunk only where a maximised window cannot hold it;
 // a restored window lets its edge cut off what lies beyond it.
 double ScreenWindow::fittingScale() const {
-    return Zoom::scaleAt(zoom_ ? zoom_->percent() : Zoom::kSteps.front(),
-                         zoom_ && zoom_->fitsWindow(), designedSize(), size(), isFilling());
+    if (zoom_) {
+        return zoom_->scaleFor(designedSize(), size(), isFilling());
+    }
+    return Zoom::scaleAt(Zoom::kSteps.front(), false, designedSize(), size(), isFilling());
 }
 
 void ScreenWindow::applyScale(double scale) {
+    if (zoom_ && zoom_->fitsWindow() && isFilling()) {
+        zoom_->noteFittedScale(scale);
+    }
     if (scale == scale_) {
         return;
     }

@@ -35,11 +35,14 @@ class Zoom : public QObject {
     // pixels large; `filling` is true for a maximised or full-screen window. Nothing is cut off
     // a filling window: a zoom step too large for it gives way to the largest size that fits.
     double scaleFor(QSize designed, QSize window, bool filling) const {
-        return scaleAt(percent_, fitsWindow_, designed, window, filling);
+        return filling ? scaleAt(percent_, fitsWindow_, designed, window, true) : restoredScale();
     }
     static double scaleAt(int percent, bool fitsWindow, QSize designed, QSize window, bool filling);
-    // A restored window has no space to fit into: it is drawn at the zoom step.
-    double restoredScale() const { return percent_ / 100.0; }
+    // A restored window has no space to fit into: it is drawn at the zoom step, or in "adatta" at
+    // the scale the last fitted screen took, so that the note window opens as large as the menu
+    // beneath it.
+    double restoredScale() const { return fitsWindow_ ? fitted_ : percent_ / 100.0; }
+    void noteFittedScale(double scale) { fitted_ = scale; }
 
     // The zoom the program's entry point gave the application, if any.
     static Zoom* ofApplication();
@@ -53,6 +56,7 @@ class Zoom : public QObject {
     int percent_ = 100;
     bool fitsWindow_ = false;
     bool fullScreen_ = false;
+    double fitted_ = 1.0;
 };
 
 }  // namespace toolkit

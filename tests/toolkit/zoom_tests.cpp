@@ -219,6 +219,18 @@ class ZoomTests : public QObject {
         QCOMPARE(later->size(), QSize(450, 300));
     }
 
+    // In "adatta" a window that is not maximised opens as large as the screen it opens over.
+    void aRestoredWindowOpensAsLargeAsTheFittedScreen() {
+        Zoom zoom;
+        zoom.setFitsWindow(true);
+        auto menu = maximisedWindowOf({1400, 920}, &zoom);
+        verifyLaidOutAt(menu, 2.0);
+        auto note = windowOf(kRestored, &zoom);
+        note->showDesigned();
+        QCOMPARE(note->scale(), 2.0);
+        QCOMPARE(note->size(), QSize(600, 400));
+    }
+
     // The application's own zoom is the one a screen follows when it is given none.
     void aScreenFindsTheApplicationsZoom() {
         Zoom zoom(qApp);
