@@ -12,6 +12,17 @@
 namespace toolkit {
 namespace {
 
+bool digitsFromAnotherFace(const QFont& font) {
+    return font.family() == familyName(Family::Algerian);
+}
+
+// Quattrocento's figures are lining, its "1" flagged, its weight close to the capitals'.
+QFont digitFace(const QFont& font) {
+    QFont digits(font);
+    digits.setFamilies({QStringLiteral("Quattrocento"), QStringLiteral("Liberation Serif")});
+    return digits;
+}
+
 QList<QTextLayout::FormatRange> digitRuns(const QString& text, const QFont& font) {
     QTextCharFormat digits;
     digits.setFont(digitFace(font), QTextCharFormat::FontPropertiesAll);
@@ -33,20 +44,10 @@ QList<QTextLayout::FormatRange> digitRuns(const QString& text, const QFont& font
 
 }  // namespace
 
-bool hasOwnDigitFace(const QFont& font) {
-    return font.family() == familyName(Family::Algerian);
-}
-
-QFont digitFace(const QFont& font) {
-    QFont digits(font);
-    digits.setFamilies({QStringLiteral("Quattrocento"), QStringLiteral("Liberation Serif")});
-    return digits;
-}
-
 void drawCaption(QPainter& painter, const QRect& rect, int flags, const QString& text,
                  const QFont& font) {
     const QList<QTextLayout::FormatRange> runs =
-        hasOwnDigitFace(font) ? digitRuns(text, font) : QList<QTextLayout::FormatRange>{};
+        digitsFromAnotherFace(font) ? digitRuns(text, font) : QList<QTextLayout::FormatRange>{};
     painter.setFont(font);
     if (runs.isEmpty()) {
         painter.drawText(rect, flags, text);

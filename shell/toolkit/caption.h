@@ -17,8 +17,4 @@ namespace toolkit {
 void drawCaption(QPainter& painter, const QRect& rect, int flags, const QString& text,
                  const QFont& font);
 
-// The face the digits of `font` are drawn in, if they are not drawn in `font` itself.
-bool hasOwnDigitFace(const QFont& font);
-QFont digitFace(const QFont& font);
-
 }  // namespace toolkit

@@ -113,7 +113,6 @@ class BordersTests : public QObject {
             const QList<QRgb> rings = ringsOf(control, side);
             // Along the side, at a quarter, the middle and three quarters of its length.
             for (double along : {0.25, 0.5, 0.75}) {
-                const QPointF centre = device.center();
                 QPointF outside;
                 if (side.inward.y() != 0) {
                     const double y = side.inward.y() > 0 ? device.top() - 3 : device.bottom() + 2;
@@ -122,7 +121,6 @@ class BordersTests : public QObject {
                     const double x = side.inward.x() > 0 ? device.left() - 3 : device.right() + 2;
                     outside = {x, device.top() + along * device.height()};
                 }
-                Q_UNUSED(centre);
                 const auto runs = runsFrom(image, outside.toPoint(), side.inward,
                                            6 + 2 * line * int(rings.size()));
                 const QString where =
