@@ -106,7 +106,11 @@ QSet<QRgb> coloursOf(const QImage& image) {
 class ZoomTests : public QObject {
     Q_OBJECT
   private slots:
-    void initTestCase() { installFontStandIns(); }
+    void initTestCase() {
+        installFontStandIns();
+        touchScreen_ = QTest::createTouchDevice();
+    }
+    void cleanupTestCase() { delete touchScreen_; }
 
     void stepsGoUpAndDownAndBack() {
         Zoom zoom;
@@ -350,7 +354,7 @@ class ZoomTests : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         auto* back = control<ColouredButton>(window.get(), "back");
         QSignalSpy clicks(back, &QAbstractButton::clicked);
-        QPointingDevice* screen = QTest::createTouchDevice();
+        QPointingDevice* screen = touchScreen_;
         // Near the far corner of the grown button: a place it only reaches when zoomed.
         const QPoint where = back->mapTo(window.get(), back->rect().bottomRight() - QPoint(4, 4));
         QTest::touchEvent(window.get(), screen).press(0, where, window.get());
@@ -365,6 +369,9 @@ class ZoomTests : public QObject {
         QTest::qWait(20);
         QCOMPARE(clicks.count(), 2);
     }
+
+  private:
+    QPointingDevice* touchScreen_ = nullptr;
 };
 
 QTEST_MAIN(ZoomTests)
