@@ -11,7 +11,7 @@ packages=(
   # stand-ins for the faces the screens are designed with
   fonts-liberation fonts-cherrybomb fonts-adf-romande fonts-quattrocento
   # a real X display with a window manager, for the suites that need one, and screenshots
-  xvfb openbox xdotool wmctrl x11-utils x11-xserver-utils imagemagick
+  xvfb openbox xdotool wmctrl x11-utils x11-xserver-utils x11-xkb-utils imagemagick
   # the accessibility bus and a client that reads it from outside
   dbus at-spi2-core python3-pyatspi
   # the fuzz target: clang with its libFuzzer runtime

@@ -61,9 +61,9 @@ void ScreenWindow::addShortcuts() {
             }
         });
     };
-    // Plus is shifted on some keyboards and on the keypad on others.
+    // Plus is unshifted on Italian keyboards, shifted over "=" on others, and on the keypad.
     for (QKeyCombination keys :
-         {Qt::CTRL | Qt::Key_Plus, Qt::CTRL | Qt::Key_Equal, Qt::CTRL | Qt::SHIFT | Qt::Key_Equal,
+         {Qt::CTRL | Qt::Key_Plus, Qt::CTRL | Qt::Key_Equal, Qt::CTRL | Qt::SHIFT | Qt::Key_Plus,
           Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_Plus}) {
         onZoom(keys, &Zoom::zoomIn);
     }

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QProcess>
 #include <QScreen>
 #include <QtTest>
 
@@ -164,6 +165,31 @@ class WhiteboardTests : public QObject {
         QTest::keyClick(twoDice, Qt::Key_0, Qt::ControlModifier);
         QCOMPARE(menu->scale(), 1.0);
         QCOMPARE(twoDice->scale(), 1.0);
+    }
+
+    // Typed on the X server, as a keyboard sends them: "+" is shifted on some layouts.
+    void realKeysZoom_data() {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<int>("percent");
+        QTest::newRow("Ctrl + +") << "ctrl+plus" << 125;
+        QTest::newRow("Ctrl + Shift + =") << "ctrl+shift+equal" << 125;
+        QTest::newRow("Ctrl + =") << "ctrl+equal" << 125;
+        QTest::newRow("Ctrl + keypad +") << "ctrl+KP_Add" << 125;
+        QTest::newRow("Ctrl + -") << "ctrl+minus" << 100;
+        QTest::newRow("Ctrl + keypad -") << "ctrl+KP_Subtract" << 100;
+        QTest::newRow("Ctrl + 0") << "ctrl+0" << 100;
+    }
+
+    void realKeysZoom() {
+        QFETCH(QString, keys);
+        QFETCH(int, percent);
+        toolkit::ScreenWindow* menu = openAndWait(ScreenId::Form3);
+        QVERIFY(menu);
+        if (percent == 100) {
+            zoom_->zoomIn();
+        }
+        QProcess::execute("xdotool", {"key", keys});
+        QTRY_COMPARE(zoom_->percent(), percent);
     }
 
   private:
