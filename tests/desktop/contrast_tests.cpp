@@ -13,7 +13,6 @@
 #include <QtTest>
 #include <cmath>
 
-#include "shell/form17.h"
 #include "shell/host/screenhost.h"
 #include "shell/toolkit/colouredbutton.h"
 #include "shell/toolkit/drawingsurface.h"
@@ -22,24 +21,13 @@
 #include "shell/toolkit/screenbuilder.h"
 #include "shell/toolkit/screenwindow.h"
 #include "shell/toolkit/textbox.h"
+#include "tests/support/classroom.h"
 #include "tests/support/screencleanup.h"
 
 using host::ScreenHost;
 using host::ScreenId;
 
 namespace {
-
-// A dark desktop scheme: light text on dark grey, as a dark platform theme hands it to Qt.
-QPalette darkPalette() {
-    const QColor text(230, 230, 230);
-    const QColor dark(45, 45, 45);
-    QPalette pal(text, QColor(60, 60, 60), QColor(90, 90, 90), QColor(20, 20, 20),
-                 QColor(40, 40, 40), text, Qt::white, QColor(30, 30, 30), dark);
-    pal.setColor(QPalette::Disabled, QPalette::Text, QColor(120, 120, 120));
-    pal.setColor(QPalette::Disabled, QPalette::WindowText, QColor(120, 120, 120));
-    pal.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(120, 120, 120));
-    return pal;
-}
 
 double luminance(QRgb rgb) {
     const auto channel = [](int c) {
@@ -117,19 +105,10 @@ int insetOf(QWidget* w) {
     return 0;
 }
 
-// Opens the screen with something in every box it has: the note printed, a run of 50 throws.
 toolkit::ScreenWindow* openFilled(ScreenId id) {
     ScreenHost::show(id);
     toolkit::ScreenWindow* window = ScreenHost::window(id);
-    if (id == ScreenId::Form17) {
-        shell::Form17::stampaNota(window);
-    }
-    if (id == ScreenId::Form1) {
-        auto* n = toolkit::control<QLineEdit>(window, "n");
-        n->setFocus();
-        QTest::keyClicks(n, "50");
-        QTest::mouseClick(toolkit::control<QAbstractButton>(window, "Command1"), Qt::LeftButton);
-    }
+    fillAsInALesson(id, window);
     return window;
 }
 
@@ -160,7 +139,7 @@ class ContrastTests : public QObject {
         QFETCH(int, screen);
         QFETCH(bool, dark);
         if (dark) {
-            QApplication::setPalette(darkPalette());
+            QApplication::setPalette(darkDesktopPalette());
         }
         toolkit::ScreenWindow* window = openFilled(ScreenId(screen));
         QVERIFY(QTest::qWaitForWindowExposed(window));
@@ -190,7 +169,7 @@ class ContrastTests : public QObject {
     void theChosenNumberStaysReadable() {
         QFETCH(bool, dark);
         if (dark) {
-            QApplication::setPalette(darkPalette());
+            QApplication::setPalette(darkDesktopPalette());
         }
         toolkit::ScreenWindow* window = openFilled(ScreenId::Form1);
         auto* n = toolkit::control<QLineEdit>(window, "n");

@@ -14,7 +14,6 @@
 #include <QScreen>
 #include <QtTest>
 
-#include "shell/form17.h"
 #include "shell/host/screenhost.h"
 #include "shell/toolkit/fonts.h"
 #include "shell/toolkit/italiannumbers.h"
@@ -22,6 +21,7 @@
 #include "shell/toolkit/screenwindow.h"
 #include "shell/toolkit/units.h"
 #include "shell/toolkit/zoom.h"
+#include "tests/support/classroom.h"
 #include "tests/support/screencleanup.h"
 
 using host::ScreenHost;
@@ -29,27 +29,13 @@ using host::ScreenId;
 
 namespace {
 
-// A dark desktop scheme, as a dark platform theme hands it to Qt.
-QPalette darkPalette() {
-    const QColor text(230, 230, 230);
-    return QPalette(text, QColor(60, 60, 60), QColor(90, 90, 90), QColor(20, 20, 20),
-                    QColor(40, 40, 40), text, Qt::white, QColor(30, 30, 30), QColor(45, 45, 45));
-}
-
 toolkit::ScreenWindow* openAndWait(ScreenId id) {
     ScreenHost::show(id);
     toolkit::ScreenWindow* window = ScreenHost::window(id);
     if (!QTest::qWaitForWindowActive(window)) {
         return nullptr;
     }
-    if (id == ScreenId::Form17) {
-        shell::Form17::stampaNota(window);
-    }
-    if (id == ScreenId::Form1) {
-        auto* n = toolkit::control<QLineEdit>(window, "n");
-        QTest::keyClicks(n, "50");
-        QTest::mouseClick(toolkit::control<QAbstractButton>(window, "Command1"), Qt::LeftButton);
-    }
+    fillAsInALesson(id, window);
     return window;
 }
 
@@ -85,7 +71,7 @@ class WhiteboardTests : public QObject {
         // As the program starts, but on a dark desktop.
         toolkit::useItalianNumbers();
         toolkit::installFontStandIns();
-        QApplication::setPalette(darkPalette());
+        QApplication::setPalette(darkDesktopPalette());
         zoom_ = new toolkit::Zoom(qApp);
     }
     void cleanup() {
