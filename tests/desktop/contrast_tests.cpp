@@ -120,6 +120,10 @@ class ContrastTests : public QObject {
     void initTestCase() {
         toolkit::installFontStandIns();
         desktopPalette_ = QApplication::palette();
+        // Run under a dark desktop theme, the desktop's own palette is the dark one.
+        if (qEnvironmentVariable("GTK_THEME").endsWith(QLatin1String(":dark"))) {
+            QVERIFY(qGray(desktopPalette_.color(QPalette::Window).rgb()) < 100);
+        }
     }
     void cleanup() {
         closeEveryScreen();
