@@ -19,14 +19,23 @@ void Zoom::setPercent(int percent) {
     emit changed();
 }
 
+// From "adatta" the steps go on from the size the screens were fitted to, not from the step left.
+double Zoom::currentPercent() const {
+    return fitsWindow_ ? fitted_ * 100 : percent_;
+}
+
 void Zoom::zoomIn() {
-    const auto next = std::upper_bound(kSteps.begin(), kSteps.end(), percent_);
+    const double now = currentPercent();
+    const auto next =
+        std::find_if(kSteps.begin(), kSteps.end(), [now](int step) { return step > now + 0.5; });
     setPercent(next == kSteps.end() ? kSteps.back() : *next);
 }
 
 void Zoom::zoomOut() {
-    const auto here = std::lower_bound(kSteps.begin(), kSteps.end(), percent_);
-    setPercent(here == kSteps.begin() ? kSteps.front() : *(here - 1));
+    const double now = currentPercent();
+    const auto next =
+        std::find_if(kSteps.rbegin(), kSteps.rend(), [now](int step) { return step < now - 0.5; });
+    setPercent(next == kSteps.rend() ? kSteps.front() : *next);
 }
 
 void Zoom::backToDesign() {

@@ -52,6 +52,7 @@ class Zoom : public QObject {
 
   private:
     void setPercent(int percent);
+    double currentPercent() const;
 
     int percent_ = 100;
     bool fitsWindow_ = false;

@@ -180,6 +180,25 @@ class ZoomTests : public QObject {
                 qAbs(used.height() - client.height()) <= 1);
     }
 
+    // From "adatta" a step goes on from the size the screen was fitted to.
+    void stepsFromAdattaGoOnFromTheFittedSize() {
+        Zoom zoom;
+        zoom.setFitsWindow(true);
+        auto window = maximisedWindowOf({1400, 920}, &zoom);
+        verifyLaidOutAt(window, 2.0);
+        zoom.zoomOut();
+        QVERIFY(!zoom.fitsWindow());
+        QCOMPARE(zoom.percent(), 175);
+        verifyLaidOutAt(window, 1.75);
+        zoom.setFitsWindow(true);
+        zoom.zoomIn();
+        // 250 % would not fit: the screen stays as large as it can be.
+        QCOMPARE(zoom.percent(), 250);
+        verifyLaidOutAt(window, 2.0);
+        zoom.backToDesign();
+        verifyLaidOutAt(window, 1.0);
+    }
+
     // A step too large for the window gives way to the largest size that fits: nothing is cut.
     void aStepNeverCutsAMaximisedScreen() {
         Zoom zoom;
