@@ -53,29 +53,26 @@ void ScreenWindow::setZoom(Zoom* zoom) {
 }
 
 void ScreenWindow::addShortcuts() {
-    const auto onZoom = [this](QKeySequence keys, void (Zoom::*change)()) {
-        auto* shortcut = new QShortcut(keys, this);
-        connect(shortcut, &QShortcut::activated, this, [this, change] {
-            if (zoom_) {
-                (zoom_->*change)();
-            }
-        });
+    using Change = void (*)(Zoom&);
+    const auto onKeys = [this](std::initializer_list<QKeyCombination> keys, Change change) {
+        for (QKeyCombination key : keys) {
+            auto* shortcut = new QShortcut(QKeySequence(key), this);
+            connect(shortcut, &QShortcut::activated, this, [this, change] {
+                if (zoom_) {
+                    change(*zoom_);
+                }
+            });
+        }
     };
     // Plus is unshifted on Italian keyboards, shifted over "=" on others, and on the keypad.
-    for (QKeyCombination keys :
-         {Qt::CTRL | Qt::Key_Plus, Qt::CTRL | Qt::Key_Equal, Qt::CTRL | Qt::SHIFT | Qt::Key_Plus,
-          Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_Plus}) {
-        onZoom(keys, &Zoom::zoomIn);
-    }
-    for (QKeyCombination keys :
-         {Qt::CTRL | Qt::Key_Minus, Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_Minus}) {
-        onZoom(keys, &Zoom::zoomOut);
-    }
-    for (QKeyCombination keys :
-         {Qt::CTRL | Qt::Key_0, Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_0}) {
-        onZoom(keys, &Zoom::backToDesign);
-    }
-    onZoom(Qt::Key_F11, &Zoom::toggleFullScreen);
+    onKeys({Qt::CTRL | Qt::Key_Plus, Qt::CTRL | Qt::Key_Equal, Qt::CTRL | Qt::SHIFT | Qt::Key_Plus,
+            Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_Plus},
+           [](Zoom& zoom) { zoom.zoomIn(); });
+    onKeys({Qt::CTRL | Qt::Key_Minus, Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_Minus},
+           [](Zoom& zoom) { zoom.zoomOut(); });
+    onKeys({Qt::CTRL | Qt::Key_0, Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_0},
+           [](Zoom& zoom) { zoom.backToDesign(); });
+    onKeys({QKeyCombination(Qt::Key_F11)}, [](Zoom& zoom) { zoom.toggleFullScreen(); });
 }
 
 // The window takes the state and size the zoom asks for; its resize then lays the controls out.
