@@ -75,5 +75,5 @@ set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The screens are designed with faces these packages stand in for; no library links to them.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-cherrybomb, fonts-adf-romande")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-cherrybomb, fonts-adf-romande, fonts-quattrocento")
 include(CPack)

@@ -11,9 +11,11 @@ packages=(
   # the charts of the frequencies; Debian's Qt Charts CMake package needs the OpenGL one, which it does not pull in
   qt6-charts-dev libqt6opengl6-dev
   # stand-ins for the faces the screens are designed with
-  fonts-liberation fonts-cherrybomb fonts-adf-romande
+  fonts-liberation fonts-cherrybomb fonts-adf-romande fonts-quattrocento
   # a real X display with a window manager, for the suites that need one, and screenshots
-  xvfb openbox xdotool wmctrl x11-utils x11-xserver-utils imagemagick
+  xvfb openbox xdotool wmctrl x11-utils x11-xserver-utils x11-xkb-utils imagemagick
+  # a dark desktop theme, as GNOME and others hand it to Qt programs
+  qt6-gtk-platformtheme
   # the accessibility bus and a client that reads it from outside
   dbus at-spi2-core python3-pyatspi
   # the fuzz target: clang with its libFuzzer runtime

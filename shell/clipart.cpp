@@ -18,10 +18,11 @@ namespace {
 void drawDie(QPainter& p, QPointF centre, double size, double angle, int face) {
     const double h = size / 2;
     const double depth = size * 0.32;
+    const QTransform base = p.transform();
     QTransform t;
     t.translate(centre.x(), centre.y());
     t.rotate(angle);
-    p.setTransform(t);
+    p.setTransform(t * base);
 
     const QPolygonF front({{-h, -h}, {h, -h}, {h, h}, {-h, h}});
     const QPolygonF top({{-h, -h}, {-h + depth, -h - depth}, {h + depth, -h - depth}, {h, -h}});
@@ -46,7 +47,7 @@ void drawDie(QPainter& p, QPointF centre, double size, double angle, int face) {
             p.drawEllipse(QPointF((i % 3 - 1) * step, (i / 3 - 1) * step), r, r);
         }
     }
-    p.resetTransform();
+    p.setTransform(base);
 }
 
 void drawMotionStrokes(QPainter& p) {
@@ -58,11 +59,13 @@ void drawMotionStrokes(QPainter& p) {
     p.drawLine(QPointF(56, 90), QPointF(66, 91));
 }
 
-QImage draw() {
-    QImage image(128, 111, QImage::Format_ARGB32_Premultiplied);
+// Drawn from its lines at `factor` times its natural size, so that it is sharp at any scale.
+QImage draw(double factor) {
+    QImage image((QSizeF(128, 111) * factor).toSize(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(factor, factor);
     drawMotionStrokes(p);
     drawDie(p, {44, 46}, 38, -18, 5);
     drawDie(p, {86, 74}, 32, 24, 3);
@@ -72,13 +75,13 @@ QImage draw() {
 }  // namespace
 
 const QImage& clipArtDueDadi() {
-    static const QImage kImage = draw();
+    static const QImage kImage = draw(1.0);
     return kImage;
 }
 
 void mostraClipArt(toolkit::ScreenWindow* window, toolkit::ControlName name) {
     auto* picture = toolkit::control<toolkit::PictureElement>(window, name);
-    picture->setImage(clipArtDueDadi());
+    picture->setImage(clipArtDueDadi(), draw);
     picture->setAccessibleName(QStringLiteral("disegno di due dadi"));
 }
 

@@ -1,12 +1,17 @@
 // SPDX-FileCopyrightText: 2026 The duedadi developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "shell/commandline.h"
 #include "shell/host/screenhost.h"
 #include "shell/screens.h"
 #include "shell/toolkit/application.h"
+#include "shell/toolkit/zoom.h"
 
 int main(int argc, char** argv) {
+    const shell::Options options = shell::readCommandLine(argc, argv);
     toolkit::Application application(argc, argv);
-    host::ScreenHost screens(shell::everyScreen());
+    toolkit::Zoom zoom;
+    zoom.setFitsWindow(options.adatta);
+    host::ScreenHost screens(shell::everyScreen(), &zoom);
     return screens.start();
 }

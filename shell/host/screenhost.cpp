@@ -10,7 +10,7 @@
 
 namespace host {
 
-ScreenHost::ScreenHost(const ScreenMakers& makers) {
+ScreenHost::ScreenHost(const ScreenMakers& makers, toolkit::Zoom* zoom) : zoom_(zoom) {
     for (const auto& [id, maker] : makers) {
         entry(id).maker = maker;
     }
@@ -52,6 +52,9 @@ void ScreenHost::show(ScreenId id) {
         return;
     }
     toolkit::ScreenWindow* window = e.screen->build();
+    if (zoom_) {
+        window->setZoom(zoom_);
+    }
     window->setAttribute(Qt::WA_DeleteOnClose);
     // The window is forgotten at once, so that the screen counts as closed even before Qt gets
     // round to deleting it.

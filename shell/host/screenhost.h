@@ -15,7 +15,8 @@
 
 namespace toolkit {
 class ScreenWindow;
-}
+class Zoom;
+}  // namespace toolkit
 
 namespace host {
 
@@ -29,7 +30,8 @@ using ScreenMakers = std::vector<std::pair<ScreenId, ScreenMaker>>;
 // Its windows and instances go with it.
 class ScreenHost {
   public:
-    explicit ScreenHost(const ScreenMakers& makers);
+    // Every window it opens follows `zoom`, when there is one.
+    explicit ScreenHost(const ScreenMakers& makers, toolkit::Zoom* zoom = nullptr);
     ~ScreenHost();
 
     ScreenHost(const ScreenHost&) = delete;
@@ -66,6 +68,7 @@ class ScreenHost {
     const Entry& entry(ScreenId id) const;
 
     std::array<Entry, kScreenCount> entries_;
+    toolkit::Zoom* zoom_;
 };
 
 }  // namespace host

@@ -6,12 +6,16 @@
 #include <QApplication>
 
 #include "shell/toolkit/fonts.h"
+#include "shell/toolkit/italiannumbers.h"
+#include "shell/toolkit/lightpalette.h"
 
 namespace toolkit {
 
 Application::Application(int& argc, char** argv)
     : application_(std::make_unique<QApplication>(argc, argv)) {
     installFontStandIns();
+    useItalianNumbers();
+    installLightPalette();
 }
 
 Application::~Application() = default;

@@ -9,7 +9,8 @@ class QApplication;
 
 namespace toolkit {
 
-// The program's one application object, with the stand-ins for the designed fonts installed;
+// The program's one application object, with the stand-ins for the designed fonts, the Italian
+// way of writing numbers and the light palette installed;
 // made first by the entry point, before any window.
 class Application {
   public:

@@ -5,6 +5,10 @@
 
 #include <QKeyEvent>
 #include <QPainter>
+#include <cmath>
+
+#include "shell/toolkit/caption.h"
+#include "shell/toolkit/frame.h"
 
 namespace toolkit {
 namespace {
@@ -13,22 +17,14 @@ bool isEnterKey(const QKeyEvent* event) {
     return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
 }
 
-// The classic two-pixel bevel: light above and left, dark below and right; swapped while pressed.
-void drawBevel(QPainter& painter, const QRect& r, bool sunken) {
+// The classic two-line bevel: light above and left, dark below and right; swapped while pressed.
+void drawBevel(QPainter& painter, const QRect& r, bool sunken, double scale) {
     const QColor outerLight = sunken ? Qt::black : QColor(255, 255, 255);
     const QColor outerDark = sunken ? QColor(255, 255, 255) : Qt::black;
     const QColor innerLight = sunken ? QColor(128, 128, 128) : QColor(227, 227, 227);
     const QColor innerDark = sunken ? QColor(227, 227, 227) : QColor(128, 128, 128);
-    const auto frame = [&painter](const QRect& f, const QColor& light, const QColor& dark) {
-        painter.setPen(light);
-        painter.drawLine(f.topLeft(), f.topRight());
-        painter.drawLine(f.topLeft(), f.bottomLeft());
-        painter.setPen(dark);
-        painter.drawLine(f.bottomLeft(), f.bottomRight());
-        painter.drawLine(f.topRight(), f.bottomRight());
-    };
-    frame(r, outerLight, outerDark);
-    frame(r.adjusted(1, 1, -1, -1), innerLight, innerDark);
+    drawFrameRing(painter, r, 0, outerLight, outerDark, scale);
+    drawFrameRing(painter, r, 1, innerLight, innerDark, scale);
 }
 
 }  // namespace
@@ -50,12 +46,12 @@ void ColouredButton::paintEvent(QPaintEvent*) {
     painter.fillRect(r, fill_);
     const bool sunken = isDown();
     if (edge_ == Edge::Raised) {
-        drawBevel(painter, r, sunken);
+        drawBevel(painter, r, sunken, scale_);
     } else {
-        painter.setPen(Qt::black);
-        painter.drawRect(r.adjusted(0, 0, -1, -1));
+        drawFrameRing(painter, r, 0, Qt::black, Qt::black, scale_);
     }
-    QRect textArea = r.adjusted(3, 3, -3, -3);
+    const int inset = int(std::lround(3 * scale_));
+    QRect textArea = r.adjusted(inset, inset, -inset, -inset);
     if (sunken) {
         textArea.translate(1, 1);
     }
@@ -63,14 +59,18 @@ void ColouredButton::paintEvent(QPaintEvent*) {
     caption.replace(QLatin1String("&&"), QLatin1String("&"));
     painter.setPen(
         palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
-    painter.setFont(font());
-    painter.drawText(textArea, Qt::AlignCenter | Qt::TextWordWrap, caption);
+    drawCaption(painter, textArea, Qt::AlignCenter | Qt::TextWordWrap, caption, font());
     if (hasFocus()) {
         QPen dotted(Qt::black, 1, Qt::DotLine);
         painter.setPen(dotted);
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(r.adjusted(3, 3, -4, -4));
     }
+}
+
+void ColouredButton::setScale(double scale) {
+    scale_ = scale;
+    update();
 }
 
 void ColouredButton::keyPressEvent(QKeyEvent* event) {

@@ -5,12 +5,14 @@
 
 #include <QPushButton>
 
+#include "shell/toolkit/scalable.h"
+
 namespace toolkit {
 
 // A push button filled with exactly its designed colour and its caption wrapped between words,
 // centred line by line. Never a default button: Enter and Space press it only when it has the
 // focus.
-class ColouredButton : public QPushButton {
+class ColouredButton : public QPushButton, public Scalable {
     Q_OBJECT
   public:
     enum class Edge { Raised, Flat };
@@ -18,6 +20,8 @@ class ColouredButton : public QPushButton {
     ColouredButton(const QString& caption, const QColor& fill, Edge edge, QWidget* parent);
 
     QColor fill() const { return fill_; }
+
+    void setScale(double scale) override;
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -27,6 +31,7 @@ class ColouredButton : public QPushButton {
   private:
     QColor fill_;
     Edge edge_;
+    double scale_ = 1.0;
 };
 
 }  // namespace toolkit

@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include "shell/toolkit/fonts.h"
+#include "shell/toolkit/frame.h"
 #include "shell/toolkit/units.h"
 
 namespace toolkit {
@@ -56,21 +57,21 @@ void DrawingSurface::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const int inset = border_ == Border::Single ? 1 : 0;
     if (inset) {
-        painter.setPen(palette().color(QPalette::WindowText));
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        const QColor line = palette().color(QPalette::WindowText);
+        drawFrameRing(painter, rect(), 0, line, line, scale_);
     }
     painter.setClipRect(rect().adjusted(inset, inset, -inset, -inset));
     painter.translate(inset, inset);
-    painter.scale(scale_, scale_);
-    // The font is laid out at its designed size; the painter's scale shrinks it with the rest.
-    const QFont font = designFont(font_);
+    // Places scale with the screen and the font is taken at the scaled pixel size, so that the
+    // printed lines are as sharp as every other text.
+    const QFont font = designFont(font_, scale_);
     painter.setFont(font);
     painter.setPen(palette().color(QPalette::WindowText));
     const double ascent = QFontMetricsF(font).ascent();
     for (const PrintedLine& line : lines_) {
-        painter.drawText(
-            QPointF(pixelsFromTwips(line.at.x()), pixelsFromTwips(line.at.y()) + ascent),
-            line.text);
+        painter.drawText(QPointF(pixelsFromTwips(line.at.x()) * scale_,
+                                 pixelsFromTwips(line.at.y()) * scale_ + ascent),
+                         line.text);
     }
 }
 

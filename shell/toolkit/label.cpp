@@ -5,6 +5,8 @@
 
 #include <QPainter>
 
+#include "shell/toolkit/caption.h"
+
 namespace toolkit {
 
 Label::Label(const QString& caption, const QColor& background, Qt::Alignment horizontal,
@@ -21,9 +23,8 @@ Label::Label(const QString& caption, const QColor& background, Qt::Alignment hor
 
 void Label::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.setFont(font());
     painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(rect(), horizontal_ | Qt::AlignTop | Qt::TextWordWrap, text());
+    drawCaption(painter, rect(), horizontal_ | Qt::AlignTop | Qt::TextWordWrap, text(), font());
 }
 
 }  // namespace toolkit

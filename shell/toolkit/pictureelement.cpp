@@ -13,9 +13,34 @@ PictureElement::PictureElement(QWidget* parent) : QLabel(parent) {
     setAutoFillBackground(false);
 }
 
-void PictureElement::setImage(const QImage& image) {
+void PictureElement::setImage(const QImage& image, Drawing drawing) {
     image_ = image;
+    drawing_ = drawing;
+    cached_ = {};
+    cachedFactor_ = 0;
     update();
+}
+
+QImage PictureElement::imageAt(double factor) const {
+    if (factor == 1.0 || image_.isNull()) {
+        return image_;
+    }
+    if (factor == cachedFactor_) {
+        return cached_;
+    }
+    const QSize natural = image_.deviceIndependentSize().toSize();
+    const QSize target = (QSizeF(natural) * factor).toSize();
+    if (drawing_) {
+        cached_ = drawing_(factor);
+    } else if (factor > 1.0) {
+        // Pixel art: every picture pixel becomes a block, never a blur.
+        cached_ = image_.scaled(target, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    } else {
+        // Shrunk, dropping whole rows would lose the outline; smoothing keeps it.
+        cached_ = image_.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    cachedFactor_ = factor;
+    return cached_;
 }
 
 void PictureElement::setScale(double scale) {
@@ -28,10 +53,11 @@ void PictureElement::paintEvent(QPaintEvent*) {
         return;
     }
     QPainter painter(this);
-    // Unscaled, each picture pixel lands on whole device pixels; shrunk, it is smoothed.
-    const QSizeF natural = image_.deviceIndependentSize();
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, scale_ != 1.0);
-    painter.drawImage(QRectF(QPointF(0, 0), natural * scale_), image_);
+    const double ratio = painter.deviceTransform().m11();
+    QImage shown = imageAt(scale_ * ratio);
+    // Drawn one image pixel to one device pixel.
+    shown.setDevicePixelRatio(ratio);
+    painter.drawImage(QPointF(0, 0), shown);
 }
 
 }  // namespace toolkit

@@ -17,8 +17,14 @@ class PictureElement : public QLabel, public Scalable {
   public:
     explicit PictureElement(QWidget* parent);
 
-    void setImage(const QImage& image);
+    // Draws the picture afresh for a device factor (the screen's scale times the device's pixel
+    // ratio), so that a picture made of lines and curves is as sharp at any size.
+    using Drawing = QImage (*)(double factor);
+
+    void setImage(const QImage& image, Drawing drawing = nullptr);
     const QImage& image() const { return image_; }
+    // What is painted at `factor`: the image itself at 1, its pixels as whole blocks above it.
+    QImage imageAt(double factor) const;
 
     void setScale(double scale) override;
 
@@ -27,7 +33,10 @@ class PictureElement : public QLabel, public Scalable {
 
   private:
     QImage image_;
+    Drawing drawing_ = nullptr;
     double scale_ = 1.0;
+    mutable QImage cached_;
+    mutable double cachedFactor_ = 0;
 };
 
 }  // namespace toolkit

@@ -5,14 +5,17 @@
 
 #include <QCloseEvent>
 #include <QEvent>
+#include <QShortcut>
 #include <algorithm>
 
 #include "shell/toolkit/accessibleroles.h"
 #include "shell/toolkit/colour.h"
 #include "shell/toolkit/drawingsurface.h"
 #include "shell/toolkit/fonts.h"
+#include "shell/toolkit/lightpalette.h"
 #include "shell/toolkit/scalable.h"
 #include "shell/toolkit/units.h"
+#include "shell/toolkit/zoom.h"
 
 namespace toolkit {
 
@@ -21,7 +24,7 @@ ScreenWindow::ScreenWindow(const WindowDesign& design)
     installAccessibleRoles();
     setWindowTitle(QString::fromUtf8(design.caption));
     setAutoFillBackground(true);
-    QPalette pal = palette();
+    QPalette pal = lightPalette();
     pal.setColor(QPalette::Window, toQColor(design.background, pal.color(QPalette::Window)));
     setPalette(pal);
     resize(pixelRect(extent_).size());
@@ -31,6 +34,61 @@ ScreenWindow::ScreenWindow(const WindowDesign& design)
         surface_->setBackground(pal.color(QPalette::Window));
         surface_->setGeometry(rect());
     }
+    addShortcuts();
+}
+
+void ScreenWindow::setZoom(Zoom* zoom) {
+    if (zoom_) {
+        disconnect(zoom_, nullptr, this, nullptr);
+    }
+    zoom_ = zoom;
+    if (zoom_) {
+        connect(zoom_, &Zoom::changed, this, &ScreenWindow::followZoom);
+        connect(zoom_, &QObject::destroyed, this, [this] { zoom_ = nullptr; });
+    }
+    if (isVisible()) {
+        followZoom();
+    }
+}
+
+void ScreenWindow::addShortcuts() {
+    using Change = void (*)(Zoom&);
+    const auto onKeys = [this](std::initializer_list<QKeyCombination> keys, Change change) {
+        for (QKeyCombination key : keys) {
+            auto* shortcut = new QShortcut(QKeySequence(key), this);
+            connect(shortcut, &QShortcut::activated, this, [this, change] {
+                if (zoom_) {
+                    change(*zoom_);
+                }
+            });
+        }
+    };
+    // Plus is unshifted on Italian keyboards, shifted over "=" on others, and on the keypad.
+    onKeys({Qt::CTRL | Qt::Key_Plus, Qt::CTRL | Qt::Key_Equal, Qt::CTRL | Qt::SHIFT | Qt::Key_Plus,
+            Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_Plus},
+           [](Zoom& zoom) { zoom.zoomIn(); });
+    onKeys({Qt::CTRL | Qt::Key_Minus, Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_Minus},
+           [](Zoom& zoom) { zoom.zoomOut(); });
+    onKeys({Qt::CTRL | Qt::Key_0, Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_0},
+           [](Zoom& zoom) { zoom.backToDesign(); });
+    onKeys({QKeyCombination(Qt::Key_F11)}, [](Zoom& zoom) { zoom.toggleFullScreen(); });
+}
+
+// The window takes the state and size the zoom asks for; its resize then lays the controls out.
+void ScreenWindow::followZoom() {
+    if (design_.maximised && zoom_) {
+        if (zoom_->fullScreen() && !(windowState() & Qt::WindowFullScreen)) {
+            showFullScreen();
+        } else if (!zoom_->fullScreen() && (windowState() & Qt::WindowFullScreen)) {
+            showMaximized();
+        }
+    }
+    if (!design_.maximised && !isFilling()) {
+        const double scale = zoom_ ? zoom_->restoredScale() : 1.0;
+        const QSize client = pixelRect({0, 0, design_.clientWidth, design_.clientHeight}).size();
+        resize((QSizeF(client) * scale).toSize());
+    }
+    applyScale(fittingScale());
 }
 
 void ScreenWindow::place(QWidget* control, const TwipsRect& where, std::optional<FontSpec> font) {
@@ -47,9 +105,12 @@ void ScreenWindow::place(QWidget* control, const TwipsRect& where, std::optional
 }
 
 void ScreenWindow::showDesigned() {
-    if (design_.maximised) {
+    if (design_.maximised && zoom_ && zoom_->fullScreen()) {
+        showFullScreen();
+    } else if (design_.maximised) {
         showMaximized();
     } else {
+        followZoom();
         show();
     }
     bringToFront();
@@ -83,19 +144,27 @@ void ScreenWindow::changeEvent(QEvent* event) {
     }
 }
 
-// Only a maximised window that cannot hold its design shrinks; a restored window keeps the
-// designed sizes and lets the window's edge cut off what lies beyond it. Nothing ever grows.
+bool ScreenWindow::isFilling() const {
+    return windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
+}
+
+QSize ScreenWindow::designedSize() const {
+    return pixelRect(extent_).size();
+}
+
+// Without a zoom the design stays as it is, shrunk only where a maximised window cannot hold it;
+// a restored window lets its edge cut off what lies beyond it.
 double ScreenWindow::fittingScale() const {
-    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
-        return 1.0;
+    if (zoom_) {
+        return zoom_->scaleFor(designedSize(), size(), isFilling());
     }
-    const QSize designed = pixelRect(extent_).size();
-    const double sx = double(width()) / designed.width();
-    const double sy = double(height()) / designed.height();
-    return std::min({1.0, sx, sy});
+    return Zoom::scaleAt(Zoom::kSteps.front(), false, designedSize(), size(), isFilling());
 }
 
 void ScreenWindow::applyScale(double scale) {
+    if (zoom_ && zoom_->fitsWindow() && isFilling()) {
+        zoom_->noteFittedScale(scale);
+    }
     if (scale == scale_) {
         return;
     }

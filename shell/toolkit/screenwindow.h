@@ -12,13 +12,21 @@
 namespace toolkit {
 
 class DrawingSurface;
+class Zoom;
 
 // A screen's top-level window. It keeps the designed place of every control so that it can lay
-// them out again, shrunk uniformly, when a maximised window is smaller than its design.
+// them out again, scaled uniformly: shrunk when a maximised window is smaller than its design,
+// and as the session's zoom says. Ctrl + "+", Ctrl + "-" and Ctrl + "0" change that zoom, F11
+// full screen, for every screen at once.
 class ScreenWindow : public QWidget {
     Q_OBJECT
   public:
+    // Follows the zoom the application holds, if any.
     explicit ScreenWindow(const WindowDesign& design);
+
+    // Follows `zoom` instead; nullptr keeps the design.
+    void setZoom(Zoom* zoom);
+    Zoom* zoom() const { return zoom_; }
 
     // Puts `control` at its designed place in twips, with its designed font if it has one.
     void place(QWidget* control, const TwipsRect& place, std::optional<FontSpec> font);
@@ -48,12 +56,17 @@ class ScreenWindow : public QWidget {
     };
     void applyScale(double scale);
     double fittingScale() const;
+    bool isFilling() const;
+    QSize designedSize() const;
+    void followZoom();
+    void addShortcuts();
 
     WindowDesign design_;
     TwipsRect extent_;  // the client area with every control in it
     std::vector<Placed> placed_;
     DrawingSurface* surface_ = nullptr;
     double scale_ = 1.0;
+    Zoom* zoom_ = nullptr;
 };
 
 }  // namespace toolkit

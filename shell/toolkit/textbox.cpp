@@ -3,18 +3,42 @@
 
 #include "shell/toolkit/textbox.h"
 
+#include <QPainter>
+
+#include "shell/toolkit/frame.h"
+#include "shell/toolkit/lightpalette.h"
+
 namespace toolkit {
 
 TextBox::TextBox(const QColor& background, QWidget* parent) : QLineEdit(parent) {
-    setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid black; padding: 0px 1px;"
-                                 " background: %1; }")
-                      .arg(background.name()));
+    // The border's place is kept by the style sheet; the line itself is drawn on device pixels.
+    // The text colour is named for every state: a style sheet would otherwise take it from the
+    // desktop's palette, and a disabled box would grey it out.
+    setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid transparent; padding: 0px 1px;"
+                                 " background: %1; color: %2; }")
+                      .arg(background.name(), lightPalette().color(QPalette::Text).name()));
     setFocusPolicy(Qt::StrongFocus);
 }
 
 void TextBox::showText(const QString& text) {
     setText(text);
     setCursorPosition(0);
+}
+
+void TextBox::setFullValue(const QString& full) {
+    setToolTip(full);
+    setAccessibleDescription(full);
+}
+
+void TextBox::setScale(double scale) {
+    scale_ = scale;
+    update();
+}
+
+void TextBox::paintEvent(QPaintEvent* event) {
+    QLineEdit::paintEvent(event);
+    QPainter painter(this);
+    drawFrameRing(painter, rect(), 0, Qt::black, Qt::black, scale_);
 }
 
 }  // namespace toolkit

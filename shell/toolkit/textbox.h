@@ -5,16 +5,29 @@
 
 #include <QLineEdit>
 
+#include "shell/toolkit/scalable.h"
+
 namespace toolkit {
 
-// A single-line box with a thin flat border, in its designed colour.
-class TextBox : public QLineEdit {
+// A single-line box with a thin flat border, in its designed colour. Disabled or read-only, its
+// text keeps the normal dark colour, so that a number the class chose stays readable.
+class TextBox : public QLineEdit, public Scalable {
     Q_OBJECT
   public:
     TextBox(const QColor& background, QWidget* parent);
 
     // A text longer than the box shows its start.
     void showText(const QString& text);
+    // The whole value behind a shortened text, for the tooltip and for a screen reader.
+    void setFullValue(const QString& full);
+
+    void setScale(double scale) override;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    double scale_ = 1.0;
 };
 
 }  // namespace toolkit

@@ -13,6 +13,7 @@
 #include "shell/toolkit/fonts.h"
 #include "shell/toolkit/screenbuilder.h"
 #include "shell/toolkit/screenwindow.h"
+#include "shell/toolkit/zoom.h"
 #include "tests/support/screens.h"
 
 using host::ScreenHost;
@@ -78,6 +79,24 @@ class HostTests : public QObject {
                     {ScreenId::Form5, counting(ScreenId::Form5)}});
     }
     void cleanup() { host_.drop(); }
+
+    // The session's zoom reaches every window the host opens, a window opened again too.
+    void windowsFollowTheHostsZoom() {
+        Zoom zoom;
+        zoom.zoomIn();
+        host_.drop();
+        host_.make({{ScreenId::Form2, counting(ScreenId::Form2)}}, &zoom);
+        for (int opening = 0; opening < 2; ++opening) {
+            ScreenWindow* window = support::open(*host_, ScreenId::Form2);
+            QVERIFY(window);
+            QCOMPARE(window->zoom(), &zoom);
+            QCOMPARE(window->scale(), 1.25);
+            host_->unload(ScreenId::Form2);
+            QTRY_VERIFY(!host_->isOpen(ScreenId::Form2));
+        }
+        host_.drop();
+        host_.make({});
+    }
 
     void aScreenIsClosedUntilItsFirstShow() {
         QVERIFY(!host_->isOpen(ScreenId::Form2));

@@ -72,6 +72,10 @@ desktop)
   for key in Name Comment GenericName Keywords; do
     [ -n "$(entry "$key" "$file")" ] || fail "$key is empty"
   done
+  # The teacher at a touch-only whiteboard starts the program fitted to the screen from the menu.
+  [[ ";$(entry Actions "$file")" == *";adatta;"* ]] || fail "no action adatta"
+  action_exec=$(sed -n '/^\[Desktop Action adatta\]/,/^\[/{s/^Exec=//p}' "$file")
+  [ "$action_exec" = "$exec_name --adatta" ] || fail "the action adatta runs '$action_exec'"
   ;;
 
 metainfo)

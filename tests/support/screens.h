@@ -24,9 +24,9 @@ inline QSet<QWidget*> topLevelWindows() {
 // Made in init() with the screens the test needs, dropped in cleanup().
 class TestHost {
   public:
-    void make(const host::ScreenMakers& makers) {
+    void make(const host::ScreenMakers& makers, toolkit::Zoom* zoom = nullptr) {
         before_ = topLevelWindows();
-        host_ = std::make_unique<host::ScreenHost>(makers);
+        host_ = std::make_unique<host::ScreenHost>(makers, zoom);
     }
 
     // Every window the host made goes with it; closed ones are deleted by the event loop.
