@@ -3,7 +3,7 @@
 
 // Arbitrary text into the reading of the number of throws, in several locales. Whatever is
 // accepted must be, by a separate and simpler reading, a whole number from 1 to 2^53; plain
-// digit strings must be accepted exactly when they are in range.
+// digit strings must be accepted exactly when they are in range; only blanks read as empty.
 
 #include "simulation/engine/letturalanci.h"
 
@@ -87,6 +87,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dati, size_t lunghezza) {
 
     for (const QLocale& locale : locali) {
         const LetturaLanci lettura = leggiNumeroLanci(testo, locale);
+        if ((lettura.rifiuto == MotivoRifiuto::Vuoto) != testo.trimmed().isEmpty()) {
+            guasto("empty exactly when nothing but blanks was typed", testo, locale);
+        }
         if (lettura.accettata()) {
             if (lettura.lanci < 1 || lettura.lanci > kMassimoLanci) {
                 guasto("accepted out of range", testo, locale);
