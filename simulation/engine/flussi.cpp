@@ -31,7 +31,7 @@ StatoXoshiro applica(const Matrice& m, const StatoXoshiro& s) {
 
 // Entry i is the jump applied 2^i times.
 const std::vector<Matrice>& potenzeDelSalto() {
-    static const std::vector<Matrice> potenze = [] {
+    static const std::vector<Matrice> kPotenze = [] {
         std::vector<Matrice> p(kPotenzeDelSalto, Matrice(256));
         for (int bit = 0; bit < 256; ++bit) {
             StatoXoshiro e{};
@@ -46,7 +46,7 @@ const std::vector<Matrice>& potenzeDelSalto() {
         }
         return p;
     }();
-    return potenze;
+    return kPotenze;
 }
 
 }  // namespace

@@ -63,11 +63,11 @@ template <class V>
     using Parole = typename V::Parole;
     using Mezze = typename V::Mezze;
     using Byte = typename V::Byte;
-    constexpr int corsie = sizeof(Parole) / sizeof(quint64);
-    static_assert(SorgenteXoshiro::kFlussi % corsie == 0);
+    constexpr int kCorsie = sizeof(Parole) / sizeof(quint64);
+    static_assert(SorgenteXoshiro::kFlussi % kCorsie == 0);
 
     quint64 rifiutati = 0;
-    for (int gruppo = 0; gruppo < SorgenteXoshiro::kFlussi; gruppo += corsie) {
+    for (int gruppo = 0; gruppo < SorgenteXoshiro::kFlussi; gruppo += kCorsie) {
         Parole s0, s1, s2, s3;
         std::memcpy(&s0, stato[0].data() + gruppo, sizeof s0);
         std::memcpy(&s1, stato[1].data() + gruppo, sizeof s1);
@@ -120,7 +120,7 @@ template <class V>
                     qualcuno |= parola;
                 }
                 if (qualcuno != 0) [[unlikely]] {
-                    rifiutati += ricontaBlocco(inizio, b, gruppo, corsie, conteggi);
+                    rifiutati += ricontaBlocco(inizio, b, gruppo, kCorsie, conteggi);
                     continue;
                 }
                 // Byte t of each lane: the sum (minus 2) of that lane's throw at step t.
@@ -172,8 +172,8 @@ bool avx2Disponibile() {
 }
 
 quint64 lanciaBlocchi(SorgenteXoshiro::Stato& stato, quint64 blocchi, IstogrammaSomme& conteggi) {
-    static const bool avx2 = avx2Disponibile();
-    return avx2 ? lanciaBlocchiAvx2(stato, blocchi, conteggi)
+    static const bool kAvx2 = avx2Disponibile();
+    return kAvx2 ? lanciaBlocchiAvx2(stato, blocchi, conteggi)
                 : lanciaBlocchiBase(stato, blocchi, conteggi);
 }
 

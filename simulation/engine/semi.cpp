@@ -38,14 +38,14 @@ Seme mescolaSeme(float secondiDallaMezzanotte, const StatoXoshiro& entropia, qui
 }
 
 const StatoXoshiro& entropiaDiAvvio() {
-    static const StatoXoshiro entropia = [] {
+    static const StatoXoshiro kEntropia = [] {
         StatoXoshiro e;
         for (quint64& parola : e) {
             parola = QRandomGenerator::system()->generate64();
         }
         return e;
     }();
-    return entropia;
+    return kEntropia;
 }
 
 SeminatoreDiSistema::SeminatoreDiSistema(std::unique_ptr<Orologio> orologio)

@@ -15,7 +15,7 @@ QLocale senzaRaggruppamento(const QLocale& locale) {
     return l;
 }
 
-constexpr int cifreSignificative = 15;
+constexpr int kCifreSignificative = 15;
 
 }  // namespace
 
@@ -29,9 +29,9 @@ QString testoGenerale(double valore, const QLocale& locale) {
         return l.toString(static_cast<qlonglong>(valore));
     }
     // The decimal exponent after rounding: 9.9999999999999995 rounds up to 10.
-    const QString scientifica = QString::number(valore, 'e', cifreSignificative - 1);
+    const QString scientifica = QString::number(valore, 'e', kCifreSignificative - 1);
     const int esponente = scientifica.sliced(scientifica.indexOf(u'e') + 1).toInt();
-    const int decimali = std::max(0, cifreSignificative - 1 - esponente);
+    const int decimali = std::max(0, kCifreSignificative - 1 - esponente);
     QString testo = l.toString(valore, 'f', decimali);
 
     const QString separatore = l.decimalPoint();

@@ -23,13 +23,13 @@ class TestLetturaLanci : public QObject {
 
 namespace {
 
-const QLocale italiano(QLocale::Italian, QLocale::Italy);
-const QLocale inglese(QLocale::English, QLocale::UnitedStates);
-const QLocale francese(QLocale::French, QLocale::France);
-const QLocale svizzero(QLocale::German, QLocale::Switzerland);
-const QLocale spagnolo(QLocale::Spanish, QLocale::Spain);
-const QLocale hindi(QLocale::Hindi, QLocale::India);
-const QLocale arabo(QLocale::Arabic, QLocale::Egypt);
+const QLocale kItaliano(QLocale::Italian, QLocale::Italy);
+const QLocale kInglese(QLocale::English, QLocale::UnitedStates);
+const QLocale kFrancese(QLocale::French, QLocale::France);
+const QLocale kSvizzero(QLocale::German, QLocale::Switzerland);
+const QLocale kSpagnolo(QLocale::Spanish, QLocale::Spain);
+const QLocale kHindi(QLocale::Hindi, QLocale::India);
+const QLocale kArabo(QLocale::Arabic, QLocale::Egypt);
 
 }  // namespace
 
@@ -38,40 +38,40 @@ void TestLetturaLanci::accettati_data() {
     QTest::addColumn<QString>("testo");
     QTest::addColumn<quint64>("lanci");
 
-    QTest::newRow("one") << italiano << "1" << quint64(1);
-    QTest::newRow("last traced") << italiano << "84" << quint64(84);
-    QTest::newRow("blanks around") << italiano << " \t85\n " << quint64(85);
-    QTest::newRow("no-break space around") << italiano
+    QTest::newRow("one") << kItaliano << "1" << quint64(1);
+    QTest::newRow("last traced") << kItaliano << "84" << quint64(84);
+    QTest::newRow("blanks around") << kItaliano << " \t85\n " << quint64(85);
+    QTest::newRow("no-break space around") << kItaliano
                                            << QStringLiteral(
                                                   "\u00A0"
                                                   "12"
                                                   "\u00A0")
                                            << quint64(12);
-    QTest::newRow("a thousand, grouped") << italiano << "1.000" << quint64(1000);
-    QTest::newRow("grouped million") << italiano << "10.000.000" << quint64(10000000);
-    QTest::newRow("leading zeros") << italiano << "007" << quint64(7);
-    QTest::newRow("plus sign") << italiano << "+5" << quint64(5);
-    QTest::newRow("zero decimals") << italiano << "10,00" << quint64(10);
-    QTest::newRow("2^53") << italiano << "9007199254740992" << quint64(9007199254740992);
-    QTest::newRow("2^53 grouped") << italiano << "9.007.199.254.740.992"
+    QTest::newRow("a thousand, grouped") << kItaliano << "1.000" << quint64(1000);
+    QTest::newRow("grouped million") << kItaliano << "10.000.000" << quint64(10000000);
+    QTest::newRow("leading zeros") << kItaliano << "007" << quint64(7);
+    QTest::newRow("plus sign") << kItaliano << "+5" << quint64(5);
+    QTest::newRow("zero decimals") << kItaliano << "10,00" << quint64(10);
+    QTest::newRow("2^53") << kItaliano << "9007199254740992" << quint64(9007199254740992);
+    QTest::newRow("2^53 grouped") << kItaliano << "9.007.199.254.740.992"
                                   << quint64(9007199254740992);
     QTest::newRow("leading zeros before 2^53")
-        << italiano << "0009007199254740992" << quint64(9007199254740992);
-    QTest::newRow("en grouping") << inglese << "1,000,000" << quint64(1000000);
-    QTest::newRow("en point zero") << inglese << "1.000" << quint64(1);
+        << kItaliano << "0009007199254740992" << quint64(9007199254740992);
+    QTest::newRow("en grouping") << kInglese << "1,000,000" << quint64(1000000);
+    QTest::newRow("en point zero") << kInglese << "1.000" << quint64(1);
     QTest::newRow("fr narrow no-break space")
-        << francese << QStringLiteral("1\u202F000") << quint64(1000);
-    QTest::newRow("fr plain space") << francese << "1 000 000" << quint64(1000000);
-    QTest::newRow("ch right quote") << svizzero << QStringLiteral("1\u2019000") << quint64(1000);
-    QTest::newRow("ch apostrophe") << svizzero << "1'000" << quint64(1000);
-    QTest::newRow("es four digits grouped") << spagnolo << "1.234" << quint64(1234);
-    QTest::newRow("es four digits plain") << spagnolo << "1234" << quint64(1234);
-    QTest::newRow("hi lakh") << hindi << "1,00,000" << quint64(100000);
+        << kFrancese << QStringLiteral("1\u202F000") << quint64(1000);
+    QTest::newRow("fr plain space") << kFrancese << "1 000 000" << quint64(1000000);
+    QTest::newRow("ch right quote") << kSvizzero << QStringLiteral("1\u2019000") << quint64(1000);
+    QTest::newRow("ch apostrophe") << kSvizzero << "1'000" << quint64(1000);
+    QTest::newRow("es four digits grouped") << kSpagnolo << "1.234" << quint64(1234);
+    QTest::newRow("es four digits plain") << kSpagnolo << "1234" << quint64(1234);
+    QTest::newRow("hi lakh") << kHindi << "1,00,000" << quint64(100000);
     QTest::newRow("ar native digits")
-        << arabo << QStringLiteral("\u0661\u0662\u0663") << quint64(123);
+        << kArabo << QStringLiteral("\u0661\u0662\u0663") << quint64(123);
     QTest::newRow("ar native grouping")
-        << arabo << QStringLiteral("\u0661\u066C\u0660\u0660\u0660") << quint64(1000);
-    QTest::newRow("ar ascii digits") << arabo << "42" << quint64(42);
+        << kArabo << QStringLiteral("\u0661\u066C\u0660\u0660\u0660") << quint64(1000);
+    QTest::newRow("ar ascii digits") << kArabo << "42" << quint64(42);
 }
 
 void TestLetturaLanci::accettati() {
@@ -90,67 +90,67 @@ void TestLetturaLanci::rifiutati_data() {
     QTest::addColumn<MotivoRifiuto>("motivo");
 
     const auto nonNumero = MotivoRifiuto::NonUnNumero;
-    QTest::newRow("empty") << italiano << "" << MotivoRifiuto::Vuoto;
-    QTest::newRow("blanks only") << italiano << " \t " << MotivoRifiuto::Vuoto;
+    QTest::newRow("empty") << kItaliano << "" << MotivoRifiuto::Vuoto;
+    QTest::newRow("blanks only") << kItaliano << " \t " << MotivoRifiuto::Vuoto;
     QTest::newRow("no-break space only")
-        << italiano << QStringLiteral("\u00A0") << MotivoRifiuto::Vuoto;
-    QTest::newRow("sign only, blanks around") << italiano << " + " << nonNumero;
-    QTest::newRow("word") << italiano << "dieci" << nonNumero;
-    QTest::newRow("digits then letters") << italiano << "12abc" << nonNumero;
-    QTest::newRow("blank inside") << italiano << "1 000" << nonNumero;
-    QTest::newRow("exponent") << italiano << "1e3" << nonNumero;
-    QTest::newRow("exponent, locale's sign") << italiano << "1E3" << nonNumero;
-    QTest::newRow("hex") << italiano << "0x10" << nonNumero;
-    QTest::newRow("inf") << italiano << "inf" << nonNumero;
-    QTest::newRow("infinity sign") << italiano << QStringLiteral("\u221E") << nonNumero;
-    QTest::newRow("nan") << italiano << "nan" << nonNumero;
-    QTest::newRow("sign alone") << italiano << "-" << nonNumero;
-    QTest::newRow("two signs") << italiano << "+-5" << nonNumero;
-    QTest::newRow("blank after sign") << italiano << "- 5" << nonNumero;
-    QTest::newRow("point meant as decimal") << italiano << "10.5" << nonNumero;
-    QTest::newRow("group of two") << italiano << "1.00" << nonNumero;
-    QTest::newRow("groups of one") << italiano << "1.0.0" << nonNumero;
-    QTest::newRow("two separators") << italiano << "1..000" << nonNumero;
-    QTest::newRow("separator first") << italiano << ".000" << nonNumero;
-    QTest::newRow("separator last") << italiano << "1." << nonNumero;
-    QTest::newRow("comma alone at end") << italiano << "10," << nonNumero;
-    QTest::newRow("grouping in decimals") << italiano << "1,000.000" << nonNumero;
-    QTest::newRow("two decimal separators") << italiano << "1,0,0" << nonNumero;
-    QTest::newRow("foreign digits") << italiano << QStringLiteral("\u0661\u0662") << nonNumero;
-    QTest::newRow("fullwidth digits") << italiano << QStringLiteral("\uFF11\uFF12") << nonNumero;
-    QTest::newRow("hi three-digit groups") << hindi << "100,000" << nonNumero;
+        << kItaliano << QStringLiteral("\u00A0") << MotivoRifiuto::Vuoto;
+    QTest::newRow("sign only, blanks around") << kItaliano << " + " << nonNumero;
+    QTest::newRow("word") << kItaliano << "dieci" << nonNumero;
+    QTest::newRow("digits then letters") << kItaliano << "12abc" << nonNumero;
+    QTest::newRow("blank inside") << kItaliano << "1 000" << nonNumero;
+    QTest::newRow("exponent") << kItaliano << "1e3" << nonNumero;
+    QTest::newRow("exponent, locale's sign") << kItaliano << "1E3" << nonNumero;
+    QTest::newRow("hex") << kItaliano << "0x10" << nonNumero;
+    QTest::newRow("inf") << kItaliano << "inf" << nonNumero;
+    QTest::newRow("infinity sign") << kItaliano << QStringLiteral("\u221E") << nonNumero;
+    QTest::newRow("nan") << kItaliano << "nan" << nonNumero;
+    QTest::newRow("sign alone") << kItaliano << "-" << nonNumero;
+    QTest::newRow("two signs") << kItaliano << "+-5" << nonNumero;
+    QTest::newRow("blank after sign") << kItaliano << "- 5" << nonNumero;
+    QTest::newRow("point meant as decimal") << kItaliano << "10.5" << nonNumero;
+    QTest::newRow("group of two") << kItaliano << "1.00" << nonNumero;
+    QTest::newRow("groups of one") << kItaliano << "1.0.0" << nonNumero;
+    QTest::newRow("two separators") << kItaliano << "1..000" << nonNumero;
+    QTest::newRow("separator first") << kItaliano << ".000" << nonNumero;
+    QTest::newRow("separator last") << kItaliano << "1." << nonNumero;
+    QTest::newRow("comma alone at end") << kItaliano << "10," << nonNumero;
+    QTest::newRow("grouping in decimals") << kItaliano << "1,000.000" << nonNumero;
+    QTest::newRow("two decimal separators") << kItaliano << "1,0,0" << nonNumero;
+    QTest::newRow("foreign digits") << kItaliano << QStringLiteral("\u0661\u0662") << nonNumero;
+    QTest::newRow("fullwidth digits") << kItaliano << QStringLiteral("\uFF11\uFF12") << nonNumero;
+    QTest::newRow("hi three-digit groups") << kHindi << "100,000" << nonNumero;
     QTest::newRow("separator in a locale that rejects it") << [] {
-        QLocale l = italiano;
+        QLocale l = kItaliano;
         l.setNumberOptions(QLocale::RejectGroupSeparator);
         return l;
     }() << "1.000" << nonNumero;
 
-    QTest::newRow("fraction") << italiano << "10,5" << MotivoRifiuto::NonIntero;
-    QTest::newRow("fraction just under 85") << italiano << "84,5" << MotivoRifiuto::NonIntero;
-    QTest::newRow("fraction without whole part") << italiano << ",5" << MotivoRifiuto::NonIntero;
+    QTest::newRow("fraction") << kItaliano << "10,5" << MotivoRifiuto::NonIntero;
+    QTest::newRow("fraction just under 85") << kItaliano << "84,5" << MotivoRifiuto::NonIntero;
+    QTest::newRow("fraction without whole part") << kItaliano << ",5" << MotivoRifiuto::NonIntero;
     QTest::newRow("tiny fraction")
-        << italiano << "12345,0000000000000001" << MotivoRifiuto::NonIntero;
-    QTest::newRow("negative fraction") << italiano << "-0,5" << MotivoRifiuto::NonIntero;
-    QTest::newRow("en fraction") << inglese << "10.5" << MotivoRifiuto::NonIntero;
+        << kItaliano << "12345,0000000000000001" << MotivoRifiuto::NonIntero;
+    QTest::newRow("negative fraction") << kItaliano << "-0,5" << MotivoRifiuto::NonIntero;
+    QTest::newRow("en fraction") << kInglese << "10.5" << MotivoRifiuto::NonIntero;
 
-    QTest::newRow("zero") << italiano << "0" << MotivoRifiuto::MinoreDiUno;
-    QTest::newRow("zeros") << italiano << "000,000" << MotivoRifiuto::MinoreDiUno;
-    QTest::newRow("minus zero") << italiano << "-0" << MotivoRifiuto::MinoreDiUno;
-    QTest::newRow("negative") << italiano << "-5" << MotivoRifiuto::MinoreDiUno;
+    QTest::newRow("zero") << kItaliano << "0" << MotivoRifiuto::MinoreDiUno;
+    QTest::newRow("zeros") << kItaliano << "000,000" << MotivoRifiuto::MinoreDiUno;
+    QTest::newRow("minus zero") << kItaliano << "-0" << MotivoRifiuto::MinoreDiUno;
+    QTest::newRow("negative") << kItaliano << "-5" << MotivoRifiuto::MinoreDiUno;
     QTest::newRow("negative, minus sign")
-        << italiano << QStringLiteral("\u22125") << MotivoRifiuto::MinoreDiUno;
-    QTest::newRow("ar negative") << arabo << QStringLiteral("\u061C-\u0665")
+        << kItaliano << QStringLiteral("\u22125") << MotivoRifiuto::MinoreDiUno;
+    QTest::newRow("ar negative") << kArabo << QStringLiteral("\u061C-\u0665")
                                  << MotivoRifiuto::MinoreDiUno;
     QTest::newRow("large negative")
-        << italiano << "-99999999999999999999" << MotivoRifiuto::MinoreDiUno;
+        << kItaliano << "-99999999999999999999" << MotivoRifiuto::MinoreDiUno;
 
-    QTest::newRow("2^53 + 1") << italiano << "9007199254740993" << MotivoRifiuto::TroppoGrande;
-    QTest::newRow("17 digits") << italiano << "10000000000000000" << MotivoRifiuto::TroppoGrande;
+    QTest::newRow("2^53 + 1") << kItaliano << "9007199254740993" << MotivoRifiuto::TroppoGrande;
+    QTest::newRow("17 digits") << kItaliano << "10000000000000000" << MotivoRifiuto::TroppoGrande;
     QTest::newRow("beyond 64 bits")
-        << italiano << "18446744073709551617" << MotivoRifiuto::TroppoGrande;
+        << kItaliano << "18446744073709551617" << MotivoRifiuto::TroppoGrande;
     QTest::newRow("grouped, beyond a double")
-        << italiano << "1" + QString(".000").repeated(110) << MotivoRifiuto::TroppoGrande;
-    QTest::newRow("400 digits") << italiano << QString(400, u'9') << MotivoRifiuto::TroppoGrande;
+        << kItaliano << "1" + QString(".000").repeated(110) << MotivoRifiuto::TroppoGrande;
+    QTest::newRow("400 digits") << kItaliano << QString(400, u'9') << MotivoRifiuto::TroppoGrande;
 }
 
 void TestLetturaLanci::rifiutati() {
@@ -166,9 +166,9 @@ void TestLetturaLanci::rifiutati() {
 void TestLetturaLanci::localePredefinito() {
     // Without a locale the reading follows the program's default, not the system's.
     const QLocale prima;
-    QLocale::setDefault(inglese);
+    QLocale::setDefault(kInglese);
     const LetturaLanci inInglese = leggiNumeroLanci(QStringLiteral("1.000"));
-    QLocale::setDefault(italiano);
+    QLocale::setDefault(kItaliano);
     const LetturaLanci inItaliano = leggiNumeroLanci(QStringLiteral("1.000"));
     const LetturaLanci frazione = leggiNumeroLanci(QStringLiteral("10,5"));
     QLocale::setDefault(prima);

@@ -13,8 +13,8 @@ Q_DECLARE_METATYPE(IstogrammaSomme)
 
 namespace {
 
-const QLocale italiano(QLocale::Italian, QLocale::Italy);
-const QLocale inglese(QLocale::English, QLocale::UnitedStates);
+const QLocale kItaliano(QLocale::Italian, QLocale::Italy);
+const QLocale kInglese(QLocale::English, QLocale::UnitedStates);
 
 IstogrammaSomme conteggi(std::initializer_list<std::pair<int, quint64>> perSomma) {
     IstogrammaSomme c{};
@@ -104,10 +104,10 @@ void TestStatistiche::mediaESqm() {
     QFETCH(QString, mediaCompleta);
     QFETCH(QString, sqmCompleta);
 
-    QCOMPARE(testoMedia(c, kCifreMediaESqm, italiano), media);
-    QCOMPARE(testoSqm(c, kCifreMediaESqm, italiano), sqm);
-    QCOMPARE(testoMedia(c, kCifreComplete, italiano), mediaCompleta);
-    QCOMPARE(testoSqm(c, kCifreComplete, italiano), sqmCompleta);
+    QCOMPARE(testoMedia(c, kCifreMediaESqm, kItaliano), media);
+    QCOMPARE(testoSqm(c, kCifreMediaESqm, kItaliano), sqm);
+    QCOMPARE(testoMedia(c, kCifreComplete, kItaliano), mediaCompleta);
+    QCOMPARE(testoSqm(c, kCifreComplete, kItaliano), sqmCompleta);
 }
 
 void TestStatistiche::valoriDouble() {
@@ -146,20 +146,20 @@ void TestStatistiche::frequenzaRelativa() {
     QFETCH(quint64, c);
     QFETCH(quint64, n);
     QFETCH(QString, testo);
-    QCOMPARE(testoFrequenzaRelativaEsatta(c, n, italiano), testo);
+    QCOMPARE(testoFrequenzaRelativaEsatta(c, n, kItaliano), testo);
 }
 
 void TestStatistiche::nelLocale() {
     const IstogrammaSomme esempio = conteggi({{5, 1}, {7, 2}, {9, 1}});
-    QCOMPARE(testoSqm(esempio, kCifreMediaESqm, inglese), "1.4142136");
-    QCOMPARE(testoFrequenzaRelativaEsatta(1, 6, inglese), "0.16667");
-    QCOMPARE(testoConteggio(1234567, italiano), "1234567");
+    QCOMPARE(testoSqm(esempio, kCifreMediaESqm, kInglese), "1.4142136");
+    QCOMPARE(testoFrequenzaRelativaEsatta(1, 6, kInglese), "0.16667");
+    QCOMPARE(testoConteggio(1234567, kItaliano), "1234567");
     const QLocale arabo(QLocale::Arabic, QLocale::Egypt);
     QCOMPARE(testoConteggio(120, arabo), arabo.toString(120));
     QCOMPARE(testoFrequenzaRelativaEsatta(1, 4, arabo), arabo.toString(0.25, 'f', 5));
     // Without a locale: the program's default.
     const QLocale prima;
-    QLocale::setDefault(inglese);
+    QLocale::setDefault(kInglese);
     const QString predefinito = testoSqm(esempio);
     QLocale::setDefault(prima);
     QCOMPARE(predefinito, "1.4142136");

@@ -16,7 +16,7 @@ Q_DECLARE_METATYPE(MotivoRifiuto)
 
 namespace {
 
-const QLocale italiano(QLocale::Italian, QLocale::Italy);
+const QLocale kItaliano(QLocale::Italian, QLocale::Italy);
 
 struct Lancio {
     int k, primo, secondo;
@@ -46,7 +46,7 @@ Corsa esegui(StatoSimulazione& stato, const QString& testoN, int fermaAllaChiama
             corsa.avanzamenti.append({fatti, totale});
             return corsa.avanzamenti.size() != fermaAllaChiamata;
         },
-        italiano);
+        kItaliano);
     return corsa;
 }
 
@@ -145,8 +145,8 @@ void TestStatoSimulazione::esempioSvolto() {
     QCOMPARE(banco.stato->frequenzaRelativa(), 0.0);  // the row of the sum 12
     QCOMPARE(banco.stato->media(), 7.0);
     QCOMPARE(banco.stato->sqm(), std::sqrt(2.0));
-    QCOMPARE(banco.stato->testoMediaCompleto(italiano), "7");
-    QCOMPARE(banco.stato->testoSqmCompleto(italiano), "1,4142135623731");
+    QCOMPARE(banco.stato->testoMediaCompleto(kItaliano), "7");
+    QCOMPARE(banco.stato->testoSqmCompleto(kItaliano), "1,4142135623731");
 }
 
 void TestStatoSimulazione::tracciaSoloSottoOttantacinque_data() {
@@ -246,7 +246,7 @@ void TestStatoSimulazione::corseIndipendenti() {
     const Corsa attesa = esegui(*nuovo.stato, seconda);
 
     QCOMPARE(corsa.testi, attesa.testi);
-    const quint64 n = leggiNumeroLanci(seconda, italiano).lanci;
+    const quint64 n = leggiNumeroLanci(seconda, kItaliano).lanci;
     QCOMPARE(banco.stato->frequenze().totale(), double(n));
     QVERIFY(std::fabs(totaleFrequenzeRelative(banco.stato->frequenze(), n) - 1.0) < 1e-12);
 }
@@ -291,16 +291,16 @@ void TestStatoSimulazione::rifiutiPrimaDiContare() {
 }
 
 void TestStatoSimulazione::avanzamentoEInterruzione_data() {
-    constexpr quint64 giro = StatoSimulazione::kLanciPerAvanzamento;
+    constexpr quint64 kGiro = StatoSimulazione::kLanciPerAvanzamento;
     QTest::addColumn<quint64>("n");
     QTest::addColumn<int>("fermaAllaChiamata");
     QTest::addColumn<QList<quint64>>("fattiAttesi");
 
-    QTest::newRow("one batch: never told") << giro << 0 << QList<quint64>{};
-    QTest::newRow("one more: told once") << giro + 1 << 0 << QList<quint64>{giro};
-    QTest::newRow("three batches") << 3 * giro - 5 << 0 << QList<quint64>{giro, 2 * giro};
-    QTest::newRow("stopped at first") << 3 * giro << 1 << QList<quint64>{giro};
-    QTest::newRow("stopped at last") << 3 * giro << 2 << QList<quint64>{giro, 2 * giro};
+    QTest::newRow("one batch: never told") << kGiro << 0 << QList<quint64>{};
+    QTest::newRow("one more: told once") << kGiro + 1 << 0 << QList<quint64>{kGiro};
+    QTest::newRow("three batches") << 3 * kGiro - 5 << 0 << QList<quint64>{kGiro, 2 * kGiro};
+    QTest::newRow("stopped at first") << 3 * kGiro << 1 << QList<quint64>{kGiro};
+    QTest::newRow("stopped at last") << 3 * kGiro << 2 << QList<quint64>{kGiro, 2 * kGiro};
 }
 
 void TestStatoSimulazione::avanzamentoEInterruzione() {
@@ -441,7 +441,7 @@ void TestStatoSimulazione::produzioneConSemeFisso() {
     // The same seed gives the same texts on any number of threads, and the counts of the run
     // object with that seed.
     QFETCH(QString, testoN);
-    const quint64 n = leggiNumeroLanci(testoN, italiano).lanci;
+    const quint64 n = leggiNumeroLanci(testoN, kItaliano).lanci;
     auto uno = produzione(1);
     auto tutti = produzione();
     const Corsa corsaUno = esegui(*uno, testoN);
@@ -504,7 +504,7 @@ void TestStatoSimulazione::esecuzioneComeLaSincrona() {
     Banco asincrona = bancoCon(cicloIrregolare());
     std::atomic<bool> finita{false};
     StatoSimulazione::Avvio avvio = asincrona.stato->avviaEsecuzione(
-        testoN, [&] { finita = true; }, italiano);
+        testoN, [&] { finita = true; }, kItaliano);
     QVERIFY(!avvio.rifiuto);
     QVERIFY(avvio.esecuzione->attendi(std::chrono::minutes(1)));
     QTRY_VERIFY(finita);
@@ -517,7 +517,7 @@ void TestStatoSimulazione::esecuzioneComeLaSincrona() {
         [&](PostoTesto posto, const QString& testo) {
             corsa.testi.append({posto, testo});
         },
-        italiano);
+        kItaliano);
     QCOMPARE(corsa.esito, attesa.esito);
     QCOMPARE(corsa.lanci, attesa.lanci);
     QCOMPARE(corsa.testi, attesa.testi);
@@ -530,13 +530,13 @@ void TestStatoSimulazione::esecuzioneRifiutataOAnnullata() {
     const IstogrammaSomme prima = banco.stato->conteggi();
 
     StatoSimulazione::Avvio rifiutata =
-        banco.stato->avviaEsecuzione(QStringLiteral("-3"), {}, italiano);
+        banco.stato->avviaEsecuzione(QStringLiteral("-3"), {}, kItaliano);
     QCOMPARE(rifiutata.rifiuto, MotivoRifiuto::MinoreDiUno);
     QVERIFY(!rifiutata.esecuzione);
     QCOMPARE(banco.stato->conteggi(), prima);
 
     StatoSimulazione::Avvio lunga =
-        banco.stato->avviaEsecuzione(QStringLiteral("9.000.000.000.000"), {}, italiano);
+        banco.stato->avviaEsecuzione(QStringLiteral("9.000.000.000.000"), {}, kItaliano);
     QVERIFY(lunga.esecuzione);
     lunga.esecuzione->annulla();
     QVERIFY(lunga.esecuzione->attendi(std::chrono::seconds(10)));
