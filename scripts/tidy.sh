@@ -13,11 +13,10 @@ jobs=$(nproc)
 cmake -S . -B "$dir" -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
 cmake --build "$dir" -j"$jobs" >/dev/null
 
-# Not checked: the icon tool under packaging/, a build helper rather than program code, and
-# the file that exists to fail to compile.
+# Not checked: the file that exists to fail to compile.
 mapfile -t files < <(python3 -c '
 import json, os, sys
-skipped = ("packaging/", "tests/layering/control_name.cpp")
+skipped = ("tests/layering/control_name.cpp",)
 root = os.getcwd() + "/"
 build = os.path.realpath(sys.argv[1]) + "/"
 for entry in json.load(open(sys.argv[1] + "/compile_commands.json")):

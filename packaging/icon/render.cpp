@@ -13,13 +13,13 @@
 
 namespace {
 
-constexpr double canvas = 256;
-constexpr double dieSize = 120;
-constexpr double cornerRadius = 22;
-constexpr double outlineWidth = 8;
-constexpr double pipStep = 32;
-constexpr double pipRadius = 14;
-constexpr const char* outline = "#1a1a1a";
+constexpr double kCanvas = 256;
+constexpr double kDieSize = 120;
+constexpr double kCornerRadius = 22;
+constexpr double kOutlineWidth = 8;
+constexpr double kPipStep = 32;
+constexpr double kPipRadius = 14;
+constexpr const char* kOutline = "#1a1a1a";
 
 struct Die {
     double x, y, angle;
@@ -29,31 +29,31 @@ struct Die {
 };
 
 // A yellow 3 and a red 4: the sum 7, the likeliest of the throw.
-constexpr std::array dice{
+constexpr std::array kDice{
     Die{78, 82, -12, "#f7c21b", "#1a1a1a", "..x.x.x.."},
     Die{178, 173, 10, "#d62839", "#ffffff", "x.x...x.x"},
 };
 
 QPointF pipCentre(int cell) {
-    return {(cell % 3 - 1) * pipStep, (cell / 3 - 1) * pipStep};
+    return {(cell % 3 - 1) * kPipStep, (cell / 3 - 1) * kPipStep};
 }
 
 QString svg() {
     QString text;
     QTextStream out(&text);
-    out << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << canvas << "\" height=\""
-        << canvas << "\" viewBox=\"0 0 " << canvas << ' ' << canvas << "\">\n";
-    for (const Die& d : dice) {
+    out << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << kCanvas << "\" height=\""
+        << kCanvas << "\" viewBox=\"0 0 " << kCanvas << ' ' << kCanvas << "\">\n";
+    for (const Die& d : kDice) {
         out << "  <g transform=\"translate(" << d.x << ' ' << d.y << ") rotate(" << d.angle
             << ")\">\n";
-        out << "    <rect x=\"" << -dieSize / 2 << "\" y=\"" << -dieSize / 2 << "\" width=\""
-            << dieSize << "\" height=\"" << dieSize << "\" rx=\"" << cornerRadius << "\" fill=\""
-            << d.body << "\" stroke=\"" << outline << "\" stroke-width=\"" << outlineWidth
+        out << "    <rect x=\"" << -kDieSize / 2 << "\" y=\"" << -kDieSize / 2 << "\" width=\""
+            << kDieSize << "\" height=\"" << kDieSize << "\" rx=\"" << kCornerRadius << "\" fill=\""
+            << d.body << "\" stroke=\"" << kOutline << "\" stroke-width=\"" << kOutlineWidth
             << "\"/>\n";
         for (int cell = 0; cell < 9; ++cell) {
             if (d.pips[cell] == 'x') {
                 out << "    <circle cx=\"" << pipCentre(cell).x() << "\" cy=\""
-                    << pipCentre(cell).y() << "\" r=\"" << pipRadius << "\" fill=\"" << d.pip
+                    << pipCentre(cell).y() << "\" r=\"" << kPipRadius << "\" fill=\"" << d.pip
                     << "\"/>\n";
             }
         }
@@ -68,20 +68,20 @@ QImage png(int size) {
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    p.scale(size / canvas, size / canvas);
-    for (const Die& d : dice) {
+    p.scale(size / kCanvas, size / kCanvas);
+    for (const Die& d : kDice) {
         p.save();
         p.translate(d.x, d.y);
         p.rotate(d.angle);
-        p.setPen(QPen(QColor(outline), outlineWidth));
+        p.setPen(QPen(QColor(kOutline), kOutlineWidth));
         p.setBrush(QColor(d.body));
-        p.drawRoundedRect(QRectF(-dieSize / 2, -dieSize / 2, dieSize, dieSize), cornerRadius,
-                          cornerRadius);
+        p.drawRoundedRect(QRectF(-kDieSize / 2, -kDieSize / 2, kDieSize, kDieSize), kCornerRadius,
+                          kCornerRadius);
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(d.pip));
         for (int cell = 0; cell < 9; ++cell) {
             if (d.pips[cell] == 'x') {
-                p.drawEllipse(pipCentre(cell), pipRadius, pipRadius);
+                p.drawEllipse(pipCentre(cell), kPipRadius, kPipRadius);
             }
         }
         p.restore();
