@@ -37,8 +37,11 @@ constexpr std::array kControls{
 };
 // The label cannot take the focus, so the button holds it from the start.
 constexpr std::array kFocusOrder{"Label1", "Command1"};
+constexpr std::array kDescrizione{"Label1"};
 constexpr ScreenDesign kDesign{
-    {"Casi possibili", {253, 255, 255}, true, 11880, 8520}, kControls, kFocusOrder};
+    {"Casi possibili", {253, 255, 255}, true, 11880, 8520, false, kDescrizione},
+    kControls,
+    kFocusOrder};
 
 void torna() {
     host::ScreenHost::unload(host::ScreenId::Form2);

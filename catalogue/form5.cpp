@@ -65,8 +65,11 @@ constexpr std::array kControls = controls();
 constexpr std::array kFocusOrder{"C2", "C4",  "C7",  "C12", "C9", "C6",
                                  "C3", "C10", "C11", "C8",  "C5", "Ctorna"};
 
+constexpr std::array kDescription{"Label1(0)", "Label1(1)"};
 constexpr ScreenDesign kDesign{
-    {"Casi favorevoli", {192, 255, 255}, true, 11175, 7245}, kControls, kFocusOrder};
+    {"Casi favorevoli", {192, 255, 255}, true, 11175, 7245, false, kDescription},
+    kControls,
+    kFocusOrder};
 
 template <int somma>
 void mostraSomma() {

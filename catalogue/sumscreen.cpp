@@ -50,6 +50,8 @@ constexpr std::array kControlli = [] {
 }();
 
 constexpr std::array kFocusOrder{"Ctorna"};
+// The heading and the two sentences that count the cases and give the probability.
+constexpr std::array kDescrizione{"Label1(0)", "Label1(1)", "Label1(2)"};
 
 // One name per colour and face, the same on every sum screen; a screen never shows a colour's
 // face twice, so the names stay unique.
@@ -60,7 +62,8 @@ constexpr std::array kProgetti = [] {
     std::array<ScreenDesign, CasiFavorevoli.size()> all{};
     for (std::size_t i = 0; i < all.size(); ++i) {
         const VoceCasiFavorevoli& voce = CasiFavorevoli[i];
-        all[i] = {{voce.titolo, kLightGreen, true, voce.posti.larghezza, voce.posti.altezza},
+        all[i] = {{voce.titolo, kLightGreen, true, voce.posti.larghezza, voce.posti.altezza, false,
+                   kDescrizione},
                   kControlli[i],
                   kFocusOrder};
     }

@@ -37,7 +37,9 @@ constexpr std::array kControls{
 
 constexpr std::array kFocusOrder{"ravemo", "esci", "nota"};
 
-constexpr ScreenDesign kDesign{{"Menu", kPink, true, 10290, 7560}, kControls, kFocusOrder};
+constexpr std::array kDescription{"Label1"};
+constexpr ScreenDesign kDesign{
+    {"Menu", kPink, true, 10290, 7560, false, kDescription}, kControls, kFocusOrder};
 
 void nota() {
     ScreenHost::show(ScreenId::Form17);

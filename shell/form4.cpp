@@ -45,7 +45,9 @@ constexpr std::array kControls{
 
 constexpr std::array kFocusOrder{"Casiposs", "Casifav", "simulazione", "torna"};
 
-constexpr ScreenDesign kDesign{{"due dadi", kWhite, true, 10890, 7395}, kControls, kFocusOrder};
+constexpr std::array kDescription{"Label1(0)", "Label1(1)"};
+constexpr ScreenDesign kDesign{
+    {"due dadi", kWhite, true, 10890, 7395, false, kDescription}, kControls, kFocusOrder};
 
 constexpr std::array<ClickHandler, 4> kClicks{{
     {"Casiposs", [] { ScreenHost::show(ScreenId::Form2); }},

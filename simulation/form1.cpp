@@ -8,11 +8,14 @@
 #include <cmath>
 
 #include "shell/host/screenhost.h"
+#include "shell/toolkit/announcer.h"
 #include "shell/toolkit/drawingsurface.h"
 #include "shell/toolkit/screenbuilder.h"
 #include "shell/toolkit/screenwindow.h"
+#include "simulation/annunci.h"
 #include "simulation/dialogoavanzamento.h"
 #include "simulation/form1design.h"
+#include "simulation/frasirisultati.h"
 
 namespace simulation {
 namespace {
@@ -70,7 +73,8 @@ void Form1::visualizzaRisultati() {
         return;
     }
     const QString testoN = controlli_.n->text();
-    if (const LetturaLanci lettura = leggiNumeroLanci(testoN); !lettura.accettata()) {
+    const LetturaLanci lettura = leggiNumeroLanci(testoN);
+    if (!lettura.accettata()) {
         rifiuta(*lettura.rifiuto);
         return;
     }
@@ -89,6 +93,7 @@ void Form1::visualizzaRisultati() {
     }
     switch (esito.tipo) {
         case EsitoSimulazione::Tipo::Completata:
+            toolkit::announce(finestra, annuncioFine(lettura.lanci, controlli_.text3->text()));
             break;
         case EsitoSimulazione::Tipo::Rifiutata:
             rifiuta(esito.motivo);
@@ -96,6 +101,7 @@ void Form1::visualizzaRisultati() {
         case EsitoSimulazione::Tipo::Interrotta:
             svuotaRisultati();
             restituisciN();
+            toolkit::announce(finestra, kAnnuncioAnnullata);
             break;
     }
 }
@@ -109,6 +115,7 @@ void Form1::scegliAncora() {
     svuotaRisultati();
     controlli_.n->clear();
     restituisciN();
+    toolkit::announce(finestra_, kAnnuncioDiNuovoN);
 }
 
 void Form1::torna() {
@@ -146,6 +153,7 @@ void Form1::scriviTesto(PostoTesto posto, const QString& testo) {
     QLineEdit* box = casella(posto);
     box->setText(testo);
     box->setCursorPosition(0);
+    descriviRiga(finestra_, posto);
 }
 
 void Form1::svuotaRisultati() {

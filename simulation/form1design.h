@@ -23,6 +23,8 @@ inline constexpr FontSpec kTitolo{Family::MsSansSerif, 13.5};
 
 inline constexpr int kRighe = 11;  // the sums 2 to 12, row i for the sum i + 2
 inline constexpr int kPrimaSomma = 2;
+// What a screen reader hears of a result box before a run has filled it.
+inline constexpr const char* kNessunRisultato = "nessun risultato";
 
 // A short text made at compile time, for the names and captions that carry a row's number.
 struct Testo {
@@ -177,7 +179,8 @@ inline constexpr std::array kFisse{
                   kSystemColour,
                   kNormale,
                   Align::Left,
-                  "La media è"},
+                  "La media è",
+                  kNessunRisultato},
     ControlDesign{"Text4",
                   Kind::TextBox,
                   "",
@@ -185,7 +188,8 @@ inline constexpr std::array kFisse{
                   kSystemColour,
                   kNormale,
                   Align::Left,
-                  "con s.q.m"},
+                  "con s.q.m",
+                  kNessunRisultato},
     ControlDesign{"Command3", Kind::FlatButton, "TORNA", {8400, 7920, 1815, 375}, kRosa, kGrande},
 };
 
@@ -215,7 +219,8 @@ constexpr std::array<ControlDesign, kFisse.size() + kPerRiga * kRighe> controlli
                       kSystemColour,
                       kPiccolo,
                       Align::Left,
-                      kDidascalie[r].c_str()};
+                      kDidascalie[r].c_str(),
+                      kNessunRisultato};
         tutti[k++] = {kNomiFrequenze[r].c_str(),
                       Kind::TextBox,
                       "",
@@ -223,7 +228,8 @@ constexpr std::array<ControlDesign, kFisse.size() + kPerRiga * kRighe> controlli
                       kSystemColour,
                       kNormale,
                       Align::Left,
-                      kNomiAccessibiliFrequenze[r].c_str()};
+                      kNomiAccessibiliFrequenze[r].c_str(),
+                      kNessunRisultato};
     }
     return tutti;
 }
@@ -251,7 +257,9 @@ constexpr std::array<const char*, 2 * kRighe + 7> ordineFuoco() {
 
 inline constexpr auto kOrdineFuoco = ordineFuoco();
 
+// The heading and the note under n.
+inline constexpr std::array kDescrizione{"Label1", "Label3"};
 inline constexpr ScreenDesign kSchermo{
-    {"Simulazione", kRosa, true, 11880, 8295}, kControlli, kOrdineFuoco};
+    {"Simulazione", kRosa, true, 11880, 8295, false, kDescrizione}, kControlli, kOrdineFuoco};
 
 }  // namespace simulation::design

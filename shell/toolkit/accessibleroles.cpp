@@ -7,6 +7,8 @@
 
 #include "shell/toolkit/pictureelement.h"
 #include "shell/toolkit/screenwindow.h"
+#include "shell/toolkit/textbox.h"
+#include "shell/toolkit/textboxaccessible.h"
 
 namespace toolkit {
 namespace {
@@ -21,6 +23,9 @@ QAccessibleInterface* roleFor(const QString& className, QObject* object) {
     }
     if (className == QLatin1String(PictureElement::staticMetaObject.className())) {
         return new QAccessibleWidget(widget, QAccessible::Graphic);
+    }
+    if (className == QLatin1String(TextBox::staticMetaObject.className())) {
+        return new TextBoxAccessible(static_cast<TextBox*>(widget));
     }
     return nullptr;
 }

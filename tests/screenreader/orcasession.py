@@ -271,6 +271,23 @@ class OrcaSession:
         except Timeout as e:
             raise Timeout(f"{e}; it said {self.spoken_since(start)!r}") from None
 
+    def hear_from(self, first, last, seconds=10, since=None):
+        """Waits until Orca says an utterance that contains `first` and, then or later, one that
+        contains `last`; returns them and those between as one text, as a pupil hears them."""
+        start = self.mark() if since is None else since
+
+        def heard():
+            said = self.spoken_since(start)
+            begin = next((i for i, u in enumerate(said) if first in u), None)
+            if begin is None:
+                return None
+            end = next((i for i in range(begin, len(said)) if last in said[i]), None)
+            return None if end is None else " ".join(said[begin:end + 1])
+        try:
+            return self._wait(heard, seconds, f"Orca to say {first!r} and then {last!r}")
+        except Timeout as e:
+            raise Timeout(f"{e}; it said {self.spoken_since(start)!r}") from None
+
     # --- the pupil's keyboard -------------------------------------------------------------
 
     def keys(self, *keys):

@@ -16,10 +16,9 @@ results = []
 # Parts that the checks below listen for but that the program does not say yet; each names what
 # it waits for. Empty when everything is in place.
 NOT_YET = {
+    "a long run's progress dialog is announced": "a progress dialog that keeps Orca out of a flood",
+    "a cancelled run is announced": "a progress dialog that keeps Orca out of a flood",
     "a pair on \"Casi possibili\" is heard as one": "the pairs as accessible objects",
-    "the end of a run is announced": "the announcement at the end of a run",
-    "a result row is heard whole, its value once": "the rows' sentences",
-    "a cancelled run is announced": "the announcement of a cancelled run",
 }
 
 
@@ -112,7 +111,7 @@ def a_run_of_a_thousand(s):
 
 
 def the_end_of_the_run(s):
-    return s.hear(re.compile(r"^Simulazione terminata: 1\.000 lanci"), since=s.run_mark,
+    return s.hear(re.compile(r"Simulazione terminata: 1\.000 lanci, media \d,\d+"), since=s.run_mark,
                   seconds=5)
 
 
@@ -120,11 +119,10 @@ def a_result_row_heard_whole(s):
     mark = s.mark()
     for _ in range(6):  # back from the button to the count of 7
         s.keys("shift+Tab")
-    s.hear("Il numero 7", since=mark)
-    row = s.hear(re.compile(r"Il numero 7 è stato ottenuto\b.*\b\d+ volte, frequenza relativa "
-                            r"0,\d{5}, probabilità teorica 0,1666667"), since=mark)
-    count = re.search(r"ottenuto\D*(\d+) volte", row)
-    assert count and row.count(count.group(1) + " volte") == 1, f"the count once in {row!r}"
+    row = s.hear_from("Il numero 7 è stato ottenuto", "probabilità teorica", since=mark)
+    # Its name, its role, its value whole and the rest of the row, each once.
+    assert re.fullmatch(r"Il numero 7 è stato ottenuto \w+\. (\d+)\. volte, frequenza relativa "
+                        r"0,\d{5}, probabilità teorica 0,1666667\.", row), row
     return row
 
 
@@ -136,7 +134,7 @@ def focus_back_to_n(s):
     s.hear("SCEGLI ANCORA IL NUMERO DI LANCI", since=mark)
     mark = s.mark()
     s.keys("Return")
-    return s.hear("Quanti lanci vuoi eseguire?", since=mark)
+    return s.hear("Scegli di nuovo il numero di lanci", since=mark)
 
 
 def a_long_run_is_announced(s):
