@@ -36,7 +36,10 @@ bool DialogoAvanzamento::operator()(quint64 fatti, quint64 totale) {
         }
         mostra();
     }
-    dialogo_->setValue(int(double(fatti) / double(totale) * kPassi));
+    if (const int passo = int(double(fatti) / double(totale) * kPassi);
+        passi_.admit(passo, tempo_.elapsed())) {
+        dialogo_->setValue(passo);
+    }
     QCoreApplication::processEvents();
     // The screen may have gone while events ran; its dialog went with it.
     return schermo_ && dialogo_ && !dialogo_->wasCanceled();

@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QtGlobal>
 
+#include "shell/toolkit/progressthrottle.h"
+
 class QProgressDialog;
 class QWidget;
 
@@ -34,6 +36,7 @@ class DialogoAvanzamento {
     QPointer<QWidget> schermo_;
     QPointer<QProgressDialog> dialogo_;
     QElapsedTimer tempo_;
+    toolkit::ProgressThrottle passi_{0, 1000};
 };
 
 }  // namespace simulation

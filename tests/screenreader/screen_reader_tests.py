@@ -16,8 +16,6 @@ results = []
 # Parts that the checks below listen for but that the program does not say yet; each names what
 # it waits for. Empty when everything is in place.
 NOT_YET = {
-    "a long run's progress dialog is announced": "a progress dialog that keeps Orca out of a flood",
-    "a cancelled run is announced": "a progress dialog that keeps Orca out of a flood",
     "a pair on \"Casi possibili\" is heard as one": "the pairs as accessible objects",
 }
 
@@ -138,7 +136,7 @@ def focus_back_to_n(s):
 
 
 def a_long_run_is_announced(s):
-    s.type("400000000")
+    s.type("4000000000")  # some seconds of throws, long enough for the dialog
     to_the_button(s)
     mark = s.mark()
     s.keys("Return")
