@@ -7,6 +7,7 @@
 
 #include "catalogue/dice/mostracoppia.h"
 #include "shell/host/screenhost.h"
+#include "shell/toolkit/picturegroup.h"
 #include "shell/toolkit/screenbuilder.h"
 #include "shell/toolkit/screenwindow.h"
 
@@ -99,7 +100,7 @@ NomiCoppia nomiDellaCella(int riga, int colonna) {
             elemento(kSchiereSecondoDado[colonna - 1], riga - 1)};
 }
 
-void mostraCella(ScreenWindow* window, int riga, int colonna) {
+PictureGroup* mostraCella(ScreenWindow* window, int riga, int colonna) {
     int left = kSinistraColonna1 + kPassoColonne * (colonna - 1);
     int top = kAltoRiga1 + kPassoRighe * (riga - 1);
     for (const FuoriReticolo& f : kFuoriReticolo) {
@@ -108,16 +109,28 @@ void mostraCella(ScreenWindow* window, int riga, int colonna) {
             top += f.dy;
         }
     }
-    mostraCoppia(window, {riga, colonna}, DieSize::Small, left, top, nomiDellaCella(riga, colonna));
+    return mostraCoppia(window, {riga, colonna}, DieSize::Small, left, top,
+                        nomiDellaCella(riga, colonna));
 }
 
 }  // namespace
 
 ScreenWindow* Form2::build() {
     ScreenWindow* window = buildScreen(kDesign);
+    // Read as a table: the yellow die's face heads each row, the cyan die's each column.
+    auto* casi = new PictureGrid(window);
+    casi->setObjectName(QStringLiteral("casi"));
+    casi->setAccessibleName(QStringLiteral("Casi possibili"));
+    QStringList gialli;
+    QStringList azzurri;
+    for (int faccia = 1; faccia <= 6; ++faccia) {
+        gialli << QStringLiteral("dado giallo %1").arg(faccia);
+        azzurri << QStringLiteral("dado azzurro %1").arg(faccia);
+    }
+    casi->setHeaders(gialli, azzurri);
     for (int riga = 1; riga <= 6; ++riga) {
         for (int colonna = 1; colonna <= 6; ++colonna) {
-            mostraCella(window, riga, colonna);
+            casi->add(mostraCella(window, riga, colonna), riga - 1, colonna - 1);
         }
     }
     connectClicks(window, kClicks);

@@ -9,6 +9,7 @@
 #include "catalogue/casifavorevoli.h"
 #include "catalogue/dice/mostracoppia.h"
 #include "shell/host/screenhost.h"
+#include "shell/toolkit/picturegroup.h"
 #include "shell/toolkit/screenbuilder.h"
 #include "shell/toolkit/screenwindow.h"
 
@@ -75,11 +76,21 @@ constexpr std::array kProgetti = [] {
 ScreenWindow* SumScreen::build() {
     const VoceCasiFavorevoli& voce = voceDellaSomma(sum_);
     ScreenWindow* window = buildScreen(kProgetti.at(std::size_t(sum_ - 2)));
+    // The pairs in reading order, row by row as they stand.
+    auto* casi = new PictureGrid(window);
+    casi->setObjectName(QStringLiteral("casi"));
+    casi->setAccessibleName(QString::fromUtf8(voce.fraseCasi).simplified());
+    int riga = 0;
+    int colonna = -1;
     for (const CoppiaMostrata& c : voce.coppie) {
         const NomiCoppia nomi{QString::fromUtf8(kNomiGialli.at(std::size_t(c.coppia.first - 1))),
                               QString::fromUtf8(kNomiAzzurri.at(std::size_t(c.coppia.second - 1)))};
-        mostraCoppia(window, c.coppia, DieSize::Large, c.giallo.left, c.giallo.top,
-                     {c.azzurro.left - c.giallo.left, c.azzurro.top - c.giallo.top}, nomi);
+        PictureGroup* coppia =
+            mostraCoppia(window, c.coppia, DieSize::Large, c.giallo.left, c.giallo.top,
+                         {c.azzurro.left - c.giallo.left, c.azzurro.top - c.giallo.top}, nomi);
+        colonna = c.riga - 1 == riga ? colonna + 1 : 0;
+        riga = c.riga - 1;
+        casi->add(coppia, riga, colonna);
     }
     const host::ScreenId schermo = voce.schermo;
     QObject::connect(control<QAbstractButton>(window, "Ctorna"), &QAbstractButton::clicked, window,

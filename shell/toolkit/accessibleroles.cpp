@@ -5,8 +5,7 @@
 
 #include <QAccessibleWidget>
 
-#include "shell/toolkit/pictureelement.h"
-#include "shell/toolkit/screenwindow.h"
+#include "shell/toolkit/accessiblegroups.h"
 #include "shell/toolkit/textbox.h"
 #include "shell/toolkit/textboxaccessible.h"
 
@@ -18,11 +17,8 @@ QAccessibleInterface* roleFor(const QString& className, QObject* object) {
     if (!widget) {
         return nullptr;
     }
-    if (className == QLatin1String(ScreenWindow::staticMetaObject.className())) {
-        return new QAccessibleWidget(widget, QAccessible::Window);
-    }
-    if (className == QLatin1String(PictureElement::staticMetaObject.className())) {
-        return new QAccessibleWidget(widget, QAccessible::Graphic);
+    if (QAccessibleInterface* grouped = groupedRoleFor(className, object)) {
+        return grouped;
     }
     if (className == QLatin1String(TextBox::staticMetaObject.className())) {
         return new TextBoxAccessible(static_cast<TextBox*>(widget));

@@ -125,7 +125,16 @@ try:
     wait_for(lambda: None if frame(app, "Simulazione") else True, "the simulation closing")
     press(dice, "Visualizza tutti i casi possibili")
     cases = wait_for(lambda: frame(app, "Casi possibili"), "the possible cases")
-    names = collections.Counter(n.name for n in nodes(cases) if n.getRoleName() == "image")
+    # A table of 36 pairs, each a cell holding its two dice, which it names.
+    table = next((n for n in nodes(cases) if n.getRoleName() == "table"), None)
+    check(table is not None, "the cases as a table")
+    cells = [n for n in nodes(table) if n.getRoleName() == "table cell"] if table else []
+    check(sorted(c.name for c in cells) == sorted(
+        f"dado giallo {i} e dado azzurro {j}, somma {i + j}" for i in range(1, 7)
+        for j in range(1, 7)), f"36 cells named by their pairs, got {[c.name for c in cells]}")
+    check(all(c.childCount == 2 and c[0].getRoleName() == "image" for c in cells),
+          "each cell holds its two pictures")
+    names = collections.Counter(n.description for c in cells for n in (c[0], c[1]))
     for face in range(1, 7):
         check(names[f"dado giallo, {face}"] == 6, f"six yellow dice showing {face}")
         check(names[f"dado azzurro, {face}"] == 6, f"six cyan dice showing {face}")

@@ -16,7 +16,6 @@ results = []
 # Parts that the checks below listen for but that the program does not say yet; each names what
 # it waits for. Empty when everything is in place.
 NOT_YET = {
-    "a pair on \"Casi possibili\" is heard as one": "the pairs as accessible objects",
 }
 
 
