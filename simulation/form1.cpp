@@ -130,7 +130,8 @@ void Form1::torna() {
 void Form1::tracciaLancio(int k, int primo, int secondo) {
     const double j = std::floor(k / 12.1);
     controlli_.picture1->setTextCursor({100 + 700 * j, 250 * (k - 12 * j) - 200});
-    controlli_.picture1->print(QStringLiteral("%1 %2").arg(primo).arg(secondo));
+    controlli_.picture1->print(QStringLiteral("%1 %2").arg(primo).arg(secondo),
+                               QStringLiteral("lancio %1: %2 e %3").arg(k).arg(primo).arg(secondo));
 }
 
 QLineEdit* Form1::casella(PostoTesto posto) const {

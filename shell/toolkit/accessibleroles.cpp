@@ -6,6 +6,8 @@
 #include <QAccessibleWidget>
 
 #include "shell/toolkit/accessiblegroups.h"
+#include "shell/toolkit/drawingsurface.h"
+#include "shell/toolkit/drawingsurfaceaccessible.h"
 #include "shell/toolkit/textbox.h"
 #include "shell/toolkit/textboxaccessible.h"
 
@@ -19,6 +21,9 @@ QAccessibleInterface* roleFor(const QString& className, QObject* object) {
     }
     if (QAccessibleInterface* grouped = groupedRoleFor(className, object)) {
         return grouped;
+    }
+    if (className == QLatin1String(DrawingSurface::staticMetaObject.className())) {
+        return new DrawingSurfaceAccessible(static_cast<DrawingSurface*>(widget));
     }
     if (className == QLatin1String(TextBox::staticMetaObject.className())) {
         return new TextBoxAccessible(static_cast<TextBox*>(widget));

@@ -8,6 +8,7 @@ through AT-SPI actions and editable text alone, as assistive technology would.
     accessibility_tree.py path/to/duedadi   (on an X display, inside dbus-run-session)"""
 import collections
 import os
+import re
 import subprocess
 import sys
 import time
@@ -110,13 +111,15 @@ try:
               f"the relative frequency box of {s}")
     box.queryEditableText().setTextContents("12")
     press(simulation, "VISUALIZZA I RISULTATI")
-    throws = named(simulation, "filler", "Risultati delle singole prove") or \
-        next((n for n in nodes(simulation) if n.name == "Risultati delle singole prove"), None)
-    check(throws is not None, "the drawing box of the throws")
-    lines = wait_for(lambda: (throws.description.splitlines() or None) if throws else [],
-                     "the throws as text")
-    check(len(lines) == 12 and all(len(l.split()) == 2 for l in lines),
-          f"twelve throws read as pairs, got {lines!r}")
+    throws = named(simulation, "text", "Risultati delle singole prove")
+    check(throws is not None, "the drawing box of the throws, as text")
+    lines = wait_for(lambda: (throws.queryText().getText(0, -1).splitlines() or None)
+                     if throws else [], "the throws as text")
+    check(throws is not None and throws.getState().contains(pyatspi.STATE_MULTI_LINE)
+          and not throws.getState().contains(pyatspi.STATE_EDITABLE), "read-only lines")
+    check(len(lines) == 12 and all(re.fullmatch(rf"lancio {k}: [1-6] e [1-6]", line)
+                                   for k, line in enumerate(lines, 1)),
+          f"twelve throws read one a line, got {lines!r}")
     counts = [int(named(simulation, "text", f"Il numero {s} è stato ottenuto").queryText()
                   .getText(0, -1)) for s in range(2, 13)]
     check(sum(counts) == 12, f"the counts read back add up to 12, got {counts}")

@@ -134,6 +134,27 @@ def focus_back_to_n(s):
     return s.hear("Scegli di nuovo il numero di lanci", since=mark)
 
 
+def the_throws_line_by_line(s):
+    s.type("5")
+    to_the_button(s)
+    s.keys("Return")
+    s.hear("Simulazione terminata: 5 lanci")
+    mark = s.mark()
+    for _ in range(12):  # back past the eleven counts to the drawing box
+        s.keys("shift+Tab")
+    s.hear("Risultati delle singole prove", since=mark)
+    first = s.hear(re.compile(r"lancio 1: [1-6] e [1-6]"), since=mark)
+    s.keys("Down")
+    second = s.hear(re.compile(r"^lancio 2: [1-6] e [1-6]"))
+    # On to "SCEGLI ANCORA IL NUMERO DI LANCI", which gives n back.
+    for _ in range(13):
+        s.keys("Tab")
+    s.hear("SCEGLI ANCORA IL NUMERO DI LANCI")
+    s.keys("Return")
+    s.hear("Scegli di nuovo il numero di lanci")
+    return [first, second]
+
+
 def a_long_run_is_announced(s):
     s.type("4000000000")  # some seconds of throws, long enough for the dialog
     to_the_button(s)
@@ -164,6 +185,7 @@ def main():
             check("the end of a run is announced", the_end_of_the_run, s)
             check("a result row is heard whole, its value once", a_result_row_heard_whole, s)
             check("the focus back to n is announced", focus_back_to_n, s)
+            check("the throws are read one a line", the_throws_line_by_line, s)
             check("a long run's progress dialog is announced", a_long_run_is_announced, s)
             check("a cancelled run is announced", the_cancelled_run, s)
     except (Timeout, AssertionError) as e:
