@@ -5,6 +5,7 @@
 
 #include <QAccessibleWidget>
 
+#include "shell/toolkit/drawingsurface.h"
 #include "shell/toolkit/pictureelement.h"
 #include "shell/toolkit/picturegroup.h"
 #include "shell/toolkit/screenwindow.h"
@@ -20,6 +21,17 @@ QObject* groupOf(const QObject* o) {
 class UngroupedChildren : public QAccessibleWidget {
   public:
     using QAccessibleWidget::QAccessibleWidget;
+
+    // A window printed on, such as the note, is described by what it shows.
+    QString text(QAccessible::Text t) const override {
+        QString own = QAccessibleWidget::text(t);
+        if (t == QAccessible::Description && own.isEmpty()) {
+            if (auto* window = qobject_cast<ScreenWindow*>(object()); window && window->surface()) {
+                return window->surface()->spokenText().simplified();
+            }
+        }
+        return own;
+    }
 
     int childCount() const override { return int(shown().size()); }
     QAccessibleInterface* child(int index) const override {

@@ -55,11 +55,17 @@ def a_button_opens_its_screen(s):
     return [title, button]
 
 
-def a_pair_is_heard_as_one(s):
+def a_screen_reads_its_text_when_it_opens(s):
+    mark = s.mark()
     s.keys("Return")
     s.wait_window("Casi possibili")
-    s.hear(re.compile(r"^Casi possibili\b"))
-    s.hear("TORNA")
+    title = s.hear(re.compile(r"^Casi possibili\b"), since=mark)
+    text = s.hear("Nel lancio di due dadi i casi possibili sono 36", since=mark)
+    s.hear("TORNA", since=mark)
+    return [title, text]
+
+
+def a_pair_is_heard_as_one(s):
     mark = s.mark()
     s.keys("Tab")
     first = s.hear("dado giallo 1 e dado azzurro 1, somma 2", since=mark, seconds=5)
@@ -178,6 +184,7 @@ def main():
         with OrcaSession(program) as s:
             check("a screen's title and a button's caption", the_start_menu, s)
             check("a button opens its screen, which is read", a_button_opens_its_screen, s)
+            check("a screen's text is read when it opens", a_screen_reads_its_text_when_it_opens, s)
             check("a pair on \"Casi possibili\" is heard as one", a_pair_is_heard_as_one, s)
             back_to_the_two_dice(s)
             check("the simulation screen opens on n", the_simulation_screen, s)

@@ -175,6 +175,18 @@ class AccessibilityTests : public QObject {
         QCOMPARE(surface->readingLine(), 0);
     }
 
+    // A window printed on is described by its lines, so that its text is read when it opens.
+    void aPrintedWindowIsDescribedByItsLines() {
+        constexpr toolkit::WindowDesign kNota{"nota", {224, 224, 224}, false, 4680, 3195, true};
+        ScreenWindow nota(kNota);
+        nota.surface()->print();
+        nota.surface()->print(QStringLiteral("Programma realizzato"));
+        nota.surface()->print(QStringLiteral("per la scuola"));
+        QCOMPARE(accessibile(&nota)->text(QAccessible::Description),
+                 QStringLiteral("Programma realizzato per la scuola"));
+        QCOMPARE(accessibile(window_.get())->text(QAccessible::Description), QString());
+    }
+
     // An announcement is a notification of the window, shown once the reader has caught up.
     void anAnnouncementIsANotificationShownAMomentLater() {
         window_->show();
