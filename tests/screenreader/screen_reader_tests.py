@@ -6,12 +6,16 @@
 Each check waits for what Orca says, up to a few seconds, and prints it; a check whose part of
 the program is not there yet is reported as skipped, with what it waits for."""
 import re
+import signal
+import subprocess
 import sys
 import time
 
 from orcasession import OrcaSession, Timeout
 
 results = []
+# The whole suite ends well within this, however the session goes; the test's own timeout is 120.
+DEADLINE_S = 100
 
 # Parts that the checks below listen for but that the program does not say yet; each names what
 # it waits for. Empty when everything is in place.
@@ -32,7 +36,7 @@ def check(name, body, session):
         return
     try:
         heard = body(session)
-    except (Timeout, AssertionError) as e:
+    except (Timeout, AssertionError, subprocess.CalledProcessError) as e:
         results.append(("FAIL", name, str(e)))
         print(f"FAIL {name}: {e}", flush=True)
         raise
@@ -177,9 +181,17 @@ def the_cancelled_run(s):
     return s.hear("Simulazione annullata", seconds=5, since=s.cancel_mark)
 
 
+def give_up(signum, frame):
+    raise Timeout(f"signal {signum}: the suite stops and closes its session")
+
+
 def main():
     program = sys.argv[1]
     started = time.monotonic()
+    # Stopped from outside or out of time, the session still ends every process it started.
+    signal.signal(signal.SIGTERM, give_up)
+    signal.signal(signal.SIGALRM, give_up)
+    signal.alarm(DEADLINE_S)
     try:
         with OrcaSession(program) as s:
             check("a screen's title and a button's caption", the_start_menu, s)
@@ -195,7 +207,7 @@ def main():
             check("the throws are read one a line", the_throws_line_by_line, s)
             check("a long run's progress dialog is announced", a_long_run_is_announced, s)
             check("a cancelled run is announced", the_cancelled_run, s)
-    except (Timeout, AssertionError) as e:
+    except (Timeout, AssertionError, subprocess.CalledProcessError) as e:
         if not any(r[0] == "FAIL" for r in results):
             results.append(("FAIL", "the session", str(e)))
             print(f"FAIL the session: {e}", flush=True)
