@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "shell/toolkit/accessibletext.h"
 #include "shell/toolkit/drawingsurface.h"
 
 namespace toolkit {
@@ -70,11 +71,7 @@ int DrawingSurfaceAccessible::cursorPosition() const {
 void DrawingSurfaceAccessible::setCursorPosition(int) {}
 
 QString DrawingSurfaceAccessible::text(int startOffset, int endOffset) const {
-    const QString all = surface()->spokenText();
-    startOffset = std::clamp(startOffset, 0, int(all.size()));
-    endOffset =
-        endOffset < 0 ? int(all.size()) : std::clamp(endOffset, startOffset, int(all.size()));
-    return all.mid(startOffset, endOffset - startOffset);
+    return textBetween(surface()->spokenText(), startOffset, endOffset);
 }
 
 QString DrawingSurfaceAccessible::textBeforeOffset(int offset,

@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <algorithm>
 
+#include "shell/toolkit/accessibletext.h"
 #include "shell/toolkit/textbox.h"
 
 namespace toolkit {
@@ -87,11 +88,7 @@ void TextBoxAccessible::setCursorPosition(int position) {
 }
 
 QString TextBoxAccessible::text(int startOffset, int endOffset) const {
-    const QString all = box()->text();
-    startOffset = std::clamp(startOffset, 0, int(all.size()));
-    endOffset =
-        endOffset < 0 ? int(all.size()) : std::clamp(endOffset, startOffset, int(all.size()));
-    return all.mid(startOffset, endOffset - startOffset);
+    return textBetween(box()->text(), startOffset, endOffset);
 }
 
 // The box has one line: nothing stands before or after it.
