@@ -137,6 +137,16 @@ try:
         for j in range(1, 7)), f"36 cells named by their pairs, got {[c.name for c in cells]}")
     check(all(c.childCount == 2 and c[0].getRoleName() == "image" for c in cells),
           "each cell holds its two pictures")
+    if table is not None:
+        grid = table.queryTable()
+        check((grid.nRows, grid.nColumns) == (6, 6), "six rows and six columns")
+        cell = grid.getAccessibleAt(2, 3)
+        check(cell is not None and cell.name == "dado giallo 3 e dado azzurro 4, somma 7",
+              "row 3, column 4 holds the pair (3, 4)")
+        check([grid.getRowDescription(r) for r in range(6)]
+              == [f"dado giallo {i}" for i in range(1, 7)], "rows headed by the yellow die")
+        check([grid.getColumnDescription(c) for c in range(6)]
+              == [f"dado azzurro {j}" for j in range(1, 7)], "columns headed by the cyan die")
     names = collections.Counter(n.description for c in cells for n in (c[0], c[1]))
     for face in range(1, 7):
         check(names[f"dado giallo, {face}"] == 6, f"six yellow dice showing {face}")
