@@ -93,9 +93,58 @@ def back_to_the_two_dice(s):
     s.wait_window("due dadi")
 
 
+def the_pairs_of_a_sum(s):
+    """From the two-dice screen to "Numero 4" through the favourable-cases menu, whose second
+    button it is; its three pairs are read in reading order, then back to the two-dice screen."""
+    mark = s.mark()
+    s.keys("Tab")
+    s.hear("Visualizza tutti i casi favorevoli", since=mark)
+    s.keys("Return")
+    s.wait_window("Casi favorevoli")
+    mark = s.mark()
+    s.keys("Tab")
+    s.hear("Casi favorevoli all'uscita del numero 4", since=mark)
+    mark = s.mark()
+    s.keys("Return")
+    s.wait_window("Numero 4")
+    s.hear("Vi sono tre casi favorevoli all'uscita del numero 4", since=mark)
+    s.hear("Torna", since=mark)
+    mark = s.mark()
+    s.keys("Tab")
+    first = s.hear("dado giallo 1 e dado azzurro 3, somma 4", since=mark, seconds=5)
+    s.keys("Right")
+    second = s.hear("dado giallo 2 e dado azzurro 2, somma 4", since=mark, seconds=5)
+    s.keys("Right")
+    third = s.hear("dado giallo 3 e dado azzurro 1, somma 4", since=mark, seconds=5)
+    return [first, second, third]
+
+
+def back_from_the_sum(s):
+    """With Tab to the sum screen's "Torna", and from the menu's last button back again."""
+    mark = s.mark()
+    s.keys("Tab")
+    try:
+        s.hear("Torna", seconds=3, since=mark)
+    except Timeout:
+        pass
+    s.keys("Return")
+    s.wait_window("Casi favorevoli")
+    mark = s.mark()
+    s.keys("shift+Tab", "shift+Tab")  # the menu's "Torna" is last, before its first button
+    s.hear("Torna", since=mark)
+    s.keys("Return")
+    s.wait_window("due dadi")
+
+
 def the_simulation_screen(s):
-    s.keys("Tab", "Tab")
-    s.hear("Simulazione di un esperimento")
+    mark = s.mark()
+    for _ in range(4):  # from wherever the two-dice screen has its focus, on to "simulazione"
+        s.keys("Tab")
+        try:
+            s.hear("Simulazione di un esperimento", seconds=2, since=mark)
+            break
+        except Timeout:
+            continue
     s.keys("Return")
     s.wait_window("Simulazione")
     return s.hear("Quanti lanci vuoi eseguire?")
@@ -199,6 +248,8 @@ def main():
             check("a screen's text is read when it opens", a_screen_reads_its_text_when_it_opens, s)
             check("a pair on \"Casi possibili\" is heard as one", a_pair_is_heard_as_one, s)
             back_to_the_two_dice(s)
+            check("the pairs of a sum are heard one by one", the_pairs_of_a_sum, s)
+            back_from_the_sum(s)
             check("the simulation screen opens on n", the_simulation_screen, s)
             s.run_mark = a_run_of_a_thousand(s)
             check("the end of a run is announced", the_end_of_the_run, s)
