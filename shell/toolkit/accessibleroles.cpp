@@ -6,6 +6,7 @@
 #include <QAccessibleWidget>
 
 #include "shell/toolkit/accessiblegroups.h"
+#include "shell/toolkit/announcer.h"
 #include "shell/toolkit/drawingsurface.h"
 #include "shell/toolkit/drawingsurfaceaccessible.h"
 #include "shell/toolkit/textbox.h"
@@ -21,6 +22,9 @@ QAccessibleInterface* roleFor(const QString& className, QObject* object) {
     }
     if (QAccessibleInterface* grouped = groupedRoleFor(className, object)) {
         return grouped;
+    }
+    if (QAccessibleInterface* announcement = announcementRoleFor(className, object)) {
+        return announcement;
     }
     if (className == QLatin1String(DrawingSurface::staticMetaObject.className())) {
         return new DrawingSurfaceAccessible(static_cast<DrawingSurface*>(widget));

@@ -7,6 +7,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "shell/toolkit/accessibleroles.h"
+
 namespace toolkit {
 
 // Nothing to see and nothing to click: only its accessible name and role count.
@@ -31,14 +33,14 @@ class AnnouncementAccessible : public QAccessibleWidget {
     }
 };
 
-QAccessibleInterface* announcementRole(const QString& className, QObject* object) {
+}  // namespace
+
+QAccessibleInterface* announcementRoleFor(const QString& className, QObject* object) {
     if (className == QLatin1String(Announcement::staticMetaObject.className())) {
         return new AnnouncementAccessible(static_cast<QWidget*>(object));
     }
     return nullptr;
 }
-
-}  // namespace
 
 QWidget* announcementOf(const QWidget* window) {
     return window ? window->findChild<Announcement*>(QString(), Qt::FindDirectChildrenOnly)
@@ -49,11 +51,7 @@ void announce(QWidget* window, const QString& text) {
     if (!window) {
         return;
     }
-    static const bool kInstalled = [] {
-        QAccessible::installFactory(announcementRole);
-        return true;
-    }();
-    (void)kInstalled;
+    installAccessibleRoles();
     QWidget* announcement = announcementOf(window);
     if (!announcement) {
         announcement = new Announcement(window);

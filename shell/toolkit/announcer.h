@@ -5,6 +5,8 @@
 
 #include <QString>
 
+class QAccessibleInterface;
+class QObject;
 class QWidget;
 
 namespace toolkit {
@@ -18,5 +20,8 @@ inline constexpr int kAnnouncementDelayMs = 1000;
 
 // The notification that `window` speaks through, or none before its first announcement.
 QWidget* announcementOf(const QWidget* window);
+
+// The notification's role, for the toolkit's accessible roles.
+QAccessibleInterface* announcementRoleFor(const QString& className, QObject* object);
 
 }  // namespace toolkit
