@@ -7,6 +7,7 @@
 
 #include "catalogue/dice/mostracoppia.h"
 #include "shell/host/screenhost.h"
+#include "shell/toolkit/picturegroup.h"
 #include "shell/toolkit/screenbuilder.h"
 #include "shell/toolkit/screenwindow.h"
 
@@ -39,8 +40,14 @@ constexpr ControlNames kName{kControls};
 
 // The label cannot take the focus, so the button holds it from the start.
 constexpr std::array kFocusOrder{kName("Label1"), kName("Command1")};
-constexpr ScreenDesign kDesign{
-    {"Casi possibili", {253, 255, 255}, true, 11880, 8520}, kControls, kFocusOrder};
+constexpr std::array kDescrizione{kName("Label1")};
+constexpr ScreenDesign kDesign{{.caption = "Casi possibili",
+                                .background = {253, 255, 255},
+                                .clientWidth = 11880,
+                                .clientHeight = 8520,
+                                .describedBy = kDescrizione},
+                               kControls,
+                               kFocusOrder};
 
 constexpr std::array kClicks{Click<Form2>{kName("Command1"), &Form2::torna}};
 
@@ -94,7 +101,7 @@ NomiCoppia nomiDellaCella(int riga, int colonna) {
             elemento(kSchiereSecondoDado[colonna - 1], riga - 1)};
 }
 
-void mostraCella(ScreenWindow* window, int riga, int colonna) {
+PictureGroup* mostraCella(ScreenWindow* window, int riga, int colonna) {
     int left = kSinistraColonna1 + kPassoColonne * (colonna - 1);
     int top = kAltoRiga1 + kPassoRighe * (riga - 1);
     for (const FuoriReticolo& f : kFuoriReticolo) {
@@ -103,16 +110,28 @@ void mostraCella(ScreenWindow* window, int riga, int colonna) {
             top += f.dy;
         }
     }
-    mostraCoppia(window, {riga, colonna}, DieSize::Small, left, top, nomiDellaCella(riga, colonna));
+    return mostraCoppia(window, {riga, colonna}, DieSize::Small, left, top,
+                        nomiDellaCella(riga, colonna));
 }
 
 }  // namespace
 
 ScreenWindow* Form2::build() {
     ScreenWindow* window = buildScreen(kDesign);
+    // Read as a table: the yellow die's face heads each row, the cyan die's each column.
+    auto* casi = new PictureGrid(window);
+    casi->setObjectName(QStringLiteral("casi"));
+    casi->setAccessibleName(QStringLiteral("Casi possibili"));
+    QStringList gialli;
+    QStringList azzurri;
+    for (int faccia = 1; faccia <= 6; ++faccia) {
+        gialli << QStringLiteral("dado giallo %1").arg(faccia);
+        azzurri << QStringLiteral("dado azzurro %1").arg(faccia);
+    }
+    casi->setHeaders(gialli, azzurri);
     for (int riga = 1; riga <= 6; ++riga) {
         for (int colonna = 1; colonna <= 6; ++colonna) {
-            mostraCella(window, riga, colonna);
+            casi->add(mostraCella(window, riga, colonna), riga - 1, colonna - 1);
         }
     }
     connectClicks<Form2>(window, kClicks, *this);

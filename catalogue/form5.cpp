@@ -77,6 +77,7 @@ constexpr ControlNames kName{kControls};
 
 constexpr std::array kFocusOrder = kName(
     std::array{"C2", "C4", "C7", "C12", "C9", "C6", "C3", "C10", "C11", "C8", "C5", "Ctorna"});
+constexpr std::array kDescription = kName(std::array{"Label1(0)", "Label1(1)"});
 
 // A sum's button shows its screen; the last cell goes back.
 template <std::size_t... I>
@@ -97,7 +98,8 @@ constexpr shell::StaticScreenDesign kForm5{
     .screen = {{.caption = "Casi favorevoli",
                 .background = {192, 255, 255},
                 .clientWidth = 11175,
-                .clientHeight = 7245},
+                .clientHeight = 7245,
+                .describedBy = kDescription},
                kControls,
                kFocusOrder},
     .clicks = kClicks,

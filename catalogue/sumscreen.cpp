@@ -8,6 +8,7 @@
 #include "catalogue/casifavorevoli.h"
 #include "catalogue/dice/mostracoppia.h"
 #include "shell/host/screenhost.h"
+#include "shell/toolkit/picturegroup.h"
 #include "shell/toolkit/screenbuilder.h"
 #include "shell/toolkit/screenwindow.h"
 
@@ -59,6 +60,8 @@ constexpr std::array kControlli = [] {
 constexpr ControlNames kName{kControlli[0]};
 
 constexpr std::array kFocusOrder{kName("Ctorna")};
+// The heading and the two sentences that count the cases and give the probability.
+constexpr std::array kDescrizione = kName(std::array{"Label1(0)", "Label1(1)", "Label1(2)"});
 
 constexpr std::array kClicks{Click<SumScreen>{kName("Ctorna"), &SumScreen::torna}};
 
@@ -71,7 +74,11 @@ constexpr std::array kProgetti = [] {
     std::array<ScreenDesign, CasiFavorevoli.size()> all{};
     for (std::size_t i = 0; i < all.size(); ++i) {
         const VoceCasiFavorevoli& voce = CasiFavorevoli[i];
-        all[i] = {{voce.titolo, kLightGreen, true, voce.posti.larghezza, voce.posti.altezza},
+        all[i] = {{.caption = voce.titolo,
+                   .background = kLightGreen,
+                   .clientWidth = voce.posti.larghezza,
+                   .clientHeight = voce.posti.altezza,
+                   .describedBy = kDescrizione},
                   kControlli[i],
                   kFocusOrder};
     }
@@ -83,11 +90,21 @@ constexpr std::array kProgetti = [] {
 ScreenWindow* SumScreen::build() {
     const VoceCasiFavorevoli& voce = voceDellaSomma(sum_);
     ScreenWindow* window = buildScreen(kProgetti.at(std::size_t(sum_ - 2)));
+    // The pairs in reading order, row by row as they stand.
+    auto* casi = new PictureGrid(window);
+    casi->setObjectName(QStringLiteral("casi"));
+    casi->setAccessibleName(QString::fromUtf8(voce.fraseCasi).simplified());
+    int riga = 0;
+    int colonna = -1;
     for (const CoppiaMostrata& c : voce.coppie) {
         const NomiCoppia nomi{QString::fromUtf8(kNomiGialli.at(std::size_t(c.coppia.first - 1))),
                               QString::fromUtf8(kNomiAzzurri.at(std::size_t(c.coppia.second - 1)))};
-        mostraCoppia(window, c.coppia, DieSize::Large, c.giallo.left, c.giallo.top,
-                     {c.azzurro.left - c.giallo.left, c.azzurro.top - c.giallo.top}, nomi);
+        PictureGroup* coppia =
+            mostraCoppia(window, c.coppia, DieSize::Large, c.giallo.left, c.giallo.top,
+                         {c.azzurro.left - c.giallo.left, c.azzurro.top - c.giallo.top}, nomi);
+        colonna = c.riga - 1 == riga ? colonna + 1 : 0;
+        riga = c.riga - 1;
+        casi->add(coppia, riga, colonna);
     }
     connectClicks<SumScreen>(window, kClicks, *this);
     return window;

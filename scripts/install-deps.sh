@@ -18,6 +18,8 @@ packages=(
   qt6-gtk-platformtheme
   # the accessibility bus and a client that reads it from outside
   dbus at-spi2-core python3-pyatspi
+  # the screen reader the lesson is tried with, speaking through espeak-ng into ALSA's null device
+  orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng libasound2
   # the fuzz target: clang with its libFuzzer runtime
   clang libclang-rt-14-dev
   # checking the installed menu entry and AppStream record, building the .deb and checking it

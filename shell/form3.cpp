@@ -48,6 +48,7 @@ constexpr std::array kControls{
 constexpr ControlNames kName{kControls};
 
 constexpr std::array kFocusOrder{kName("ravemo"), kName("esci"), kName("nota")};
+constexpr std::array kDescription{kName("Label1")};
 
 constexpr std::array kClicks{
     shell::StaticClick{.button = kName("ravemo"), .target = ScreenId::Form4},
@@ -60,7 +61,11 @@ constexpr std::array kClicks{
 
 constexpr StaticScreenDesign kForm3{
     .id = ScreenId::Form3,
-    .screen = {{.caption = "Menu", .background = kPink, .clientWidth = 10290, .clientHeight = 7560},
+    .screen = {{.caption = "Menu",
+                .background = kPink,
+                .clientWidth = 10290,
+                .clientHeight = 7560,
+                .describedBy = kDescription},
                kControls,
                kFocusOrder},
     .clicks = kClicks,

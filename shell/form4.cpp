@@ -60,6 +60,7 @@ constexpr ControlNames kName{kControls};
 
 constexpr std::array kFocusOrder{kName("Casiposs"), kName("Casifav"), kName("simulazione"),
                                  kName("torna")};
+constexpr std::array kDescription{kName("Label1(0)"), kName("Label1(1)")};
 
 constexpr std::array kClicks{
     StaticClick{.button = kName("Casiposs"), .target = ScreenId::Form2},
@@ -72,10 +73,13 @@ constexpr std::array kClicks{
 
 constexpr StaticScreenDesign kForm4{
     .id = ScreenId::Form4,
-    .screen =
-        {{.caption = "due dadi", .background = kWhite, .clientWidth = 10890, .clientHeight = 7395},
-         kControls,
-         kFocusOrder},
+    .screen = {{.caption = "due dadi",
+                .background = kWhite,
+                .clientWidth = 10890,
+                .clientHeight = 7395,
+                .describedBy = kDescription},
+               kControls,
+               kFocusOrder},
     .clicks = kClicks,
     .clipArt = kName("Image1"),
 };

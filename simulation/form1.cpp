@@ -5,13 +5,16 @@
 
 #include <cmath>
 
+#include "shell/toolkit/announcer.h"
 #include "shell/toolkit/drawingsurface.h"
 #include "shell/toolkit/message.h"
 #include "shell/toolkit/progressdialog.h"
 #include "shell/toolkit/screenbuilder.h"
 #include "shell/toolkit/screenwindow.h"
 #include "shell/toolkit/textbox.h"
+#include "simulation/annunci.h"
 #include "simulation/form1design.h"
+#include "simulation/frasirisultati.h"
 
 namespace simulation {
 namespace {
@@ -70,7 +73,8 @@ void Form1::visualizzaRisultati() {
         return;
     }
     const QString testoN = controlli_.n->text();
-    if (const LetturaLanci lettura = leggiNumeroLanci(testoN); !lettura.accettata()) {
+    const LetturaLanci lettura = leggiNumeroLanci(testoN);
+    if (!lettura.accettata()) {
         rifiuta(*lettura.rifiuto);
         return;
     }
@@ -89,6 +93,7 @@ void Form1::visualizzaRisultati() {
     }
     switch (esito.tipo) {
         case EsitoSimulazione::Tipo::Completata:
+            toolkit::announce(finestra, annuncioFine(lettura.lanci, controlli_.text3->text()));
             break;
         case EsitoSimulazione::Tipo::Rifiutata:
             rifiuta(esito.motivo);
@@ -96,6 +101,7 @@ void Form1::visualizzaRisultati() {
         case EsitoSimulazione::Tipo::Interrotta:
             svuotaRisultati();
             restituisciN();
+            toolkit::announce(finestra, kAnnuncioAnnullata);
             break;
     }
 }
@@ -109,6 +115,7 @@ void Form1::scegliAncora() {
     svuotaRisultati();
     controlli_.n->clear();
     restituisciN();
+    toolkit::announce(finestra_, kAnnuncioDiNuovoN);
 }
 
 void Form1::torna() {
@@ -123,7 +130,8 @@ void Form1::torna() {
 void Form1::tracciaLancio(int k, int primo, int secondo) {
     const double j = std::floor(k / 12.1);
     controlli_.picture1->setTextCursor({100 + 700 * j, 250 * (k - 12 * j) - 200});
-    controlli_.picture1->print(QStringLiteral("%1 %2").arg(primo).arg(secondo));
+    controlli_.picture1->print(QStringLiteral("%1 %2").arg(primo).arg(secondo),
+                               QStringLiteral("lancio %1: %2 e %3").arg(k).arg(primo).arg(secondo));
 }
 
 TextBox* Form1::casella(PostoTesto posto) const {
@@ -144,6 +152,7 @@ TextBox* Form1::casella(PostoTesto posto) const {
 // A text longer than its box shows its leading digits, the ones a pupil reads first.
 void Form1::scriviTesto(PostoTesto posto, const QString& testo) {
     casella(posto)->showText(testo);
+    descriviRiga(finestra_, posto);
 }
 
 void Form1::svuotaRisultati() {

@@ -23,6 +23,8 @@ inline constexpr FontSpec kTitolo{Family::MsSansSerif, 13.5};
 
 inline constexpr int kRighe = 11;  // the sums 2 to 12, row i for the sum i + 2
 inline constexpr int kPrimaSomma = 2;
+// What a screen reader hears of a result box before a run has filled it.
+inline constexpr const char* kNessunRisultato = "nessun risultato";
 
 // A short text made at compile time, for the names and captions that carry a row's number.
 struct Testo {
@@ -199,14 +201,16 @@ inline constexpr std::array kFisse{
                   .background = kSystemColour,
                   .font = kNormale,
                   .align = Align::Left,
-                  .accessibleName = "La media è"},
+                  .accessibleName = "La media è",
+                  .accessibleWhenEmpty = kNessunRisultato},
     ControlDesign{.name = "Text4",
                   .kind = Kind::TextBox,
                   .place = {10200, 6960, 975, 375},
                   .background = kSystemColour,
                   .font = kNormale,
                   .align = Align::Left,
-                  .accessibleName = "con s.q.m"},
+                  .accessibleName = "con s.q.m",
+                  .accessibleWhenEmpty = kNessunRisultato},
     ControlDesign{.name = "Command3",
                   .kind = Kind::FlatButton,
                   .caption = "TORNA",
@@ -252,14 +256,16 @@ constexpr std::array<ControlDesign, kFisse.size() + kPerRiga * kRighe> controlli
                       .background = kSystemColour,
                       .font = kPiccolo,
                       .align = Align::Left,
-                      .accessibleName = kDidascalie[r].testo()};
+                      .accessibleName = kDidascalie[r].testo(),
+                      .accessibleWhenEmpty = kNessunRisultato};
         tutti[k++] = {.name = kNomiFrequenze[r].testo(),
                       .kind = Kind::TextBox,
                       .place = {9840, y, 735, 360},
                       .background = kSystemColour,
                       .font = kNormale,
                       .align = Align::Left,
-                      .accessibleName = kNomiAccessibiliFrequenze[r].testo()};
+                      .accessibleName = kNomiAccessibiliFrequenze[r].testo(),
+                      .accessibleWhenEmpty = kNessunRisultato};
     }
     return tutti;
 }
@@ -300,7 +306,14 @@ constexpr std::array<const char*, 2 * kRighe + 7> ordineFuoco() {
 
 inline constexpr auto kOrdineFuoco = kNome(ordineFuoco());
 
-inline constexpr ScreenDesign kSchermo{
-    {"Simulazione", kRosa, true, 11880, 8295}, kControlli, kOrdineFuoco};
+// The heading and the note under n.
+inline constexpr std::array kDescrizione = kNome(std::array{"Label1", "Label3"});
+inline constexpr ScreenDesign kSchermo{{.caption = "Simulazione",
+                                        .background = kRosa,
+                                        .clientWidth = 11880,
+                                        .clientHeight = 8295,
+                                        .describedBy = kDescrizione},
+                                       kControlli,
+                                       kOrdineFuoco};
 
 }  // namespace simulation::design

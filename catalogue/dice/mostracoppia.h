@@ -8,8 +8,9 @@
 #include "catalogue/dice/dieface.h"
 
 namespace toolkit {
+class PictureGroup;
 class ScreenWindow;
-}
+}  // namespace toolkit
 
 namespace catalogue {
 
@@ -31,14 +32,18 @@ struct NomiCoppia {
     QString secondo;
 };
 
+// What a screen reader calls a throw: "dado giallo 3 e dado azzurro 4, somma 7".
+QString nomeAccessibileCoppia(DicePair pair);
+
 // Puts a throw on `screen`: the first die's picture, yellow, with its top-left corner at (left,
 // top) in twips, and the second die's, cyan, at (left + dx, top + dy) over it. Both belong to the
-// screen and go with it.
-void mostraCoppia(toolkit::ScreenWindow* screen, DicePair pair, DieSize size, int left, int top,
-                  Scarto scarto, const NomiCoppia& nomi);
-inline void mostraCoppia(toolkit::ScreenWindow* screen, DicePair pair, DieSize size, int left,
-                         int top, const NomiCoppia& nomi) {
-    mostraCoppia(screen, pair, size, left, top, scartoStandard(size), nomi);
+// screen and go with it; a screen reader meets them as the one pair returned.
+toolkit::PictureGroup* mostraCoppia(toolkit::ScreenWindow* screen, DicePair pair, DieSize size,
+                                    int left, int top, Scarto scarto, const NomiCoppia& nomi);
+inline toolkit::PictureGroup* mostraCoppia(toolkit::ScreenWindow* screen, DicePair pair,
+                                           DieSize size, int left, int top,
+                                           const NomiCoppia& nomi) {
+    return mostraCoppia(screen, pair, size, left, top, scartoStandard(size), nomi);
 }
 
 }  // namespace catalogue

@@ -5,8 +5,12 @@
 
 #include <QAccessibleWidget>
 
-#include "shell/toolkit/pictureelement.h"
-#include "shell/toolkit/screenwindow.h"
+#include "shell/toolkit/accessiblegroups.h"
+#include "shell/toolkit/announcer.h"
+#include "shell/toolkit/drawingsurface.h"
+#include "shell/toolkit/drawingsurfaceaccessible.h"
+#include "shell/toolkit/textbox.h"
+#include "shell/toolkit/textboxaccessible.h"
 
 namespace toolkit {
 namespace {
@@ -16,11 +20,17 @@ QAccessibleInterface* roleFor(const QString& className, QObject* object) {
     if (!widget) {
         return nullptr;
     }
-    if (className == QLatin1String(ScreenWindow::staticMetaObject.className())) {
-        return new QAccessibleWidget(widget, QAccessible::Window);
+    if (QAccessibleInterface* grouped = groupedRoleFor(className, object)) {
+        return grouped;
     }
-    if (className == QLatin1String(PictureElement::staticMetaObject.className())) {
-        return new QAccessibleWidget(widget, QAccessible::Graphic);
+    if (QAccessibleInterface* announcement = announcementRoleFor(className, object)) {
+        return announcement;
+    }
+    if (className == QLatin1String(DrawingSurface::staticMetaObject.className())) {
+        return new DrawingSurfaceAccessible(static_cast<DrawingSurface*>(widget));
+    }
+    if (className == QLatin1String(TextBox::staticMetaObject.className())) {
+        return new TextBoxAccessible(static_cast<TextBox*>(widget));
     }
     return nullptr;
 }

@@ -5,8 +5,10 @@
 
 namespace toolkit {
 
-// Screen readers meet a screen as a window and a die picture as an image, not as a plain panel
-// and a text label, which is what Qt would otherwise report for these two widget classes.
+// Screen readers meet the toolkit's widgets as what they show, not as the plain panels and labels
+// Qt would otherwise report: a screen as a window, a die picture as an image, pairs of pictures
+// as groups or table cells, boxes and the drawing surface as text, an announcement as a
+// notification.
 void installAccessibleRoles();
 
 }  // namespace toolkit

@@ -63,6 +63,8 @@ struct ControlDesign {
     // What a screen reader calls a control that has no caption of its own: a box is named by the
     // label beside it. Captioned controls are called by their caption.
     const char* accessibleName = nullptr;
+    // What a screen reader hears of a text box while it is empty.
+    const char* accessibleWhenEmpty = nullptr;
 };
 
 // Reached only when a name is not in the screen's design table, which stops the build.
@@ -126,6 +128,9 @@ struct WindowDesign {
     int clientWidth = 0;  // twips, the restored client area
     int clientHeight = 0;
     bool ownSurface = false;  // the window itself can be printed on, beneath its controls
+    // The controls whose captions explain the screen: a screen reader reads them when the window
+    // opens, as its description.
+    std::span<const ControlName> describedBy = {};
 };
 
 struct ScreenDesign {

@@ -6,6 +6,10 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include <QKeyEvent>
+#include <algorithm>
+
+#include "shell/toolkit/drawingsurfaceaccessible.h"
 #include "shell/toolkit/fonts.h"
 #include "shell/toolkit/frame.h"
 #include "shell/toolkit/units.h"
@@ -30,8 +34,8 @@ void DrawingSurface::setPrintFont(const FontSpec& font) {
 
 void DrawingSurface::clear() {
     lines_.clear();
+    readingLine_ = 0;
     cursor_ = {};
-    updateAccessibleText();
     update();
 }
 
@@ -39,10 +43,9 @@ double DrawingSurface::lineHeightTwips() const {
     return twipsFromPixels(QFontMetricsF(designFont(font_)).height());
 }
 
-void DrawingSurface::print(const QString& line) {
+void DrawingSurface::print(const QString& line, const QString& spoken) {
     if (!line.isEmpty()) {
-        lines_.push_back({cursor_, line});
-        updateAccessibleText();
+        lines_.push_back({cursor_, line, spoken.isEmpty() ? line : spoken});
         update();
     }
     cursor_ = {0.0, cursor_.y() + lineHeightTwips()};
@@ -75,14 +78,46 @@ void DrawingSurface::paintEvent(QPaintEvent*) {
     }
 }
 
-// A screen reader reads what is printed as plain lines of text.
-void DrawingSurface::updateAccessibleText() {
+QString DrawingSurface::spokenText() const {
     QStringList texts;
     texts.reserve(qsizetype(lines_.size()));
     for (const PrintedLine& line : lines_) {
-        texts << line.text;
+        texts << line.spoken;
     }
-    setAccessibleDescription(texts.join(QLatin1Char('\n')));
+    return texts.join(QLatin1Char('\n'));
+}
+
+// A screen reader reads what is printed as read-only lines of text, and asks for them when it
+// needs them; the arrow keys step through them.
+void DrawingSurface::keyPressEvent(QKeyEvent* event) {
+    const int last = std::max(0, int(lines_.size()) - 1);
+    int line = readingLine_;
+    switch (event->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Left:
+            line = std::max(0, line - 1);
+            break;
+        case Qt::Key_Down:
+        case Qt::Key_Right:
+            line = std::min(last, line + 1);
+            break;
+        case Qt::Key_Home:
+        case Qt::Key_PageUp:
+            line = 0;
+            break;
+        case Qt::Key_End:
+        case Qt::Key_PageDown:
+            line = last;
+            break;
+        default:
+            QWidget::keyPressEvent(event);
+            return;
+    }
+    event->accept();
+    if (line != readingLine_) {
+        readingLine_ = line;
+        notifyReadingLineMoved(this);
+    }
 }
 
 }  // namespace toolkit

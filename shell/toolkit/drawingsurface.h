@@ -24,6 +24,7 @@ class DrawingSurface : public QWidget, public Scalable {
     struct PrintedLine {
         QPointF at;  // twips from the top-left corner of the drawing area
         QString text;
+        QString spoken;  // what a screen reader reads for it, line by line
     };
 
     DrawingSurface(QWidget* parent, Border border);
@@ -34,24 +35,29 @@ class DrawingSurface : public QWidget, public Scalable {
     void clear();
     void setTextCursor(QPointF twips) { cursor_ = twips; }
     QPointF textCursor() const { return cursor_; }
-    void print(const QString& line = {});
+    // `spoken`, when given, is what a screen reader reads in place of the printed line.
+    void print(const QString& line = {}, const QString& spoken = {});
 
     const std::vector<PrintedLine>& printedLines() const { return lines_; }
+    // The printed lines as a screen reader reads them, one a line, and the one it stands on,
+    // which the arrow keys move.
+    QString spokenText() const;
+    int readingLine() const { return readingLine_; }
     double lineHeightTwips() const;
 
     void setScale(double scale) override;
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
-    void updateAccessibleText();
-
     Border border_;
     FontSpec font_;
     QPointF cursor_;
     std::vector<PrintedLine> lines_;
     double scale_ = 1.0;
+    int readingLine_ = 0;
 };
 
 }  // namespace toolkit

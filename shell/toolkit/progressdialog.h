@@ -3,9 +3,12 @@
 
 #pragma once
 
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QString>
 #include <QtGlobal>
+
+#include "shell/toolkit/progressthrottle.h"
 
 class QProgressDialog;
 class QWidget;
@@ -22,7 +25,8 @@ struct ProgressTexts {
 
 // How far a long piece of work has got, in a dialog over `window` and modal to the whole program.
 // It shows itself only once the work looks like lasting longer than `minimumDurationMs`; from then
-// on every step keeps the program painted and answers the cancel button.
+// on every step keeps the program painted and answers the cancel button, while its bar moves at
+// most once a percent and four times a second, so that a screen reader keeps up with it.
 class ProgressDialog {
   public:
     ProgressDialog(QWidget* window, const ProgressTexts& texts, int minimumDurationMs);
@@ -37,6 +41,8 @@ class ProgressDialog {
   private:
     QPointer<QWidget> window_;
     QPointer<QProgressDialog> dialog_;
+    QElapsedTimer clock_;
+    ProgressThrottle shown_;
 };
 
 }  // namespace toolkit

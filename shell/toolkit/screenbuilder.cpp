@@ -52,6 +52,21 @@ bool hasFont(Kind kind) {
     return kind != Kind::Picture;
 }
 
+// Line by line, as the screen shows them, without their runs of blanks.
+void describeWindow(ScreenWindow* window, const ScreenDesign& design) {
+    QStringList lines;
+    for (const ControlName name : design.window.describedBy) {
+        for (const ControlDesign& c : design.controls) {
+            if (std::string_view(c.name) == std::string_view(name.text())) {
+                lines << QString::fromUtf8(c.caption).simplified();
+            }
+        }
+    }
+    if (!lines.isEmpty()) {
+        window->setAccessibleDescription(lines.join(QLatin1Char('\n')));
+    }
+}
+
 }  // namespace
 
 ScreenWindow* buildScreen(const ScreenDesign& design) {
@@ -62,9 +77,13 @@ ScreenWindow* buildScreen(const ScreenDesign& design) {
         if (c.accessibleName) {
             w->setAccessibleName(QString::fromUtf8(c.accessibleName));
         }
+        if (auto* box = qobject_cast<TextBox*>(w); box && c.accessibleWhenEmpty) {
+            box->setSpokenWhenEmpty(QString::fromUtf8(c.accessibleWhenEmpty));
+        }
         window->place(w, c.place, hasFont(c.kind) ? std::optional(c.font) : std::nullopt);
     }
     applyFocusOrder(window, design.focusOrder);
+    describeWindow(window, design);
     return window;
 }
 

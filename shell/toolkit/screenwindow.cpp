@@ -92,6 +92,8 @@ void ScreenWindow::followZoom() {
 }
 
 void ScreenWindow::place(QWidget* control, const TwipsRect& where, std::optional<FontSpec> font) {
+    // Placed again, a control keeps only its last place.
+    std::erase_if(placed_, [control](const Placed& p) { return p.control == control; });
     placed_.push_back({control, where, font});
     extent_.width = std::max(extent_.width, where.right());
     extent_.height = std::max(extent_.height, where.bottom());

@@ -8,6 +8,7 @@ through AT-SPI actions and editable text alone, as assistive technology would.
     accessibility_tree.py path/to/duedadi   (on an X display, inside dbus-run-session)"""
 import collections
 import os
+import re
 import subprocess
 import sys
 import time
@@ -110,13 +111,15 @@ try:
               f"the relative frequency box of {s}")
     box.queryEditableText().setTextContents("12")
     press(simulation, "VISUALIZZA I RISULTATI")
-    throws = named(simulation, "filler", "Risultati delle singole prove") or \
-        next((n for n in nodes(simulation) if n.name == "Risultati delle singole prove"), None)
-    check(throws is not None, "the drawing box of the throws")
-    lines = wait_for(lambda: (throws.description.splitlines() or None) if throws else [],
-                     "the throws as text")
-    check(len(lines) == 12 and all(len(l.split()) == 2 for l in lines),
-          f"twelve throws read as pairs, got {lines!r}")
+    throws = named(simulation, "text", "Risultati delle singole prove")
+    check(throws is not None, "the drawing box of the throws, as text")
+    lines = wait_for(lambda: (throws.queryText().getText(0, -1).splitlines() or None)
+                     if throws else [], "the throws as text")
+    check(throws is not None and throws.getState().contains(pyatspi.STATE_MULTI_LINE)
+          and not throws.getState().contains(pyatspi.STATE_EDITABLE), "read-only lines")
+    check(len(lines) == 12 and all(re.fullmatch(rf"lancio {k}: [1-6] e [1-6]", line)
+                                   for k, line in enumerate(lines, 1)),
+          f"twelve throws read one a line, got {lines!r}")
     counts = [int(named(simulation, "text", f"Il numero {s} è stato ottenuto").queryText()
                   .getText(0, -1)) for s in range(2, 13)]
     check(sum(counts) == 12, f"the counts read back add up to 12, got {counts}")
@@ -125,7 +128,26 @@ try:
     wait_for(lambda: None if frame(app, "Simulazione") else True, "the simulation closing")
     press(dice, "Visualizza tutti i casi possibili")
     cases = wait_for(lambda: frame(app, "Casi possibili"), "the possible cases")
-    names = collections.Counter(n.name for n in nodes(cases) if n.getRoleName() == "image")
+    # A table of 36 pairs, each a cell holding its two dice, which it names.
+    table = next((n for n in nodes(cases) if n.getRoleName() == "table"), None)
+    check(table is not None, "the cases as a table")
+    cells = [n for n in nodes(table) if n.getRoleName() == "table cell"] if table else []
+    check(sorted(c.name for c in cells) == sorted(
+        f"dado giallo {i} e dado azzurro {j}, somma {i + j}" for i in range(1, 7)
+        for j in range(1, 7)), f"36 cells named by their pairs, got {[c.name for c in cells]}")
+    check(all(c.childCount == 2 and c[0].getRoleName() == "image" for c in cells),
+          "each cell holds its two pictures")
+    if table is not None:
+        grid = table.queryTable()
+        check((grid.nRows, grid.nColumns) == (6, 6), "six rows and six columns")
+        cell = grid.getAccessibleAt(2, 3)
+        check(cell is not None and cell.name == "dado giallo 3 e dado azzurro 4, somma 7",
+              "row 3, column 4 holds the pair (3, 4)")
+        check([grid.getRowDescription(r) for r in range(6)]
+              == [f"dado giallo {i}" for i in range(1, 7)], "rows headed by the yellow die")
+        check([grid.getColumnDescription(c) for c in range(6)]
+              == [f"dado azzurro {j}" for j in range(1, 7)], "columns headed by the cyan die")
+    names = collections.Counter(n.description for c in cells for n in (c[0], c[1]))
     for face in range(1, 7):
         check(names[f"dado giallo, {face}"] == 6, f"six yellow dice showing {face}")
         check(names[f"dado azzurro, {face}"] == 6, f"six cyan dice showing {face}")

@@ -4,6 +4,7 @@
 // The eleven sum screens as they open: their texts to the character, the green back button holding
 // the focus, and the die pictures where the two dice of a pair meet.
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLabel>
 #include <QTest>
 #include <algorithm>
@@ -68,8 +69,8 @@ class SumScreenTests : public QObject {
 
     void opensWithItsTexts_data() { addSums(); }
     void opensWithItsTexts();
-    void tornaIsTheOnlyStop_data() { addSums(); }
-    void tornaIsTheOnlyStop();
+    void tornaAndThePairsAreTheStops_data() { addSums(); }
+    void tornaAndThePairsAreTheStops();
     void tornaClosesOnlyItsScreen();
     void picturesOfEachPair_data() { addSums(); }
     void picturesOfEachPair();
@@ -108,7 +109,7 @@ void SumScreenTests::opensWithItsTexts() {
     }
 }
 
-void SumScreenTests::tornaIsTheOnlyStop() {
+void SumScreenTests::tornaAndThePairsAreTheStops() {
     QFETCH(int, sum);
     const ScreenId screen = host::sumScreen(sum);
     QWidget* window = support::open(*host_, screen, support::Wait::Active);
@@ -118,12 +119,33 @@ void SumScreenTests::tornaIsTheOnlyStop() {
     QTRY_COMPARE(QApplication::focusWidget(), torna);
     QCOMPARE(torna->text(), QStringLiteral("Torna"));
 
+    const auto nome = [](catalogue::DicePair c) {
+        return QStringLiteral("dado giallo %1 e dado azzurro %2, somma %3")
+            .arg(c.first)
+            .arg(c.second)
+            .arg(c.sum());
+    };
+    const auto coppie = voceDellaSomma(sum).coppie;
+    int fermate = 0;
     for (QWidget* child : window->findChildren<QWidget*>()) {
-        if (child != torna) {
-            QVERIFY2(!(child->focusPolicy() & Qt::TabFocus), qPrintable(child->objectName()));
+        if (child != torna && (child->focusPolicy() & Qt::TabFocus)) {
+            ++fermate;
+            QCOMPARE(child->accessibleName(), nome(coppie.front().coppia));
         }
     }
+    QCOMPARE(fermate, 1);
+    // The pairs in reading order: along a row with the arrow to the right, then down and home.
     QTest::keyClick(torna, Qt::Key_Tab);
+    for (std::size_t k = 0; k < coppie.size(); ++k) {
+        if (k > 0 && coppie[k].riga == coppie[k - 1].riga) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        } else if (k > 0) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
+        }
+        QCOMPARE(QApplication::focusWidget()->accessibleName(), nome(coppie[k].coppia));
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), torna);
 }
 

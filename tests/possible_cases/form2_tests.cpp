@@ -277,19 +277,45 @@ class Form2Tests : public QObject {
                  qPrintable(QString::number(sbilancio(righe[1]))));
     }
 
-    void tornaHoldsTheFocusAndIsTheOnlyStop() {
+    // The button and the table of cases are the two stops of Tab; inside the table the arrows
+    // move from pair to pair as along its rows and columns.
+    void tornaHoldsTheFocusAndTheTableIsTheOtherStop() {
         QWidget* window = support::open(*host_, ScreenId::Form2);
         QVERIFY(window);
         auto* torna = support::control<QAbstractButton>(*host_, ScreenId::Form2, "Command1");
         QVERIFY(torna);
         QCOMPARE(torna->text(), QStringLiteral("TORNA "));
         QTRY_COMPARE(QApplication::focusWidget(), torna);
+        QStringList fermate;
         for (QWidget* child : window->findChildren<QWidget*>()) {
-            if (child != torna) {
-                QVERIFY2(!(child->focusPolicy() & Qt::TabFocus), qPrintable(child->objectName()));
+            if (child->focusPolicy() & Qt::TabFocus) {
+                fermate << child->accessibleName();
             }
         }
+        fermate.sort();
+        QCOMPARE(fermate, (QStringList{"TORNA ", "dado giallo 1 e dado azzurro 1, somma 2"}));
+        const auto sente = [] { return QApplication::focusWidget()->accessibleName(); };
+        const std::pair<Qt::Key, const char*> passi[] = {
+            {Qt::Key_Tab, "dado giallo 1 e dado azzurro 1, somma 2"},
+            {Qt::Key_Right, "dado giallo 1 e dado azzurro 2, somma 3"},
+            {Qt::Key_Down, "dado giallo 2 e dado azzurro 2, somma 4"},
+            {Qt::Key_End, "dado giallo 2 e dado azzurro 6, somma 8"},
+            {Qt::Key_Right, "dado giallo 2 e dado azzurro 6, somma 8"},
+            {Qt::Key_Home, "dado giallo 2 e dado azzurro 1, somma 3"},
+            {Qt::Key_Up, "dado giallo 1 e dado azzurro 1, somma 2"},
+            {Qt::Key_Up, "dado giallo 1 e dado azzurro 1, somma 2"},
+        };
+        for (const auto& [tasto, coppia] : passi) {
+            QTest::keyClick(QApplication::focusWidget(), tasto);
+            QCOMPARE(sente(), QString::fromUtf8(coppia));
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), torna);
+        // The table is entered again where it was left.
         QTest::keyClick(torna, Qt::Key_Tab);
+        QCOMPARE(sente(), QStringLiteral("dado giallo 2 e dado azzurro 1, somma 3"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
         QCOMPARE(QApplication::focusWidget(), torna);
 
         // Painted in its own light green, the colour most of the button shows.

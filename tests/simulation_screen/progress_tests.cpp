@@ -4,11 +4,15 @@
 // Long runs: after half a second a modal progress dialog keeps the program painted and offers
 // "Annulla"; a short run shows none. The dice come from a scripted source made slow on purpose.
 #include <QAbstractButton>
+#include <QElapsedTimer>
 #include <QLabel>
+#include <QProgressBar>
 #include <QProgressDialog>
 #include <QTimer>
+#include <vector>
 
 #include "shell/toolkit/fonts.h"
+#include "shell/toolkit/progressthrottle.h"
 #include "tests/engine/support/sorgentescriptata.h"
 #include "tests/simulation_screen/schermo.h"
 
@@ -149,6 +153,60 @@ class ProgressTests : public QObject, public schermo::Banco {
         QVERIFY(!dialogo(*this));
         QCOMPARE(risultati(), rapida);
         QVERIFY(!casella("n")->isEnabled());
+    }
+
+    // Once the dialog shows, its bar moves at most once a percent and four times a second, so that
+    // a screen reader is not flooded; between its moves the program still runs its events. The
+    // throws are the program's own, on every core, which report far more often than that.
+    void theBarMovesAtMostOncePerPercentAndFourTimesASecond() {
+        usaSorgente([] { return nullptr; });
+        apri();
+        struct Mossa {
+            int valore;
+            qint64 ms;
+        };
+        std::vector<Mossa> mosse;
+        int giri = 0;
+        bool annullato = false;
+        QElapsedTimer orologio;
+        QMetaObject::Connection segue;
+        QTimer timer;
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            QProgressDialog* d = dialogo(*this);
+            if (!d || !d->isVisible() || annullato) {
+                return;
+            }
+            ++giri;
+            if (!segue) {
+                orologio.start();
+                segue = QObject::connect(d->findChild<QProgressBar*>(), &QProgressBar::valueChanged,
+                                         [&](int valore) {
+                                             mosse.push_back({valore, orologio.elapsed()});
+                                         });
+            }
+            if (mosse.size() >= 4 || orologio.elapsed() >= 10000) {
+                annullato = true;
+                QTest::mouseClick(d->findChild<QAbstractButton*>("Annulla"), Qt::LeftButton);
+            }
+        });
+        timer.start(10);
+        esegui("100000000000");
+
+        QVERIFY(annullato);
+        QVERIFY2(mosse.size() >= 3, qPrintable(QString::number(mosse.size())));
+        for (std::size_t i = 1; i < mosse.size(); ++i) {
+            const QString passo = QStringLiteral("%1 at %2 ms after %3 at %4 ms")
+                                      .arg(mosse[i].valore)
+                                      .arg(mosse[i].ms)
+                                      .arg(mosse[i - 1].valore)
+                                      .arg(mosse[i - 1].ms);
+            QVERIFY2(mosse[i].valore - mosse[i - 1].valore >= 10, qPrintable(passo));
+            // A few milliseconds of slack: the dialog and the test read two different clocks.
+            QVERIFY2(mosse[i].ms - mosse[i - 1].ms >= toolkit::ProgressThrottle::kIntervalMs - 5,
+                     qPrintable(passo));
+        }
+        // Left to its own setValue, the program would run its events only when the bar moves.
+        QVERIFY2(giri > 2 * int(mosse.size()), qPrintable(QString::number(giri)));
     }
 
     // Long enough to be watched by the engine, too short for a dialog.

@@ -1,0 +1,228 @@
+// SPDX-FileCopyrightText: 2026 The duedadi developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include <QAccessible>
+#include <QApplication>
+#include <QTest>
+#include <memory>
+
+#include "shell/toolkit/announcer.h"
+#include "shell/toolkit/drawingsurface.h"
+#include "shell/toolkit/screenwindow.h"
+#include "shell/toolkit/textbox.h"
+#include "simulation/frasirisultati.h"
+
+using toolkit::DrawingSurface;
+using toolkit::ScreenWindow;
+using toolkit::TextBox;
+
+namespace {
+
+constexpr toolkit::WindowDesign kFinestra{.caption = "prova",
+                                          .background = {255, 192, 192},
+                                          .maximised = false,
+                                          .clientWidth = 6000,
+                                          .clientHeight = 3000};
+
+QAccessibleInterface* accessibile(QObject* o) {
+    return QAccessible::queryAccessibleInterface(o);
+}
+
+}  // namespace
+
+// What a screen reader gets from the toolkit's boxes, surfaces and announcements.
+class AccessibilityTests : public QObject {
+    Q_OBJECT
+  private slots:
+    void init() { window_ = std::make_unique<ScreenWindow>(kFinestra); }
+    void cleanup() { window_.reset(); }
+
+    // A reader asks for the line at the caret, and at the last character when the caret stands
+    // at the end: either way it must get the whole value.
+    void aBoxGivesItsWholeLineAtEveryOffset_data() {
+        QTest::addColumn<QString>("valore");
+        QTest::newRow("count") << "193";
+        QTest::newRow("decimal") << "7,3";
+        QTest::newRow("long") << "30000000000";
+        QTest::newRow("one digit") << "8";
+    }
+    void aBoxGivesItsWholeLineAtEveryOffset() {
+        QFETCH(QString, valore);
+        auto* box = new TextBox(Qt::white, window_.get());
+        box->setText(valore);
+        QAccessibleTextInterface* text = accessibile(box)->textInterface();
+        QVERIFY(text);
+        QCOMPARE(text->characterCount(), int(valore.size()));
+        for (int offset = 0; offset <= valore.size(); ++offset) {
+            int start = -1;
+            int end = -1;
+            QCOMPARE(text->textAtOffset(offset, QAccessible::LineBoundary, &start, &end), valore);
+            QCOMPARE(start, 0);
+            QCOMPARE(end, int(valore.size()));
+        }
+        QCOMPARE(accessibile(box)->text(QAccessible::Value), valore);
+        QCOMPARE(accessibile(box)->role(), QAccessible::EditableText);
+    }
+
+    // Editing through the reader changes the box as typing would.
+    void aBoxIsEditedThroughItsReader() {
+        auto* box = new TextBox(Qt::white, window_.get());
+        QAccessibleEditableTextInterface* editable = accessibile(box)->editableTextInterface();
+        QVERIFY(editable);
+        editable->replaceText(0, 0, QStringLiteral("12"));
+        QCOMPARE(box->text(), QStringLiteral("12"));
+        editable->insertText(2, QStringLiteral("00"));
+        editable->deleteText(0, 1);
+        QCOMPARE(box->text(), QStringLiteral("200"));
+    }
+
+    // Reached with Tab, the box keeps its caret and selects nothing: a reader hears the box's
+    // name first and then its text, once.
+    void tabSelectsNothing() {
+        auto* before = new TextBox(Qt::white, window_.get());
+        auto* box = new TextBox(Qt::white, window_.get());
+        box->setText(QStringLiteral("193"));
+        box->setCursorPosition(0);
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+        before->setFocus();
+        QTest::keyClick(before, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), box);
+        QVERIFY(!box->hasSelectedText());
+        QCOMPARE(box->cursorPosition(), 0);
+    }
+
+    // The sentence around a value holds for that value only; an empty box says it is empty.
+    void aSentenceBelongsToItsValue() {
+        auto* box = new TextBox(Qt::white, window_.get());
+        box->setAccessibleName(QStringLiteral("frequenza relativa del numero 7"));
+        box->setSpokenWhenEmpty(QStringLiteral("nessun risultato"));
+        QAccessibleInterface* a = accessibile(box);
+        QCOMPARE(a->text(QAccessible::Description), QStringLiteral("nessun risultato"));
+
+        box->setText(QStringLiteral("0,19300"));
+        box->setSpokenSentence(
+            QStringLiteral("Il numero 7 è stato ottenuto 193 volte, frequenza relativa"),
+            QStringLiteral("probabilità teorica 0,1666667"));
+        QCOMPARE(a->text(QAccessible::Name),
+                 QStringLiteral("Il numero 7 è stato ottenuto 193 volte, frequenza relativa"));
+        QCOMPARE(a->text(QAccessible::Description),
+                 QStringLiteral("probabilità teorica 0,1666667"));
+
+        box->setText(QStringLiteral("0,2"));  // typed over: the sentence no longer holds
+        QCOMPARE(a->text(QAccessible::Name), QStringLiteral("frequenza relativa del numero 7"));
+        QCOMPARE(a->text(QAccessible::Description), QString());
+
+        box->clear();
+        QCOMPARE(a->text(QAccessible::Name), QStringLiteral("frequenza relativa del numero 7"));
+        QCOMPARE(a->text(QAccessible::Description), QStringLiteral("nessun risultato"));
+    }
+
+    // Both boxes of a row tell the whole row, each with its own value in its place; a reader
+    // pauses between the value and what follows it, where the row has a comma or none.
+    void aRowIsOneSentenceFromEitherBox() {
+        const simulation::FraseRiga conteggio =
+            simulation::fraseConteggio(7, QStringLiteral("0,19300"));
+        QCOMPARE(conteggio.prima + " 193 " + conteggio.dopo,
+                 QStringLiteral("Il numero 7 è stato ottenuto 193 volte, frequenza relativa "
+                                "0,19300, probabilità teorica 0,1666667"));
+        const simulation::FraseRiga frequenza =
+            simulation::fraseFrequenza(12, QStringLiteral("35"));
+        QCOMPARE(frequenza.prima + " 0,03500 " + frequenza.dopo,
+                 QStringLiteral("Il numero 12 è stato ottenuto 35 volte, frequenza relativa "
+                                "0,03500 probabilità teorica 0,0277778"));
+        // Before its frequency is written, the count's row stops at "volte".
+        QCOMPARE(simulation::fraseConteggio(2, QString()).dopo, QStringLiteral("volte"));
+    }
+
+    // Printed lines are read as the lines given for the reader; the arrows move the caret from
+    // line to line and stop at the ends.
+    void aSurfaceReadsItsLinesOneAtATime() {
+        auto* surface = new DrawingSurface(window_.get(), DrawingSurface::Border::Single);
+        surface->setFocusPolicy(Qt::StrongFocus);
+        surface->print(QStringLiteral("4 5"), QStringLiteral("lancio 1: 4 e 5"));
+        surface->print(QStringLiteral("6 1"), QStringLiteral("lancio 2: 6 e 1"));
+        surface->print(QStringLiteral("CHIUDI"));
+        QAccessibleInterface* a = accessibile(surface);
+        QAccessibleTextInterface* text = a->textInterface();
+        QVERIFY(text);
+        QVERIFY(a->state().readOnly && a->state().multiLine && !a->state().editable);
+        QCOMPARE(text->text(0, -1), QStringLiteral("lancio 1: 4 e 5\nlancio 2: 6 e 1\nCHIUDI"));
+
+        const auto rigaAlCursore = [&] {
+            int start = 0;
+            int end = 0;
+            return text
+                ->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end)
+                .trimmed();
+        };
+        QCOMPARE(rigaAlCursore(), QStringLiteral("lancio 1: 4 e 5"));
+        const std::pair<Qt::Key, const char*> passi[] = {
+            {Qt::Key_Up, "lancio 1: 4 e 5"},   {Qt::Key_Down, "lancio 2: 6 e 1"},
+            {Qt::Key_Down, "CHIUDI"},          {Qt::Key_Down, "CHIUDI"},
+            {Qt::Key_Home, "lancio 1: 4 e 5"}, {Qt::Key_End, "CHIUDI"},
+        };
+        for (const auto& [tasto, riga] : passi) {
+            QTest::keyClick(surface, tasto);
+            QCOMPARE(rigaAlCursore(), QString::fromUtf8(riga));
+        }
+        int start = 0;
+        int end = 0;
+        QCOMPARE(
+            text->textBeforeOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end),
+            QStringLiteral("lancio 2: 6 e 1\n"));
+        QCOMPARE(text->textAfterOffset(0, QAccessible::LineBoundary, &start, &end),
+                 QStringLiteral("lancio 2: 6 e 1\n"));
+
+        surface->clear();
+        QCOMPARE(text->characterCount(), 0);
+        QCOMPARE(surface->readingLine(), 0);
+    }
+
+    // A window printed on is described by its lines, so that its text is read when it opens.
+    void aPrintedWindowIsDescribedByItsLines() {
+        constexpr toolkit::WindowDesign kNota{.caption = "nota",
+                                              .background = {224, 224, 224},
+                                              .maximised = false,
+                                              .clientWidth = 4680,
+                                              .clientHeight = 3195,
+                                              .ownSurface = true};
+        ScreenWindow nota(kNota);
+        nota.surface()->print();
+        nota.surface()->print(QStringLiteral("Programma realizzato"));
+        nota.surface()->print(QStringLiteral("per la scuola"));
+        QCOMPARE(accessibile(&nota)->text(QAccessible::Description),
+                 QStringLiteral("Programma realizzato per la scuola"));
+        QCOMPARE(accessibile(window_.get())->text(QAccessible::Description), QString());
+    }
+
+    // An announcement is a notification of the window, shown once the reader has caught up.
+    void anAnnouncementIsANotificationShownAMomentLater() {
+        window_->show();
+        toolkit::announce(window_.get(), QStringLiteral("Simulazione annullata"));
+        QWidget* notifica = toolkit::announcementOf(window_.get());
+        QVERIFY(notifica);
+        QCOMPARE(accessibile(notifica)->role(), QAccessible::Notification);
+        QCOMPARE(accessibile(notifica)->text(QAccessible::Name),
+                 QStringLiteral("Simulazione annullata"));
+        QVERIFY(!notifica->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(notifica->isVisible(), 5 * toolkit::kAnnouncementDelayMs);
+
+        // A second one uses the same notification, hidden and shown again.
+        toolkit::announce(window_.get(), QStringLiteral("Scegli di nuovo il numero di lanci"));
+        QCOMPARE(toolkit::announcementOf(window_.get()), notifica);
+        QVERIFY(!notifica->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(notifica->isVisible(), 5 * toolkit::kAnnouncementDelayMs);
+        QCOMPARE(accessibile(notifica)->text(QAccessible::Name),
+                 QStringLiteral("Scegli di nuovo il numero di lanci"));
+        // It shows nothing.
+        QVERIFY(notifica->testAttribute(Qt::WA_TransparentForMouseEvents));
+        QCOMPARE(notifica->focusPolicy(), Qt::NoFocus);
+    }
+
+  private:
+    std::unique_ptr<ScreenWindow> window_;
+};
+
+QTEST_MAIN(AccessibilityTests)
+#include "accessibility_tests.moc"
