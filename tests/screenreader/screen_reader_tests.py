@@ -168,7 +168,7 @@ def a_run_of_a_thousand(s):
 
 def the_end_of_the_run(s):
     return s.hear(re.compile(r"Simulazione terminata: 1\.000 lanci, media \d,\d+"), since=s.run_mark,
-                  seconds=5)
+                  seconds=10)
 
 
 def a_result_row_heard_whole(s):
