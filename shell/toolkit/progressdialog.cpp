@@ -3,30 +3,68 @@
 
 #include "shell/toolkit/progressdialog.h"
 
+#include <QEvent>
+#include <QProgressBar>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <algorithm>
 
 namespace toolkit {
 namespace {
 
-constexpr int kSteps = 1000;
+// Fine enough that the bar's value changes every second even in a run of days.
+constexpr int kSteps = 1 << 30;
+
+// A window hidden by the program (the program ending) takes its dialog with it; one minimised by
+// the window system does not.
+class HiddenWithWindow : public QObject {
+  public:
+    explicit HiddenWithWindow(QWidget* dialog) : QObject(dialog), dialog_(dialog) {}
+
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (event->type() == QEvent::Hide && !event->spontaneous()) {
+            dialog_->hide();
+        }
+        return false;
+    }
+
+  private:
+    QWidget* dialog_;
+};
 
 }  // namespace
 
-ProgressDialog::ProgressDialog(QWidget* window, const ProgressTexts& texts, int minimumDurationMs)
-    : window_(window), dialog_(new QProgressDialog(window)) {
+ProgressDialog::ProgressDialog(QWidget* window, const ProgressTexts& texts, int minimumDurationMs,
+                               std::function<void()> onCancel)
+    : label_(QString::fromUtf8(texts.label)),
+      onCancel_(std::move(onCancel)),
+      dialog_(new QProgressDialog(window)),
+      bar_(new QProgressBar) {
+    // The bar is set directly: the dialog's own setValue would run the program's events in it.
+    dialog_->setBar(bar_);
     dialog_->setObjectName(QString::fromUtf8(texts.objectName));
     dialog_->setWindowTitle(QString::fromUtf8(texts.title));
-    dialog_->setLabelText(QString::fromUtf8(texts.label));
+    dialog_->setLabelText(label_);
     dialog_->setCancelButtonText(QString::fromUtf8(texts.cancel));
     dialog_->findChild<QPushButton*>()->setObjectName(QString::fromUtf8(texts.cancel));
-    dialog_->setWindowModality(Qt::ApplicationModal);
+    dialog_->setWindowModality(Qt::WindowModal);
     dialog_->setAutoReset(false);
     dialog_->setAutoClose(false);
     dialog_->setRange(0, kSteps);
     dialog_->setMinimumDuration(minimumDurationMs);
-    // The clock of the minimum duration starts here.
+    if (window) {
+        window->installEventFilter(new HiddenWithWindow(dialog_));
+    }
+    // Starts the clock after which the dialog shows itself.
     dialog_->setValue(0);
+    QObject::connect(
+        dialog_, &QProgressDialog::canceled, dialog_,
+        [this] {
+            if (onCancel_) {
+                onCancel_();
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 // Hidden before it goes, so that the window beneath becomes the active window again.
@@ -37,14 +75,16 @@ ProgressDialog::~ProgressDialog() {
     }
 }
 
-// A modal dialog that is showing runs the program's events in its own setValue.
-bool ProgressDialog::step(quint64 done, quint64 total) {
-    if (!window_ || !dialog_) {
-        return false;
+void ProgressDialog::setProgress(quint64 done, quint64 total) {
+    if (bar_ && total > 0) {
+        bar_->setValue(int(double(std::min(done, total)) / double(total) * kSteps));
     }
-    dialog_->setValue(int(double(done) / double(total) * kSteps));
-    // The window may have gone while events ran; its dialog went with it.
-    return window_ && dialog_ && !dialog_->wasCanceled();
+}
+
+void ProgressDialog::setDetail(const QString& detail) {
+    if (dialog_) {
+        dialog_->setLabelText(detail.isEmpty() ? label_ : label_ + QLatin1Char('\n') + detail);
+    }
 }
 
 }  // namespace toolkit

@@ -17,4 +17,9 @@ void TextBox::showText(const QString& text) {
     setCursorPosition(0);
 }
 
+void TextBox::setFullValue(const QString& value) {
+    setToolTip(value);
+    setAccessibleDescription(value);
+}
+
 }  // namespace toolkit

@@ -15,6 +15,9 @@ class TextBox : public QLineEdit {
 
     // A text longer than the box shows its start.
     void showText(const QString& text);
+    // The whole value that the shown text may cut short, as tooltip and for a screen reader;
+    // empty for none.
+    void setFullValue(const QString& value);
 };
 
 }  // namespace toolkit

@@ -1,14 +1,20 @@
 // SPDX-FileCopyrightText: 2026 The duedadi developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Long runs: after half a second a modal progress dialog keeps the program painted and offers
-// "Annulla"; a short run shows none. The dice come from a scripted source made slow on purpose.
+// Long runs go on in workers: after half a second a dialog modal to the simulation screen alone
+// shows how far they are and offers "Annulla", while the event loop keeps answering and the other
+// screens stay usable; a short run shows none. The dice come from a scripted source made slow on
+// purpose, or from the production source where only the pace matters.
 #include <QAbstractButton>
-#include <QLabel>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QProgressBar>
 #include <QProgressDialog>
+#include <QRegularExpression>
 #include <QTimer>
 
 #include "shell/toolkit/fonts.h"
+#include "simulation/avanzamento.h"
 #include "tests/engine/support/sorgentescriptata.h"
 #include "tests/simulation_screen/schermo.h"
 
@@ -18,6 +24,7 @@ using namespace schermo;
 namespace {
 
 const Lanci kLanci{{1, 2}, {3, 4}, {5, 6}, {6, 6}, {2, 1}, {4, 4}, {6, 3}};
+const QString kMoltoLunga = QStringLiteral("1000000000000");
 
 // The scripted values, each after a little arithmetic, so that a run of tens of millions lasts
 // seconds.
@@ -42,84 +49,115 @@ void usaSorgenteLenta(Banco& banco) {
     banco.usaSorgente([] { return std::make_unique<SorgenteLenta>(); });
 }
 
-QProgressDialog* dialogo(const Banco& banco) {
-    return banco.finestra()->findChild<QProgressDialog*>("avanzamento");
+void usaSorgenteVera(Banco& banco) {
+    banco.usaSorgente([] { return nullptr; });
 }
 
-// What the test saw while the run went on, from inside it.
-struct Visto {
-    bool dialogo = false;
-    QString testo;
-    bool modale = false;
-    bool nDisabilitato = false;
-    bool aperta = false;
+QProgressDialog* dialogo(const Banco& banco) {
+    return banco.finestra() ? banco.finestra()->findChild<QProgressDialog*>("avanzamento")
+                            : nullptr;
+}
+
+bool dialogoVisibile(const Banco& banco) {
+    return dialogo(banco) && dialogo(banco)->isVisible();
+}
+
+int filiDelProcesso() {
+    return int(QDir(QStringLiteral("/proc/self/task"))
+                   .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
+                   .size());
+}
+
+// Runs the event loop until the condition holds or the time is out, without QTRY's 50 ms steps.
+template <class F>
+qint64 millisecondiFinche(F condizione, int limite = 5000) {
+    QElapsedTimer t;
+    t.start();
+    while (!condizione() && t.elapsed() < limite) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+    }
+    return t.elapsed();
+}
+
+// The longest pause of the event loop, seen by a timer that asks to run every millisecond.
+class Sonda {
+  public:
+    Sonda() {
+        QObject::connect(&timer_, &QTimer::timeout,
+                         [this] { massimo_ = std::max(massimo_, ultimo_.restart()); });
+        timer_.start(1);
+        ultimo_.start();
+    }
+    qint64 massimo() const { return massimo_; }
+
+  private:
+    QTimer timer_;
+    QElapsedTimer ultimo_;
+    qint64 massimo_ = 0;
 };
 
-// Polls from inside the run, which keeps events going once the dialog shows.
-enum class Fine { LasciaFinire, Annulla, Esc };
-
-QTimer* osserva(const Banco& banco, Visto& visto, Fine fine) {
-    auto* timer = new QTimer;
-    QObject::connect(timer, &QTimer::timeout, timer, [&banco, &visto, fine, timer] {
-        QProgressDialog* d = dialogo(banco);
-        if (!d || !d->isVisible() || visto.dialogo) {
-            return;
-        }
-        visto.dialogo = true;
-        visto.testo = d->labelText();
-        visto.modale =
-            QApplication::activeModalWidget() == d && d->windowModality() == Qt::ApplicationModal;
-        visto.nDisabilitato = !banco.casella("n")->isEnabled();
-        // The screen takes no input meanwhile: "TORNA", clicked through its window as the window
-        // system would deliver it, does not close it.
-        QWidget* torna = banco.controllo("Command3");
-        QTest::mouseClick(banco.finestra()->windowHandle(), Qt::LeftButton, {},
-                          torna->mapTo(banco.finestra(), torna->rect().center()));
-        visto.aperta = banco.host().isOpen(ScreenId::Form1);
-        if (fine == Fine::Annulla) {
-            QTest::mouseClick(d->findChild<QAbstractButton*>("Annulla"), Qt::LeftButton);
-        } else if (fine == Fine::Esc) {
-            QTest::keyClick(d->windowHandle(), Qt::Key_Escape);
-        }
-        timer->stop();
-    });
-    timer->start(10);
-    return timer;
-}
+enum class Fine { Annulla, Esc, Chiusura };
 
 }  // namespace
 
 class ProgressTests : public QObject, public schermo::Banco {
     Q_OBJECT
 
+    // A run that lasts, with its dialog up.
+    void avviaLunga(const QString& n) {
+        apri();
+        esegui(n);
+        QTRY_VERIFY_WITH_TIMEOUT(dialogoVisibile(*this), 10000);
+    }
+
   private slots:
     void initTestCase() { toolkit::installFontStandIns(); }
     void init() { prepara(); }
     void cleanup() { smonta(); }
 
-    void annullaStopsTheRun_data() {
+    void stoppedWithin100ms_data() {
         QTest::addColumn<Fine>("fine");
         QTest::newRow("Annulla clicked") << Fine::Annulla;
         QTest::newRow("Esc") << Fine::Esc;
+        QTest::newRow("the dialog's close control") << Fine::Chiusura;
     }
 
-    void annullaStopsTheRun() {
+    // Only the simulation screen waits: the dialog is modal to it alone, "TORNA" clicked through
+    // its window does nothing. Each way of cancelling stops the workers at once and leaves the
+    // screen as a cancelled run does: empty boxes, zero counts, n back in the pupil's hands.
+    void stoppedWithin100ms() {
         QFETCH(Fine, fine);
         usaSorgenteLenta(*this);
-        simulation::Form1& form = apri();
-        Visto visto;
-        std::unique_ptr<QTimer> timer(osserva(*this, visto, fine));
-        esegui("200000000");
+        avviaLunga(QStringLiteral("200000000"));
+        QProgressDialog* d = dialogo(*this);
+        QCOMPARE(d->labelText().section('\n', 0, 0), QStringLiteral("Simulazione in corso…"));
+        QVERIFY(d->findChild<QAbstractButton*>("Annulla"));
+        QCOMPARE(d->findChild<QAbstractButton*>("Annulla")->text(), QStringLiteral("Annulla"));
+        QCOMPARE(d->windowModality(), Qt::WindowModal);
+        QCOMPARE(d->parentWidget(), finestra());
+        QVERIFY(!casella("n")->isEnabled());
+        premiAttraverso(controllo("Command3"));
+        QVERIFY(host().isOpen(ScreenId::Form1));
+        QVERIFY(form()->inCorso());
 
-        QVERIFY(visto.dialogo);
-        QCOMPARE(visto.testo, QStringLiteral("Simulazione in corso…"));
-        QVERIFY(visto.modale);
-        QVERIFY(visto.nDisabilitato);
-        QVERIFY(visto.aperta);
+        switch (fine) {
+            case Fine::Annulla:
+                QTest::mouseClick(d->findChild<QAbstractButton*>("Annulla"), Qt::LeftButton);
+                break;
+            case Fine::Esc:
+                QTest::keyClick(d->windowHandle(), Qt::Key_Escape);
+                break;
+            case Fine::Chiusura:
+                d->close();
+                break;
+        }
+        const qint64 ms = millisecondiFinche([this] { return !form()->inCorso(); });
+        qInfo("stopped in %lld ms", ms);
+        QVERIFY2(ms < 100, qPrintable(QString::number(ms)));
 
-        QVERIFY(!dialogo(*this));
+        QTRY_VERIFY(!dialogo(*this));
         QCOMPARE(risultati(), QStringList(24, QString()));
-        QCOMPARE(form.stato().frequenze().totale(), 0.0);
+        QCOMPARE(form()->stato().frequenze().totale(), 0.0);
         QLineEdit* n = casella("n");
         QVERIFY(n->isEnabled());
         QCOMPARE(n->text(), QStringLiteral("200000000"));
@@ -131,39 +169,186 @@ class ProgressTests : public QObject, public schermo::Banco {
         QCOMPARE(sommaConteggi(), 12);
     }
 
-    // Left to finish, the long run shows what the same dice give without the dialog.
-    void aLongRunEndsAsAShortOne() {
-        const QString n = QStringLiteral("30000000");
-        usaLanci(kLanci);
-        apri();
-        esegui(n);
-        const QStringList rapida = risultati();
-        ricomincia();
-
+    // Left to finish, the long run shows exactly the counts of the scripted throws, in order.
+    void aLongRunGivesTheScriptedThrows() {
+        const quint64 n = 30'000'000;
         usaSorgenteLenta(*this);
-        apri();
-        Visto visto;
-        std::unique_ptr<QTimer> timer(osserva(*this, visto, Fine::LasciaFinire));
-        esegui(n);
-        QVERIFY(visto.dialogo);
+        avviaLunga(QString::number(n));
+        attendiFine();
         QVERIFY(!dialogo(*this));
-        QCOMPARE(risultati(), rapida);
+        std::array<quint64, 13> attesi{};
+        const auto ciclo = quint64(kLanci.size());
+        for (qsizetype k = 0; k < kLanci.size(); ++k) {
+            const quint64 volte = n / ciclo + (quint64(k) < n % ciclo ? 1 : 0);
+            attesi[std::size_t(kLanci[k].first + kLanci[k].second)] += volte;
+        }
+        for (int riga = 0; riga < 11; ++riga) {
+            QCOMPARE(casella(nomeConteggio(riga))->text(),
+                     QString::number(attesi[std::size_t(riga + 2)]));
+        }
+        QVERIFY(!casella("Text4")->text().isEmpty());
         QVERIFY(!casella("n")->isEnabled());
     }
 
-    // Long enough to be watched by the engine, too short for a dialog.
+    // Long enough to go to the workers, too short for a dialog.
     void aShortRunShowsNoDialog() {
         usaLanci(kLanci);
         apri();
         bool mostrato = false;
         QTimer timer;
-        QObject::connect(&timer, &QTimer::timeout, [&] {
-            mostrato = mostrato || (dialogo(*this) && dialogo(*this)->isVisible());
-        });
+        QObject::connect(&timer, &QTimer::timeout, [&] { mostrato |= dialogoVisibile(*this); });
         timer.start(0);
         esegui("5000000");
+        attendiFine();
         QVERIFY(!mostrato);
         QCOMPARE(sommaConteggi(), 5000000);
+    }
+
+    // The bar moves every second, and below "Simulazione in corso…" the throws done and, after
+    // the first seconds, the time left, in Italian digits even on a system set to English.
+    void progressAPupilCanRead() {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        const auto italiano = qScopeGuard([] { QLocale::setDefault(QLocale()); });
+        usaSorgenteVera(*this);
+        avviaLunga(kMoltoLunga);
+        QProgressDialog* d = dialogo(*this);
+        auto* barra = d->findChild<QProgressBar*>();
+        QVERIFY(barra);
+        const QRegularExpression lanci(
+            QStringLiteral("^[1-9]\\d{0,2}(\\.\\d{3})* lanci su 1\\.000\\.000\\.000\\.000$"));
+        const QRegularExpression conTempo(QStringLiteral(
+            "^[1-9]\\d{0,2}(\\.\\d{3})* lanci su 1\\.000\\.000\\.000\\.000, circa \\d+ "
+            "(secondi|secondo|minuti|minuto|ore|ora|giorni|giorno)$"));
+        int valore = barra->value();
+        QElapsedTimer tempo;
+        tempo.start();
+        QElapsedTimer fermo;
+        fermo.start();
+        qint64 piuLungoFermo = 0;
+        QString riga;
+        while (tempo.elapsed() < 3500) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            if (barra->value() != valore) {
+                valore = barra->value();
+                piuLungoFermo = std::max(piuLungoFermo, fermo.restart());
+            }
+            riga = d->labelText().section('\n', 1);
+            QVERIFY2(lanci.match(riga).hasMatch() || conTempo.match(riga).hasMatch(),
+                     qPrintable(riga));
+        }
+        piuLungoFermo = std::max(piuLungoFermo, fermo.elapsed());
+        qInfo("the bar stood still for at most %lld ms; %s", piuLungoFermo, qPrintable(riga));
+        QVERIFY(piuLungoFermo < 1000);
+        QVERIFY2(conTempo.match(riga).hasMatch(), qPrintable(riga));
+        QTest::mouseClick(d->findChild<QAbstractButton*>("Annulla"), Qt::LeftButton);
+        attendiFine(1000);
+    }
+
+    void progressTexts_data() {
+        QTest::addColumn<double>("secondi");
+        QTest::addColumn<QString>("testo");
+        QTest::newRow("under a second") << 0.2 << "circa 1 secondo";
+        QTest::newRow("a few seconds") << 7.2 << "circa 8 secondi";
+        QTest::newRow("by fives") << 19.0 << "circa 20 secondi";
+        QTest::newRow("forty-four") << 44.0 << "circa 45 secondi";
+        QTest::newRow("nearly a minute") << 59.0 << "circa 1 minuto";
+        QTest::newRow("minutes") << 170.0 << "circa 3 minuti";
+        QTest::newRow("nearly an hour") << 3590.0 << "circa 1 ora";
+        QTest::newRow("hours") << 7300.0 << "circa 2 ore";
+        QTest::newRow("days, towards 2^53 throws") << 900'000.0 << "circa 10 giorni";
+    }
+
+    void progressTexts() {
+        QFETCH(double, secondi);
+        QFETCH(QString, testo);
+        QCOMPARE(simulation::testoTempoRimanente(secondi), testo);
+    }
+
+    // The throws with Italian grouping; the time only once the pace has settled.
+    void progressLine() {
+        QCOMPARE(simulation::testoLanciFatti(12'345'678'901, 1'000'000'000'000),
+                 QStringLiteral("12.345.678.901 lanci su 1.000.000.000.000"));
+        QCOMPARE(simulation::testoAvanzamento(1'000, 1'000'000, 1.5),
+                 QStringLiteral("1.000 lanci su 1.000.000"));
+        QCOMPARE(simulation::testoAvanzamento(250'000, 1'000'000, 60.0),
+                 QStringLiteral("250.000 lanci su 1.000.000, circa 3 minuti"));
+        QCOMPARE(simulation::secondiRimanenti(500, 1'000, 4.0), std::optional<double>(4.0));
+        QCOMPARE(simulation::secondiRimanenti(0, 1'000, 4.0), std::nullopt);
+    }
+
+    void eventLoopAnswers_data() {
+        QTest::addColumn<QString>("n");
+        QTest::addColumn<bool>("grafico");
+        QTest::newRow("10^9") << "1000000000" << false;
+        QTest::newRow("10^10") << "10000000000" << false;
+        QTest::newRow("10^10, chart open") << "10000000000" << true;
+    }
+
+    // From the press to the last box, no pause of the event loop as long as a run on this thread
+    // would make; the figure is printed.
+    void eventLoopAnswers() {
+        QFETCH(QString, n);
+        QFETCH(bool, grafico);
+        usaSorgenteVera(*this);
+        apri();
+        if (grafico) {
+            premi("Command4");
+            QVERIFY(QTest::qWaitForWindowExposed(host().window(ScreenId::Grafico)));
+        }
+        scriviN(n);
+        Sonda sonda;
+        premi("Command1");
+        QElapsedTimer corsa;
+        corsa.start();
+        millisecondiFinche([this] { return !form()->inCorso(); }, 600'000);
+        qInfo("run of %s throws: %lld ms, longest pause of the event loop %lld ms", qPrintable(n),
+              corsa.elapsed(), sonda.massimo());
+        QVERIFY(!form()->inCorso());
+        QVERIFY(!casella("Text4")->text().isEmpty());
+        QVERIFY2(sonda.massimo() < 250, qPrintable(QString::number(sonda.massimo())));
+    }
+
+    // While a run goes on: the possible cases, the favourable cases and the note open, and the
+    // two-dice screen's "Torna" closes it and leaves the run going.
+    void otherScreensAnswerDuringARun() {
+        usaSorgenteLenta(*this);
+        host().show(ScreenId::Form3);
+        host().show(ScreenId::Form4);
+        avviaLunga(QStringLiteral("200000000"));
+        toolkit::ScreenWindow* dueDadi = host().window(ScreenId::Form4);
+        for (const auto& [pulsante, schermo] :
+             {std::pair{"Casiposs", ScreenId::Form2}, std::pair{"Casifav", ScreenId::Form5}}) {
+            premiAttraverso(dueDadi->findChild<QAbstractButton*>(pulsante));
+            QTRY_VERIFY(host().isOpen(schermo));
+            QVERIFY(QTest::qWaitForWindowExposed(host().window(schermo)));
+        }
+        premiAttraverso(host().window(ScreenId::Form3)->findChild<QAbstractButton*>("nota"));
+        QTRY_VERIFY(host().isOpen(ScreenId::Form17));
+        premiAttraverso(dueDadi->findChild<QAbstractButton*>("torna"));
+        QTRY_VERIFY(!host().isOpen(ScreenId::Form4));
+        QVERIFY(form()->inCorso());
+        QVERIFY(dialogoVisibile(*this));
+        QTest::mouseClick(dialogo(*this)->findChild<QAbstractButton*>("Annulla"), Qt::LeftButton);
+        attendiFine(1000);
+    }
+
+    // "ESCI" during a run: every window goes at once, and the host takes the workers with it.
+    void esciDuringARunLeavesNoThread() {
+        const int prima = filiDelProcesso();
+        usaSorgenteVera(*this);
+        host().show(ScreenId::Form3);
+        avviaLunga(kMoltoLunga);
+        QVERIFY(filiDelProcesso() > prima);
+        premiAttraverso(host().window(ScreenId::Form3)->findChild<QAbstractButton*>("esci"));
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            QVERIFY2(!w->isVisible(), qPrintable(w->windowTitle()));
+        }
+        QElapsedTimer fine;
+        fine.start();
+        smonta();
+        qInfo("host gone, workers joined, in %lld ms", fine.elapsed());
+        QCOMPARE(filiDelProcesso(), prima);
+        prepara();
     }
 };
 

@@ -79,6 +79,7 @@ class RunTests : public QObject, public schermo::Banco {
         QFETCH(QPointF, ultimo);
         apri();
         esegui(QString::number(n));
+        attendiFine();
         const auto& righe = picture1()->printedLines();
         QCOMPARE(int(righe.size()), disegnati);
         const QFontMetricsF metriche(toolkit::designFont({toolkit::Family::MsSansSerif, 8.25}));
@@ -108,6 +109,7 @@ class RunTests : public QObject, public schermo::Banco {
         QFETCH(QString, n);
         simulation::Form1& form = apri();
         esegui(n);
+        attendiFine();
         QVERIFY(!casella("n")->isEnabled());
         QCOMPARE(casella("n")->text(), n);
         QVERIFY(controllo("Command1")->isEnabled());

@@ -5,7 +5,7 @@
 
 #include <QAbstractButton>
 
-#include "shell/form4.h"
+#include "shell/screens.h"
 #include "tests/engine/support/sorgentescriptata.h"
 
 using host::ScreenHost;
@@ -15,14 +15,12 @@ namespace schermo {
 
 // Form1 gets the dice the running test chose, when its instance is made.
 void Banco::prepara() {
-    host_.make({
-        {ScreenId::Form1,
-         [this](ScreenHost& host) {
-             return std::make_unique<simulation::Form1>(
-                 host, fabbrica_(), std::make_unique<simulation::OrologioFisso>(36000.25));
-         }},
-        {ScreenId::Form4, shell::staticScreen(shell::kForm4)},
+    host::ScreenMakers makers = shell::everyScreen();
+    makers.emplace_back(ScreenId::Form1, [this](ScreenHost& host) {
+        return std::make_unique<simulation::Form1>(
+            host, fabbrica_(), std::make_unique<simulation::OrologioFisso>(36000.25));
     });
+    host_.make(makers);
 }
 
 void Banco::smonta() {
@@ -59,6 +57,12 @@ void Banco::premi(const char* pulsante) const {
     QTest::mouseClick(p, Qt::LeftButton);
 }
 
+void Banco::premiAttraverso(QWidget* pulsante) {
+    QWidget* finestra = pulsante->window();
+    QTest::mouseClick(finestra->windowHandle(), Qt::LeftButton, {},
+                      pulsante->mapTo(finestra, pulsante->rect().center()));
+}
+
 void Banco::scriviN(const QString& testo) const {
     QLineEdit* n = casella("n");
     n->setFocus();
@@ -70,6 +74,14 @@ void Banco::scriviN(const QString& testo) const {
 void Banco::esegui(const QString& testo) const {
     scriviN(testo);
     premi("Command1");
+}
+
+void Banco::attendiFine(int millisecondi) const {
+    QTRY_VERIFY_WITH_TIMEOUT(!form()->inCorso(), millisecondi);
+}
+
+simulation::Form1* Banco::form() const {
+    return host_->instanceAs<simulation::Form1>(ScreenId::Form1);
 }
 
 QString Banco::nomeConteggio(int riga) {

@@ -16,8 +16,9 @@
 #include "simulation/form1.h"
 #include "tests/support/screens.h"
 
-// The simulation screen as the tests open it: the real Form1, its dice from the running test, on a
-// host that also holds the two-dice screen that opens it. A suite derives from it beside QObject.
+// The simulation screen as the tests open it: the real Form1, its dice from the running test
+// (the production source when the test gives none), on a host that holds every other screen. A
+// suite derives from it beside QObject.
 namespace schermo {
 
 using namespace simulation;
@@ -53,10 +54,16 @@ class Banco {
     }
 
     void premi(const char* pulsante) const;
+    // Through its window, as the window system delivers a click: a modal dialog can stop it.
+    static void premiAttraverso(QWidget* pulsante);
     // Types into n as a pupil would, after emptying it.
     void scriviN(const QString& testo) const;
     // Presses "VISUALIZZA I RISULTATI" with n as given.
     void esegui(const QString& testo) const;
+    // Until the run that goes on, if any, has ended; a run of more than 84 throws ends after the
+    // press, in the event loop.
+    void attendiFine(int millisecondi = 120'000) const;
+    simulation::Form1* form() const;
 
     static QString nomeConteggio(int riga);
     static QString nomeFrequenza(int riga);
