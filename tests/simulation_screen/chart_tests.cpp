@@ -10,7 +10,6 @@
 #include "shell/toolkit/units.h"
 #include "simulation/engine/esecuzione.h"
 #include "simulation/grafico.h"
-#include "tests/engine/support/sorgentescriptata.h"
 #include "tests/simulation_screen/schermo.h"
 
 using host::ScreenId;
@@ -19,33 +18,6 @@ using namespace schermo;
 namespace {
 
 const Lanci kSette{{1, 2}, {3, 4}, {5, 6}, {6, 6}, {2, 1}, {4, 4}, {6, 3}};
-
-// The counts of the sums 2..12 after the first k scripted throws.
-ConteggiSomme contaLanci(quint64 k) {
-    ConteggiSomme c{};
-    const auto ciclo = quint64(kSette.size());
-    for (qsizetype i = 0; i < kSette.size(); ++i) {
-        const quint64 volte = k / ciclo + (quint64(i) < k % ciclo ? 1 : 0);
-        c[std::size_t(kSette[i].first + kSette[i].second - 2)] += volte;
-    }
-    return c;
-}
-
-class SorgenteLenta final : public SorgenteCasuale {
-  public:
-    SorgenteLenta() : valori_(SorgenteScriptata::valoriPerLanci(kSette)) {}
-    void semina(float seme) override { valori_.semina(seme); }
-    double prossimoValore() override {
-        for (int i = 0; i < 8; ++i) {
-            lavoro_ = lavoro_ * 1.0000001 + 1.0;
-        }
-        return valori_.prossimoValore();
-    }
-
-  private:
-    SorgenteScriptata valori_;
-    volatile double lavoro_ = 0.0;
-};
 
 bool vuoti(const DatiGrafico& d) {
     return d.lanciFatti == 0 && d.lanciTotali == 0 && d.punti.empty() &&
@@ -64,9 +36,6 @@ class ChartTests : public QObject, public schermo::Banco {
         premi("Command4");
         toolkit::ScreenWindow* w = host().window(ScreenId::Grafico);
         return w && QTest::qWaitForWindowExposed(w) ? w : nullptr;
-    }
-    void usaSorgenteLenta() {
-        usaSorgente([] { return std::make_unique<SorgenteLenta>(); });
     }
 
   private slots:
@@ -122,14 +91,14 @@ class ChartTests : public QObject, public schermo::Banco {
         QCOMPARE(d.punti.size(), attesi.size());
         for (std::size_t i = 0; i < attesi.size(); ++i) {
             QCOMPARE(d.punti[i].lanci, attesi[i]);
-            QVERIFY(d.punti[i].conteggi == contaLanci(attesi[i]));
+            QVERIFY(d.punti[i].conteggi == contaLanci(kSette, attesi[i]));
         }
     }
 
     // During a long run the chart gets the counts so far at least twice a second, each set
     // adding up to its throws.
     void liveDuringALongRun() {
-        usaSorgenteLenta();
+        usaLanciLenti(kSette);
         apri();
         QVERIFY(apriGrafico());
         esegui(QStringLiteral("200000000"));
@@ -150,7 +119,7 @@ class ChartTests : public QObject, public schermo::Banco {
                 }
                 QCOMPARE(somma, d.lanciFatti);
                 for (const auto& p : d.punti) {
-                    QVERIFY(p.conteggi == contaLanci(p.lanci));
+                    QVERIFY(p.conteggi == contaLanci(kSette, p.lanci));
                 }
             }
         }
@@ -194,7 +163,7 @@ class ChartTests : public QObject, public schermo::Banco {
         esegui("abc");
         QTRY_VERIFY(QApplication::activeModalWidget());
         QCOMPARE(grafico()->dati().lanciFatti, quint64(50));
-        QVERIFY(grafico()->dati().conteggi == contaLanci(50));
+        QVERIFY(grafico()->dati().conteggi == contaLanci(kSette, 50));
         QApplication::activeModalWidget()->close();
     }
 

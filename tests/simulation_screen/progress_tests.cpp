@@ -15,7 +15,6 @@
 
 #include "shell/toolkit/fonts.h"
 #include "simulation/avanzamento.h"
-#include "tests/engine/support/sorgentescriptata.h"
 #include "tests/simulation_screen/schermo.h"
 
 using host::ScreenId;
@@ -25,33 +24,6 @@ namespace {
 
 const Lanci kLanci{{1, 2}, {3, 4}, {5, 6}, {6, 6}, {2, 1}, {4, 4}, {6, 3}};
 const QString kMoltoLunga = QStringLiteral("1000000000000");
-
-// The scripted values, each after a little arithmetic, so that a run of tens of millions lasts
-// seconds.
-class SorgenteLenta final : public SorgenteCasuale {
-  public:
-    SorgenteLenta() : valori_(SorgenteScriptata::valoriPerLanci(kLanci)) {}
-
-    void semina(float seme) override { valori_.semina(seme); }
-    double prossimoValore() override {
-        for (int i = 0; i < 8; ++i) {
-            lavoro_ = lavoro_ * 1.0000001 + 1.0;
-        }
-        return valori_.prossimoValore();
-    }
-
-  private:
-    SorgenteScriptata valori_;
-    volatile double lavoro_ = 0.0;
-};
-
-void usaSorgenteLenta(Banco& banco) {
-    banco.usaSorgente([] { return std::make_unique<SorgenteLenta>(); });
-}
-
-void usaSorgenteVera(Banco& banco) {
-    banco.usaSorgente([] { return nullptr; });
-}
 
 QProgressDialog* dialogo(const Banco& banco) {
     return banco.finestra() ? banco.finestra()->findChild<QProgressDialog*>("avanzamento")
@@ -127,7 +99,7 @@ class ProgressTests : public QObject, public schermo::Banco {
     // screen as a cancelled run does: empty boxes, zero counts, n back in the pupil's hands.
     void stoppedWithin100ms() {
         QFETCH(Fine, fine);
-        usaSorgenteLenta(*this);
+        usaLanciLenti(kLanci);
         avviaLunga(QStringLiteral("200000000"));
         QProgressDialog* d = dialogo(*this);
         QCOMPARE(d->labelText().section('\n', 0, 0), QStringLiteral("Simulazione in corso…"));
@@ -172,19 +144,14 @@ class ProgressTests : public QObject, public schermo::Banco {
     // Left to finish, the long run shows exactly the counts of the scripted throws, in order.
     void aLongRunGivesTheScriptedThrows() {
         const quint64 n = 30'000'000;
-        usaSorgenteLenta(*this);
+        usaLanciLenti(kLanci);
         avviaLunga(QString::number(n));
         attendiFine();
         QVERIFY(!dialogo(*this));
-        std::array<quint64, 13> attesi{};
-        const auto ciclo = quint64(kLanci.size());
-        for (qsizetype k = 0; k < kLanci.size(); ++k) {
-            const quint64 volte = n / ciclo + (quint64(k) < n % ciclo ? 1 : 0);
-            attesi[std::size_t(kLanci[k].first + kLanci[k].second)] += volte;
-        }
+        const ConteggiSomme attesi = contaLanci(kLanci, n);
         for (int riga = 0; riga < 11; ++riga) {
             QCOMPARE(casella(nomeConteggio(riga))->text(),
-                     QString::number(attesi[std::size_t(riga + 2)]));
+                     QString::number(attesi[std::size_t(riga)]));
         }
         QVERIFY(!casella("Text4")->text().isEmpty());
         QVERIFY(!casella("n")->isEnabled());
@@ -207,9 +174,10 @@ class ProgressTests : public QObject, public schermo::Banco {
     // The bar moves every second, and below "Simulazione in corso…" the throws done and, after
     // the first seconds, the time left, in Italian digits even on a system set to English.
     void progressAPupilCanRead() {
+        const QLocale prima;
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        const auto italiano = qScopeGuard([] { QLocale::setDefault(QLocale()); });
-        usaSorgenteVera(*this);
+        const auto ripristina = qScopeGuard([prima] { QLocale::setDefault(prima); });
+        usaSorgenteVera();
         avviaLunga(kMoltoLunga);
         QProgressDialog* d = dialogo(*this);
         auto* barra = d->findChild<QProgressBar*>();
@@ -289,7 +257,7 @@ class ProgressTests : public QObject, public schermo::Banco {
     void eventLoopAnswers() {
         QFETCH(QString, n);
         QFETCH(bool, grafico);
-        usaSorgenteVera(*this);
+        usaSorgenteVera();
         apri();
         if (grafico) {
             premi("Command4");
@@ -311,7 +279,7 @@ class ProgressTests : public QObject, public schermo::Banco {
     // While a run goes on: the possible cases, the favourable cases and the note open, and the
     // two-dice screen's "Torna" closes it and leaves the run going.
     void otherScreensAnswerDuringARun() {
-        usaSorgenteLenta(*this);
+        usaLanciLenti(kLanci);
         host().show(ScreenId::Form3);
         host().show(ScreenId::Form4);
         avviaLunga(QStringLiteral("200000000"));
@@ -335,7 +303,7 @@ class ProgressTests : public QObject, public schermo::Banco {
     // "ESCI" during a run: every window goes at once, and the host takes the workers with it.
     void esciDuringARunLeavesNoThread() {
         const int prima = filiDelProcesso();
-        usaSorgenteVera(*this);
+        usaSorgenteVera();
         host().show(ScreenId::Form3);
         avviaLunga(kMoltoLunga);
         QVERIFY(filiDelProcesso() > prima);

@@ -12,6 +12,37 @@ using host::ScreenHost;
 using host::ScreenId;
 
 namespace schermo {
+namespace {
+
+class SorgenteLenta final : public SorgenteCasuale {
+  public:
+    explicit SorgenteLenta(const Lanci& lanci)
+        : valori_(SorgenteScriptata::valoriPerLanci(lanci)) {}
+
+    void semina(float seme) override { valori_.semina(seme); }
+    double prossimoValore() override {
+        for (int i = 0; i < 8; ++i) {
+            lavoro_ = lavoro_ * 1.0000001 + 1.0;
+        }
+        return valori_.prossimoValore();
+    }
+
+  private:
+    SorgenteScriptata valori_;
+    volatile double lavoro_ = 0.0;
+};
+
+}  // namespace
+
+ConteggiSomme contaLanci(const Lanci& lanci, quint64 k) {
+    ConteggiSomme c{};
+    const auto ciclo = quint64(lanci.size());
+    for (qsizetype i = 0; i < lanci.size(); ++i) {
+        const quint64 volte = k / ciclo + (quint64(i) < k % ciclo ? 1 : 0);
+        c[std::size_t(lanci[i].first + lanci[i].second - 2)] += volte;
+    }
+    return c;
+}
 
 // Form1 gets the dice the running test chose, when its instance is made.
 void Banco::prepara() {
@@ -40,6 +71,14 @@ void Banco::usaLanci(const Lanci& lanci) {
     usaSorgente([lanci] {
         return std::make_unique<SorgenteScriptata>(SorgenteScriptata::valoriPerLanci(lanci));
     });
+}
+
+void Banco::usaLanciLenti(const Lanci& lanci) {
+    usaSorgente([lanci] { return std::make_unique<SorgenteLenta>(lanci); });
+}
+
+void Banco::usaSorgenteVera() {
+    usaSorgente([] { return nullptr; });
 }
 
 simulation::Form1& Banco::apri() {

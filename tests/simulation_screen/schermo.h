@@ -12,6 +12,7 @@
 
 #include "shell/toolkit/drawingsurface.h"
 #include "shell/toolkit/screenwindow.h"
+#include "simulation/datigrafico.h"
 #include "simulation/engine/sorgentecasuale.h"
 #include "simulation/form1.h"
 #include "tests/support/screens.h"
@@ -26,6 +27,10 @@ using namespace simulation;
 using Lanci = QList<std::pair<int, int>>;
 using FabbricaSorgente = std::function<std::unique_ptr<SorgenteCasuale>()>;
 
+// The counts of the sums 2..12 (the sum s at s - 2) after the first k throws of `lanci`, repeated
+// from the first after the last.
+ConteggiSomme contaLanci(const Lanci& lanci, quint64 k);
+
 class Banco {
   public:
     // The host of the running test: call from init() and cleanup().
@@ -39,6 +44,11 @@ class Banco {
     // The source the next Form1 instance is made with; scripted throws, repeated from the first.
     void usaSorgente(FabbricaSorgente fabbrica);
     void usaLanci(const Lanci& lanci);
+    // The same throws, each value after a little arithmetic, so that a run of tens of millions
+    // lasts seconds.
+    void usaLanciLenti(const Lanci& lanci);
+    // The production source, seeded from the time of day.
+    void usaSorgenteVera();
 
     // Shows Form1 (making its instance if need be) and waits until it is active.
     simulation::Form1& apri();
