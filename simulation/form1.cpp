@@ -132,6 +132,7 @@ void Form1::visualizzaRisultati() {
     }
     durata_.start();
     ultimoGrafico_.start();
+    graficoDavanti_ = false;
     avanzamento_ = std::make_unique<toolkit::ProgressDialog>(finestra_, kAvanzamento, kAttesaMs,
                                                              [this] { annulla(); });
     avanzamento_->setDetail(testoLanciFatti(0, esecuzione_->lanci()));
@@ -196,6 +197,14 @@ void Form1::osserva() {
     const quint64 totale = esecuzione_->lanci();
     avanzamento_->setProgress(fatti, totale);
     avanzamento_->setDetail(testoAvanzamento(fatti, totale, double(durata_.elapsed()) / 1000.0));
+    // A window manager raises the screen with its dialog when it shows; the chart the pupil opened
+    // to watch the run goes back on top (a raise alone some window managers ignore).
+    if (!graficoDavanti_ && avanzamento_->isShown()) {
+        graficoDavanti_ = true;
+        if (toolkit::ScreenWindow* grafico = host().window(host::ScreenId::Grafico)) {
+            grafico->bringToFront();
+        }
+    }
     if (host().isOpen(host::ScreenId::Grafico) && ultimoGrafico_.elapsed() >= kGraficoMs) {
         ultimoGrafico_.start();
         datiGrafico_ = datiDi(esecuzione_->istantanea(), totale, esecuzione_->puntiDiControllo());

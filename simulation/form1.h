@@ -88,6 +88,7 @@ class Form1 : public host::Screen {
     QElapsedTimer durata_;
     QElapsedTimer ultimoGrafico_;
     quint64 corsa_ = 0;
+    bool graficoDavanti_ = false;
     std::unique_ptr<Esecuzione> esecuzione_;
     std::unique_ptr<toolkit::ProgressDialog> avanzamento_;
 };

@@ -87,4 +87,8 @@ void ProgressDialog::setDetail(const QString& detail) {
     }
 }
 
+bool ProgressDialog::isShown() const {
+    return dialog_ && dialog_->isVisible();
+}
+
 }  // namespace toolkit

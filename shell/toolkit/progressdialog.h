@@ -39,6 +39,7 @@ class ProgressDialog {
     void setProgress(quint64 done, quint64 total);
     // A line below the label, such as how much is done and how long is left; empty for none.
     void setDetail(const QString& detail);
+    bool isShown() const;
 
   private:
     QString label_;
