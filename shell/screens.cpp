@@ -11,6 +11,7 @@
 #include "shell/form3.h"
 #include "shell/form4.h"
 #include "simulation/form1.h"
+#include "simulation/grafico.h"
 
 namespace shell {
 
@@ -26,6 +27,8 @@ host::ScreenMakers everyScreen() {
         {ScreenId::Form4, staticScreen(kForm4)},
         {ScreenId::Form5, staticScreen(catalogue::kForm5)},
         {ScreenId::Form17, staticScreen(kForm17)},
+        {ScreenId::Grafico,
+         [](ScreenHost& host) { return std::make_unique<simulation::Grafico>(host); }},
     };
     for (const catalogue::VoceCasiFavorevoli& voce : catalogue::CasiFavorevoli) {
         makers.emplace_back(voce.schermo, [somma = voce.somma](ScreenHost& host) {

@@ -7,7 +7,7 @@
 
 namespace shell {
 
-// The seventeen screens of the program, each with the maker of its instance.
+// The screens of the program, each with the maker of its instance.
 host::ScreenMakers everyScreen();
 
 }  // namespace shell

@@ -217,6 +217,13 @@ inline constexpr std::array kFisse{
                   .place = {8400, 7920, 1815, 375},
                   .background = kRosa,
                   .font = kGrande},
+    // Opens "Grafico"; on the free space left of "TORNA", painted like it.
+    ControlDesign{.name = "Command4",
+                  .kind = Kind::FlatButton,
+                  .caption = "GRAFICO",
+                  .place = {5640, 7920, 2415, 375},
+                  .background = kRosa,
+                  .font = kGrande},
 };
 
 inline constexpr std::size_t kPerRiga = 5;
@@ -285,8 +292,8 @@ constexpr std::array<const char*, kRighe> nomi(const std::array<Testo, kRighe>& 
 inline constexpr auto kConteggi = kNome(nomi(kNomiConteggi));
 inline constexpr auto kFrequenze = kNome(nomi(kNomiFrequenze));
 
-constexpr std::array<const char*, 2 * kRighe + 7> ordineFuoco() {
-    std::array<const char*, 2 * kRighe + 7> ordine{};
+constexpr std::array<const char*, 2 * kRighe + 8> ordineFuoco() {
+    std::array<const char*, 2 * kRighe + 8> ordine{};
     std::size_t k = 0;
     ordine[k++] = "n";
     ordine[k++] = "Picture1";
@@ -301,6 +308,7 @@ constexpr std::array<const char*, 2 * kRighe + 7> ordineFuoco() {
     ordine[k++] = "Text3";
     ordine[k++] = "Text4";
     ordine[k++] = "Command3";
+    ordine[k++] = "Command4";
     return ordine;
 }
 

@@ -5,7 +5,8 @@
 
 namespace host {
 
-// The seventeen screens, by their designed names. The screen of the sum s is Form(s + 4).
+// The seventeen designed screens by their names, the screen of the sum s is Form(s + 4); then the
+// frequency chart that the simulation screen opens.
 enum class ScreenId {
     Form1 = 1,
     Form2,
@@ -24,9 +25,10 @@ enum class ScreenId {
     Form15,
     Form16,
     Form17,
+    Grafico,
 };
 
-inline constexpr int kScreenCount = 17;
+inline constexpr int kScreenCount = 18;
 
 constexpr ScreenId sumScreen(int sum) {
     return ScreenId(sum + 4);

@@ -3,32 +3,70 @@
 
 #include "shell/toolkit/progressdialog.h"
 
-#include <QCoreApplication>
+#include <QEvent>
+#include <QProgressBar>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <algorithm>
 
 namespace toolkit {
 namespace {
 
-constexpr int kSteps = 1000;
+// Fine enough that the bar's value changes every second even in a run of days.
+constexpr int kSteps = 1 << 30;
+
+// A window hidden by the program (the program ending) takes its dialog with it; one minimised by
+// the window system does not.
+class HiddenWithWindow : public QObject {
+  public:
+    explicit HiddenWithWindow(QWidget* dialog) : QObject(dialog), dialog_(dialog) {}
+
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (event->type() == QEvent::Hide && !event->spontaneous()) {
+            dialog_->hide();
+        }
+        return false;
+    }
+
+  private:
+    QWidget* dialog_;
+};
 
 }  // namespace
 
-ProgressDialog::ProgressDialog(QWidget* window, const ProgressTexts& texts, int minimumDurationMs)
-    : window_(window), dialog_(new QProgressDialog(window)), shown_(0, kSteps) {
+ProgressDialog::ProgressDialog(QWidget* window, const ProgressTexts& texts, int minimumDurationMs,
+                               std::function<void()> onCancel)
+    : label_(QString::fromUtf8(texts.label)),
+      onCancel_(std::move(onCancel)),
+      dialog_(new QProgressDialog(window)),
+      bar_(new QProgressBar),
+      shown_(0, kSteps) {
+    clock_.start();
+    // The bar is set directly: the dialog's own setValue would run the program's events in it.
+    dialog_->setBar(bar_);
     dialog_->setObjectName(QString::fromUtf8(texts.objectName));
     dialog_->setWindowTitle(QString::fromUtf8(texts.title));
-    dialog_->setLabelText(QString::fromUtf8(texts.label));
+    dialog_->setLabelText(label_);
     dialog_->setCancelButtonText(QString::fromUtf8(texts.cancel));
     dialog_->findChild<QPushButton*>()->setObjectName(QString::fromUtf8(texts.cancel));
-    dialog_->setWindowModality(Qt::ApplicationModal);
+    dialog_->setWindowModality(Qt::WindowModal);
     dialog_->setAutoReset(false);
     dialog_->setAutoClose(false);
     dialog_->setRange(0, kSteps);
     dialog_->setMinimumDuration(minimumDurationMs);
-    // The clock of the minimum duration starts here.
+    if (window) {
+        window->installEventFilter(new HiddenWithWindow(dialog_));
+    }
+    // Starts the clock after which the dialog shows itself.
     dialog_->setValue(0);
-    clock_.start();
+    QObject::connect(
+        dialog_, &QProgressDialog::canceled, dialog_,
+        [this] {
+            if (onCancel_) {
+                onCancel_();
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 // Hidden before it goes, so that the window beneath becomes the active window again.
@@ -39,21 +77,30 @@ ProgressDialog::~ProgressDialog() {
     }
 }
 
-// A modal dialog that is showing runs the program's events in its own setValue. Until it shows,
-// every value helps it judge how long the work will last; once it shows, only the values that the
-// throttle lets through reach its bar, and the steps between them run the events themselves.
-bool ProgressDialog::step(quint64 done, quint64 total) {
-    if (!window_ || !dialog_) {
-        return false;
+void ProgressDialog::setProgress(quint64 done, quint64 total) {
+    if (!bar_ || total == 0) {
+        return;
     }
-    const int value = int(double(done) / double(total) * kSteps);
-    if (!dialog_->isVisible() || shown_.admit(value, clock_.elapsed())) {
-        dialog_->setValue(value);
-    } else {
-        QCoreApplication::processEvents();
+    const int value = int(double(std::min(done, total)) / double(total) * kSteps);
+    if (shown_.admit(value, clock_.elapsed())) {
+        bar_->setValue(value);
     }
-    // The window may have gone while events ran; its dialog went with it.
-    return window_ && dialog_ && !dialog_->wasCanceled();
+}
+
+// Once the dialog shows, a new line of text is a new name for a screen reader to read: one in
+// three quarters of a second is enough.
+void ProgressDialog::setDetail(const QString& detail) {
+    const qint64 now = clock_.elapsed();
+    const bool due =
+        !isShown() || detail.isEmpty() || now - detailAtMs_ >= ProgressThrottle::kStillMs;
+    if (dialog_ && due) {
+        detailAtMs_ = now;
+        dialog_->setLabelText(detail.isEmpty() ? label_ : label_ + QLatin1Char('\n') + detail);
+    }
+}
+
+bool ProgressDialog::isShown() const {
+    return dialog_ && dialog_->isVisible();
 }
 
 }  // namespace toolkit

@@ -7,9 +7,11 @@
 #include <QPointer>
 #include <QString>
 #include <QtGlobal>
+#include <functional>
 
 #include "shell/toolkit/progressthrottle.h"
 
+class QProgressBar;
 class QProgressDialog;
 class QWidget;
 
@@ -23,26 +25,35 @@ struct ProgressTexts {
     const char* cancel;
 };
 
-// How far a long piece of work has got, in a dialog over `window` and modal to the whole program.
-// It shows itself only once the work looks like lasting longer than `minimumDurationMs`; from then
-// on every step keeps the program painted and answers the cancel button, while its bar moves at
-// most once a percent and four times a second, so that a screen reader keeps up with it.
+// How far a piece of work running elsewhere has got, in a dialog over `window` and modal to it
+// alone: the program's other windows stay usable. It shows itself once the work has lasted
+// `minimumDurationMs`. The cancel button, Esc and the dialog's close control call `onCancel`,
+// from the event loop once the press is over, never from inside the dialog's own handling. Its
+// bar and its detail line change at most four times a second and its bar by a percent at a time
+// or once a second, so that a screen reader keeps up with it.
 class ProgressDialog {
   public:
-    ProgressDialog(QWidget* window, const ProgressTexts& texts, int minimumDurationMs);
+    ProgressDialog(QWidget* window, const ProgressTexts& texts, int minimumDurationMs,
+                   std::function<void()> onCancel);
     ~ProgressDialog();
 
     ProgressDialog(const ProgressDialog&) = delete;
     ProgressDialog& operator=(const ProgressDialog&) = delete;
 
-    // Whether the work goes on: neither cancelled nor its window gone.
-    bool step(quint64 done, quint64 total);
+    // Moves the bar; it never runs the program's events.
+    void setProgress(quint64 done, quint64 total);
+    // A line below the label, such as how much is done and how long is left; empty for none.
+    void setDetail(const QString& detail);
+    bool isShown() const;
 
   private:
-    QPointer<QWidget> window_;
+    QString label_;
+    std::function<void()> onCancel_;
     QPointer<QProgressDialog> dialog_;
+    QPointer<QProgressBar> bar_;
     QElapsedTimer clock_;
     ProgressThrottle shown_;
+    qint64 detailAtMs_ = -ProgressThrottle::kStillMs;
 };
 
 }  // namespace toolkit

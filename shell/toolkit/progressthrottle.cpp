@@ -15,7 +15,8 @@ bool ProgressThrottle::admit(int value, qint64 nowMs) {
     const bool end = value >= maximum_;
     const bool moved = !shownAny_ || std::llabs(qint64(value) - shown_) * 100 >= span;
     const bool rested = !shownAny_ || nowMs - shownAtMs_ >= kIntervalMs;
-    if (!end && !(moved && rested)) {
+    const bool still = nowMs - shownAtMs_ >= kStillMs;
+    if (!end && !(moved && rested) && !still) {
         return false;
     }
     shownAny_ = true;

@@ -6,6 +6,7 @@
 // by keys typed on the X server.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLineEdit>
 #include <QProcess>
 #include <QScreen>
 #include <QtTest>
@@ -107,6 +108,31 @@ class DesktopTests : public QObject {
         QTRY_VERIFY(!host_->isOpen(ScreenId::Form4));
         QVERIFY(host_->isOpen(ScreenId::Form3));
         QTRY_VERIFY(host_->window(ScreenId::Form3)->isActiveWindow());
+    }
+
+    // A long run's dialog minimised goes down alone, or with the simulation screen it belongs to:
+    // the start menu and the two-dice screen stay where they were.
+    void minimisingTheProgressDialogHidesNoOtherScreen() {
+        QVERIFY(support::open(*host_, ScreenId::Form3, support::Wait::Active));
+        QVERIFY(support::open(*host_, ScreenId::Form4, support::Wait::Active));
+        toolkit::ScreenWindow* simulazione =
+            support::open(*host_, ScreenId::Form1, support::Wait::Active);
+        QVERIFY(simulazione);
+        simulazione->findChild<QLineEdit*>("n")->setText("1000000000000");
+        simulazione->findChild<QAbstractButton*>("Command1")->click();
+        QWidget* dialogo = nullptr;
+        QTRY_VERIFY((dialogo = simulazione->findChild<QWidget*>("avanzamento")) &&
+                    dialogo->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(dialogo));
+        xdotool({"windowminimize", QString::number(dialogo->winId())});
+        QTRY_VERIFY(dialogo->windowHandle()->windowState() & Qt::WindowMinimized);
+        QTest::qWait(300);
+        for (ScreenId id : {ScreenId::Form3, ScreenId::Form4}) {
+            toolkit::ScreenWindow* w = host_->window(id);
+            QVERIFY2(w->isVisible() && !w->isMinimized(), qPrintable(w->windowTitle()));
+        }
+        dialogo->close();
+        QTRY_VERIFY(simulazione->findChild<QLineEdit*>("n")->isEnabled());
     }
 
   private:

@@ -98,6 +98,10 @@ class ItalianNumbersTests : public QObject {
         QTest::mouseClick(
             toolkit::control<QAbstractButton>(window, simulation::design::kNome("Command1")),
             Qt::LeftButton);
+        // A thousand throws go to the workers; the boxes fill when they are done.
+        QTRY_VERIFY(!toolkit::control<QLineEdit>(window, simulation::design::kNome("Text4"))
+                         ->text()
+                         .isEmpty());
         qint64 throws = 0;
         for (int row = 0; row < 11; ++row) {
             throws += QLocale().toLongLong(

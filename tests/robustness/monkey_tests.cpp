@@ -4,7 +4,7 @@
 // Thousands of random clicks, keys and typed texts over every screen, from a seed that is printed
 // so that a failure can be replayed (DUEDADI_MONKEY_SEED, DUEDADI_MONKEY_STEPS). After each step
 // the shell's promises hold: one window per screen at most, no button reopens the start menu, and
-// the simulation's counts are those of its last finished run.
+// the simulation's counts are those of its last finished run, or of the run going on once it ends.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
@@ -106,6 +106,7 @@ class MonkeyTests : public QObject {
     QRandomGenerator random_;
     bool menuClosed_ = false;     // by the window system; no button may bring it back
     double lastFinishedRun_ = 0;  // throws of the simulation's last finished run
+    double runningRun_ = 0;       // and of the one started since, which ends when it will
     int finishedRuns_ = 0;
     int restarts_ = 0;
     std::set<QString> seen_;
@@ -150,6 +151,7 @@ class MonkeyTests : public QObject {
         host_.make(shell::everyScreen());
         menuClosed_ = false;
         lastFinishedRun_ = 0;
+        runningRun_ = 0;
         ++restarts_;
         host_->show(ScreenId::Form3);
     }
@@ -224,13 +226,17 @@ class MonkeyTests : public QObject {
         if (runsTheSimulation && guard) {
             const simulation::LetturaLanci lettura = simulation::leggiNumeroLanci(n);
             const bool shown = !window->findChild<QLineEdit*>("Text4")->text().isEmpty();
+            const auto* simulation = host_->instanceAs<simulation::Form1>(ScreenId::Form1);
             if (lettura.accettata() && shown) {
                 lastFinishedRun_ = double(lettura.lanci);
                 ++finishedRuns_;
+            } else if (lettura.accettata() && simulation->inCorso()) {
+                runningRun_ = double(lettura.lanci);
             }
         }
-        if (onTheSimulation && name == "Command2") {
+        if (onTheSimulation && (name == "Command2" || name == "Command3")) {
             lastFinishedRun_ = 0;
+            runningRun_ = 0;
         }
     }
 
@@ -286,7 +292,7 @@ class MonkeyTests : public QObject {
         }
         if (auto* simulation = host_->instanceAs<simulation::Form1>(ScreenId::Form1)) {
             const double total = simulation->stato().frequenze().totale();
-            QVERIFY2(total == 0 || total == lastFinishedRun_,
+            QVERIFY2(total == 0 || total == lastFinishedRun_ || total == runningRun_,
                      where + " counts " + QByteArray::number(total) + " after a run of " +
                          QByteArray::number(lastFinishedRun_));
         }

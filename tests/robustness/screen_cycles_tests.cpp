@@ -34,7 +34,7 @@ long residentKiB() {
     return -1;
 }
 
-// The back button of each screen; the note's is its only button.
+// The back button of each screen; the note's is its only button, the chart's is CHIUDI.
 const char* backButton(ScreenId id) {
     switch (id) {
         case ScreenId::Form1:
@@ -45,6 +45,8 @@ const char* backButton(ScreenId id) {
             return "torna";
         case ScreenId::Form17:
             return "Command1";
+        case ScreenId::Grafico:
+            return "chiudi";
         default:
             return "Ctorna";
     }

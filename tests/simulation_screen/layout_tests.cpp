@@ -166,6 +166,7 @@ class LayoutTests : public QObject, public schermo::Banco {
         ordine << "Text3"
                << "Text4"
                << "Command3"
+               << "Command4"
                << "n";
 
         apri();

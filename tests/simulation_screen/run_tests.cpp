@@ -61,6 +61,28 @@ class RunTests : public QObject, public schermo::Banco {
         QCOMPARE(risultati(), attesi);
     }
 
+    // The mean and the deviation boxes show what fits; the whole value is their tooltip and what
+    // a screen reader reads as their description, until the boxes are emptied.
+    void fullValueOfMeanAndDeviation() {
+        usaLanci({{3, 4}, {2, 3}, {4, 5}, {6, 1}, {1, 1}, {6, 5}});
+        simulation::Form1& form = apri();
+        esegui("6");
+        for (const auto& [nome, intero] : {std::pair{"Text3", form.stato().testoMediaCompleto()},
+                                           std::pair{"Text4", form.stato().testoSqmCompleto()}}) {
+            QLineEdit* box = casella(nome);
+            QVERIFY(intero.size() > box->text().size());
+            QVERIFY(intero.startsWith(box->text().chopped(1)));
+            QCOMPARE(box->toolTip(), intero);
+            QCOMPARE(box->accessibleDescription(), intero);
+        }
+        // 41 / 6 and the square root of 329 / 6 - (41 / 6)^2.
+        QVERIFY(casella("Text3")->toolTip().startsWith("6,83333333333333"));
+        QVERIFY(casella("Text4")->toolTip().startsWith("2,85287379477"));
+        premi("Command2");
+        QVERIFY(casella("Text3")->toolTip().isEmpty());
+        QVERIFY(casella("Text4")->accessibleDescription().isEmpty());
+    }
+
     void traceTwelveToAColumn_data() {
         QTest::addColumn<int>("n");
         QTest::addColumn<int>("disegnati");
@@ -79,6 +101,7 @@ class RunTests : public QObject, public schermo::Banco {
         QFETCH(QPointF, ultimo);
         apri();
         esegui(QString::number(n));
+        attendiFine();
         const auto& righe = picture1()->printedLines();
         QCOMPARE(int(righe.size()), disegnati);
         const QFontMetricsF metriche(toolkit::designFont({toolkit::Family::MsSansSerif, 8.25}));
@@ -108,6 +131,7 @@ class RunTests : public QObject, public schermo::Banco {
         QFETCH(QString, n);
         simulation::Form1& form = apri();
         esegui(n);
+        attendiFine();
         QVERIFY(!casella("n")->isEnabled());
         QCOMPARE(casella("n")->text(), n);
         QVERIFY(controllo("Command1")->isEnabled());

@@ -5,24 +5,53 @@
 
 #include <QAbstractButton>
 
-#include "shell/form4.h"
+#include "shell/screens.h"
 #include "tests/engine/support/sorgentescriptata.h"
 
 using host::ScreenHost;
 using host::ScreenId;
 
 namespace schermo {
+namespace {
+
+class SorgenteLenta final : public SorgenteCasuale {
+  public:
+    explicit SorgenteLenta(const Lanci& lanci)
+        : valori_(SorgenteScriptata::valoriPerLanci(lanci)) {}
+
+    void semina(float seme) override { valori_.semina(seme); }
+    double prossimoValore() override {
+        for (int i = 0; i < 8; ++i) {
+            lavoro_ = lavoro_ * 1.0000001 + 1.0;
+        }
+        return valori_.prossimoValore();
+    }
+
+  private:
+    SorgenteScriptata valori_;
+    volatile double lavoro_ = 0.0;
+};
+
+}  // namespace
+
+ConteggiSomme contaLanci(const Lanci& lanci, quint64 k) {
+    ConteggiSomme c{};
+    const auto ciclo = quint64(lanci.size());
+    for (qsizetype i = 0; i < lanci.size(); ++i) {
+        const quint64 volte = k / ciclo + (quint64(i) < k % ciclo ? 1 : 0);
+        c[std::size_t(lanci[i].first + lanci[i].second - 2)] += volte;
+    }
+    return c;
+}
 
 // Form1 gets the dice the running test chose, when its instance is made.
 void Banco::prepara() {
-    host_.make({
-        {ScreenId::Form1,
-         [this](ScreenHost& host) {
-             return std::make_unique<simulation::Form1>(
-                 host, fabbrica_(), std::make_unique<simulation::OrologioFisso>(36000.25));
-         }},
-        {ScreenId::Form4, shell::staticScreen(shell::kForm4)},
+    host::ScreenMakers makers = shell::everyScreen();
+    makers.emplace_back(ScreenId::Form1, [this](ScreenHost& host) {
+        return std::make_unique<simulation::Form1>(
+            host, fabbrica_(), std::make_unique<simulation::OrologioFisso>(36000.25));
     });
+    host_.make(makers);
 }
 
 void Banco::smonta() {
@@ -44,6 +73,14 @@ void Banco::usaLanci(const Lanci& lanci) {
     });
 }
 
+void Banco::usaLanciLenti(const Lanci& lanci) {
+    usaSorgente([lanci] { return std::make_unique<SorgenteLenta>(lanci); });
+}
+
+void Banco::usaSorgenteVera() {
+    usaSorgente([] { return nullptr; });
+}
+
 simulation::Form1& Banco::apri() {
     [&] { QVERIFY(support::open(*host_, ScreenId::Form1, support::Wait::Active)); }();
     return *host_->instanceAs<simulation::Form1>(ScreenId::Form1);
@@ -59,6 +96,12 @@ void Banco::premi(const char* pulsante) const {
     QTest::mouseClick(p, Qt::LeftButton);
 }
 
+void Banco::premiAttraverso(QWidget* pulsante) {
+    QWidget* finestra = pulsante->window();
+    QTest::mouseClick(finestra->windowHandle(), Qt::LeftButton, {},
+                      pulsante->mapTo(finestra, pulsante->rect().center()));
+}
+
 void Banco::scriviN(const QString& testo) const {
     QLineEdit* n = casella("n");
     n->setFocus();
@@ -70,6 +113,14 @@ void Banco::scriviN(const QString& testo) const {
 void Banco::esegui(const QString& testo) const {
     scriviN(testo);
     premi("Command1");
+}
+
+void Banco::attendiFine(int millisecondi) const {
+    QTRY_VERIFY_WITH_TIMEOUT(!form()->inCorso(), millisecondi);
+}
+
+simulation::Form1* Banco::form() const {
+    return host_->instanceAs<simulation::Form1>(ScreenId::Form1);
 }
 
 QString Banco::nomeConteggio(int riga) {

@@ -19,16 +19,16 @@ Q_DECLARE_METATYPE(std::vector<int>)
 class ProgressThrottleTests : public QObject {
     Q_OBJECT
   private slots:
-    void admitsAtMostOncePerPercentAndFourTimesASecond_data() {
+    void admitsAPercentFourTimesASecondOrAnyMoveEachSecond_data() {
         QTest::addColumn<int>("massimo");
         QTest::addColumn<std::vector<Offerta>>("offerte");
         QTest::addColumn<std::vector<int>>("mostrati");
 
         QTest::newRow("the first value passes at once")
             << 1000 << std::vector<Offerta>{{0, 0}} << std::vector<int>{0};
-        QTest::newRow("less than a percent later, however long after")
-            << 1000 << std::vector<Offerta>{{0, 0}, {9, 5000}, {10, 5001}}
-            << std::vector<int>{0, 10};
+        QTest::newRow("less than a percent, only after standing still")
+            << 1000 << std::vector<Offerta>{{0, 0}, {5, 500}, {9, 750}, {10, 751}, {12, 1499}}
+            << std::vector<int>{0, 9};
         QTest::newRow("a percent and more, but too soon")
             << 1000 << std::vector<Offerta>{{0, 0}, {50, 100}, {60, 249}, {70, 250}}
             << std::vector<int>{0, 70};
@@ -42,7 +42,7 @@ class ProgressThrottleTests : public QObject {
             << 10 << std::vector<Offerta>{{0, 0}, {1, 300}, {2, 400}, {3, 600}}
             << std::vector<int>{0, 1, 3};
     }
-    void admitsAtMostOncePerPercentAndFourTimesASecond() {
+    void admitsAPercentFourTimesASecondOrAnyMoveEachSecond() {
         QFETCH(int, massimo);
         QFETCH(std::vector<Offerta>, offerte);
         QFETCH(std::vector<int>, mostrati);

@@ -1,0 +1,197 @@
+// SPDX-FileCopyrightText: 2026 The duedadi developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// "GRAFICO" on the simulation screen: one chart window, fed the run's counts and checkpoints as
+// they come, emptied with the boxes and left alone by a refused n.
+#include <QAbstractButton>
+#include <QProgressDialog>
+
+#include "shell/toolkit/fonts.h"
+#include "shell/toolkit/units.h"
+#include "simulation/engine/esecuzione.h"
+#include "simulation/grafico.h"
+#include "tests/simulation_screen/schermo.h"
+
+using host::ScreenId;
+using namespace schermo;
+
+namespace {
+
+const Lanci kSette{{1, 2}, {3, 4}, {5, 6}, {6, 6}, {2, 1}, {4, 4}, {6, 3}};
+
+bool vuoti(const DatiGrafico& d) {
+    return d.lanciFatti == 0 && d.lanciTotali == 0 && d.punti.empty() &&
+           d.conteggi == ConteggiSomme{};
+}
+
+}  // namespace
+
+class ChartTests : public QObject, public schermo::Banco {
+    Q_OBJECT
+
+    simulation::Grafico* grafico() const {
+        return host().instanceAs<simulation::Grafico>(ScreenId::Grafico);
+    }
+    toolkit::ScreenWindow* apriGrafico() {
+        premi("Command4");
+        toolkit::ScreenWindow* w = host().window(ScreenId::Grafico);
+        return w && QTest::qWaitForWindowExposed(w) ? w : nullptr;
+    }
+
+  private slots:
+    void initTestCase() { toolkit::installFontStandIns(); }
+    void init() {
+        prepara();
+        usaLanci(kSette);
+    }
+    void cleanup() { smonta(); }
+
+    // Placed and painted like "TORNA", to its left.
+    void buttonAsDesigned() {
+        apri();
+        auto* b = controllo<QAbstractButton>("Command4");
+        QVERIFY(b);
+        QCOMPARE(b->text(), QStringLiteral("GRAFICO"));
+        QCOMPARE(b->geometry(), toolkit::pixelRect({5640, 7920, 2415, 375}));
+        QCOMPARE(b->font().pointSizeF(), controllo("Command3")->font().pointSizeF());
+        QCOMPARE(b->font().family(), controllo("Command3")->font().family());
+        QCOMPARE(b->grab().toImage().pixelColor(4, 4), QColor(255, 192, 192));
+    }
+
+    void dataEqualTheBoxes_data() {
+        QTest::addColumn<quint64>("n");
+        QTest::addColumn<bool>("apertoPrima");
+        QTest::newRow("50, traced, chart open") << quint64(50) << true;
+        QTest::newRow("10^4, chart open") << quint64(10'000) << true;
+        QTest::newRow("10^4, chart opened after") << quint64(10'000) << false;
+    }
+
+    // After a run the bars are the boxes' counts and the line's points the exact counts after
+    // throws 1, 2, 5, 10, ... and n, as the script gives them.
+    void dataEqualTheBoxes() {
+        QFETCH(quint64, n);
+        QFETCH(bool, apertoPrima);
+        apri();
+        if (apertoPrima) {
+            QVERIFY(apriGrafico());
+        }
+        esegui(QString::number(n));
+        attendiFine();
+        if (!apertoPrima) {
+            QVERIFY(apriGrafico());
+        }
+        const DatiGrafico& d = grafico()->dati();
+        QCOMPARE(d.lanciFatti, n);
+        QCOMPARE(d.lanciTotali, n);
+        for (int riga = 0; riga < 11; ++riga) {
+            QCOMPARE(QString::number(d.conteggi[std::size_t(riga)]),
+                     casella(nomeConteggio(riga))->text());
+        }
+        const std::vector<quint64> attesi = simulation::lanciDeiPuntiDiControllo(n);
+        QCOMPARE(d.punti.size(), attesi.size());
+        for (std::size_t i = 0; i < attesi.size(); ++i) {
+            QCOMPARE(d.punti[i].lanci, attesi[i]);
+            QVERIFY(d.punti[i].conteggi == contaLanci(kSette, attesi[i]));
+        }
+    }
+
+    // During a long run the chart gets the counts so far at least twice a second, each set
+    // adding up to its throws.
+    void liveDuringALongRun() {
+        usaLanciLenti(kSette);
+        apri();
+        QVERIFY(apriGrafico());
+        esegui(QStringLiteral("200000000"));
+        QElapsedTimer tempo;
+        tempo.start();
+        quint64 ultimo = 0;
+        int aggiornamenti = 0;
+        while (tempo.elapsed() < 2000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            const DatiGrafico& d = grafico()->dati();
+            QCOMPARE(d.lanciTotali, quint64(200'000'000));
+            if (d.lanciFatti != ultimo) {
+                ultimo = d.lanciFatti;
+                ++aggiornamenti;
+                quint64 somma = 0;
+                for (quint64 c : d.conteggi) {
+                    somma += c;
+                }
+                QCOMPARE(somma, d.lanciFatti);
+                for (const auto& p : d.punti) {
+                    QVERIFY(p.conteggi == contaLanci(kSette, p.lanci));
+                }
+            }
+        }
+        qInfo("%d updates of the chart in 2 s", aggiornamenti);
+        QVERIFY(aggiornamenti >= 4);
+        QVERIFY(form()->inCorso());
+        // Cancelled, it empties as the boxes do.
+        auto* d = finestra()->findChild<QProgressDialog*>("avanzamento");
+        QTRY_VERIFY(d && d->isVisible());
+        QTest::mouseClick(d->findChild<QAbstractButton*>("Annulla"), Qt::LeftButton);
+        attendiFine(1000);
+        QVERIFY(vuoti(grafico()->dati()));
+    }
+
+    void emptiedWithTheBoxes_data() {
+        QTest::addColumn<QString>("pulsante");
+        QTest::newRow("SCEGLI ANCORA") << "Command2";
+        QTest::newRow("TORNA") << "Command3";
+    }
+
+    void emptiedWithTheBoxes() {
+        QFETCH(QString, pulsante);
+        apri();
+        QVERIFY(apriGrafico());
+        esegui("1000");
+        attendiFine();
+        QCOMPARE(grafico()->dati().lanciFatti, quint64(1000));
+        premi(pulsante.toLatin1().constData());
+        QVERIFY(vuoti(grafico()->dati()));
+        QVERIFY(host().isOpen(ScreenId::Grafico));
+    }
+
+    // Closed by the window system after a run, the screen keeps its counts and the chart its
+    // data; a refused n on the reopened screen changes neither.
+    void aRefusedNLeavesIt() {
+        apri();
+        QVERIFY(apriGrafico());
+        esegui("50");
+        finestra()->close();
+        apri();
+        esegui("abc");
+        QTRY_VERIFY(QApplication::activeModalWidget());
+        QCOMPARE(grafico()->dati().lanciFatti, quint64(50));
+        QVERIFY(grafico()->dati().conteggi == contaLanci(kSette, 50));
+        QApplication::activeModalWidget()->close();
+    }
+
+    // One window however often it is asked for; CHIUDI and the close control close it.
+    void oneInstance() {
+        apri();
+        toolkit::ScreenWindow* prima = apriGrafico();
+        QVERIFY(prima);
+        QVERIFY(!prima->isMaximized());
+        finestra()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(finestra()));
+        premi("Command4");
+        QCOMPARE(host().window(ScreenId::Grafico), prima);
+        QVERIFY(QTest::qWaitForWindowActive(prima));
+        int finestre = 0;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            finestre += w->isVisible() && w->windowTitle() == QStringLiteral("Grafico");
+        }
+        QCOMPARE(finestre, 1);
+        QTest::mouseClick(prima->findChild<QAbstractButton*>("chiudi"), Qt::LeftButton);
+        QVERIFY(!host().isOpen(ScreenId::Grafico));
+        toolkit::ScreenWindow* seconda = apriGrafico();
+        QVERIFY(seconda);
+        seconda->close();
+        QVERIFY(!host().isOpen(ScreenId::Grafico));
+    }
+};
+
+QTEST_MAIN(ChartTests)
+
+#include "chart_tests.moc"
