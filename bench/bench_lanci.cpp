@@ -7,6 +7,7 @@
 
 #include "simulation/engine/esecuzione.h"
 #include "simulation/engine/lanciveloci.h"
+#include "simulation/engine/passovettoriale.h"
 #include "simulation/engine/statosimulazione.h"
 
 #include <benchmark/benchmark.h>
@@ -91,15 +92,8 @@ typedef quint32 Mezze __attribute__((vector_size(32)));
     for (quint64 i = 0; i < lanci / 8; ++i) {
         Mezze rifiuto = {};
         for (int g = 0; g < 2; ++g) {
-            const Parole x = s0 + s3;
-            const Parole uscita = ((x << 23) | (x >> 41)) + s0;
-            const Parole spinta = s1 << 17;
-            s2 ^= s0;
-            s3 ^= s1;
-            s1 ^= s2;
-            s0 ^= s3;
-            s2 ^= spinta;
-            s3 = (s3 << 45) | (s3 >> 19);
+            Parole uscita;
+            passoVettoriale(s0, s1, s2, s3, uscita);
             const Mezze meta = (Mezze)uscita;
             rifiuto |= (Mezze)(meta >= (SorgenteXoshiro::kValoriAccettati << 8));
             Mezze facce = meta >> 8;

@@ -9,7 +9,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QLineEdit>
@@ -17,7 +16,6 @@
 
 #include "shell/host/screenhost.h"
 #include "shell/screens.h"
-#include "shell/toolkit/fonts.h"
 #include "shell/toolkit/screenbuilder.h"
 #include "shell/toolkit/screenwindow.h"
 #include "simulation/form1.h"
@@ -79,15 +77,3 @@ BENCHMARK(visualizzaRisultati)
     ->UseRealTime();
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication app(argc, argv);
-    toolkit::installFontStandIns();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -6,11 +6,9 @@
 //   grafico_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <memory>
 
 #include "shell/host/screenhost.h"
-#include "shell/toolkit/fonts.h"
 #include "shell/toolkit/screenwindow.h"
 #include "simulation/grafico.h"
 #include "tests/chart/datisintetici.h"
@@ -66,15 +64,3 @@ void apriEChiudi(benchmark::State& state) {
 BENCHMARK(apriEChiudi)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication app(argc, argv);
-    toolkit::installFontStandIns();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "simulation/engine/lanciveloci.h"
+#include "simulation/engine/passovettoriale.h"
 
 #include <algorithm>
 #include <bit>
@@ -91,15 +92,8 @@ template <class V>
                 Mezze massimo = {};
 #pragma GCC unroll 8
                 for (int t = 0; t < 8; ++t) {
-                    const Parole x = s0 + s3;
-                    const Parole uscita = ((x << 23) | (x >> 41)) + s0;
-                    const Parole spinta = s1 << 17;
-                    s2 ^= s0;
-                    s3 ^= s1;
-                    s1 ^= s2;
-                    s0 ^= s3;
-                    s2 ^= spinta;
-                    s3 = (s3 << 45) | (s3 >> 19);
+                    Parole uscita;
+                    passoVettoriale(s0, s1, s2, s3, uscita);
 
                     // Both dice at once, each from the top 24 bits of its half.
                     Mezze facce = (Mezze)uscita >> 8;
