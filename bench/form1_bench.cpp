@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QLineEdit>

@@ -6,6 +6,7 @@
 //   grafico_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
 #include <memory>
 
 #include "shell/host/screenhost.h"
