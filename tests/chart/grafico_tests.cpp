@@ -23,6 +23,7 @@
 #include "shell/toolkit/chart/frequencychart.h"
 #include "shell/toolkit/fonts.h"
 #include "shell/toolkit/screenwindow.h"
+#include "shell/toolkit/zoom.h"
 #include "simulation/grafico.h"
 #include "tests/chart/datisintetici.h"
 
@@ -106,6 +107,24 @@ class GraficoTests : public QObject {
         schermo_.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(QApplication::topLevelWidgets().isEmpty());
+    }
+
+    // The session's zoom reaches the texts Qt Charts draws, as it does every designed font.
+    void textsFollowTheZoom() {
+        QWidget* finestra = apri();
+        QVERIFY(finestra);
+        const int titolo = chart(finestra, "frequenze")->titleFont().pixelSize();
+        const int tacche = chart(finestra, "legge")->axes().at(0)->labelsFont().pixelSize();
+        QVERIFY(titolo > 0 && tacche > 0);
+        toolkit::Zoom zoom;
+        for (int passo = 0; passo < 4; ++passo) {
+            zoom.zoomIn();
+        }
+        finestra_->setZoom(&zoom);
+        QTRY_COMPARE(finestra_->scale(), 2.0);
+        QCOMPARE(chart(finestra, "frequenze")->titleFont().pixelSize(), 2 * titolo);
+        QCOMPARE(chart(finestra, "legge")->axes().at(0)->labelsFont().pixelSize(), 2 * tacche);
+        finestra_->setZoom(nullptr);
     }
 
     // A normal window of 9600 x 7200 twips in the simulation screen's pink, the chart first in

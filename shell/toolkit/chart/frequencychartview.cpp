@@ -93,7 +93,7 @@ QChartView* newView(QChart* chart, const char* name, QWidget* parent) {
 
 FrequencyChartView::FrequencyChartView(const FrequencyChartDesign& design, const Fonts& fonts,
                                        QWidget* parent)
-    : QWidget(parent), design_(design), chosen_(design.chosenOutcome) {
+    : QWidget(parent), design_(design), fonts_(fonts), chosen_(design.chosenOutcome) {
     installChartRole();
     setFocusPolicy(Qt::StrongFocus);
     const QColor barColour = toQColor(design.bars, Qt::gray);
@@ -171,16 +171,34 @@ FrequencyChartView::FrequencyChartView(const FrequencyChartDesign& design, const
     copy->setContext(Qt::WindowShortcut);
     connect(copy, &QShortcut::activated, this, &FrequencyChartView::copyToClipboard);
 
-    for (QChart* chart : {barsChart_, lineChart_}) {
-        chart->setTitleFont(fonts.title);
-        chart->legend()->setFont(fonts.words);
-        for (QAbstractAxis* axis : chart->axes()) {
-            axis->setTitleFont(fonts.words);
-            axis->setLabelsFont(fonts.ticks);
-        }
-    }
+    applyFonts(1.0);
     clear();
     choose(chosen_);
+}
+
+void FrequencyChartView::setScale(double scale) {
+    applyFonts(scale);
+}
+
+// The faces come by pixel size, as every designed font does, so that they scale as the rest.
+void FrequencyChartView::applyFonts(double scale) {
+    const auto scaled = [scale](QFont font) {
+        if (font.pixelSize() > 0) {
+            font.setPixelSize(std::max(1, int(std::lround(font.pixelSize() * scale))));
+        }
+        return font;
+    };
+    const QFont title = scaled(fonts_.title);
+    const QFont words = scaled(fonts_.words);
+    const QFont ticks = scaled(fonts_.ticks);
+    for (QChart* chart : {barsChart_, lineChart_}) {
+        chart->setTitleFont(title);
+        chart->legend()->setFont(words);
+        for (QAbstractAxis* axis : chart->axes()) {
+            axis->setTitleFont(words);
+            axis->setLabelsFont(ticks);
+        }
+    }
 }
 
 void FrequencyChartView::setData(const ChartData& data) {

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "shell/toolkit/chart/frequencychart.h"
+#include "shell/toolkit/scalable.h"
 
 class QChart;
 class QChartView;
@@ -18,7 +19,7 @@ class QValueAxis;
 namespace toolkit {
 
 // The chart drawn by Qt Charts; only the plugin holds this code.
-class FrequencyChartView : public QWidget, public FrequencyChart {
+class FrequencyChartView : public QWidget, public FrequencyChart, public Scalable {
     Q_OBJECT
     Q_INTERFACES(toolkit::FrequencyChart)
   public:
@@ -36,6 +37,8 @@ class FrequencyChartView : public QWidget, public FrequencyChart {
     int chosen() const override { return chosen_; }
     QImage image() override;
     void copyToClipboard() override;
+    // The session's zoom: the texts Qt Charts draws grow with the window.
+    void setScale(double scale) override;
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -47,8 +50,10 @@ class FrequencyChartView : public QWidget, public FrequencyChart {
     void refreshBars();
     void refreshLine();
     void refreshDescription();
+    void applyFonts(double scale);
 
     FrequencyChartDesign design_;
+    Fonts fonts_;  // at the design's size
     ChartData data_;
     int chosen_;
 
