@@ -10,10 +10,10 @@
 #include <QWidget>
 
 #if defined(AVVIO_PROGRAMMA)
-#include "shell/host/screenhost.h"
-#include "shell/screens.h"
-#include "shell/toolkit/fonts.h"
-#include "simulation/grafico.h"
+#include "app/screens.h"
+#include "host/screenhost.h"
+#include "screens/simulation/grafico.h"
+#include "toolkit/layout/fonts.h"
 #endif
 #if defined(AVVIO_CON_GRAFICI)
 #include <QChart>

@@ -5,10 +5,10 @@
 //   bench_lanci --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 // "fili:0" is one thread per core.
 
-#include "simulation/engine/esecuzione.h"
-#include "simulation/engine/lanciveloci.h"
-#include "simulation/engine/passovettoriale.h"
-#include "simulation/engine/statosimulazione.h"
+#include "engine/esecuzione.h"
+#include "engine/lanciveloci.h"
+#include "engine/passovettoriale.h"
+#include "engine/statosimulazione.h"
 
 #include <benchmark/benchmark.h>
 

@@ -15,11 +15,11 @@
 #include <QLineEdit>
 #include <QTimer>
 
-#include "shell/host/screenhost.h"
-#include "shell/screens.h"
-#include "shell/toolkit/screenbuilder.h"
-#include "shell/toolkit/screenwindow.h"
-#include "simulation/form1.h"
+#include "app/screens.h"
+#include "host/screenhost.h"
+#include "screens/simulation/form1.h"
+#include "toolkit/screenbuilder.h"
+#include "toolkit/widgets/screenwindow.h"
 
 using host::ScreenId;
 

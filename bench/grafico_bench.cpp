@@ -9,10 +9,10 @@
 #include <QApplication>
 #include <memory>
 
-#include "shell/host/screenhost.h"
-#include "shell/toolkit/screenwindow.h"
-#include "simulation/grafico.h"
+#include "host/screenhost.h"
+#include "screens/simulation/grafico.h"
 #include "tests/chart/datisintetici.h"
+#include "toolkit/widgets/screenwindow.h"
 
 namespace {
 

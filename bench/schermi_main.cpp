@@ -7,7 +7,7 @@
 
 #include <QApplication>
 
-#include "shell/toolkit/fonts.h"
+#include "toolkit/layout/fonts.h"
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {

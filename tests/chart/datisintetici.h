@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "simulation/datigrafico.h"
-#include "simulation/graficodesign.h"
+#include "screens/simulation/datigrafico.h"
+#include "screens/simulation/graficodesign.h"
 
 // Counts that look like those of a real run without throwing: for each sum the expected count
 // n p plus a deviation of up to about two standard deviations, fixed by n and the sum, then

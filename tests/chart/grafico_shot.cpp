@@ -8,12 +8,12 @@
 #include <QApplication>
 #include <QTimer>
 
-#include "shell/toolkit/chart/frequencychart.h"
-#include "shell/host/screenhost.h"
-#include "shell/toolkit/fonts.h"
-#include "shell/toolkit/screenwindow.h"
-#include "simulation/grafico.h"
+#include "host/screenhost.h"
+#include "screens/simulation/grafico.h"
 #include "tests/chart/datisintetici.h"
+#include "toolkit/chart/frequencychart.h"
+#include "toolkit/layout/fonts.h"
+#include "toolkit/widgets/screenwindow.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

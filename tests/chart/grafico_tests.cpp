@@ -19,13 +19,13 @@
 #include <QtTest>
 #include <memory>
 
-#include "shell/host/screenhost.h"
-#include "shell/toolkit/chart/frequencychart.h"
-#include "shell/toolkit/fonts.h"
-#include "shell/toolkit/screenwindow.h"
-#include "shell/toolkit/zoom.h"
-#include "simulation/grafico.h"
+#include "host/screenhost.h"
+#include "screens/simulation/grafico.h"
 #include "tests/chart/datisintetici.h"
+#include "toolkit/chart/frequencychart.h"
+#include "toolkit/layout/fonts.h"
+#include "toolkit/layout/zoom.h"
+#include "toolkit/widgets/screenwindow.h"
 
 using simulation::ConteggiSomme;
 using simulation::DatiGrafico;

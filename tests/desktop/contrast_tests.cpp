@@ -13,18 +13,18 @@
 #include <QtTest>
 #include <cmath>
 
-#include "shell/host/screenhost.h"
-#include "shell/screens.h"
-#include "shell/toolkit/colouredbutton.h"
-#include "shell/toolkit/drawingsurface.h"
-#include "shell/toolkit/fonts.h"
-#include "shell/toolkit/label.h"
-#include "shell/toolkit/screenbuilder.h"
-#include "shell/toolkit/screenwindow.h"
-#include "shell/toolkit/textbox.h"
-#include "simulation/form1design.h"
+#include "app/screens.h"
+#include "host/screenhost.h"
+#include "screens/simulation/form1design.h"
 #include "tests/support/classroom.h"
 #include "tests/support/screens.h"
+#include "toolkit/layout/fonts.h"
+#include "toolkit/screenbuilder.h"
+#include "toolkit/widgets/colouredbutton.h"
+#include "toolkit/widgets/drawingsurface.h"
+#include "toolkit/widgets/label.h"
+#include "toolkit/widgets/screenwindow.h"
+#include "toolkit/widgets/textbox.h"
 
 using host::ScreenHost;
 using host::ScreenId;

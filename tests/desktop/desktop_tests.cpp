@@ -11,14 +11,14 @@
 #include <QScreen>
 #include <QtTest>
 
-#include "shell/host/screenhost.h"
-#include "shell/screens.h"
-#include "shell/toolkit/drawingsurface.h"
-#include "shell/toolkit/fonts.h"
-#include "shell/toolkit/screenbuilder.h"
-#include "shell/toolkit/screenwindow.h"
-#include "shell/toolkit/units.h"
+#include "app/screens.h"
+#include "host/screenhost.h"
 #include "tests/support/screens.h"
+#include "toolkit/layout/fonts.h"
+#include "toolkit/layout/units.h"
+#include "toolkit/screenbuilder.h"
+#include "toolkit/widgets/drawingsurface.h"
+#include "toolkit/widgets/screenwindow.h"
 
 using host::ScreenId;
 

@@ -9,17 +9,17 @@
 #include <QLocale>
 #include <QtTest>
 
-#include "shell/host/screenhost.h"
-#include "shell/screens.h"
-#include "shell/toolkit/fonts.h"
-#include "shell/toolkit/italiannumbers.h"
-#include "shell/toolkit/screenbuilder.h"
-#include "shell/toolkit/screenwindow.h"
-#include "shell/toolkit/textbox.h"
-#include "simulation/engine/letturalanci.h"
-#include "simulation/engine/testinumerici.h"
-#include "simulation/form1design.h"
+#include "app/screens.h"
+#include "engine/letturalanci.h"
+#include "engine/testinumerici.h"
+#include "host/screenhost.h"
+#include "screens/simulation/form1design.h"
 #include "tests/support/screens.h"
+#include "toolkit/layout/fonts.h"
+#include "toolkit/platform/italiannumbers.h"
+#include "toolkit/screenbuilder.h"
+#include "toolkit/widgets/screenwindow.h"
+#include "toolkit/widgets/textbox.h"
 
 using host::ScreenHost;
 using host::ScreenId;

@@ -10,12 +10,12 @@
 #include <cmath>
 #include <memory>
 
-#include "shell/host/screenhost.h"
-#include "shell/toolkit/fonts.h"
-#include "shell/toolkit/screenbuilder.h"
-#include "shell/toolkit/screenwindow.h"
-#include "shell/toolkit/zoom.h"
-#include "simulation/form1.h"
+#include "host/screenhost.h"
+#include "screens/simulation/form1.h"
+#include "toolkit/layout/fonts.h"
+#include "toolkit/layout/zoom.h"
+#include "toolkit/screenbuilder.h"
+#include "toolkit/widgets/screenwindow.h"
 
 using namespace toolkit;
 

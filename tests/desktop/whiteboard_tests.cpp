@@ -14,16 +14,16 @@
 #include <QScreen>
 #include <QtTest>
 
-#include "shell/host/screenhost.h"
-#include "shell/screens.h"
-#include "shell/toolkit/fonts.h"
-#include "shell/toolkit/italiannumbers.h"
-#include "shell/toolkit/screenbuilder.h"
-#include "shell/toolkit/screenwindow.h"
-#include "shell/toolkit/units.h"
-#include "shell/toolkit/zoom.h"
+#include "app/screens.h"
+#include "host/screenhost.h"
 #include "tests/support/classroom.h"
 #include "tests/support/screens.h"
+#include "toolkit/layout/fonts.h"
+#include "toolkit/layout/units.h"
+#include "toolkit/layout/zoom.h"
+#include "toolkit/platform/italiannumbers.h"
+#include "toolkit/screenbuilder.h"
+#include "toolkit/widgets/screenwindow.h"
 
 using host::ScreenHost;
 using host::ScreenId;

@@ -6,7 +6,7 @@
 #include <QtTest>
 #include <algorithm>
 
-#include "catalogue/dice/immaginedado.h"
+#include "screens/dice/immaginedado.h"
 #include "tests/dice/macchie.h"
 #include "tests/support/colours.h"
 

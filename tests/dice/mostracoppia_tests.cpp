@@ -7,12 +7,12 @@
 #include <QtTest>
 #include <array>
 
-#include "catalogue/dice/immaginedado.h"
-#include "catalogue/dice/mostracoppia.h"
-#include "shell/toolkit/fonts.h"
-#include "shell/toolkit/pictureelement.h"
-#include "shell/toolkit/screenwindow.h"
+#include "screens/dice/immaginedado.h"
+#include "screens/dice/mostracoppia.h"
 #include "tests/support/colours.h"
+#include "toolkit/layout/fonts.h"
+#include "toolkit/widgets/pictureelement.h"
+#include "toolkit/widgets/screenwindow.h"
 
 using catalogue::DicePair;
 using catalogue::DieSize;

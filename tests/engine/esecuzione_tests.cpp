@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The duedadi developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "simulation/engine/esecuzione.h"
-#include "simulation/engine/sorgentexoshiro.h"
+#include "engine/esecuzione.h"
+#include "engine/sorgentexoshiro.h"
 #include "tests/engine/support/sorgentescriptata.h"
 
 #include <QElapsedTimer>

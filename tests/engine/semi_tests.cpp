@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The duedadi developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "simulation/engine/semi.h"
+#include "engine/semi.h"
 #include "tests/engine/support/sorgentescriptata.h"
 
 #include <QSet>

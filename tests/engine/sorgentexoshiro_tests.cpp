@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The duedadi developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "simulation/engine/flussi.h"
-#include "simulation/engine/lanciveloci.h"
-#include "simulation/engine/sorgentexoshiro.h"
+#include "engine/flussi.h"
+#include "engine/lanciveloci.h"
+#include "engine/sorgentexoshiro.h"
 
 #include <QSet>
 #include <QTest>

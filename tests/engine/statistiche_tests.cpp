@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The duedadi developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "simulation/engine/statistiche.h"
+#include "engine/statistiche.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The duedadi developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "simulation/engine/testinumerici.h"
+#include "engine/testinumerici.h"
 
 #include <QTest>
 

@@ -8,8 +8,8 @@
 #include <numeric>
 #include <vector>
 
-#include "catalogue/casifavorevoli.h"
-#include "shell/host/screenid.h"
+#include "host/screenid.h"
+#include "screens/catalogue/casifavorevoli.h"
 
 using namespace catalogue;
 

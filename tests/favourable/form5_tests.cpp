@@ -8,10 +8,10 @@
 #include <map>
 #include <set>
 
-#include "catalogue/casifavorevoli.h"
-#include "shell/screens.h"
-#include "shell/toolkit/fonts.h"
+#include "app/screens.h"
+#include "screens/catalogue/casifavorevoli.h"
 #include "tests/support/screens.h"
+#include "toolkit/layout/fonts.h"
 
 using catalogue::voceDellaSomma;
 using host::ScreenId;

@@ -10,13 +10,13 @@
 #include <algorithm>
 #include <optional>
 
-#include "catalogue/casifavorevoli.h"
-#include "catalogue/dice/immaginedado.h"
-#include "shell/screens.h"
-#include "shell/toolkit/fonts.h"
-#include "shell/toolkit/pictureelement.h"
+#include "app/screens.h"
+#include "screens/catalogue/casifavorevoli.h"
+#include "screens/dice/immaginedado.h"
 #include "tests/support/colours.h"
 #include "tests/support/screens.h"
+#include "toolkit/layout/fonts.h"
+#include "toolkit/widgets/pictureelement.h"
 
 using catalogue::CoppiaMostrata;
 using catalogue::Die;

@@ -5,7 +5,7 @@
 // accepted must be, by a separate and simpler reading, a whole number from 1 to 2^53; plain
 // digit strings must be accepted exactly when they are in range; only blanks read as empty.
 
-#include "simulation/engine/letturalanci.h"
+#include "engine/letturalanci.h"
 
 #include <QLocale>
 #include <QString>

@@ -9,12 +9,12 @@
 #include <QtTest>
 #include <array>
 
-#include "shell/host/screenhost.h"
-#include "shell/toolkit/fonts.h"
-#include "shell/toolkit/screenbuilder.h"
-#include "shell/toolkit/screenwindow.h"
-#include "shell/toolkit/zoom.h"
+#include "host/screenhost.h"
 #include "tests/support/screens.h"
+#include "toolkit/layout/fonts.h"
+#include "toolkit/layout/zoom.h"
+#include "toolkit/screenbuilder.h"
+#include "toolkit/widgets/screenwindow.h"
 
 using host::ScreenHost;
 using host::ScreenId;

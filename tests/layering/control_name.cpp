@@ -5,7 +5,7 @@
 // CONTROL_NAME is the name it refers to.
 #include <array>
 
-#include "shell/toolkit/design.h"
+#include "toolkit/layout/design.h"
 
 namespace {
 

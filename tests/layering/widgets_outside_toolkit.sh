@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The duedadi developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Fails if any code outside shell/toolkit/ names a class of Qt's widgets: the screens, the host and
+# Fails if any code outside toolkit/ names a class of Qt's widgets: the screens, the host and
 # the entry point speak only to the toolkit's own types.
 #   widgets_outside_toolkit.sh <source root> <QtWidgets include directory>
 set -euo pipefail
@@ -16,5 +16,5 @@ while IFS=: read -r file line name; do
     found=1
   fi
 done < <(cd "$root" && grep -rnoE --include='*.h' --include='*.cpp' '\bQ[A-Z][A-Za-z]*\b' \
-           simulation catalogue shell | grep -v '^shell/toolkit/')
+           engine host screens app)
 exit $found

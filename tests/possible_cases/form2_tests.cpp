@@ -11,15 +11,15 @@
 #include <algorithm>
 #include <map>
 
-#include "shell/host/screenhost.h"
-#include "shell/screens.h"
-#include "shell/toolkit/fonts.h"
-#include "shell/toolkit/pictureelement.h"
-#include "shell/toolkit/screenbuilder.h"
-#include "shell/toolkit/screenwindow.h"
+#include "app/screens.h"
+#include "host/screenhost.h"
 #include "tests/dice/macchie.h"
 #include "tests/support/colours.h"
 #include "tests/support/screens.h"
+#include "toolkit/layout/fonts.h"
+#include "toolkit/screenbuilder.h"
+#include "toolkit/widgets/pictureelement.h"
+#include "toolkit/widgets/screenwindow.h"
 
 using host::ScreenId;
 using toolkit::PictureElement;

@@ -14,14 +14,14 @@
 #include <map>
 #include <set>
 
-#include "shell/host/screenhost.h"
-#include "shell/screens.h"
-#include "shell/toolkit/fonts.h"
-#include "shell/toolkit/screenbuilder.h"
-#include "shell/toolkit/screenwindow.h"
-#include "simulation/engine/letturalanci.h"
-#include "simulation/form1.h"
+#include "app/screens.h"
+#include "engine/letturalanci.h"
+#include "host/screenhost.h"
+#include "screens/simulation/form1.h"
 #include "tests/support/screens.h"
+#include "toolkit/layout/fonts.h"
+#include "toolkit/screenbuilder.h"
+#include "toolkit/widgets/screenwindow.h"
 
 using host::ScreenHost;
 using host::ScreenId;

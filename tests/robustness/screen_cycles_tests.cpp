@@ -9,12 +9,12 @@
 #include <QFile>
 #include <QtTest>
 
-#include "shell/host/screenhost.h"
-#include "shell/screens.h"
-#include "shell/toolkit/fonts.h"
-#include "shell/toolkit/screenbuilder.h"
-#include "shell/toolkit/screenwindow.h"
+#include "app/screens.h"
+#include "host/screenhost.h"
 #include "tests/support/screens.h"
+#include "toolkit/layout/fonts.h"
+#include "toolkit/screenbuilder.h"
+#include "toolkit/widgets/screenwindow.h"
 
 using host::ScreenHost;
 using host::ScreenId;

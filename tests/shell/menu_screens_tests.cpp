@@ -8,10 +8,10 @@
 #include <QImage>
 #include <QPushButton>
 
-#include "shell/screens.h"
-#include "shell/toolkit/screenbuilder.h"
-#include "shell/toolkit/screenwindow.h"
+#include "app/screens.h"
 #include "tests/support/screens.h"
+#include "toolkit/screenbuilder.h"
+#include "toolkit/widgets/screenwindow.h"
 
 using host::ScreenHost;
 using host::ScreenId;

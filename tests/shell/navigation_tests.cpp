@@ -4,10 +4,10 @@
 // Every button of the navigation graph, pressed on its open screen, opens or closes what it names.
 #include <QAbstractButton>
 
-#include "shell/screens.h"
-#include "shell/toolkit/screenbuilder.h"
-#include "shell/toolkit/screenwindow.h"
+#include "app/screens.h"
 #include "tests/support/screens.h"
+#include "toolkit/screenbuilder.h"
+#include "toolkit/widgets/screenwindow.h"
 
 using host::ScreenHost;
 using host::ScreenId;

@@ -5,12 +5,12 @@
 // starts again at the top of a fresh window after it was closed.
 #include <QAbstractButton>
 
-#include "shell/form17.h"
-#include "shell/screens.h"
-#include "shell/toolkit/drawingsurface.h"
-#include "shell/toolkit/screenbuilder.h"
-#include "shell/toolkit/screenwindow.h"
+#include "app/screens.h"
+#include "screens/menu/form17.h"
 #include "tests/support/screens.h"
+#include "toolkit/screenbuilder.h"
+#include "toolkit/widgets/drawingsurface.h"
+#include "toolkit/widgets/screenwindow.h"
 
 using host::ScreenHost;
 using host::ScreenId;

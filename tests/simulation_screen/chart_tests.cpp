@@ -6,11 +6,11 @@
 #include <QAbstractButton>
 #include <QProgressDialog>
 
-#include "shell/toolkit/fonts.h"
-#include "shell/toolkit/units.h"
-#include "simulation/engine/esecuzione.h"
-#include "simulation/grafico.h"
+#include "engine/esecuzione.h"
+#include "screens/simulation/grafico.h"
 #include "tests/simulation_screen/schermo.h"
+#include "toolkit/layout/fonts.h"
+#include "toolkit/layout/units.h"
 
 using host::ScreenId;
 using namespace schermo;

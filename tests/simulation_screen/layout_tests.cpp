@@ -6,10 +6,10 @@
 #include <QFontMetrics>
 #include <QLabel>
 
-#include "shell/toolkit/fonts.h"
-#include "shell/toolkit/screenwindow.h"
-#include "shell/toolkit/units.h"
 #include "tests/simulation_screen/schermo.h"
+#include "toolkit/layout/fonts.h"
+#include "toolkit/layout/units.h"
+#include "toolkit/widgets/screenwindow.h"
 
 using namespace schermo;
 

@@ -15,11 +15,11 @@
 #include <QTimer>
 #include <vector>
 
-#include "shell/toolkit/fonts.h"
-#include "shell/toolkit/progressthrottle.h"
-#include "simulation/avanzamento.h"
+#include "screens/simulation/avanzamento.h"
 #include "tests/engine/support/sorgentescriptata.h"
 #include "tests/simulation_screen/schermo.h"
+#include "toolkit/layout/fonts.h"
+#include "toolkit/widgets/progressthrottle.h"
 
 using host::ScreenId;
 using namespace schermo;

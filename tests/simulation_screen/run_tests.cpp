@@ -7,10 +7,10 @@
 #include <QMessageBox>
 #include <QSignalSpy>
 
-#include "shell/toolkit/fonts.h"
-#include "shell/toolkit/screenwindow.h"
-#include "shell/toolkit/units.h"
 #include "tests/simulation_screen/schermo.h"
+#include "toolkit/layout/fonts.h"
+#include "toolkit/layout/units.h"
+#include "toolkit/widgets/screenwindow.h"
 
 using host::ScreenHost;
 using host::ScreenId;

@@ -5,7 +5,7 @@
 
 #include <QAbstractButton>
 
-#include "shell/screens.h"
+#include "app/screens.h"
 #include "tests/engine/support/sorgentescriptata.h"
 
 using host::ScreenHost;

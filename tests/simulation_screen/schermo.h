@@ -10,12 +10,12 @@
 #include <memory>
 #include <utility>
 
-#include "shell/toolkit/drawingsurface.h"
-#include "shell/toolkit/screenwindow.h"
-#include "simulation/datigrafico.h"
-#include "simulation/engine/sorgentecasuale.h"
-#include "simulation/form1.h"
+#include "engine/sorgentecasuale.h"
+#include "screens/simulation/datigrafico.h"
+#include "screens/simulation/form1.h"
 #include "tests/support/screens.h"
+#include "toolkit/widgets/drawingsurface.h"
+#include "toolkit/widgets/screenwindow.h"
 
 // The simulation screen as the tests open it: the real Form1, its dice from the running test
 // (the production source when the test gives none), on a host that holds every other screen. A

@@ -11,11 +11,11 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "shell/host/screenhost.h"
-#include "shell/screens.h"
-#include "shell/toolkit/fonts.h"
-#include "shell/toolkit/screenwindow.h"
-#include "simulation/form1.h"
+#include "app/screens.h"
+#include "host/screenhost.h"
+#include "screens/simulation/form1.h"
+#include "toolkit/layout/fonts.h"
+#include "toolkit/widgets/screenwindow.h"
 
 using host::ScreenId;
 

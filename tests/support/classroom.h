@@ -8,11 +8,11 @@
 #include <QPalette>
 #include <QtTest>
 
-#include "shell/form17.h"
-#include "shell/host/screenid.h"
-#include "shell/toolkit/screenbuilder.h"
-#include "shell/toolkit/screenwindow.h"
-#include "simulation/form1design.h"
+#include "host/screenid.h"
+#include "screens/menu/form17.h"
+#include "screens/simulation/form1design.h"
+#include "toolkit/screenbuilder.h"
+#include "toolkit/widgets/screenwindow.h"
 
 // A dark desktop scheme: light text on dark grey, as a dark platform theme hands it to Qt.
 inline QPalette darkDesktopPalette() {

@@ -8,9 +8,9 @@
 #include <QtTest>
 #include <memory>
 
-#include "shell/host/screenhost.h"
-#include "shell/toolkit/screenbuilder.h"
-#include "shell/toolkit/screenwindow.h"
+#include "host/screenhost.h"
+#include "toolkit/screenbuilder.h"
+#include "toolkit/widgets/screenwindow.h"
 
 // What every suite that opens screens needs: a host of the running test's own, a screen opened
 // and waited for, and the top-level windows back to what they were once the host has gone.

@@ -6,11 +6,12 @@
 #include <QTest>
 #include <memory>
 
-#include "shell/toolkit/announcer.h"
-#include "shell/toolkit/drawingsurface.h"
-#include "shell/toolkit/screenwindow.h"
-#include "shell/toolkit/textbox.h"
-#include "simulation/frasirisultati.h"
+#include "screens/simulation/frasirisultati.h"
+#include "toolkit/accessibility/accessibleroles.h"
+#include "toolkit/accessibility/announcer.h"
+#include "toolkit/widgets/drawingsurface.h"
+#include "toolkit/widgets/screenwindow.h"
+#include "toolkit/widgets/textbox.h"
 
 using toolkit::DrawingSurface;
 using toolkit::ScreenWindow;
@@ -34,7 +35,10 @@ QAccessibleInterface* accessibile(QObject* o) {
 class AccessibilityTests : public QObject {
     Q_OBJECT
   private slots:
-    void init() { window_ = std::make_unique<ScreenWindow>(kFinestra); }
+    void init() {
+        toolkit::installAccessibleRoles();
+        window_ = std::make_unique<ScreenWindow>(kFinestra);
+    }
     void cleanup() { window_.reset(); }
 
     // A reader asks for the line at the caret, and at the last character when the caret stands

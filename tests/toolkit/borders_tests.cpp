@@ -12,10 +12,10 @@
 #include <cmath>
 #include <memory>
 
-#include "shell/toolkit/fonts.h"
-#include "shell/toolkit/screenbuilder.h"
-#include "shell/toolkit/screenwindow.h"
-#include "shell/toolkit/zoom.h"
+#include "toolkit/layout/fonts.h"
+#include "toolkit/layout/zoom.h"
+#include "toolkit/screenbuilder.h"
+#include "toolkit/widgets/screenwindow.h"
 
 using namespace toolkit;
 

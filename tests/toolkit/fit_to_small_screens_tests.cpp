@@ -9,12 +9,12 @@
 #include <array>
 #include <memory>
 
-#include "shell/toolkit/drawingsurface.h"
-#include "shell/toolkit/fonts.h"
-#include "shell/toolkit/pictureelement.h"
-#include "shell/toolkit/screenbuilder.h"
-#include "shell/toolkit/screenwindow.h"
-#include "shell/toolkit/units.h"
+#include "toolkit/layout/fonts.h"
+#include "toolkit/layout/units.h"
+#include "toolkit/screenbuilder.h"
+#include "toolkit/widgets/drawingsurface.h"
+#include "toolkit/widgets/pictureelement.h"
+#include "toolkit/widgets/screenwindow.h"
 
 using namespace toolkit;
 

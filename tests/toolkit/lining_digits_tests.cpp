@@ -8,8 +8,8 @@
 #include <QtTest>
 #include <cmath>
 
-#include "shell/toolkit/fonts.h"
-#include "shell/toolkit/label.h"
+#include "toolkit/layout/fonts.h"
+#include "toolkit/widgets/label.h"
 
 using namespace toolkit;
 

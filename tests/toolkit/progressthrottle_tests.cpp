@@ -4,7 +4,7 @@
 #include <QTest>
 #include <vector>
 
-#include "shell/toolkit/progressthrottle.h"
+#include "toolkit/widgets/progressthrottle.h"
 
 using toolkit::ProgressThrottle;
 

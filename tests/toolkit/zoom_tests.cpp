@@ -12,13 +12,13 @@
 #include <array>
 #include <memory>
 
-#include "shell/toolkit/colouredbutton.h"
-#include "shell/toolkit/fonts.h"
-#include "shell/toolkit/pictureelement.h"
-#include "shell/toolkit/screenbuilder.h"
-#include "shell/toolkit/screenwindow.h"
-#include "shell/toolkit/units.h"
-#include "shell/toolkit/zoom.h"
+#include "toolkit/layout/fonts.h"
+#include "toolkit/layout/units.h"
+#include "toolkit/layout/zoom.h"
+#include "toolkit/screenbuilder.h"
+#include "toolkit/widgets/colouredbutton.h"
+#include "toolkit/widgets/pictureelement.h"
+#include "toolkit/widgets/screenwindow.h"
 
 using namespace toolkit;
 

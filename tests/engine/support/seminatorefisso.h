@@ -5,7 +5,7 @@
 
 // Seeds chosen by a test, for the production source.
 
-#include "simulation/engine/semi.h"
+#include "engine/semi.h"
 
 #include <QList>
 

@@ -5,7 +5,7 @@
 
 // A source and a clock for tests of the engine and of the screens that drive it.
 
-#include "simulation/engine/sorgentecasuale.h"
+#include "engine/sorgentecasuale.h"
 
 #include <QList>
 

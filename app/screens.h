@@ -1,0 +1,13 @@
+// SPDX-FileCopyrightText: 2026 The duedadi developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "host/screenhost.h"
+
+namespace shell {
+
+// The screens of the program, each with the maker of its instance.
+host::ScreenMakers everyScreen();
+
+}  // namespace shell

@@ -1,0 +1,242 @@
+// SPDX-FileCopyrightText: 2026 The duedadi developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "engine/esecuzione.h"
+
+#include "engine/sorgentexoshiro.h"
+
+#include <algorithm>
+
+namespace simulation {
+
+namespace {
+
+// Between two looks at the cancel flag: well under a millisecond of the fast loop, about one of
+// an injected source's virtual calls.
+constexpr quint64 kLanciTraControlliVeloci = quint64(1) << 20;
+constexpr quint64 kLanciTraControlliIniettati = quint64(1) << 16;
+
+int quantiFili(const OpzioniEsecuzione& opzioni, bool iniettata, quint64 pezzi) {
+    if (iniettata) {
+        return 1;
+    }
+    const int richiesti =
+        opzioni.fili > 0 ? opzioni.fili : int(std::max(1u, std::thread::hardware_concurrency()));
+    return int(std::clamp<quint64>(pezzi, 1, quint64(richiesti)));
+}
+
+void aggiungi(IstogrammaSomme& a, const IstogrammaSomme& b) {
+    for (std::size_t s = 0; s < a.size(); ++s) {
+        a[s] += b[s];
+    }
+}
+
+}  // namespace
+
+std::vector<quint64> lanciDeiPuntiDiControllo(quint64 n) {
+    std::vector<quint64> punti;
+    for (quint64 decade = 1; decade <= n; decade *= 10) {
+        for (quint64 cifra : {1, 2, 5}) {
+            if (cifra * decade <= n) {
+                punti.push_back(cifra * decade);
+            }
+        }
+        if (decade > n / 10) {
+            break;
+        }
+    }
+    if (n > 0 && (punti.empty() || punti.back() != n)) {
+        punti.push_back(n);
+    }
+    return punti;
+}
+
+Esecuzione::Esecuzione(quint64 lanci, const Seme& seme, OpzioniEsecuzione opzioni,
+                       AlTermine alTermine)
+    : Esecuzione(lanci, &seme, nullptr, opzioni, std::move(alTermine)) {}
+
+Esecuzione::Esecuzione(quint64 lanci, SorgenteCasuale& sorgente, OpzioniEsecuzione opzioni,
+                       AlTermine alTermine)
+    : Esecuzione(lanci, nullptr, &sorgente, opzioni, std::move(alTermine)) {}
+
+Esecuzione::Esecuzione(quint64 lanci, const Seme* seme, SorgenteCasuale* sorgente,
+                       OpzioniEsecuzione opzioni, AlTermine alTermine)
+    : lanci_(lanci),
+      seme_(seme ? *seme : Seme{}),
+      sorgente_(sorgente),
+      pezzi_((lanci + kLanciPerPezzo - 1) / kLanciPerPezzo),
+      punti_(opzioni.puntiDiControllo ? lanciDeiPuntiDiControllo(lanci) : std::vector<quint64>{}),
+      alTermine_(std::move(alTermine)) {
+    const int fili = quantiFili(opzioni, sorgente_ != nullptr, pezzi_);
+    attivi_ = fili;
+    fili_.reserve(std::size_t(fili));
+    for (int i = 0; i < fili; ++i) {
+        fili_.emplace_back([this] { lavora(); });
+    }
+}
+
+Esecuzione::~Esecuzione() {
+    annulla();
+    for (std::thread& filo : fili_) {
+        filo.join();
+    }
+}
+
+void Esecuzione::annulla() {
+    annullata_.store(true, std::memory_order_relaxed);
+}
+
+quint64 Esecuzione::fatti() const {
+    return fatti_.load(std::memory_order_relaxed);
+}
+
+bool Esecuzione::finita() const {
+    return finita_.load(std::memory_order_acquire);
+}
+
+bool Esecuzione::completata() const {
+    if (!finita()) {
+        return false;
+    }
+    const std::lock_guard lock(mutex_);
+    return frontiera_ == pezzi_;
+}
+
+bool Esecuzione::annullata() const {
+    if (!annullata_.load(std::memory_order_relaxed)) {
+        return false;
+    }
+    const std::lock_guard lock(mutex_);
+    return frontiera_ < pezzi_;
+}
+
+bool Esecuzione::attendi(std::chrono::milliseconds tempo) const {
+    std::unique_lock lock(mutex_);
+    return fine_.wait_for(lock, tempo, [this] { return finita(); });
+}
+
+void Esecuzione::attendiFine() const {
+    std::unique_lock lock(mutex_);
+    fine_.wait(lock, [this] { return finita(); });
+}
+
+PuntoDiControllo Esecuzione::istantanea() const {
+    const std::lock_guard lock(mutex_);
+    return {fatti_.load(std::memory_order_relaxed), correnti_};
+}
+
+std::vector<PuntoDiControllo> Esecuzione::puntiDiControllo() const {
+    const std::lock_guard lock(mutex_);
+    return raggiunti_;
+}
+
+IstogrammaSomme Esecuzione::conteggi() const {
+    const std::lock_guard lock(mutex_);
+    return prefisso_;
+}
+
+std::vector<std::pair<int, int>> Esecuzione::lanciTracciati() const {
+    const std::lock_guard lock(mutex_);
+    return tracciati_;
+}
+
+void Esecuzione::lavora() {
+    while (!annullata_.load(std::memory_order_relaxed)) {
+        const quint64 indice = prossimoPezzo_.fetch_add(1, std::memory_order_relaxed);
+        if (indice >= pezzi_) {
+            break;
+        }
+        const quint64 inizio = indice * kLanciPerPezzo;
+        const quint64 fine = std::min(lanci_, inizio + kLanciPerPezzo);
+        PezzoFinito pezzo;
+        bool finito = false;
+        if (sorgente_) {
+            finito = lanciaPezzo(*sorgente_, inizio, fine, pezzo);
+        } else {
+            SorgenteXoshiro sorgente;
+            sorgente.seminaPezzo(seme_, indice);
+            finito = lanciaPezzo(sorgente, inizio, fine, pezzo);
+        }
+        if (!finito) {
+            break;
+        }
+        consegna(indice, std::move(pezzo));
+    }
+    if (attivi_.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+        {
+            const std::lock_guard lock(mutex_);
+            finita_.store(true, std::memory_order_release);
+        }
+        fine_.notify_all();
+        if (alTermine_) {
+            alTermine_();
+        }
+    }
+}
+
+bool Esecuzione::lanciaPezzo(SorgenteCasuale& sorgente, quint64 inizio, quint64 fine,
+                             PezzoFinito& pezzo) {
+    const bool tracciata = lanci_ <= kLanciTracciati;
+    const quint64 traControlli = sorgente_ ? kLanciTraControlliIniettati : kLanciTraControlliVeloci;
+    auto punto = std::upper_bound(punti_.begin(), punti_.end(), inizio);
+    IstogrammaSomme pubblicati{};
+    for (quint64 fatti = inizio; fatti < fine;) {
+        quint64 meta = std::min(fine, fatti + traControlli);
+        if (punto != punti_.end()) {
+            meta = std::min(meta, *punto);
+        }
+        if (tracciata) {
+            std::vector<std::pair<int, int>> lanci;
+            for (quint64 k = fatti; k < meta; ++k) {
+                const int primo = facciaDado(sorgente.prossimoValore());
+                const int secondo = facciaDado(sorgente.prossimoValore());
+                ++pezzo.totale.at(std::size_t(primo + secondo));
+                lanci.emplace_back(primo, secondo);
+            }
+            const std::lock_guard lock(mutex_);
+            tracciati_.insert(tracciati_.end(), lanci.begin(), lanci.end());
+        } else {
+            sorgente.lanciaCoppie(meta - fatti, pezzo.totale);
+        }
+        fatti = meta;
+        if (punto != punti_.end() && *punto == fatti) {
+            pezzo.parziali.push_back({fatti, pezzo.totale});
+            ++punto;
+        }
+        pubblica(pezzo.totale, pubblicati);
+        if (annullata_.load(std::memory_order_relaxed)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void Esecuzione::pubblica(const IstogrammaSomme& conteggi, IstogrammaSomme& pubblicati) {
+    quint64 nuovi = 0;
+    const std::lock_guard lock(mutex_);
+    for (std::size_t s = 0; s < conteggi.size(); ++s) {
+        correnti_[s] += conteggi[s] - pubblicati[s];
+        nuovi += conteggi[s] - pubblicati[s];
+    }
+    pubblicati = conteggi;
+    fatti_.fetch_add(nuovi, std::memory_order_relaxed);
+}
+
+// Pieces end in any order; their checkpoints are known once every piece before them is in.
+void Esecuzione::consegna(quint64 indice, PezzoFinito pezzo) {
+    const std::lock_guard lock(mutex_);
+    inAttesa_.emplace(indice, std::move(pezzo));
+    while (!inAttesa_.empty() && inAttesa_.begin()->first == frontiera_) {
+        const PezzoFinito& primo = inAttesa_.begin()->second;
+        for (const PuntoDiControllo& parziale : primo.parziali) {
+            PuntoDiControllo punto{parziale.lanci, prefisso_};
+            aggiungi(punto.conteggi, parziale.conteggi);
+            raggiunti_.push_back(punto);
+        }
+        aggiungi(prefisso_, primo.totale);
+        inAttesa_.erase(inAttesa_.begin());
+        ++frontiera_;
+    }
+}
+
+}  // namespace simulation

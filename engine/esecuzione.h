@@ -1,0 +1,134 @@
+// SPDX-FileCopyrightText: 2026 The duedadi developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// One run of n throws on worker threads, for a screen that must not wait for it:
+//
+//     auto esecuzione = std::make_unique<Esecuzione>(n, seme, OpzioniEsecuzione{},
+//                                                    [this] { /* queue a signal */ });
+//     ... esecuzione->fatti(), esecuzione->istantanea(), esecuzione->puntiDiControllo() ...
+//     if (esecuzione->completata()) { ... esecuzione->conteggi() ... }
+//
+// The constructor starts the workers and returns at once. Every method may be called from any
+// thread. annulla() stops every worker within a few milliseconds; the destructor cancels and
+// joins them, so no worker outlives its run. The callback runs once, on the last worker, when
+// every worker has stopped (done or cancelled); it must not destroy the run.
+
+#include "engine/flussi.h"
+#include "engine/sorgentecasuale.h"
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace simulation {
+
+// The exact counts after the first `lanci` throws of a run.
+struct PuntoDiControllo {
+    quint64 lanci = 0;
+    IstogrammaSomme conteggi{};
+
+    friend bool operator==(const PuntoDiControllo&, const PuntoDiControllo&) = default;
+};
+
+// 1, 2, 5, 10, 20, 50, ... up to n, then n itself when it is not among them.
+std::vector<quint64> lanciDeiPuntiDiControllo(quint64 n);
+
+struct OpzioniEsecuzione {
+    int fili = 0;  // 0: one per core the system reports
+    bool puntiDiControllo = true;
+};
+
+class Esecuzione {
+  public:
+    using AlTermine = std::function<void()>;
+
+    // Throws of the production source: piece p of the run (kLanciPerPezzo throws) comes from the
+    // streams SorgenteXoshiro::seminaPezzo(seme, p) gives, whichever worker takes it, so the
+    // counts of a seed do not depend on the number of workers.
+    static constexpr quint64 kLanciPerPezzo = quint64(1) << 22;
+
+    Esecuzione(quint64 lanci, const Seme& seme, OpzioniEsecuzione opzioni = {},
+               AlTermine alTermine = {});
+    // An injected source, on one worker, its values in order. It must outlive the run, and
+    // nothing else may use it until the run has stopped.
+    Esecuzione(quint64 lanci, SorgenteCasuale& sorgente, OpzioniEsecuzione opzioni = {},
+               AlTermine alTermine = {});
+    ~Esecuzione();
+
+    Esecuzione(const Esecuzione&) = delete;
+    Esecuzione& operator=(const Esecuzione&) = delete;
+
+    void annulla();
+
+    quint64 lanci() const { return lanci_; }
+    int fili() const { return int(fili_.size()); }
+    quint64 fatti() const;
+    // Every worker has stopped.
+    bool finita() const;
+    // Stopped after the last throw, not cancelled.
+    bool completata() const;
+    bool annullata() const;
+    // Until finita() or the time is out; returns finita().
+    bool attendi(std::chrono::milliseconds tempo) const;
+    // Until finita(), however long it takes.
+    void attendiFine() const;
+
+    // The counts of the throws done so far, all taken at one moment: they add up to its lanci.
+    PuntoDiControllo istantanea() const;
+    // The checkpoints whose counts are known so far, in order.
+    std::vector<PuntoDiControllo> puntiDiControllo() const;
+    // The counts of the whole run, once completata().
+    IstogrammaSomme conteggi() const;
+    // Each throw, in order, when lanci is at most kLanciTracciati (84); empty otherwise.
+    std::vector<std::pair<int, int>> lanciTracciati() const;
+
+    static constexpr quint64 kLanciTracciati = 84;
+
+  private:
+    struct PezzoFinito {
+        IstogrammaSomme totale{};
+        std::vector<PuntoDiControllo> parziali;
+    };
+
+    Esecuzione(quint64 lanci, const Seme* seme, SorgenteCasuale* sorgente,
+               OpzioniEsecuzione opzioni, AlTermine alTermine);
+    void lavora();
+    // Throws [inizio, fine) of the run from sorgente; false when cancelled on the way.
+    bool lanciaPezzo(SorgenteCasuale& sorgente, quint64 inizio, quint64 fine, PezzoFinito& pezzo);
+    void pubblica(const IstogrammaSomme& conteggi, IstogrammaSomme& pubblicati);
+    void consegna(quint64 indice, PezzoFinito pezzo);
+
+    const quint64 lanci_;
+    const Seme seme_;
+    SorgenteCasuale* const sorgente_;  // null for the production source
+    const quint64 pezzi_;
+    const std::vector<quint64> punti_;
+    AlTermine alTermine_;
+
+    std::atomic<bool> annullata_{false};
+    std::atomic<quint64> prossimoPezzo_{0};
+    std::atomic<quint64> fatti_{0};
+    std::atomic<int> attivi_{0};
+    std::atomic<bool> finita_{false};
+
+    mutable std::mutex mutex_;
+    mutable std::condition_variable fine_;
+    IstogrammaSomme correnti_{};  // everything published, across all pieces
+    quint64 frontiera_ = 0;       // pieces before it are all in prefisso_
+    IstogrammaSomme prefisso_{};
+    std::map<quint64, PezzoFinito> inAttesa_;
+    std::vector<PuntoDiControllo> raggiunti_;
+    std::vector<std::pair<int, int>> tracciati_;
+
+    std::vector<std::thread> fili_;  // last: the workers start once everything above exists
+};
+
+}  // namespace simulation

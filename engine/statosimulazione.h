@@ -1,0 +1,138 @@
+// SPDX-FileCopyrightText: 2026 The duedadi developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// The throw simulation, without any widget. The simulation screen owns one StatoSimulazione and,
+// when "VISUALIZZA I RISULTATI" is pressed, either calls the synchronous
+//
+//     const EsitoSimulazione esito = stato.eseguiSimulazione(
+//         n->text(),
+//         [&](int k, int primo, int secondo) { /* draw throw k */ },
+//         [&](PostoTesto posto, const QString& testo) { /* write the text into its box */ },
+//         [&](quint64 fatti, quint64 totale) { /* progress bar */ return !annullato; });
+//
+// or starts a run that does not block it, and concludes it when the run says it has stopped:
+//
+//     auto avvio = stato.avviaEsecuzione(n->text(), [this] { /* queue a signal */ });
+//     ... on the signal: stato.concludiEsecuzione(*avvio.esecuzione, traccia, scrivi);
+//
+// The texts arrive in the order of the result boxes: for each sum 2..12 its count then its
+// relative frequency, then the mean, then the standard deviation. The trace is called for each
+// throw only when n < 85; the progress callback only every kLanciPerAvanzamento throws of a longer
+// run or more, and returning false stops it. A refused text (esito.motivo, messaggioRifiuto) or a
+// stopped run produces no text; a stopped run leaves the counts at zero. "SCEGLI ANCORA" and
+// "TORNA" call azzeraRisultati.
+//
+// With an injected source the run takes its values in order on one thread; with the production
+// source the throws are shared among the cores, and every run has a seed of its own.
+
+#include "engine/esecuzione.h"
+#include "engine/frequenze.h"
+#include "engine/letturalanci.h"
+#include "engine/semi.h"
+#include "engine/sorgentecasuale.h"
+
+#include <QLocale>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace simulation {
+
+struct PostoTesto {
+    enum class Tipo { Conteggio, FrequenzaRelativa, Media, Sqm };
+
+    Tipo tipo;
+    int somma = 0;  // 2..12 for the rows of the table, 0 for the mean and the deviation
+
+    friend bool operator==(const PostoTesto&, const PostoTesto&) = default;
+};
+
+using TracciaLancio = std::function<void(int k, int primo, int secondo)>;
+using ScriviTesto = std::function<void(PostoTesto posto, const QString& testo)>;
+// Returns whether to go on.
+using Avanzamento = std::function<bool(quint64 fatti, quint64 totale)>;
+
+struct EsitoSimulazione {
+    enum class Tipo { Completata, Rifiutata, Interrotta };
+
+    Tipo tipo;
+    MotivoRifiuto motivo = MotivoRifiuto::NonUnNumero;  // only when rifiutata
+
+    friend bool operator==(const EsitoSimulazione&, const EsitoSimulazione&) = default;
+};
+
+class StatoSimulazione {
+  public:
+    static constexpr quint64 kLanciTracciati = 84;
+    static constexpr quint64 kLanciPerAvanzamento = quint64(1) << 22;
+
+    // With the production source, seeded from the time of day and the system's entropy.
+    StatoSimulazione();
+    // With the production source and seeds from elsewhere (a test's fixed one).
+    explicit StatoSimulazione(std::unique_ptr<Seminatore> seminatore,
+                              OpzioniEsecuzione opzioni = {});
+    // With an injected source, seeded from the clock at every run.
+    StatoSimulazione(std::unique_ptr<SorgenteCasuale> sorgente, std::unique_ptr<Orologio> orologio);
+    ~StatoSimulazione();
+
+    StatoSimulazione(const StatoSimulazione&) = delete;
+    StatoSimulazione& operator=(const StatoSimulazione&) = delete;
+
+    const Frequenze& frequenze() const { return frequenze_; }
+    // That of the last row produced.
+    double frequenzaRelativa() const { return frequenzaRelativa_; }
+
+    // The counts of the last completed run, and its exact mean and deviation; zero after
+    // azzeraRisultati.
+    const IstogrammaSomme& conteggi() const { return conteggi_; }
+    double media() const;
+    double sqm() const;
+    // Every digit the general form has room for, for a tooltip; empty when there is no run.
+    QString testoMediaCompleto(const QLocale& locale = QLocale()) const;
+    QString testoSqmCompleto(const QLocale& locale = QLocale()) const;
+
+    int lanciaDado();
+
+    // Every run starts its counts from zero and seeds the source again.
+    EsitoSimulazione eseguiSimulazione(const QString& testoN, const TracciaLancio& tracciaLancio,
+                                       const ScriviTesto& scriviTesto,
+                                       const Avanzamento& avanzamento = {},
+                                       const QLocale& locale = QLocale());
+
+    // Reads n; a refusal changes nothing. Otherwise the counts are zeroed and the run is started,
+    // its callback called on its last worker when it stops. The source is the run's until then.
+    struct Avvio {
+        std::optional<MotivoRifiuto> rifiuto;
+        std::unique_ptr<Esecuzione> esecuzione;
+    };
+    Avvio avviaEsecuzione(const QString& testoN, Esecuzione::AlTermine alTermine = {},
+                          const QLocale& locale = QLocale());
+    // For a run that has stopped: a completed one hands its throws to tracciaLancio (when n < 85),
+    // takes its counts and writes its texts; a cancelled one leaves the counts at zero.
+    EsitoSimulazione concludiEsecuzione(const Esecuzione& esecuzione,
+                                        const TracciaLancio& tracciaLancio,
+                                        const ScriviTesto& scriviTesto,
+                                        const QLocale& locale = QLocale());
+
+    void azzeraRisultati();
+
+  private:
+    bool lancia(quint64 n, const TracciaLancio& tracciaLancio, const Avanzamento& avanzamento);
+    bool attendi(Esecuzione& esecuzione, const Avanzamento& avanzamento);
+    void prendiConteggi(const IstogrammaSomme& conteggi);
+    void scriviRisultati(const ScriviTesto& scriviTesto, const QLocale& locale);
+
+    std::unique_ptr<SorgenteCasuale> sorgente_;
+    std::unique_ptr<Orologio> orologio_;      // only with an injected source
+    std::unique_ptr<Seminatore> seminatore_;  // only with the production source
+    OpzioniEsecuzione opzioni_;
+    Frequenze frequenze_;
+    IstogrammaSomme conteggi_{};
+    double frequenzaRelativa_ = 0.0;
+};
+
+}  // namespace simulation

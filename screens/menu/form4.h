@@ -1,0 +1,14 @@
+// SPDX-FileCopyrightText: 2026 The duedadi developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "screens/common/staticscreen.h"
+
+namespace shell {
+
+// "due dadi": the menu of the lesson, leading to the possible cases, the favourable cases and the
+// simulation.
+extern const StaticScreenDesign kForm4;
+
+}  // namespace shell

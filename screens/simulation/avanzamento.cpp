@@ -1,0 +1,62 @@
+// SPDX-FileCopyrightText: 2026 The duedadi developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "screens/simulation/avanzamento.h"
+
+#include <QLocale>
+#include <cmath>
+
+namespace simulation {
+namespace {
+
+// Before this the pace still includes starting the workers and showing the dialog.
+constexpr double kSecondiPrimaDellaStima = 2.0;
+
+QString circa(qint64 quanti, const char* uno, const char* tanti) {
+    return quanti == 1 ? QStringLiteral("circa 1 %1").arg(QString::fromUtf8(uno))
+                       : QStringLiteral("circa %1 %2").arg(quanti).arg(QString::fromUtf8(tanti));
+}
+
+}  // namespace
+
+QString testoLanciFatti(quint64 fatti, quint64 totale) {
+    const QLocale italiano(QLocale::Italian, QLocale::Italy);
+    return QStringLiteral("%1 lanci su %2")
+        .arg(italiano.toString(fatti), italiano.toString(totale));
+}
+
+QString testoTempoRimanente(double secondi) {
+    const auto s = qint64(std::ceil(std::max(secondi, 1.0)));
+    if (s < 10) {
+        return circa(s, "secondo", "secondi");
+    }
+    if (s < 58) {
+        return circa(std::max<qint64>(10, (s + 2) / 5 * 5), "secondo", "secondi");
+    }
+    const auto minuti = qint64(std::llround(double(s) / 60.0));
+    if (minuti < 60) {
+        return circa(minuti, "minuto", "minuti");
+    }
+    const auto ore = qint64(std::llround(double(s) / 3600.0));
+    if (ore < 48) {
+        return circa(ore, "ora", "ore");
+    }
+    return circa(qint64(std::llround(double(s) / 86400.0)), "giorno", "giorni");
+}
+
+std::optional<double> secondiRimanenti(quint64 fatti, quint64 totale, double secondiPassati) {
+    if (secondiPassati < kSecondiPrimaDellaStima || fatti == 0 || fatti >= totale) {
+        return std::nullopt;
+    }
+    return secondiPassati * double(totale - fatti) / double(fatti);
+}
+
+QString testoAvanzamento(quint64 fatti, quint64 totale, double secondiPassati) {
+    QString testo = testoLanciFatti(fatti, totale);
+    if (const auto rimanenti = secondiRimanenti(fatti, totale, secondiPassati)) {
+        testo += QStringLiteral(", ") + testoTempoRimanente(*rimanenti);
+    }
+    return testo;
+}
+
+}  // namespace simulation

@@ -1,0 +1,316 @@
+// SPDX-FileCopyrightText: 2026 The duedadi developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "screens/simulation/form1.h"
+
+#include <cmath>
+
+#include "screens/simulation/annunci.h"
+#include "screens/simulation/avanzamento.h"
+#include "screens/simulation/form1design.h"
+#include "screens/simulation/frasirisultati.h"
+#include "screens/simulation/grafico.h"
+#include "toolkit/accessibility/announcer.h"
+#include "toolkit/screenbuilder.h"
+#include "toolkit/widgets/drawingsurface.h"
+#include "toolkit/widgets/message.h"
+#include "toolkit/widgets/progressdialog.h"
+#include "toolkit/widgets/screenwindow.h"
+#include "toolkit/widgets/textbox.h"
+
+namespace simulation {
+namespace {
+
+using design::kNome;
+using toolkit::control;
+using toolkit::TextBox;
+
+constexpr std::array kClicks{
+    toolkit::Click<Form1>{kNome("Command1"), &Form1::visualizzaRisultati},
+    toolkit::Click<Form1>{kNome("Command2"), &Form1::scegliAncora},
+    toolkit::Click<Form1>{kNome("Command3"), &Form1::torna},
+    toolkit::Click<Form1>{kNome("Command4"), &Form1::grafico},
+};
+
+// Shown once a run has lasted half a second.
+constexpr toolkit::ProgressTexts kAvanzamento{"avanzamento", "Simulazione", "Simulazione in corso…",
+                                              "Annulla"};
+constexpr int kAttesaMs = 500;
+// The bar and the throws done move ten times a second, the chart four times.
+constexpr int kSguardoMs = 100;
+constexpr qint64 kGraficoMs = 250;
+
+std::unique_ptr<StatoSimulazione> nuovoStato(std::unique_ptr<SorgenteCasuale> sorgente,
+                                             std::unique_ptr<Orologio> orologio) {
+    if (!sorgente) {
+        return std::make_unique<StatoSimulazione>();
+    }
+    if (!orologio) {
+        orologio = std::make_unique<OrologioDiSistema>();
+    }
+    return std::make_unique<StatoSimulazione>(std::move(sorgente), std::move(orologio));
+}
+
+ConteggiSomme perGrafico(const IstogrammaSomme& conteggi) {
+    ConteggiSomme c{};
+    for (std::size_t i = 0; i < c.size(); ++i) {
+        c[i] = conteggi[i + std::size_t(design::kPrimaSomma)];
+    }
+    return c;
+}
+
+DatiGrafico datiDi(const PuntoDiControllo& adesso, quint64 totale,
+                   const std::vector<PuntoDiControllo>& punti) {
+    DatiGrafico dati{perGrafico(adesso.conteggi), adesso.lanci, totale, {}};
+    dati.punti.reserve(punti.size());
+    for (const PuntoDiControllo& p : punti) {
+        dati.punti.push_back({p.lanci, perGrafico(p.conteggi)});
+    }
+    return dati;
+}
+
+}  // namespace
+
+Form1::Form1(host::ScreenHost& host, std::unique_ptr<SorgenteCasuale> sorgente,
+             std::unique_ptr<Orologio> orologio)
+    : Form1(host, nuovoStato(std::move(sorgente), std::move(orologio))) {}
+
+Form1::Form1(host::ScreenHost& host, std::unique_ptr<StatoSimulazione> stato)
+    : host::Screen(host), stato_(std::move(stato)) {
+    sguardo_.setInterval(kSguardoMs);
+    QObject::connect(&sguardo_, &QTimer::timeout, &ricevitore_, [this] { osserva(); });
+}
+
+// The run goes first, joined before anything it posts to.
+Form1::~Form1() {
+    avanzamento_.reset();
+    esecuzione_.reset();
+}
+
+toolkit::ScreenWindow* Form1::build() {
+    toolkit::ScreenWindow* finestra = toolkit::buildScreen(design::kSchermo);
+    toolkit::connectClicks<Form1>(finestra, kClicks, *this);
+    controlli_.n = control<TextBox>(finestra, kNome("n"));
+    controlli_.picture1 = control<toolkit::DrawingSurface>(finestra, kNome("Picture1"));
+    for (std::size_t i = 0; i < design::kRighe; ++i) {
+        controlli_.text1[i] = control<TextBox>(finestra, design::kConteggi[i]);
+        controlli_.text2[i] = control<TextBox>(finestra, design::kFrequenze[i]);
+    }
+    controlli_.text3 = control<TextBox>(finestra, kNome("Text3"));
+    controlli_.text4 = control<TextBox>(finestra, kNome("Text4"));
+    // A run has nowhere to show its results once the window has gone.
+    QObject::connect(finestra, &toolkit::ScreenWindow::closed, &ricevitore_,
+                     [this] { fermaCorsa(); });
+    finestra_ = finestra;
+    return finestra;
+}
+
+// Each press is one experiment of exactly n throws, drawn on a clean box; a refused n leaves the
+// screen as it was. A press while a run goes on waits for nothing and does nothing.
+void Form1::visualizzaRisultati() {
+    if (!finestra_ || esecuzione_) {
+        return;
+    }
+    const quint64 corsa = ++corsa_;
+    StatoSimulazione::Avvio avvio = stato_->avviaEsecuzione(controlli_.n->text(), [this, corsa] {
+        QMetaObject::invokeMethod(
+            &ricevitore_, [this, corsa] { concludi(corsa); }, Qt::QueuedConnection);
+    });
+    if (avvio.rifiuto) {
+        rifiuta(*avvio.rifiuto);
+        return;
+    }
+    esecuzione_ = std::move(avvio.esecuzione);
+    controlli_.n->setEnabled(false);
+    controlli_.picture1->clear();
+    svuotaRisultati();
+    datiGrafico_ = {{}, 0, esecuzione_->lanci(), {}};
+    aggiornaGrafico();
+
+    // A traced run is a few dozen throws: over before a window could notice.
+    if (esecuzione_->lanci() <= StatoSimulazione::kLanciTracciati) {
+        esecuzione_->attendiFine();
+        concludi(corsa);
+        return;
+    }
+    durata_.start();
+    ultimoGrafico_.start();
+    graficoDavanti_ = false;
+    avanzamento_ = std::make_unique<toolkit::ProgressDialog>(finestra_, kAvanzamento, kAttesaMs,
+                                                             [this] { annulla(); });
+    avanzamento_->setDetail(testoLanciFatti(0, esecuzione_->lanci()));
+    sguardo_.start();
+}
+
+void Form1::concludi(quint64 corsa) {
+    if (!esecuzione_ || corsa != corsa_) {
+        return;
+    }
+    if (!finestra_) {
+        fermaCorsa();
+        return;
+    }
+    sguardo_.stop();
+    avanzamento_.reset();
+    const EsitoSimulazione esito = stato_->concludiEsecuzione(
+        *esecuzione_, [this](int k, int primo, int secondo) { tracciaLancio(k, primo, secondo); },
+        [this](PostoTesto posto, const QString& testo) { scriviTesto(posto, testo); });
+    if (esito.tipo == EsitoSimulazione::Tipo::Completata) {
+        const quint64 n = esecuzione_->lanci();
+        datiGrafico_ = datiDi({n, esecuzione_->conteggi()}, n, esecuzione_->puntiDiControllo());
+        controlli_.text3->setFullValue(stato_->testoMediaCompleto());
+        controlli_.text4->setFullValue(stato_->testoSqmCompleto());
+        toolkit::announce(finestra_, annuncioFine(n, controlli_.text3->text()));
+    } else {
+        datiGrafico_ = {};
+    }
+    esecuzione_.reset();
+    aggiornaGrafico();
+    if (esito.tipo == EsitoSimulazione::Tipo::Interrotta) {
+        svuotaRisultati();
+        restituisciN();
+        toolkit::announce(finestra_, kAnnuncioAnnullata);
+    }
+}
+
+// The workers look at the cancel flag every fraction of a millisecond.
+void Form1::annulla() {
+    if (!esecuzione_) {
+        return;
+    }
+    esecuzione_->annulla();
+    esecuzione_->attendiFine();
+    concludi(corsa_);
+}
+
+void Form1::fermaCorsa() {
+    sguardo_.stop();
+    avanzamento_.reset();
+    if (esecuzione_) {
+        esecuzione_.reset();
+        stato_->azzeraRisultati();
+        datiGrafico_ = {};
+        aggiornaGrafico();
+    }
+}
+
+void Form1::osserva() {
+    if (!esecuzione_ || !avanzamento_) {
+        return;
+    }
+    const quint64 fatti = esecuzione_->fatti();
+    const quint64 totale = esecuzione_->lanci();
+    avanzamento_->setProgress(fatti, totale);
+    avanzamento_->setDetail(testoAvanzamento(fatti, totale, double(durata_.elapsed()) / 1000.0));
+    // A window manager raises the screen with its dialog when it shows; the chart the pupil opened
+    // to watch the run goes back on top (a raise alone some window managers ignore).
+    if (!graficoDavanti_ && avanzamento_->isShown()) {
+        graficoDavanti_ = true;
+        if (toolkit::ScreenWindow* grafico = host().window(host::ScreenId::Grafico)) {
+            grafico->bringToFront();
+        }
+    }
+    if (host().isOpen(host::ScreenId::Grafico) && ultimoGrafico_.elapsed() >= kGraficoMs) {
+        ultimoGrafico_.start();
+        datiGrafico_ = datiDi(esecuzione_->istantanea(), totale, esecuzione_->puntiDiControllo());
+        aggiornaGrafico();
+    }
+}
+
+void Form1::aggiornaGrafico() {
+    if (auto* schermo = host().instanceAs<Grafico>(host::ScreenId::Grafico)) {
+        schermo->aggiorna(datiGrafico_);
+    }
+}
+
+void Form1::scegliAncora() {
+    if (!finestra_) {
+        return;
+    }
+    fermaCorsa();
+    controlli_.picture1->clear();
+    stato_->azzeraRisultati();
+    svuotaRisultati();
+    datiGrafico_ = {};
+    aggiornaGrafico();
+    controlli_.n->clear();
+    restituisciN();
+    toolkit::announce(finestra_, kAnnuncioDiNuovoN);
+}
+
+void Form1::torna() {
+    fermaCorsa();
+    stato_->azzeraRisultati();
+    if (finestra_) {
+        svuotaRisultati();
+    }
+    datiGrafico_ = {};
+    aggiornaGrafico();
+    host().unload(host::ScreenId::Form1);
+}
+
+// The chart of the run so far, or of the last one; the next look brings a running one up to date.
+void Form1::grafico() {
+    host().show(host::ScreenId::Grafico);
+    aggiornaGrafico();
+}
+
+// Column j = floor(k / 12.1) holds the throws 12j + 1 to 12j + 12, one line of 250 twips each.
+void Form1::tracciaLancio(int k, int primo, int secondo) {
+    const double j = std::floor(k / 12.1);
+    controlli_.picture1->setTextCursor({100 + 700 * j, 250 * (k - 12 * j) - 200});
+    controlli_.picture1->print(QStringLiteral("%1 %2").arg(primo).arg(secondo),
+                               QStringLiteral("lancio %1: %2 e %3").arg(k).arg(primo).arg(secondo));
+}
+
+TextBox* Form1::casella(PostoTesto posto) const {
+    const std::size_t riga = std::size_t(posto.somma - design::kPrimaSomma);
+    switch (posto.tipo) {
+        case PostoTesto::Tipo::Conteggio:
+            return controlli_.text1.at(riga);
+        case PostoTesto::Tipo::FrequenzaRelativa:
+            return controlli_.text2.at(riga);
+        case PostoTesto::Tipo::Media:
+            return controlli_.text3;
+        case PostoTesto::Tipo::Sqm:
+            return controlli_.text4;
+    }
+    return nullptr;
+}
+
+// A text longer than its box shows its leading digits, the ones a pupil reads first.
+void Form1::scriviTesto(PostoTesto posto, const QString& testo) {
+    casella(posto)->showText(testo);
+    descriviRiga(finestra_, posto);
+}
+
+void Form1::svuotaRisultati() {
+    for (std::size_t i = 0; i < design::kRighe; ++i) {
+        controlli_.text1[i]->clear();
+        controlli_.text2[i]->clear();
+    }
+    for (TextBox* box : {controlli_.text3, controlli_.text4}) {
+        box->clear();
+        box->setFullValue({});
+    }
+}
+
+// A small dialog over the screen; when it closes, n is back in the pupil's hands, ready to correct.
+void Form1::rifiuta(MotivoRifiuto motivo) {
+    toolkit::showWarning(
+        finestra_,
+        {QStringLiteral("rifiuto"), QStringLiteral("Simulazione"), messaggioRifiuto(motivo)},
+        [this] {
+            restituisciN();
+            controlli_.n->selectAll();
+        });
+}
+
+// After a dialog the screen may not be the active window again by itself.
+void Form1::restituisciN() {
+    controlli_.n->setEnabled(true);
+    finestra_->activateWindow();
+    controlli_.n->setFocus(Qt::OtherFocusReason);
+}
+
+}  // namespace simulation

@@ -1,0 +1,96 @@
+// SPDX-FileCopyrightText: 2026 The duedadi developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+#include <array>
+#include <memory>
+
+#include "engine/statosimulazione.h"
+#include "host/screenhost.h"
+#include "screens/simulation/datigrafico.h"
+
+namespace toolkit {
+class DrawingSurface;
+class ProgressDialog;
+class TextBox;
+}  // namespace toolkit
+
+namespace simulation {
+
+// "Simulazione": the pupil types n, throws two dice n times and reads the frequencies. A run of
+// more than 84 throws goes on in workers while every window answers; only this screen waits for
+// it, behind a progress dialog, and "Grafico" follows it live.
+class Form1 : public host::Screen {
+  public:
+    // Without a source, the production generator seeded from the time of day.
+    explicit Form1(host::ScreenHost& host, std::unique_ptr<SorgenteCasuale> sorgente = nullptr,
+                   std::unique_ptr<Orologio> orologio = nullptr);
+    // With a state of the caller's, such as one with fixed seeds.
+    Form1(host::ScreenHost& host, std::unique_ptr<StatoSimulazione> stato);
+    ~Form1() override;
+
+    toolkit::ScreenWindow* build() override;
+
+    const StatoSimulazione& stato() const { return *stato_; }
+    // A run has started and has not ended yet.
+    bool inCorso() const { return esecuzione_ != nullptr; }
+    // What "Grafico" shows, or would show if it were open.
+    const DatiGrafico& datiGrafico() const { return datiGrafico_; }
+
+    // The buttons: "VISUALIZZA I RISULTATI", "SCEGLI ANCORA IL NUMERO DI LANCI", "TORNA",
+    // "GRAFICO".
+    void visualizzaRisultati();
+    void scegliAncora();
+    void torna();
+    void grafico();
+
+    // Prints throw k in Picture1, twelve to a column.
+    void tracciaLancio(int k, int primo, int secondo);
+
+  private:
+    struct Controlli {
+        toolkit::TextBox* n = nullptr;
+        toolkit::DrawingSurface* picture1 = nullptr;
+        std::array<toolkit::TextBox*, 11> text1{};
+        std::array<toolkit::TextBox*, 11> text2{};
+        toolkit::TextBox* text3 = nullptr;
+        toolkit::TextBox* text4 = nullptr;
+    };
+
+    toolkit::TextBox* casella(PostoTesto posto) const;
+    void scriviTesto(PostoTesto posto, const QString& testo);
+    void svuotaRisultati();
+    void rifiuta(MotivoRifiuto motivo);
+    void restituisciN();
+
+    // The run's last worker has stopped (posted to this thread), or the pupil cancelled.
+    void concludi(quint64 corsa);
+    void annulla();
+    // Stops a run without showing anything: the window is going, or the results are emptied.
+    void fermaCorsa();
+    // A look at the running workers, several times a second.
+    void osserva();
+    void aggiornaGrafico();
+
+    std::unique_ptr<StatoSimulazione> stato_;
+    QPointer<toolkit::ScreenWindow> finestra_;
+    Controlli controlli_;
+    DatiGrafico datiGrafico_;
+
+    // Receives what the workers post; it outlives them, for the run below it is joined first.
+    QObject ricevitore_;
+    QTimer sguardo_;
+    QElapsedTimer durata_;
+    QElapsedTimer ultimoGrafico_;
+    quint64 corsa_ = 0;
+    bool graficoDavanti_ = false;
+    std::unique_ptr<Esecuzione> esecuzione_;
+    std::unique_ptr<toolkit::ProgressDialog> avanzamento_;
+};
+
+}  // namespace simulation

@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The duedadi developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Installs, from Debian's archive, what the Windows build and its tests need: the MinGW-w64 cross
+# compiler, Wine with Xvfb to run what it builds, NSIS for the installer, zip, and the source
+# packages of Qt and GMP that scripts/build-windows.sh builds for Windows.
+# Safe to run again: apt-get skips what is already there, and the archive is read only when a
+# package or the list of sources is missing.
+set -euo pipefail
+
+packages=(
+  # the cross compiler, with the POSIX thread model that Qt's std::thread and std::mutex need
+  g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-tools mingw-w64-x86-64-dev
+  # Qt's own build; Qt's host tools (moc, rcc, uic) are the machine's own Qt 6
+  cmake ninja-build perl python3 pkg-config qt6-base-dev qt6-base-dev-tools qt6-charts-dev libqt6opengl6-dev
+  # GMP's build
+  m4
+  # apt-get source, and unpacking what it fetches
+  dpkg-dev xz-utils
+  # running and checking what was built: the wine command (wine64 alone is only the loader), a private
+  # display with a window manager, screenshots, and the kind of each built file
+  wine wine64 xvfb openbox x11-utils xdotool imagemagick file
+  # the two packages: a zip that runs from any folder, and an installer for the current user
+  zip unzip nsis
+  # the faces the program carries inside on Windows, and their licences
+  fonts-liberation fonts-cherrybomb fonts-adf-romande fonts-quattrocento
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+
+# The source packages come from the archive the machine already installs from, at the same suites.
+src_list=/etc/apt/sources.list.d/duedadi-sources.sources
+need_update=0
+if ! grep -rqs '^Types:.*deb-src' /etc/apt/sources.list.d/*.sources &&
+  ! grep -qs '^deb-src ' /etc/apt/sources.list /etc/apt/sources.list.d/*.list; then
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "No deb-src entry in /etc/apt: run as root to add one" >&2
+    exit 1
+  fi
+  # Every deb stanza of the machine's own lists, copied as deb-src.
+  python3 - "$src_list" <<'PY'
+import glob, sys
+out = []
+for path in sorted(glob.glob("/etc/apt/sources.list.d/*.sources")):
+    for stanza in open(path).read().split("\n\n"):
+        lines = [l for l in stanza.strip().splitlines() if l and not l.startswith("#")]
+        fields = dict(l.split(":", 1) for l in lines if ":" in l)
+        if fields.get("Types", "").split() == ["deb"] and "debian" in fields.get("URIs", ""):
+            out.append("\n".join(("Types: deb-src" if l.startswith("Types:") else l) for l in lines))
+for path in ["/etc/apt/sources.list"] + sorted(glob.glob("/etc/apt/sources.list.d/*.list")):
+    try:
+        for l in open(path):
+            parts = l.split()
+            if parts and parts[0] == "deb" and "debian" in l:
+                out.append("Types: deb-src\nURIs: %s\nSuites: %s\nComponents: %s"
+                           % (parts[1], parts[2], " ".join(parts[3:])))
+    except FileNotFoundError:
+        pass
+if not out:
+    sys.exit("no Debian deb entry to copy as deb-src")
+open(sys.argv[1], "w").write("\n\n".join(out) + "\n")
+PY
+  need_update=1
+fi
+
+if ((${#missing[@]})) || ((need_update)); then
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "Missing packages: ${missing[*]} (run as root, or install them with sudo apt-get install)" >&2
+    exit 1
+  fi
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -q
+  if ((${#missing[@]})); then
+    apt-get install -y -q --no-install-recommends "${missing[@]}"
+  fi
+fi

@@ -1,0 +1,279 @@
+// SPDX-FileCopyrightText: 2026 The duedadi developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "toolkit/accessibility/accessiblegroups.h"
+
+#include <QAccessibleWidget>
+
+#include "toolkit/widgets/drawingsurface.h"
+#include "toolkit/widgets/pictureelement.h"
+#include "toolkit/widgets/picturegroup.h"
+#include "toolkit/widgets/screenwindow.h"
+
+namespace toolkit {
+namespace {
+
+QObject* groupOf(const QObject* o) {
+    return o ? o->property(kGroupProperty).value<QObject*>() : nullptr;
+}
+
+// A widget's own children, less those that a group or a grid holds instead.
+class UngroupedChildren : public QAccessibleWidget {
+  public:
+    using QAccessibleWidget::QAccessibleWidget;
+
+    // A window printed on, such as the note, is described by what it shows.
+    QString text(QAccessible::Text t) const override {
+        QString own = QAccessibleWidget::text(t);
+        if (t == QAccessible::Description && own.isEmpty()) {
+            if (auto* window = qobject_cast<ScreenWindow*>(object()); window && window->surface()) {
+                return window->surface()->spokenText().simplified();
+            }
+        }
+        return own;
+    }
+
+    int childCount() const override { return int(shown().size()); }
+    QAccessibleInterface* child(int index) const override {
+        const QList<QAccessibleInterface*> all = shown();
+        return index >= 0 && index < all.size() ? all.at(index) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return int(shown().indexOf(const_cast<QAccessibleInterface*>(child)));
+    }
+
+  private:
+    QList<QAccessibleInterface*> shown() const {
+        QList<QAccessibleInterface*> all;
+        for (int i = 0; i < QAccessibleWidget::childCount(); ++i) {
+            QAccessibleInterface* c = QAccessibleWidget::child(i);
+            if (c && !groupOf(c->object())) {
+                all << c;
+            }
+        }
+        return all;
+    }
+};
+
+// A picture answers to its group when it has one. There its name becomes its description: a
+// reader names a cell by what its children are called, in no fixed order, and would read the two
+// dice of a pair apart again instead of the pair's own name.
+class PictureAccessible : public QAccessibleWidget {
+  public:
+    explicit PictureAccessible(QWidget* w) : QAccessibleWidget(w, QAccessible::Graphic) {}
+    QString text(QAccessible::Text t) const override {
+        if (groupOf(object()) && (t == QAccessible::Name || t == QAccessible::Description)) {
+            return t == QAccessible::Name ? QString() : widget()->accessibleName();
+        }
+        return QAccessibleWidget::text(t);
+    }
+    QAccessibleInterface* parent() const override {
+        if (QObject* group = groupOf(object())) {
+            return QAccessible::queryAccessibleInterface(group);
+        }
+        return QAccessibleWidget::parent();
+    }
+};
+
+// A header of the grid's rows or columns: a name, nothing to see.
+class HeaderCell : public QAccessibleInterface {
+  public:
+    HeaderCell(PictureGrid* grid, QAccessible::Role role, int index)
+        : grid_(grid), role_(role), index_(index) {}
+    bool isValid() const override { return grid_; }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(grid_.data());
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text t) const override {
+        if (t != QAccessible::Name || !grid_) {
+            return {};
+        }
+        const QStringList& names =
+            role_ == QAccessible::RowHeader ? grid_->rowHeaders() : grid_->columnHeaders();
+        return index_ < names.size() ? names.at(index_) : QString();
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override { return {}; }
+    QAccessible::Role role() const override { return role_; }
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        s.readOnly = true;
+        return s;
+    }
+
+  private:
+    QPointer<PictureGrid> grid_;
+    QAccessible::Role role_;
+    int index_;
+};
+
+class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
+  public:
+    explicit GridAccessible(PictureGrid* grid)
+        : QAccessibleWidget(grid, grid->isTable() ? QAccessible::Table : QAccessible::List) {}
+    ~GridAccessible() override {
+        for (QAccessible::Id id : headers_) {
+            QAccessible::deleteAccessibleInterface(id);
+        }
+    }
+
+    PictureGrid* grid() const { return static_cast<PictureGrid*>(widget()); }
+
+    QAccessible::Role role() const override {
+        return grid()->isTable() ? QAccessible::Table : QAccessible::List;
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TableInterface && grid()->isTable()) {
+            return static_cast<QAccessibleTableInterface*>(this);
+        }
+        return QAccessibleWidget::interface_cast(type);
+    }
+    int childCount() const override { return int(grid()->groups().size()); }
+    QAccessibleInterface* child(int index) const override {
+        const auto& groups = grid()->groups();
+        return index >= 0 && index < int(groups.size())
+                   ? QAccessible::queryAccessibleInterface(groups.at(std::size_t(index)))
+                   : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        const auto& groups = grid()->groups();
+        const auto at = std::find(groups.begin(), groups.end(), child ? child->object() : nullptr);
+        return at == groups.end() ? -1 : int(at - groups.begin());
+    }
+
+    QAccessibleInterface* header(QAccessible::Role role, int index) {
+        const int key = (role == QAccessible::RowHeader ? 0 : 1000) + index;
+        if (!headers_.contains(key)) {
+            headers_.insert(
+                key, QAccessible::registerAccessibleInterface(new HeaderCell(grid(), role, index)));
+        }
+        return QAccessible::accessibleInterface(headers_.value(key));
+    }
+
+    QAccessibleInterface* caption() const override { return nullptr; }
+    QAccessibleInterface* summary() const override { return nullptr; }
+    QAccessibleInterface* cellAt(int row, int column) const override {
+        PictureGroup* g = grid()->at(row, column);
+        return g ? QAccessible::queryAccessibleInterface(g) : nullptr;
+    }
+    int selectedCellCount() const override { return 0; }
+    QList<QAccessibleInterface*> selectedCells() const override { return {}; }
+    QString columnDescription(int column) const override {
+        return column < grid()->columnHeaders().size() ? grid()->columnHeaders().at(column)
+                                                       : QString();
+    }
+    QString rowDescription(int row) const override {
+        return row < grid()->rowHeaders().size() ? grid()->rowHeaders().at(row) : QString();
+    }
+    int columnCount() const override { return grid()->columnCount(); }
+    int rowCount() const override { return grid()->rowCount(); }
+    int selectedColumnCount() const override { return 0; }
+    int selectedRowCount() const override { return 0; }
+    QList<int> selectedColumns() const override { return {}; }
+    QList<int> selectedRows() const override { return {}; }
+    bool isColumnSelected(int) const override { return false; }
+    bool isRowSelected(int) const override { return false; }
+    bool selectRow(int) override { return false; }
+    bool selectColumn(int) override { return false; }
+    bool unselectRow(int) override { return false; }
+    bool unselectColumn(int) override { return false; }
+    void modelChange(QAccessibleTableModelChangeEvent*) override {}
+
+  private:
+    QHash<int, QAccessible::Id> headers_;
+};
+
+class GroupAccessible : public QAccessibleWidget, public QAccessibleTableCellInterface {
+  public:
+    explicit GroupAccessible(PictureGroup* group) : QAccessibleWidget(group, roleOf(group)) {}
+
+    static QAccessible::Role roleOf(const PictureGroup* g) {
+        if (!g->grid()) {
+            return QAccessible::Grouping;
+        }
+        return g->grid()->isTable() ? QAccessible::Cell : QAccessible::ListItem;
+    }
+    PictureGroup* group() const { return static_cast<PictureGroup*>(widget()); }
+    GridAccessible* gridInterface() const {
+        return group()->grid() ? static_cast<GridAccessible*>(
+                                     QAccessible::queryAccessibleInterface(group()->grid()))
+                               : nullptr;
+    }
+
+    QAccessible::Role role() const override { return roleOf(group()); }
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TableCellInterface && role() == QAccessible::Cell) {
+            return static_cast<QAccessibleTableCellInterface*>(this);
+        }
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QAccessibleInterface* parent() const override {
+        if (GridAccessible* grid = gridInterface()) {
+            return grid;
+        }
+        return QAccessibleWidget::parent();
+    }
+    int childCount() const override { return int(group()->members().size()); }
+    QAccessibleInterface* child(int index) const override {
+        const auto& members = group()->members();
+        return index >= 0 && index < int(members.size())
+                   ? QAccessible::queryAccessibleInterface(members.at(std::size_t(index)).data())
+                   : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        const auto& members = group()->members();
+        for (std::size_t i = 0; i < members.size(); ++i) {
+            if (child && members[i].data() == child->object()) {
+                return int(i);
+            }
+        }
+        return -1;
+    }
+
+    bool isSelected() const override { return false; }
+    QList<QAccessibleInterface*> columnHeaderCells() const override {
+        GridAccessible* grid = gridInterface();
+        return grid ? QList{grid->header(QAccessible::ColumnHeader, group()->column())}
+                    : QList<QAccessibleInterface*>{};
+    }
+    QList<QAccessibleInterface*> rowHeaderCells() const override {
+        GridAccessible* grid = gridInterface();
+        return grid ? QList{grid->header(QAccessible::RowHeader, group()->row())}
+                    : QList<QAccessibleInterface*>{};
+    }
+    int columnIndex() const override { return group()->column(); }
+    int rowIndex() const override { return group()->row(); }
+    int columnExtent() const override { return 1; }
+    int rowExtent() const override { return 1; }
+    QAccessibleInterface* table() const override { return gridInterface(); }
+};
+
+}  // namespace
+
+QAccessibleInterface* groupedRoleFor(const QString& className, QObject* object) {
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (!widget) {
+        return nullptr;
+    }
+    if (className == QLatin1String(ScreenWindow::staticMetaObject.className())) {
+        return new UngroupedChildren(widget, QAccessible::Window);
+    }
+    if (className == QLatin1String(PictureElement::staticMetaObject.className())) {
+        return new PictureAccessible(widget);
+    }
+    if (className == QLatin1String(PictureGroup::staticMetaObject.className())) {
+        return new GroupAccessible(static_cast<PictureGroup*>(widget));
+    }
+    if (className == QLatin1String(PictureGrid::staticMetaObject.className())) {
+        return new GridAccessible(static_cast<PictureGrid*>(widget));
+    }
+    return nullptr;
+}
+
+}  // namespace toolkit

@@ -1,0 +1,65 @@
+// SPDX-FileCopyrightText: 2026 The duedadi developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QtGlobal>
+#include <span>
+#include <vector>
+
+#include "toolkit/layout/design.h"
+
+// A chart of how often each of a few whole-numbered outcomes came out, beside its theoretical
+// probability, over the running frequency of one chosen outcome. Screens describe it with these
+// tables and feed it plain numbers; only the toolkit knows that Qt Charts draws it.
+namespace toolkit {
+
+struct FrequencyChartTexts {
+    const char* title = "";       // %1 throws done, %2 throws in all, in the locale's grouping
+    const char* emptyTitle = "";  // before the first throw
+    const char* bars = "";        // the legend of the relative frequencies
+    const char* theory = "";      // the legend of the probabilities
+    const char* outcomeAxis = "";
+    const char* frequencyAxis = "";
+    const char* lineTitle = "";   // %1 the chosen outcome
+    const char* lineSeries = "";  // %1 the chosen outcome
+    const char* throwsAxis = "";
+    // For a screen reader: %1 outcome, %2 relative frequency, %3 probability; the same without a
+    // frequency before the first throw; %1 outcome, %2 throws, %3 relative frequency.
+    const char* outcomeLine = "";
+    const char* outcomeLineEmpty = "";
+    const char* lastPointLine = "";
+};
+
+struct FrequencyChartDesign {
+    const char* name = "";
+    TwipsRect place;
+    const char* accessibleName = "";
+    Rgb background = kSystemColour;  // around the plots
+    Rgb plotArea = kSystemColour;
+    Rgb bars = kSystemColour;
+    Rgb theory = kSystemColour;
+    Rgb line = kSystemColour;
+    FontSpec titleFont;
+    FontSpec textFont;  // legends and axis titles
+    FontSpec tickFont;
+    int firstOutcome = 0;                   // the outcomes are firstOutcome, firstOutcome + 1, ...
+    std::span<const double> probabilities;  // one per outcome
+    int chosenOutcome = 0;                  // whose running frequency is drawn first
+    FrequencyChartTexts texts;
+};
+
+// How often each outcome came out after a number of throws.
+struct ChartCheckpoint {
+    quint64 throws = 0;
+    std::vector<quint64> counts;  // one per outcome
+};
+
+struct ChartData {
+    std::vector<quint64> counts;  // one per outcome, so far
+    quint64 throwsDone = 0;
+    quint64 throwsTotal = 0;
+    std::vector<ChartCheckpoint> checkpoints;  // by growing throws
+};
+
+}  // namespace toolkit

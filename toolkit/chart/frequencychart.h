@@ -1,0 +1,49 @@
+// SPDX-FileCopyrightText: 2026 The duedadi developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QImage>
+#include <QObject>
+
+#include "toolkit/chart/chartdesign.h"
+
+class QWidget;
+
+namespace toolkit {
+
+class ScreenWindow;
+
+// Two plots one above the other: a bar per outcome with its probability marked on it, and the
+// running relative frequency of the chosen outcome against the throws, on a logarithmic axis.
+// A click on a bar, or a key, chooses the outcome: a digit names it (0 and 1 stand for 10 and 11
+// where no outcome 0 or 1 exists), the arrows step to a neighbour, Home and End go to the ends.
+// Ctrl + C copies both plots to the clipboard as one image.
+//
+// Its code is a plugin, loaded the first time a chart is made, so that the program starts
+// without loading Qt Charts.
+class FrequencyChart {
+  public:
+    virtual ~FrequencyChart() = default;
+
+    virtual void setData(const ChartData& data) = 0;
+    // Back to before the first throw: no bars, no line, the probabilities still marked.
+    virtual void clear() = 0;
+
+    virtual void choose(int outcome) = 0;
+    virtual int chosen() const = 0;
+
+    virtual QImage image() = 0;
+    virtual void copyToClipboard() = 0;
+};
+
+// Adds the chart to a built screen at its designed place, after the table's controls; nullptr
+// when the plugin cannot be loaded, and the screen stays without it.
+FrequencyChart* addFrequencyChart(ScreenWindow* window, const FrequencyChartDesign& design);
+
+// The chart that `widget` is, or nullptr.
+FrequencyChart* asFrequencyChart(QObject* widget);
+
+}  // namespace toolkit
+
+Q_DECLARE_INTERFACE(toolkit::FrequencyChart, "org.example.duedadi.FrequencyChart")

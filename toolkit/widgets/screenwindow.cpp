@@ -1,0 +1,186 @@
+// SPDX-FileCopyrightText: 2026 The duedadi developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "toolkit/widgets/screenwindow.h"
+
+#include <QCloseEvent>
+#include <QEvent>
+#include <QShortcut>
+#include <algorithm>
+
+#include "toolkit/layout/colour.h"
+#include "toolkit/layout/fonts.h"
+#include "toolkit/layout/scalable.h"
+#include "toolkit/layout/units.h"
+#include "toolkit/layout/zoom.h"
+#include "toolkit/platform/lightpalette.h"
+#include "toolkit/widgets/drawingsurface.h"
+
+namespace toolkit {
+
+ScreenWindow::ScreenWindow(const WindowDesign& design)
+    : QWidget(nullptr), design_(design), extent_{0, 0, design.clientWidth, design.clientHeight} {
+    setWindowTitle(QString::fromUtf8(design.caption));
+    setAutoFillBackground(true);
+    QPalette pal = lightPalette();
+    pal.setColor(QPalette::Window, toQColor(design.background, pal.color(QPalette::Window)));
+    setPalette(pal);
+    resize(pixelRect(extent_).size());
+    if (design.ownSurface) {
+        surface_ = new DrawingSurface(this, DrawingSurface::Border::None);
+        surface_->setObjectName(QStringLiteral("surface"));
+        surface_->setBackground(pal.color(QPalette::Window));
+        surface_->setGeometry(rect());
+    }
+    addShortcuts();
+}
+
+void ScreenWindow::setZoom(Zoom* zoom) {
+    if (zoom_) {
+        disconnect(zoom_, nullptr, this, nullptr);
+    }
+    zoom_ = zoom;
+    if (zoom_) {
+        connect(zoom_, &Zoom::changed, this, &ScreenWindow::followZoom);
+        connect(zoom_, &QObject::destroyed, this, [this] { zoom_ = nullptr; });
+    }
+    if (isVisible()) {
+        followZoom();
+    }
+}
+
+void ScreenWindow::addShortcuts() {
+    using Change = void (*)(Zoom&);
+    const auto onKeys = [this](std::initializer_list<QKeyCombination> keys, Change change) {
+        for (QKeyCombination key : keys) {
+            auto* shortcut = new QShortcut(QKeySequence(key), this);
+            connect(shortcut, &QShortcut::activated, this, [this, change] {
+                if (zoom_) {
+                    change(*zoom_);
+                }
+            });
+        }
+    };
+    // Plus is unshifted on Italian keyboards, shifted over "=" on others, and on the keypad.
+    onKeys({Qt::CTRL | Qt::Key_Plus, Qt::CTRL | Qt::Key_Equal, Qt::CTRL | Qt::SHIFT | Qt::Key_Plus,
+            Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_Plus},
+           [](Zoom& zoom) { zoom.zoomIn(); });
+    onKeys({Qt::CTRL | Qt::Key_Minus, Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_Minus},
+           [](Zoom& zoom) { zoom.zoomOut(); });
+    onKeys({Qt::CTRL | Qt::Key_0, Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_0},
+           [](Zoom& zoom) { zoom.backToDesign(); });
+    onKeys({QKeyCombination(Qt::Key_F11)}, [](Zoom& zoom) { zoom.toggleFullScreen(); });
+}
+
+// The window takes the state and size the zoom asks for; its resize then lays the controls out.
+void ScreenWindow::followZoom() {
+    if (design_.maximised && zoom_) {
+        if (zoom_->fullScreen() && !(windowState() & Qt::WindowFullScreen)) {
+            showFullScreen();
+        } else if (!zoom_->fullScreen() && (windowState() & Qt::WindowFullScreen)) {
+            showMaximized();
+        }
+    }
+    if (!design_.maximised && !isFilling()) {
+        const double scale = zoom_ ? zoom_->restoredScale() : 1.0;
+        const QSize client = pixelRect({0, 0, design_.clientWidth, design_.clientHeight}).size();
+        resize((QSizeF(client) * scale).toSize());
+    }
+    applyScale(fittingScale());
+}
+
+void ScreenWindow::place(QWidget* control, const TwipsRect& where, std::optional<FontSpec> font) {
+    // Placed again, a control keeps only its last place.
+    std::erase_if(placed_, [control](const Placed& p) { return p.control == control; });
+    placed_.push_back({control, where, font});
+    extent_.width = std::max(extent_.width, where.right());
+    extent_.height = std::max(extent_.height, where.bottom());
+    control->setGeometry(pixelRect(where, scale_));
+    if (font) {
+        control->setFont(designFont(*font, scale_));
+    }
+    if (auto* scalable = dynamic_cast<Scalable*>(control)) {
+        scalable->setScale(scale_);
+    }
+}
+
+void ScreenWindow::showDesigned() {
+    if (design_.maximised && zoom_ && zoom_->fullScreen()) {
+        showFullScreen();
+    } else if (design_.maximised) {
+        showMaximized();
+    } else {
+        followZoom();
+        show();
+    }
+    bringToFront();
+}
+
+void ScreenWindow::bringToFront() {
+    if (isMinimized()) {
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    }
+    raise();
+    activateWindow();
+}
+
+void ScreenWindow::closeEvent(QCloseEvent* event) {
+    event->accept();
+    emit closed();
+}
+
+void ScreenWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (surface_) {
+        surface_->setGeometry(rect());
+    }
+    applyScale(fittingScale());
+}
+
+void ScreenWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) {
+        applyScale(fittingScale());
+    }
+}
+
+bool ScreenWindow::isFilling() const {
+    return windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
+}
+
+QSize ScreenWindow::designedSize() const {
+    return pixelRect(extent_).size();
+}
+
+// Without a zoom the design stays as it is, shrunk only where a maximised window cannot hold it;
+// a restored window lets its edge cut off what lies beyond it.
+double ScreenWindow::fittingScale() const {
+    if (zoom_) {
+        return zoom_->scaleFor(designedSize(), size(), isFilling());
+    }
+    return Zoom::scaleAt(Zoom::kSteps.front(), false, designedSize(), size(), isFilling());
+}
+
+void ScreenWindow::applyScale(double scale) {
+    if (zoom_ && zoom_->fitsWindow() && isFilling()) {
+        zoom_->noteFittedScale(scale);
+    }
+    if (scale == scale_) {
+        return;
+    }
+    scale_ = scale;
+    for (const Placed& p : placed_) {
+        p.control->setGeometry(pixelRect(p.place, scale_));
+        if (p.font) {
+            p.control->setFont(designFont(*p.font, scale_));
+        }
+        if (auto* scalable = dynamic_cast<Scalable*>(p.control)) {
+            scalable->setScale(scale_);
+        }
+    }
+    if (surface_) {
+        surface_->setScale(scale_);
+    }
+}
+
+}  // namespace toolkit

@@ -1,0 +1,72 @@
+// SPDX-FileCopyrightText: 2026 The duedadi developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QWidget>
+#include <optional>
+#include <vector>
+
+#include "toolkit/layout/design.h"
+
+namespace toolkit {
+
+class DrawingSurface;
+class Zoom;
+
+// A screen's top-level window. It keeps the designed place of every control so that it can lay
+// them out again, scaled uniformly: shrunk when a maximised window is smaller than its design,
+// and as the session's zoom says. Ctrl + "+", Ctrl + "-" and Ctrl + "0" change that zoom, F11
+// full screen, for every screen at once.
+class ScreenWindow : public QWidget {
+    Q_OBJECT
+  public:
+    // Follows the zoom the application holds, if any.
+    explicit ScreenWindow(const WindowDesign& design);
+
+    // Follows `zoom` instead; nullptr keeps the design.
+    void setZoom(Zoom* zoom);
+    Zoom* zoom() const { return zoom_; }
+
+    // Puts `control` at its designed place in twips, with its designed font if it has one.
+    void place(QWidget* control, const TwipsRect& place, std::optional<FontSpec> font);
+
+    // Maximised or normal as designed, in front of every other window and active.
+    void showDesigned();
+    void bringToFront();
+
+    const WindowDesign& design() const { return design_; }
+    double scale() const { return scale_; }
+    DrawingSurface* surface() const { return surface_; }
+
+  signals:
+    // Whether by a back button or by the window system's close control.
+    void closed();
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+  private:
+    struct Placed {
+        QWidget* control;
+        TwipsRect place;
+        std::optional<FontSpec> font;
+    };
+    void applyScale(double scale);
+    double fittingScale() const;
+    bool isFilling() const;
+    QSize designedSize() const;
+    void followZoom();
+    void addShortcuts();
+
+    WindowDesign design_;
+    TwipsRect extent_;  // the client area with every control in it
+    std::vector<Placed> placed_;
+    DrawingSurface* surface_ = nullptr;
+    double scale_ = 1.0;
+    Zoom* zoom_ = nullptr;
+};
+
+}  // namespace toolkit

@@ -1,0 +1,85 @@
+// SPDX-FileCopyrightText: 2026 The duedadi developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "toolkit/widgets/textbox.h"
+
+#include <QFocusEvent>
+#include <QPainter>
+
+#include "toolkit/platform/lightpalette.h"
+#include "toolkit/widgets/frame.h"
+
+namespace toolkit {
+
+TextBox::TextBox(const QColor& background, QWidget* parent) : QLineEdit(parent) {
+    // The border's place is kept by the style sheet; the line itself is drawn on device pixels.
+    // The text colour is named for every state: a style sheet would otherwise take it from the
+    // desktop's palette, and a disabled box would grey it out.
+    setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid transparent; padding: 0px 1px;"
+                                 " background: %1; color: %2; }")
+                      .arg(background.name(), lightPalette().color(QPalette::Text).name()));
+    setFocusPolicy(Qt::StrongFocus);
+    connect(this, &QLineEdit::textChanged, this, &TextBox::updateSpokenDescription);
+}
+
+void TextBox::setSpokenSentence(const QString& before, const QString& after) {
+    if (!hasSentence_) {
+        name_ = accessibleName();
+        hasSentence_ = true;
+    }
+    spokenFor_ = text();
+    before_ = before;
+    after_ = after;
+    updateSpokenDescription();
+}
+
+void TextBox::setSpokenWhenEmpty(const QString& whenEmpty) {
+    whenEmpty_ = whenEmpty;
+    updateSpokenDescription();
+}
+
+void TextBox::updateSpokenDescription() {
+    const bool sentence = hasSentence_ && spokenFor_ == text() && !text().isEmpty();
+    const QString name = sentence && !before_.isEmpty() ? before_ : name_;
+    const QString description = text().isEmpty() ? whenEmpty_ : sentence ? after_ : QString();
+    if (hasSentence_ && name != accessibleName()) {
+        setAccessibleName(name);
+    }
+    if (description != accessibleDescription()) {
+        setAccessibleDescription(description);
+    }
+}
+
+// Reached with Tab, a line edit selects its text before a screen reader learns of the focus: the
+// reader then reads the selection first and skips the box itself. The caret stays where it was.
+void TextBox::focusInEvent(QFocusEvent* event) {
+    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason) {
+        QFocusEvent unselected(event->type(), Qt::OtherFocusReason);
+        QLineEdit::focusInEvent(&unselected);
+        return;
+    }
+    QLineEdit::focusInEvent(event);
+}
+
+void TextBox::showText(const QString& text) {
+    setText(text);
+    setCursorPosition(0);
+}
+
+void TextBox::setFullValue(const QString& full) {
+    setToolTip(full);
+    setAccessibleDescription(full);
+}
+
+void TextBox::setScale(double scale) {
+    scale_ = scale;
+    update();
+}
+
+void TextBox::paintEvent(QPaintEvent* event) {
+    QLineEdit::paintEvent(event);
+    QPainter painter(this);
+    drawFrameRing(painter, rect(), 0, Qt::black, Qt::black, scale_);
+}
+
+}  // namespace toolkit

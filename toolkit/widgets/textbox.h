@@ -1,0 +1,48 @@
+// SPDX-FileCopyrightText: 2026 The duedadi developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QLineEdit>
+
+#include "toolkit/layout/scalable.h"
+
+namespace toolkit {
+
+// A single-line box with a thin flat border, in its designed colour. Disabled or read-only, its
+// text keeps the normal dark colour, so that a number the class chose stays readable.
+class TextBox : public QLineEdit, public Scalable {
+    Q_OBJECT
+  public:
+    TextBox(const QColor& background, QWidget* parent);
+
+    // A text longer than the box shows its start.
+    void showText(const QString& text);
+    // The whole value behind a shortened text, for the tooltip and for a screen reader.
+    void setFullValue(const QString& full);
+
+    // What a screen reader says around the box's present text: `before` names it and `after`
+    // follows it, until the text changes. While the box is empty the reader hears its own name
+    // and `whenEmpty`.
+    void setSpokenSentence(const QString& before, const QString& after);
+    void setSpokenWhenEmpty(const QString& whenEmpty);
+
+    void setScale(double scale) override;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+
+  private:
+    void updateSpokenDescription();
+
+    double scale_ = 1.0;
+    bool hasSentence_ = false;
+    QString name_;       // its name when no sentence stands around its text
+    QString spokenFor_;  // the text the sentence was made for
+    QString before_;
+    QString after_;
+    QString whenEmpty_;
+};
+
+}  // namespace toolkit
