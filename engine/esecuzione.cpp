@@ -5,7 +5,11 @@
 
 #include "engine/sorgentexoshiro.h"
 
+#include <QtGlobal>
+
 #include <algorithm>
+#include <exception>
+#include <system_error>
 
 namespace simulation {
 
@@ -31,7 +35,27 @@ void aggiungi(IstogrammaSomme& a, const IstogrammaSomme& b) {
     }
 }
 
+std::thread avviaStdThread(std::function<void()> lavoro) {
+    return std::thread(std::move(lavoro));
+}
+
 }  // namespace
+
+QString messaggioGuasto(Guasto guasto) {
+    switch (guasto) {
+        case Guasto::Nessuno:
+            break;
+        case Guasto::FiliNonAvviati:
+            return QStringLiteral(
+                "Il calcolo non è partito: il sistema non ha concesso le risorse per eseguirlo. "
+                "Chiudi qualche programma e riprova.");
+        case Guasto::EccezioneNelFilo:
+            return QStringLiteral(
+                "Il calcolo si è interrotto per un errore interno: nessun risultato è stato "
+                "scritto. Riprova.");
+    }
+    return {};
+}
 
 std::vector<quint64> lanciDeiPuntiDiControllo(quint64 n) {
     std::vector<quint64> punti;
@@ -68,11 +92,35 @@ Esecuzione::Esecuzione(quint64 lanci, const Seme* seme, SorgenteCasuale* sorgent
       punti_(opzioni.puntiDiControllo ? lanciDeiPuntiDiControllo(lanci) : std::vector<quint64>{}),
       alTermine_(std::move(alTermine)) {
     const int fili = quantiFili(opzioni, sorgente_ != nullptr, pezzi_);
+    const AvviaFilo avvia = opzioni.avviaFilo ? opzioni.avviaFilo : AvviaFilo(avviaStdThread);
+    // Every worker not started yet counts as active, so the ones running cannot end the run
+    // while more are to come.
     attivi_ = fili;
     fili_.reserve(std::size_t(fili));
-    for (int i = 0; i < fili; ++i) {
-        fili_.emplace_back([this] { lavora(); });
+    try {
+        for (int i = 0; i < fili; ++i) {
+            std::thread filo = avvia([this] { lavora(); });
+            if (!filo.joinable()) {
+                throw std::system_error(
+                    std::make_error_code(std::errc::resource_unavailable_try_again));
+            }
+            fili_.push_back(std::move(filo));
+        }
+    } catch (const std::exception& e) {
+        nonAvviati(fili, e.what());
+    } catch (...) {
+        nonAvviati(fili, {});
     }
+}
+
+// The workers started stop at once, as if cancelled; none outlives the constructor.
+void Esecuzione::nonAvviati(int fili, std::string dettaglio) {
+    guasta(Guasto::FiliNonAvviati, std::move(dettaglio));
+    ritira(fili - int(fili_.size()));
+    for (std::thread& filo : fili_) {
+        filo.join();
+    }
+    fili_.clear();
 }
 
 Esecuzione::~Esecuzione() {
@@ -99,7 +147,7 @@ bool Esecuzione::completata() const {
         return false;
     }
     const std::lock_guard lock(mutex_);
-    return frontiera_ == pezzi_;
+    return frontiera_ == pezzi_ && guasto_ == Guasto::Nessuno;
 }
 
 bool Esecuzione::annullata() const {
@@ -107,7 +155,17 @@ bool Esecuzione::annullata() const {
         return false;
     }
     const std::lock_guard lock(mutex_);
-    return frontiera_ < pezzi_;
+    return frontiera_ < pezzi_ || guasto_ != Guasto::Nessuno;
+}
+
+Guasto Esecuzione::guasto() const {
+    const std::lock_guard lock(mutex_);
+    return guasto_;
+}
+
+std::string Esecuzione::dettaglioGuasto() const {
+    const std::lock_guard lock(mutex_);
+    return dettaglioGuasto_;
 }
 
 bool Esecuzione::attendi(std::chrono::milliseconds tempo) const {
@@ -141,28 +199,55 @@ std::vector<std::pair<int, int>> Esecuzione::lanciTracciati() const {
 }
 
 void Esecuzione::lavora() {
-    while (!annullata_.load(std::memory_order_relaxed)) {
-        const quint64 indice = prossimoPezzo_.fetch_add(1, std::memory_order_relaxed);
-        if (indice >= pezzi_) {
-            break;
+    // An exception leaving a thread's function ends the program: here it ends the run.
+    try {
+        while (!annullata_.load(std::memory_order_relaxed)) {
+            const quint64 indice = prossimoPezzo_.fetch_add(1, std::memory_order_relaxed);
+            if (indice >= pezzi_) {
+                break;
+            }
+            const quint64 inizio = indice * kLanciPerPezzo;
+            const quint64 fine = std::min(lanci_, inizio + kLanciPerPezzo);
+            PezzoFinito pezzo;
+            bool finito = false;
+            if (sorgente_) {
+                finito = lanciaPezzo(*sorgente_, inizio, fine, pezzo);
+            } else {
+                SorgenteXoshiro sorgente;
+                sorgente.seminaPezzo(seme_, indice);
+                finito = lanciaPezzo(sorgente, inizio, fine, pezzo);
+            }
+            if (!finito) {
+                break;
+            }
+            consegna(indice, std::move(pezzo));
         }
-        const quint64 inizio = indice * kLanciPerPezzo;
-        const quint64 fine = std::min(lanci_, inizio + kLanciPerPezzo);
-        PezzoFinito pezzo;
-        bool finito = false;
-        if (sorgente_) {
-            finito = lanciaPezzo(*sorgente_, inizio, fine, pezzo);
-        } else {
-            SorgenteXoshiro sorgente;
-            sorgente.seminaPezzo(seme_, indice);
-            finito = lanciaPezzo(sorgente, inizio, fine, pezzo);
-        }
-        if (!finito) {
-            break;
-        }
-        consegna(indice, std::move(pezzo));
+    } catch (const std::exception& e) {
+        guasta(Guasto::EccezioneNelFilo, e.what());
+    } catch (...) {
+        guasta(Guasto::EccezioneNelFilo, {});
     }
-    if (attivi_.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+    ritira(1);
+}
+
+void Esecuzione::guasta(Guasto guasto, std::string dettaglio) {
+    {
+        const std::lock_guard lock(mutex_);
+        if (guasto_ != Guasto::Nessuno) {
+            return;
+        }
+        guasto_ = guasto;
+        dettaglioGuasto_ = dettaglio;
+    }
+    annullata_.store(true, std::memory_order_relaxed);
+    qWarning("A run of %llu throws stopped: %s (%s)", static_cast<unsigned long long>(lanci_),
+             guasto == Guasto::FiliNonAvviati ? "a worker thread could not be started"
+                                              : "a worker threw",
+             dettaglio.empty() ? "no description" : dettaglio.c_str());
+}
+
+void Esecuzione::ritira(int quanti) {
+    if (quanti > 0 && attivi_.fetch_sub(quanti, std::memory_order_acq_rel) == quanti) {
         {
             const std::lock_guard lock(mutex_);
             finita_.store(true, std::memory_order_release);

@@ -13,10 +13,17 @@
 // The constructor starts the workers and returns at once. Every method may be called from any
 // thread. annulla() stops every worker within a few milliseconds; the destructor cancels and
 // joins them, so no worker outlives its run. The callback runs once, on the last worker, when
-// every worker has stopped (done or cancelled); it must not destroy the run.
+// every worker has stopped (done or cancelled); it must not destroy the run, nor throw.
+//
+// A run can also stop by itself (guasto()): when the system refuses a worker thread, the workers
+// already started are stopped and the callback runs on the thread that could start no more; when
+// a worker throws, every other worker stops. Either way the run is cancelled, never completed,
+// and the program goes on.
 
 #include "engine/flussi.h"
 #include "engine/sorgentecasuale.h"
+
+#include <QString>
 
 #include <atomic>
 #include <chrono>
@@ -24,6 +31,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -41,10 +49,24 @@ struct PuntoDiControllo {
 // 1, 2, 5, 10, 20, 50, ... up to n, then n itself when it is not among them.
 std::vector<quint64> lanciDeiPuntiDiControllo(quint64 n);
 
+// Starts one worker thread running the given work, or throws as std::thread does.
+using AvviaFilo = std::function<std::thread(std::function<void()>)>;
+
 struct OpzioniEsecuzione {
     int fili = 0;  // 0: one per core the system reports
     bool puntiDiControllo = true;
+    AvviaFilo avviaFilo = {};  // empty: std::thread itself; tests make it refuse
 };
+
+// Why a run stopped without being asked to.
+enum class Guasto {
+    Nessuno,
+    FiliNonAvviati,   // the system refused a worker thread
+    EccezioneNelFilo  // a worker threw
+};
+
+// The Italian sentence a screen shows for it; empty for Guasto::Nessuno.
+QString messaggioGuasto(Guasto guasto);
 
 class Esecuzione {
   public:
@@ -69,13 +91,18 @@ class Esecuzione {
     void annulla();
 
     quint64 lanci() const { return lanci_; }
+    // The workers of the run; none once the system refused one of them.
     int fili() const { return int(fili_.size()); }
     quint64 fatti() const;
     // Every worker has stopped.
     bool finita() const;
     // Stopped after the last throw, not cancelled.
     bool completata() const;
+    // Stopped before it by annulla() or by a guasto.
     bool annullata() const;
+    Guasto guasto() const;
+    // What the exception said (its what(), empty for anything else), for the log.
+    std::string dettaglioGuasto() const;
     // Until finita() or the time is out; returns finita().
     bool attendi(std::chrono::milliseconds tempo) const;
     // Until finita(), however long it takes.
@@ -101,6 +128,10 @@ class Esecuzione {
     Esecuzione(quint64 lanci, const Seme* seme, SorgenteCasuale* sorgente,
                OpzioniEsecuzione opzioni, AlTermine alTermine);
     void lavora();
+    void nonAvviati(int fili, std::string dettaglio);
+    void guasta(Guasto guasto, std::string dettaglio);
+    // `quanti` workers will not run any more; the last one out ends the run.
+    void ritira(int quanti);
     // Throws [inizio, fine) of the run from sorgente; false when cancelled on the way.
     bool lanciaPezzo(SorgenteCasuale& sorgente, quint64 inizio, quint64 fine, PezzoFinito& pezzo);
     void pubblica(const IstogrammaSomme& conteggi, IstogrammaSomme& pubblicati);
@@ -127,6 +158,8 @@ class Esecuzione {
     std::map<quint64, PezzoFinito> inAttesa_;
     std::vector<PuntoDiControllo> raggiunti_;
     std::vector<std::pair<int, int>> tracciati_;
+    Guasto guasto_ = Guasto::Nessuno;  // the first one only
+    std::string dettaglioGuasto_;
 
     std::vector<std::thread> fili_;  // last: the workers start once everything above exists
 };

@@ -164,10 +164,18 @@ void Form1::concludi(quint64 corsa) {
     } else {
         datiGrafico_ = {};
     }
+    const Guasto guasto = esecuzione_->guasto();
     esecuzione_.reset();
     aggiornaGrafico();
     if (esito.tipo == EsitoSimulazione::Tipo::Interrotta) {
         svuotaRisultati();
+        if (guasto != Guasto::Nessuno) {
+            toolkit::showWarning(
+                finestra_,
+                {QStringLiteral("guasto"), QStringLiteral("Simulazione"), messaggioGuasto(guasto)},
+                [this] { restituisciN(); });
+            return;
+        }
         restituisciN();
         toolkit::announce(finestra_, kAnnuncioAnnullata);
     }

@@ -6,13 +6,17 @@
 #include "tests/engine/support/sorgentescriptata.h"
 
 #include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <numeric>
+#include <stdexcept>
+#include <system_error>
 
 using namespace simulation;
 
 Q_DECLARE_METATYPE(std::vector<quint64>)
+Q_DECLARE_METATYPE(std::function<void()>)
 
 namespace {
 
@@ -55,6 +59,47 @@ IstogrammaSomme pezzoPerPezzo(const Seme& seme, quint64 n) {
     return conteggi;
 }
 
+// Starts the first `concessi` workers and refuses the others as the system would, throwing
+// `rifiuto`; counts the workers that ran to their end.
+struct FiliContati {
+    int concessi = 0;
+    std::function<void()> rifiuto;
+    std::atomic<int> avviati{0};
+    std::atomic<int> finiti{0};
+
+    AvviaFilo avvia() {
+        return [this](std::function<void()> lavoro) {
+            if (avviati.load() >= concessi) {
+                rifiuto();
+            }
+            ++avviati;
+            return std::thread([this, lavoro = std::move(lavoro)] {
+                lavoro();
+                ++finiti;
+            });
+        };
+    }
+};
+
+// A source that breaks after some values, throwing what it is given.
+class SorgenteCheSiRompe final : public SorgenteCasuale {
+  public:
+    SorgenteCheSiRompe(qint64 valori, std::function<void()> rottura)
+        : restanti_(valori), rottura_(std::move(rottura)) {}
+
+    void semina(float) override {}
+    double prossimoValore() override {
+        if (restanti_-- == 0) {
+            rottura_();
+        }
+        return 0.5;
+    }
+
+  private:
+    qint64 restanti_;
+    std::function<void()> rottura_;
+};
+
 const QList<std::pair<int, int>> kCiclo = {{1, 1}, {6, 6}, {3, 4}, {2, 5}, {6, 1}, {4, 4}, {1, 2},
                                            {5, 6}, {3, 3}, {2, 2}, {6, 4}, {1, 5}, {5, 5}};
 
@@ -79,6 +124,10 @@ class TestEsecuzione : public QObject {
     void distruttoreFermaIFili();
     void fineSegnalataSulFiloCheLavora();
     void nessunLancio();
+    void filiRifiutati_data();
+    void filiRifiutati();
+    void eccezioneNelFilo_data();
+    void eccezioneNelFilo();
 };
 
 void TestEsecuzione::lanciDeiPunti_data() {
@@ -263,6 +312,94 @@ void TestEsecuzione::nessunLancio() {
     QVERIFY(esecuzione.completata());
     QCOMPARE(esecuzione.conteggi(), IstogrammaSomme{});
     QVERIFY(esecuzione.puntiDiControllo().empty());
+}
+
+void TestEsecuzione::filiRifiutati_data() {
+    QTest::addColumn<int>("fili");
+    QTest::addColumn<int>("concessi");
+    QTest::addColumn<bool>("sorgenteIniettata");
+    QTest::addColumn<std::function<void()>>("rifiuto");
+
+    const std::function<void()> esaurito = [] {
+        throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+    };
+    const std::function<void()> senzaMemoria = [] { throw std::bad_alloc(); };
+    const std::function<void()> altro = [] { throw 7; };
+    QTest::newRow("the first of one") << 1 << 0 << false << esaurito;
+    QTest::newRow("the first of four") << 4 << 0 << false << esaurito;
+    QTest::newRow("the second of four") << 4 << 1 << false << esaurito;
+    QTest::newRow("the last of four") << 4 << 3 << false << esaurito;
+    QTest::newRow("no memory for the third") << 4 << 2 << false << senzaMemoria;
+    QTest::newRow("not an exception class") << 3 << 1 << false << altro;
+    QTest::newRow("the one of an injected source") << 1 << 0 << true << esaurito;
+}
+
+// The workers that did start ran a run too long to end by itself: they were stopped and
+// joined before the constructor returned.
+void TestEsecuzione::filiRifiutati() {
+    QFETCH(int, fili);
+    QFETCH(int, concessi);
+    QFETCH(bool, sorgenteIniettata);
+    QFETCH(std::function<void()>, rifiuto);
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("a worker thread could not be started"));
+    FiliContati contati{concessi, rifiuto};
+    std::atomic<int> chiamate{0};
+    const OpzioniEsecuzione opzioni{.fili = fili, .avviaFilo = contati.avvia()};
+    const auto alTermine = [&] { ++chiamate; };
+    SorgenteScriptata sorgente(SorgenteScriptata::valoriPerLanci(kCiclo));
+    const quint64 n = quint64(1) << 53;
+    auto esecuzione = sorgenteIniettata
+                          ? std::make_unique<Esecuzione>(n, sorgente, opzioni, alTermine)
+                          : std::make_unique<Esecuzione>(n, kSeme, opzioni, alTermine);
+
+    QCOMPARE(contati.avviati.load(), concessi);
+    QCOMPARE(contati.finiti.load(), concessi);
+    QVERIFY(esecuzione->finita());
+    QCOMPARE(chiamate.load(), 1);
+    QCOMPARE(esecuzione->fili(), 0);
+    QCOMPARE(esecuzione->guasto(), Guasto::FiliNonAvviati);
+    QVERIFY(esecuzione->annullata());
+    QVERIFY(!esecuzione->completata());
+    QVERIFY(!messaggioGuasto(esecuzione->guasto()).isEmpty());
+    esecuzione.reset();
+    QCOMPARE(chiamate.load(), 1);
+}
+
+void TestEsecuzione::eccezioneNelFilo_data() {
+    QTest::addColumn<quint64>("lanci");
+    QTest::addColumn<qint64>("valoriBuoni");
+    QTest::addColumn<std::function<void()>>("rottura");
+    QTest::addColumn<QString>("dettaglio");
+
+    const std::function<void()> rotta = [] { throw std::runtime_error("sorgente rotta"); };
+    const std::function<void()> altro = [] { throw 42; };
+    QTest::newRow("traced, at the first value")
+        << quint64(10) << qint64(0) << rotta << "sorgente rotta";
+    QTest::newRow("traced, halfway") << quint64(84) << qint64(80) << rotta << "sorgente rotta";
+    QTest::newRow("long, after a checkpoint")
+        << quint64(10'000'000) << qint64(3'000'000) << rotta << "sorgente rotta";
+    QTest::newRow("not an exception class") << quint64(1000) << qint64(500) << altro << "";
+}
+
+void TestEsecuzione::eccezioneNelFilo() {
+    QFETCH(quint64, lanci);
+    QFETCH(qint64, valoriBuoni);
+    QFETCH(std::function<void()>, rottura);
+    QFETCH(QString, dettaglio);
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("a worker threw"));
+    SorgenteCheSiRompe sorgente(valoriBuoni, rottura);
+    std::atomic<int> chiamate{0};
+    Esecuzione esecuzione(lanci, sorgente, {}, [&] { ++chiamate; });
+    aspetta(esecuzione);
+    QTRY_COMPARE(chiamate.load(), 1);
+    QCOMPARE(esecuzione.guasto(), Guasto::EccezioneNelFilo);
+    QCOMPARE(QString::fromStdString(esecuzione.dettaglioGuasto()), dettaglio);
+    QVERIFY(esecuzione.annullata());
+    QVERIFY(!esecuzione.completata());
+    QVERIFY(esecuzione.fatti() < lanci);
+    QVERIFY(!messaggioGuasto(esecuzione.guasto()).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestEsecuzione)
