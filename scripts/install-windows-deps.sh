@@ -13,8 +13,8 @@ packages=(
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-tools mingw-w64-x86-64-dev
   # Qt's own build; Qt's host tools (moc, rcc, uic) are the machine's own Qt 6
   cmake ninja-build perl python3 pkg-config qt6-base-dev qt6-base-dev-tools qt6-charts-dev libqt6opengl6-dev
-  # GMP's build
-  m4
+  # GMP's build: Debian's source leaves out the manual, so its build files are made anew
+  m4 autoconf automake libtool
   # apt-get source, and unpacking what it fetches
   dpkg-dev xz-utils
   # running and checking what was built: the wine command (wine64 alone is only the loader), a private
