@@ -31,6 +31,8 @@ packages=(
   crossbuild-essential-arm64 qt6-base-dev:arm64 libbenchmark-dev:arm64 libgmp-dev:arm64 qemu-user
   # the naming rule and braces, checked by scripts/tidy.sh
   clang-tidy
+  # saved results read back by a spreadsheet, printed pages read back as text and pictures
+  libreoffice-calc-nogui poppler-utils
 )
 
 missing=()
