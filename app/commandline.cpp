@@ -7,6 +7,9 @@
 #include <QCoreApplication>
 #include <QTranslator>
 
+#include <cstdio>
+#include <string>
+
 namespace shell {
 namespace {
 
@@ -41,36 +44,97 @@ class ParserWords : public QTranslator {
     }
 };
 
+struct Parser {
+    QCommandLineParser parser;
+    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
+                            QStringLiteral("Mostra questo aiuto ed esce.")};
+    QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
+                               QStringLiteral("Mostra la versione del programma ed esce.")};
+    QCommandLineOption adatta{QStringLiteral("adatta"),
+                              QStringLiteral("Ogni schermata riempie la sua finestra, ingrandita o "
+                                             "ridotta: per il proiettore e la LIM.")};
+
+    Parser() {
+        parser.setApplicationDescription(QStringLiteral(
+            "Due dadi: una lezione di probabilità sul lancio di due dadi.\n"
+            "Accetta anche le opzioni di ogni programma Qt, come -platform, -display e -reverse."));
+        // Qt's own options are single words after one dash: "-reverse" is not "-r -e -v ...".
+        parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+        parser.addOption(help);
+        parser.addOption(version);
+        parser.addOption(adatta);
+    }
+};
+
+void refuse(const QString& why) {
+    std::fprintf(stderr, "%s: %s\nProva «%s --help» per l'elenco delle opzioni.\n",
+                 qUtf8Printable(QCoreApplication::applicationName()), qUtf8Printable(why),
+                 qUtf8Printable(QCoreApplication::applicationName()));
+}
+
 }  // namespace
 
-Options readCommandLine(int& argc, char** argv) {
+QtSpelling::QtSpelling(int argc, char** argv) {
+    words_.reserve(std::size_t(argc) * 2);
+    for (int i = 0; i < argc; ++i) {
+        const std::string word = argv[i];
+        const std::size_t equals = word.find('=');
+        const std::string name = word.substr(0, equals);
+        const bool ours = name == "--adatta" || name == "--help" || name == "--version";
+        if (i > 0 && word.starts_with("--") && equals != std::string::npos && equals > 2 && !ours) {
+            words_.push_back(word.substr(1, equals - 1));
+            words_.push_back(word.substr(equals + 1));
+        } else {
+            words_.push_back(word);
+        }
+    }
+    for (std::string& word : words_) {
+        pointers_.push_back(word.data());
+    }
+    pointers_.push_back(nullptr);
+    argc_ = int(words_.size());
+}
+
+void answerWithoutDisplay(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
+    }
+    Parser asked;
+    // Whatever else is on the line is judged once Qt has taken its own options.
+    asked.parser.parse(arguments);
+    if (!asked.parser.isSet(asked.help) && !asked.parser.isSet(asked.version)) {
+        return;
+    }
     QCoreApplication reader(argc, argv);
     QCoreApplication::setApplicationVersion(QStringLiteral(DUEDADI_VERSION));
     ParserWords words;
     QCoreApplication::installTranslator(&words);
+    Parser parser;
+    parser.parser.parse(QCoreApplication::arguments());
+    if (parser.parser.isSet(parser.help)) {
+        parser.parser.showHelp();
+    }
+    parser.parser.showVersion();
+}
 
-    QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Due dadi: una lezione di probabilità sul lancio di due dadi."));
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Mostra questo aiuto ed esce."));
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Mostra la versione del programma ed esce."));
-    const QCommandLineOption adatta(
-        QStringLiteral("adatta"),
-        QStringLiteral("Ogni schermata riempie la sua finestra, ingrandita o ridotta: "
-                       "per il proiettore e la LIM."));
-    parser.addOption(help);
-    parser.addOption(version);
-    parser.addOption(adatta);
-    parser.process(reader);
-    if (parser.isSet(help)) {
-        parser.showHelp();
+std::optional<Options> readCommandLine() {
+    QCoreApplication::setApplicationVersion(QStringLiteral(DUEDADI_VERSION));
+    ParserWords words;
+    QCoreApplication::installTranslator(&words);
+    Parser parser;
+    if (!parser.parser.parse(QCoreApplication::arguments())) {
+        refuse(parser.parser.errorText());
+        return std::nullopt;
     }
-    if (parser.isSet(version)) {
-        parser.showVersion();
+    const QStringList stray = parser.parser.positionalArguments();
+    if (!stray.isEmpty()) {
+        refuse(stray.size() == 1 ? QStringLiteral("Argomento inatteso: «%1».").arg(stray.front())
+                                 : QStringLiteral("Argomenti inattesi: «%1».")
+                                       .arg(stray.join(QStringLiteral("», «"))));
+        return std::nullopt;
     }
-    return {.adatta = parser.isSet(adatta)};
+    return Options{.adatta = parser.parser.isSet(parser.adatta)};
 }
 
 }  // namespace shell

@@ -3,6 +3,10 @@
 
 #pragma once
 
+#include <optional>
+#include <string>
+#include <vector>
+
 namespace shell {
 
 struct Options {
@@ -10,9 +14,33 @@ struct Options {
     bool adatta = false;
 };
 
-// Reads the program's command line before any window can be made, so that "--help" and
-// "--version" work without a display: they print their Italian text and end the program, and so
-// does an unknown option, with a word on what was wrong, as Qt's parser does.
-Options readCommandLine(int& argc, char** argv);
+// The status of a command line the program cannot follow, as for any command-line tool.
+inline constexpr int kBadCommandLine = 2;
+
+// The command line with "--name=value" written "-name value", the only spelling of Qt's own
+// options that take a value (--platform=offscreen, --display=:1, ...); the program's own options
+// and the rest as typed. Its argc and argv live as long as it does.
+class QtSpelling {
+  public:
+    QtSpelling(int argc, char** argv);
+
+    int& argc() { return argc_; }
+    char** argv() { return pointers_.data(); }
+
+  private:
+    std::vector<std::string> words_;
+    std::vector<char*> pointers_;
+    int argc_ = 0;
+};
+
+// "--help" and "--version" need no display: when the command line asks for either, this prints
+// its Italian text and ends the program, before any application object that would connect to one.
+// Qt's own options may stand anywhere around them.
+void answerWithoutDisplay(int argc, char** argv);
+
+// The rest of the command line, once the application object has taken Qt's own options out of it
+// (-platform, -display, -reverse, ...). An unknown option or a stray argument gets an Italian word
+// on the standard error and no options: the caller ends with kBadCommandLine.
+std::optional<Options> readCommandLine();
 
 }  // namespace shell

@@ -8,10 +8,16 @@
 #include "toolkit/layout/zoom.h"
 
 int main(int argc, char** argv) {
-    const shell::Options options = shell::readCommandLine(argc, argv);
-    toolkit::Application application(argc, argv);
+    shell::QtSpelling arguments(argc, argv);
+    shell::answerWithoutDisplay(arguments.argc(), arguments.argv());
+    // The application object takes Qt's own options out of argv before the program reads the rest.
+    toolkit::Application application(arguments.argc(), arguments.argv());
+    const std::optional<shell::Options> options = shell::readCommandLine();
+    if (!options) {
+        return shell::kBadCommandLine;
+    }
     toolkit::Zoom zoom;
-    zoom.setFitsWindow(options.adatta);
+    zoom.setFitsWindow(options->adatta);
     host::ScreenHost screens(shell::everyScreen(), &zoom);
     return screens.start();
 }
