@@ -3,11 +3,13 @@
 # What every test runs with: the Italian locale that the captions are written for, no scaling of
 # its own, and under the sanitizers their options and the suppressions of the platform's leaks.
 set(DUEDADI_TEST_ENV "LANG=it_IT.UTF-8;LC_ALL=;LC_NUMERIC=it_IT.UTF-8;QT_SCALE_FACTOR=1")
-if(DUEDADI_SANITIZE)
+if(DUEDADI_SANITIZE MATCHES "^(address|ON)$")
   list(APPEND DUEDADI_TEST_ENV
     "ASAN_OPTIONS=detect_leaks=1"
     "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/platform-leaks.supp:print_suppressions=0"
     "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+elseif(DUEDADI_SANITIZE STREQUAL "thread")
+  list(APPEND DUEDADI_TEST_ENV "TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1")
 endif()
 
 # One call per Qt Test executable; widget tests run on the offscreen platform unless told otherwise.
@@ -15,7 +17,6 @@ function(duedadi_add_qtest name)
   cmake_parse_arguments(ARG "" "PLATFORM" "SOURCES;LIBRARIES" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LIBRARIES})
-  duedadi_set_warnings(${name})
   add_test(NAME ${name} COMMAND ${name})
   if(NOT ARG_PLATFORM)
     set(ARG_PLATFORM offscreen)

@@ -16,7 +16,6 @@ set(icon_dir ${PROJECT_BINARY_DIR}/icons)
 
 add_executable(duedadi_icon_render ${packaging_dir}/icon/render.cpp)
 target_link_libraries(duedadi_icon_render PRIVATE Qt6::Gui)
-duedadi_set_warnings(duedadi_icon_render)
 
 set(icon_files ${icon_dir}/scalable/duedadi.svg)
 foreach(size IN LISTS DUEDADI_ICON_SIZES)

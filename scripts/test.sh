@@ -2,32 +2,57 @@
 # SPDX-FileCopyrightText: 2026 The duedadi developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, checks that every file states its licence, then builds with warnings as
-# errors and runs every test twice: once as shipped (the packaging checks, lintian among them,
-# included), once with AddressSanitizer and UndefinedBehaviorSanitizer. Then the engine is built for
-# arm64 and tested under qemu, and last comes a short fixed run of the fuzz target.
+# errors and runs every test, once for each configuration of CMakePresets.json: as shipped (the
+# packaging checks, lintian among them, included, then clang-tidy over the same build), with
+# AddressSanitizer and UndefinedBehaviorSanitizer, the engine with ThreadSanitizer, and the engine
+# cross-built for arm64 and tested under qemu. Last comes a short fixed run of the fuzz target.
+# Each part's time is printed at the end, also when a part fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/install-deps.sh
-
 jobs=$(nproc)
-run_suites() {
-  local dir=$1
+parts=()
+seconds=()
+current=""
+
+# timed NAME COMMAND...: runs one part of the tests and notes how long it took.
+timed() {
+  current=$1
   shift
-  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDUEDADI_WERROR=ON "$@" >/dev/null
-  cmake --build "$dir" -j"$jobs"
-  (cd "$dir" && ctest --output-on-failure -j"$jobs")
+  echo "== $current"
+  local start=$SECONDS
+  "$@"
+  parts+=("$current")
+  seconds+=($((SECONDS - start)))
+  current=""
 }
 
-echo "== licence and copyright of every file"
-reuse lint
-echo "== build and tests"
-run_suites build
-scripts/tidy.sh build
-echo "== build and tests with AddressSanitizer and UndefinedBehaviorSanitizer"
-# The benchmarks measure the shipped build, not this one.
-run_suites build-asan -DDUEDADI_SANITIZE=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON
-echo "== the engine built for arm64, its tests run under qemu"
-scripts/test-arm64.sh
-echo "== fuzzing the reading of the number of throws"
-scripts/run-fuzz.sh
+summary() {
+  local status=$? total=0 i
+  echo
+  printf '%-58s %8s\n' "part" "seconds"
+  for i in "${!parts[@]}"; do
+    printf '%-58s %8d\n' "${parts[$i]}" "${seconds[$i]}"
+    total=$((total + seconds[i]))
+  done
+  [ -z "$current" ] || printf '%-58s %8s\n' "$current" "FAILED"
+  printf '%-58s %8d\n' "all" "$total"
+  return $status
+}
+trap summary EXIT
+
+# configure, build and test one configuration of CMakePresets.json.
+preset() {
+  cmake --preset "$1" >/dev/null
+  cmake --build --preset "$1" -j"$jobs"
+  ctest --preset "$1" -j"$jobs"
+}
+
+timed "set-up" scripts/install-deps.sh
+timed "licence and copyright of every file (reuse lint)" reuse lint
+timed "build and tests as shipped (preset plain)" preset plain
+timed "clang-tidy over the plain build" scripts/tidy.sh build
+timed "AddressSanitizer and UBSan (preset asan)" preset asan
+timed "ThreadSanitizer, the engine (preset tsan)" preset tsan
+timed "the engine for arm64 under qemu (preset arm64)" scripts/test-arm64.sh
+timed "fuzzing the reading of the number of throws" scripts/run-fuzz.sh

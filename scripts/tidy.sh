@@ -13,16 +13,14 @@ jobs=$(nproc)
 cmake -S . -B "$dir" -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
 cmake --build "$dir" -j"$jobs" >/dev/null
 
-# Not checked: the file that exists to fail to compile.
+# The tree's own files; what the build generates is not ours to style.
 mapfile -t files < <(python3 -c '
 import json, os, sys
-skipped = ("tests/layering/control_name.cpp",)
 root = os.getcwd() + "/"
 build = os.path.realpath(sys.argv[1]) + "/"
 for entry in json.load(open(sys.argv[1] + "/compile_commands.json")):
     f = os.path.realpath(os.path.join(entry["directory"], entry["file"]))
-    rel = f[len(root):]
-    if f.startswith(root) and not f.startswith(build) and not rel.startswith(skipped):
+    if f.startswith(root) and not f.startswith(build):
         print(f)
 ' "$dir" | sort -u)
 
