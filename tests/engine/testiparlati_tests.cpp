@@ -1,0 +1,164 @@
+// SPDX-FileCopyrightText: 2026 The duedadi developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "engine/testiparlati.h"
+
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTest>
+
+using namespace simulation;
+
+class TestTestiParlati : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void testi_data();
+    void testi();
+    void testoLibero_data();
+    void testoLibero();
+    void vocePronuncia_data();
+    void vocePronuncia();
+};
+
+void TestTestiParlati::testi_data() {
+    QTest::addColumn<QString>("fatto");
+    QTest::addColumn<QString>("atteso");
+
+    QTest::newRow("one time") << volteParlate(1) << "1 volta";
+    QTest::newRow("no time") << volteParlate(0) << "0 volte";
+    QTest::newRow("many times") << volteParlate(186) << "186 volte";
+    QTest::newRow("out of the throws") << volteSuLanci(186, 1000) << "186 volte su 1000";
+    QTest::newRow("once out of five") << volteSuLanci(1, 5) << "1 volta su 5";
+    QTest::newRow("ten million, no points") << numeroParlato(10'000'000) << "10000000";
+    QTest::newRow("fourteen digits stay whole")
+        << numeroParlato(99'999'999'999'999ULL) << "99999999999999";
+    QTest::newRow("fifteen digits in bilioni")
+        << numeroParlato(100'000'000'000'000ULL) << "100 bilioni";
+    QTest::newRow("2^53 in bilioni") << numeroParlato(1ULL << 53) << "9007 bilioni 199254740992";
+    QTest::newRow("largest count") << numeroParlato(~0ULL) << "18446744 bilioni 73709551615";
+    QTest::newRow("a sixth, one decimal") << percentoParlato(1.0 / 6.0) << "16,7 per cento";
+    QTest::newRow("rounded frequency") << percentoParlato(0.186) << "18,6 per cento";
+    QTest::newRow("no trailing zero") << percentoParlato(0.3) << "30 per cento";
+    QTest::newRow("whole") << percentoParlato(1.0) << "100 per cento";
+    QTest::newRow("none") << percentoParlato(0.0) << "0 per cento";
+    QTest::newRow("rounds down to a whole") << percentoParlato(0.19002) << "19 per cento";
+    QTest::newRow("a thirty-sixth") << percentoParlato(1.0 / 36.0) << "2,8 per cento";
+    QTest::newRow("tiny but there") << percentoParlato(1e-7) << "meno di 0,1 per cento";
+    QTest::newRow("just a tenth") << percentoParlato(0.0005) << "0,1 per cento";
+    QTest::newRow("sum 7") << probabilitaParlata(6, 36) << "1 su 6, cioè 16,7 per cento";
+    QTest::newRow("sum 2") << probabilitaParlata(1, 36) << "1 su 36, cioè 2,8 per cento";
+    QTest::newRow("sum 4") << probabilitaParlata(3, 36) << "1 su 12, cioè 8,3 per cento";
+    QTest::newRow("sum 6") << probabilitaParlata(5, 36) << "5 su 36, cioè 13,9 per cento";
+    QTest::newRow("sum 5") << probabilitaParlata(4, 36) << "1 su 9, cioè 11,1 per cento";
+    QTest::newRow("certain") << probabilitaParlata(36, 36) << "1, cioè 100 per cento";
+    QTest::newRow("frequency beside theory")
+        << frequenzaParlata(0.186, 6, 36)
+        << "18,6 per cento; in teoria 1 su 6, cioè 16,7 per cento";
+    QTest::newRow("mean, three decimals") << decimaleParlato(7.0166667) << "7,017";
+    QTest::newRow("mean, zeros dropped") << decimaleParlato(7.0001) << "7";
+    QTest::newRow("deviation") << decimaleParlato(2.4152294576982) << "2,415";
+    QTest::newRow("minus zero") << decimaleParlato(-0.0001) << "0";
+    QTest::newRow("mean beside theory")
+        << confrontoParlato(QStringLiteral("media"), 7.0166667, 7.0) << "media 7,017, in teoria 7";
+}
+
+void TestTestiParlati::testi() {
+    QFETCH(QString, fatto);
+    QFETCH(QString, atteso);
+    QCOMPARE(fatto, atteso);
+}
+
+void TestTestiParlati::testoLibero_data() {
+    QTest::addColumn<QString>("testo");
+    QTest::addColumn<QString>("parlato");
+
+    QTest::newRow("words stay") << "Simulazione terminata."
+                                << "Simulazione terminata.";
+    QTest::newRow("slash fraction") << "probabilità 6/36"
+                                    << "probabilità 6 su 36";
+    QTest::newRow("slash with blanks") << "1 / 6 dei casi"
+                                       << "1 su 6 dei casi";
+    QTest::newRow("long decimal") << "probabilità teorica 0,1666667."
+                                  << "probabilità teorica 0,2.";
+    QTest::newRow("one decimal stays") << "18,6 per cento"
+                                       << "18,6 per cento";
+    QTest::newRow("grouped thousands stay") << "da 1 a 1.000 lanci"
+                                            << "da 1 a 1.000 lanci";
+    QTest::newRow("grouped limit in bilioni")
+        << "da 1 a 9.007.199.254.740.992, per esempio 1000."
+        << "da 1 a 9007 bilioni 199254740992, per esempio 1000.";
+    QTest::newRow("plain limit in bilioni") << "al massimo 9007199254740992"
+                                            << "al massimo 9007 bilioni 199254740992";
+    QTest::newRow("comma between words") << "lanci, media 7"
+                                         << "lanci, media 7";
+    QTest::newRow("two numbers") << "3 di 6, e 0,0277778"
+                                 << "3 di 6, e 0";
+}
+
+void TestTestiParlati::testoLibero() {
+    QFETCH(QString, testo);
+    QFETCH(QString, parlato);
+    QCOMPARE(testoParlato(testo), parlato);
+}
+
+// What the Italian voice makes of a text, as phonemes.
+namespace {
+
+QString fonemi(const QString& voce, const QString& testo) {
+    QProcess p;
+    p.start(voce, {QStringLiteral("-v"), QStringLiteral("it"), QStringLiteral("-q"),
+                   QStringLiteral("-x"), testo});
+    if (!p.waitForFinished(30000)) {
+        return {};
+    }
+    return QString::fromUtf8(p.readAllStandardOutput()).simplified();
+}
+
+}  // namespace
+
+void TestTestiParlati::vocePronuncia_data() {
+    QTest::addColumn<QString>("testo");
+    QTest::addColumn<QString>("deveDire");     // phonemes that must be heard
+    QTest::addColumn<QString>("nonDeveDire");  // phonemes of the misreading
+
+    // sedici virgola sette; the design's text gives "seimila seicento..."
+    QTest::newRow("a sixth") << percentoParlato(1.0 / 6.0) << "s'editSI v'i;@-*gola s'Et:e"
+                             << "m'i:la";
+    QTest::newRow("the design's sixth, misread") << "0,1666667"
+                                                 << "m'i:la"
+                                                 << "s'editSI";
+    // due virgola otto, where "0,0277778" goes digit by digit
+    QTest::newRow("a thirty-sixth") << percentoParlato(1.0 / 36.0) << "d'ue v'i;@-*gola_| 'Ot:o"
+                                    << "dz'E*o";
+    // sette virgola diciassette millesimi
+    QTest::newRow("a mean") << decimaleParlato(7.0166667) << "mill'ezimI"
+                            << "m'i:la";
+    // uno su sei, not "barra"
+    QTest::newRow("a fraction") << testoParlato(QStringLiteral("6/36")) << "sU t@-*'e:ntas'Ej"
+                                << "b'aR";
+    // novemilasette bilioni, not zero after zero
+    QTest::newRow("the limit") << numeroParlato(1ULL << 53) << "bili;'onI"
+                               << "dz'E*odz'E*o";
+    QTest::newRow("the limit, misread") << "9007199254740992"
+                                        << "dz'E*odz'E*o"
+                                        << "bili;'onI";
+    QTest::newRow("a count") << volteSuLanci(186, 1000) << "v'Olte sU m'ille"
+                             << "_!";
+}
+
+void TestTestiParlati::vocePronuncia() {
+    const QString voce = QStandardPaths::findExecutable(QStringLiteral("espeak-ng"));
+    if (voce.isEmpty()) {
+        QSKIP("espeak-ng is not installed");
+    }
+    QFETCH(QString, testo);
+    QFETCH(QString, deveDire);
+    QFETCH(QString, nonDeveDire);
+    const QString detto = fonemi(voce, testo);
+    QVERIFY2(detto.contains(deveDire), qPrintable(testo + QStringLiteral(" -> ") + detto));
+    QVERIFY2(!detto.contains(nonDeveDire), qPrintable(testo + QStringLiteral(" -> ") + detto));
+}
+
+QTEST_GUILESS_MAIN(TestTestiParlati)
+#include "testiparlati_tests.moc"
