@@ -6,7 +6,6 @@ every screen a frame, every button and label by its caption, boxes by the label 
 die pictures by their names, and the throws of a short run as text. The program is driven
 through AT-SPI actions and editable text alone, as assistive technology would.
     accessibility_tree.py path/to/duedadi   (on an X display, inside dbus-run-session)"""
-import collections
 import os
 import re
 import subprocess
@@ -147,10 +146,10 @@ try:
               == [f"dado giallo {i}" for i in range(1, 7)], "rows headed by the yellow die")
         check([grid.getColumnDescription(c) for c in range(6)]
               == [f"dado azzurro {j}" for j in range(1, 7)], "columns headed by the cyan die")
-    names = collections.Counter(n.description for c in cells for n in (c[0], c[1]))
-    for face in range(1, 7):
-        check(names[f"dado giallo, {face}"] == 6, f"six yellow dice showing {face}")
-        check(names[f"dado azzurro, {face}"] == 6, f"six cyan dice showing {face}")
+    # The cell speaks for its two pictures, which say nothing of their own: flat review then
+    # keeps a pair on one line instead of the yellow die above the cyan one.
+    silent = [n for c in cells for n in (c[0], c[1]) if not n.name and not n.description]
+    check(len(silent) == 72, f"the 72 pictures leave their pair to speak, {len(silent)} do")
 finally:
     program.kill()
     program.wait()

@@ -4,6 +4,7 @@
 // The eleven sum screens as they open: their texts to the character, the green back button holding
 // the focus, and the die pictures where the two dice of a pair meet.
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QTest>
@@ -134,16 +135,34 @@ void SumScreenTests::tornaAndThePairsAreTheStops() {
         }
     }
     QCOMPARE(fermate, 1);
-    // The pairs in reading order: along a row with the arrow to the right, then down and home.
+    // The pairs in reading order, each with its place among them: Down goes to the next one
+    // wherever it stands, Right too, Up back; Home and End to the first and the last.
+    const auto posto = [] {
+        return QAccessible::queryAccessibleInterface(QApplication::focusWidget())
+            ->text(QAccessible::Description);
+    };
+    const int n = int(coppie.size());
     QTest::keyClick(torna, Qt::Key_Tab);
-    for (std::size_t k = 0; k < coppie.size(); ++k) {
-        if (k > 0 && coppie[k].riga == coppie[k - 1].riga) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
-        } else if (k > 0) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
+    for (int k = 0; k < n; ++k) {
+        if (k > 0) {
+            QTest::keyClick(QApplication::focusWidget(), k % 2 ? Qt::Key_Down : Qt::Key_Right);
         }
-        QCOMPARE(QApplication::focusWidget()->accessibleName(), nome(coppie[k].coppia));
+        QCOMPARE(QApplication::focusWidget()->accessibleName(),
+                 nome(coppie[std::size_t(k)].coppia));
+        QCOMPARE(posto(), QStringLiteral("%1 di %2").arg(k + 1).arg(n));
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QCOMPARE(posto(), QStringLiteral("%1 di %1").arg(n));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
+    QCOMPARE(QApplication::focusWidget()->accessibleName(), nome(coppie.front().coppia));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    QCOMPARE(posto(), QStringLiteral("1 di %1").arg(n));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+    QCOMPARE(QApplication::focusWidget()->accessibleName(), nome(coppie.back().coppia));
+    if (n > 1) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        QCOMPARE(QApplication::focusWidget()->accessibleName(),
+                 nome(coppie[std::size_t(n - 2)].coppia));
     }
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), torna);

@@ -309,6 +309,16 @@ class Form2Tests : public QObject {
             QTest::keyClick(QApplication::focusWidget(), tasto);
             QCOMPARE(sente(), QString::fromUtf8(coppia));
         }
+        // Ctrl + End and Ctrl + Home: the last and the first cell, from anywhere.
+        const std::pair<Qt::Key, const char*> estremi[] = {
+            {Qt::Key_End, "dado giallo 6 e dado azzurro 6, somma 12"},
+            {Qt::Key_End, "dado giallo 6 e dado azzurro 6, somma 12"},
+            {Qt::Key_Home, "dado giallo 1 e dado azzurro 1, somma 2"},
+        };
+        for (const auto& [tasto, coppia] : estremi) {
+            QTest::keyClick(QApplication::focusWidget(), tasto, Qt::ControlModifier);
+            QCOMPARE(sente(), QString::fromUtf8(coppia));
+        }
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), torna);

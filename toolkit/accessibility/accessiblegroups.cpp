@@ -55,15 +55,15 @@ class UngroupedChildren : public QAccessibleWidget {
     }
 };
 
-// A picture answers to its group when it has one. There its name becomes its description: a
-// reader names a cell by what its children are called, in no fixed order, and would read the two
-// dice of a pair apart again instead of the pair's own name.
+// A picture answers to its group when it has one, and says nothing there: the group's name says
+// it. A reader names a cell by what its children are called, in no fixed order, and flat review
+// would give each named picture a line of its own, the yellow die above the cyan one.
 class PictureAccessible : public QAccessibleWidget {
   public:
     explicit PictureAccessible(QWidget* w) : QAccessibleWidget(w, QAccessible::Graphic) {}
     QString text(QAccessible::Text t) const override {
         if (groupOf(object()) && (t == QAccessible::Name || t == QAccessible::Description)) {
-            return t == QAccessible::Name ? QString() : widget()->accessibleName();
+            return {};
         }
         return QAccessibleWidget::text(t);
     }
@@ -207,6 +207,16 @@ class GroupAccessible : public QAccessibleWidget, public QAccessibleTableCellInt
     }
 
     QAccessible::Role role() const override { return roleOf(group()); }
+    // An item of a list tells where it stands, which a reader does not say of its own.
+    QString text(QAccessible::Text t) const override {
+        PictureGrid* grid = group()->grid();
+        if (t == QAccessible::Description && grid && !grid->isTable()) {
+            return QStringLiteral("%1 di %2")
+                .arg(grid->indexOf(group()) + 1)
+                .arg(grid->groups().size());
+        }
+        return QAccessibleWidget::text(t);
+    }
     void* interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::TableCellInterface && role() == QAccessible::Cell) {
             return static_cast<QAccessibleTableCellInterface*>(this);

@@ -50,25 +50,31 @@ void PictureGroup::keyPressEvent(QKeyEvent* event) {
         QWidget::keyPressEvent(event);
         return;
     }
+    const bool table = grid_->isTable();
+    const bool control = event->modifiers().testFlag(Qt::ControlModifier);
+    // A table moves by rows and columns; a list, whose rows are only where its pictures fall,
+    // moves through its groups in reading order whichever arrow is pressed.
     bool moved = false;
     switch (event->key()) {
         case Qt::Key_Left:
-            moved = grid_->move(this, 0, -1);
+            moved = table ? grid_->move(this, 0, -1) : grid_->step(this, -1);
             break;
         case Qt::Key_Right:
-            moved = grid_->move(this, 0, 1);
+            moved = table ? grid_->move(this, 0, 1) : grid_->step(this, 1);
             break;
         case Qt::Key_Up:
-            moved = grid_->move(this, -1, 0);
+            moved = table ? grid_->move(this, -1, 0) : grid_->step(this, -1);
             break;
         case Qt::Key_Down:
-            moved = grid_->move(this, 1, 0);
+            moved = table ? grid_->move(this, 1, 0) : grid_->step(this, 1);
             break;
         case Qt::Key_Home:
-            moved = grid_->move(this, 0, -column_);
+            moved = table && !control ? grid_->move(this, 0, -column_)
+                                      : grid_->step(this, -int(grid_->groups().size()));
             break;
         case Qt::Key_End:
-            moved = grid_->move(this, 0, grid_->columnCount());
+            moved = table && !control ? grid_->move(this, 0, grid_->columnCount())
+                                      : grid_->step(this, int(grid_->groups().size()));
             break;
         default:
             QWidget::keyPressEvent(event);
@@ -145,6 +151,26 @@ bool PictureGrid::move(PictureGroup* from, int rows, int columns) {
     makeCurrent(to);
     to->setFocus(Qt::OtherFocusReason);
     return true;
+}
+
+bool PictureGrid::step(PictureGroup* from, int groups) {
+    const auto at = std::find(groups_.begin(), groups_.end(), from);
+    if (at == groups_.end()) {
+        return false;
+    }
+    const int index = std::clamp(int(at - groups_.begin()) + groups, 0, int(groups_.size()) - 1);
+    PictureGroup* to = groups_.at(std::size_t(index));
+    if (to == from) {
+        return false;
+    }
+    makeCurrent(to);
+    to->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+int PictureGrid::indexOf(const PictureGroup* group) const {
+    const auto at = std::find(groups_.begin(), groups_.end(), group);
+    return at == groups_.end() ? -1 : int(at - groups_.begin());
 }
 
 // Only the current group takes Tab, so the grid is one stop that remembers where it was.

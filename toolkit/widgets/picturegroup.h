@@ -46,8 +46,10 @@ class PictureGroup : public QWidget {
 };
 
 // Groups in rows and columns, in reading order. The grid is one stop of the Tab key, at the group
-// last visited; the arrow keys move among the groups, Home and End to the ends of a row. With
-// headers it is read as a table, each group a cell under its row's and its column's header.
+// last visited. With headers it is read as a table, each group a cell under its row's and its
+// column's header: the arrow keys move among the cells, Home and End to the ends of a row, Ctrl +
+// Home and Ctrl + End to the first and the last cell. Without, it is a list: every arrow moves to
+// the next or the previous group in reading order, Home and End to the first and the last.
 class PictureGrid : public QWidget {
     Q_OBJECT
   public:
@@ -66,6 +68,10 @@ class PictureGrid : public QWidget {
 
     // Moves the focus from `from` by rows and columns, staying inside the grid.
     bool move(PictureGroup* from, int rows, int columns);
+    // Moves the focus from `from` by `groups` in reading order, stopping at either end.
+    bool step(PictureGroup* from, int groups);
+    // Where `group` stands in reading order, or -1.
+    int indexOf(const PictureGroup* group) const;
 
   private:
     void makeCurrent(PictureGroup* group);
