@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 
 #include "toolkit/accessibility/accessibleroles.h"
+#include "toolkit/accessibility/announcer.h"
 #include "toolkit/layout/colour.h"
 #include "toolkit/layout/units.h"
 #include "toolkit/widgets/colouredbutton.h"
@@ -87,6 +88,9 @@ ScreenWindow* buildScreen(const ScreenDesign& design) {
     }
     applyFocusOrder(window, design.focusOrder);
     describeWindow(window, design);
+    QObject::connect(window, &ScreenWindow::zoomStepped, window, [window](int percent) {
+        announceSoon(window, QStringLiteral("ingrandimento %1 per cento").arg(percent));
+    });
     return window;
 }
 

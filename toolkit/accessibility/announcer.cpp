@@ -47,7 +47,9 @@ QWidget* announcementOf(const QWidget* window) {
                   : nullptr;
 }
 
-void announce(QWidget* window, const QString& text) {
+namespace {
+
+void announceAfter(QWidget* window, const QString& text, int delayMs) {
     if (!window) {
         return;
     }
@@ -60,11 +62,21 @@ void announce(QWidget* window, const QString& text) {
     announcement->setAccessibleName(text);
     // Orca drops what arrives while more than a hundred events wait in its queue, as they do
     // right after a run has filled the result boxes; by then it has caught up.
-    QTimer::singleShot(kAnnouncementDelayMs, announcement, [announcement, text] {
+    QTimer::singleShot(delayMs, announcement, [announcement, text] {
         if (announcement->accessibleName() == text) {
             announcement->show();
         }
     });
+}
+
+}  // namespace
+
+void announce(QWidget* window, const QString& text) {
+    announceAfter(window, text, kAnnouncementDelayMs);
+}
+
+void announceSoon(QWidget* window, const QString& text) {
+    announceAfter(window, text, kPromptAnnouncementDelayMs);
 }
 
 }  // namespace toolkit

@@ -17,6 +17,9 @@ namespace toolkit {
 // It is shown a moment later, once the events of what has just changed have reached the reader.
 void announce(QWidget* window, const QString& text);
 inline constexpr int kAnnouncementDelayMs = 1000;
+// The same, a shorter moment later: the answer to a key that changed little else.
+void announceSoon(QWidget* window, const QString& text);
+inline constexpr int kPromptAnnouncementDelayMs = 150;
 
 // The notification that `window` speaks through, or none before its first announcement.
 QWidget* announcementOf(const QWidget* window);

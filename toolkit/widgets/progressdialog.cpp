@@ -48,7 +48,10 @@ ProgressDialog::ProgressDialog(QWidget* window, const ProgressTexts& texts, int 
     dialog_->setWindowTitle(QString::fromUtf8(texts.title));
     dialog_->setLabelText(label_);
     dialog_->setCancelButtonText(QString::fromUtf8(texts.cancel));
-    dialog_->findChild<QPushButton*>()->setObjectName(QString::fromUtf8(texts.cancel));
+    cancel_ = dialog_->findChild<QPushButton*>();
+    cancel_->setObjectName(QString::fromUtf8(texts.cancel));
+    // A bar is read by its name, then its value.
+    bar_->setAccessibleName(QString(label_).remove(QChar(0x2026)).trimmed());
     dialog_->setWindowModality(Qt::WindowModal);
     dialog_->setAutoReset(false);
     dialog_->setAutoClose(false);
@@ -96,6 +99,11 @@ void ProgressDialog::setDetail(const QString& detail) {
     if (dialog_ && due) {
         detailAtMs_ = now;
         dialog_->setLabelText(detail.isEmpty() ? label_ : label_ + QLatin1Char('\n') + detail);
+    }
+    // A reader speaks a new description of the focused button as it comes.
+    if (cancel_ && isShown() && !detail.isEmpty() && now - spokenAtMs_ >= kSpokenEveryMs) {
+        spokenAtMs_ = now;
+        cancel_->setAccessibleDescription(detail);
     }
 }
 

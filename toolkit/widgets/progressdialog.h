@@ -43,7 +43,10 @@ class ProgressDialog {
     // Moves the bar; it never runs the program's events.
     void setProgress(quint64 done, quint64 total);
     // A line below the label, such as how much is done and how long is left; empty for none.
+    // A screen reader hears it on request ("where am I" on the cancel button), and on its own
+    // once the dialog shows and then at most once a minute.
     void setDetail(const QString& detail);
+    static constexpr qint64 kSpokenEveryMs = 60'000;
     bool isShown() const;
 
   private:
@@ -51,9 +54,11 @@ class ProgressDialog {
     std::function<void()> onCancel_;
     QPointer<QProgressDialog> dialog_;
     QPointer<QProgressBar> bar_;
+    QPointer<QWidget> cancel_;
     QElapsedTimer clock_;
     ProgressThrottle shown_;
     qint64 detailAtMs_ = -ProgressThrottle::kStillMs;
+    qint64 spokenAtMs_ = -kSpokenEveryMs;
 };
 
 }  // namespace toolkit

@@ -51,12 +51,16 @@ void ScreenWindow::setZoom(Zoom* zoom) {
 
 void ScreenWindow::addShortcuts() {
     using Change = void (*)(Zoom&);
-    const auto onKeys = [this](std::initializer_list<QKeyCombination> keys, Change change) {
+    const auto onKeys = [this](std::initializer_list<QKeyCombination> keys, Change change,
+                               bool step = true) {
         for (QKeyCombination key : keys) {
             auto* shortcut = new QShortcut(QKeySequence(key), this);
-            connect(shortcut, &QShortcut::activated, this, [this, change] {
+            connect(shortcut, &QShortcut::activated, this, [this, change, step] {
                 if (zoom_) {
                     change(*zoom_);
+                    if (step) {
+                        emit zoomStepped(zoom_->percent());
+                    }
                 }
             });
         }
@@ -69,7 +73,8 @@ void ScreenWindow::addShortcuts() {
            [](Zoom& zoom) { zoom.zoomOut(); });
     onKeys({Qt::CTRL | Qt::Key_0, Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_0},
            [](Zoom& zoom) { zoom.backToDesign(); });
-    onKeys({QKeyCombination(Qt::Key_F11)}, [](Zoom& zoom) { zoom.toggleFullScreen(); });
+    onKeys(
+        {QKeyCombination(Qt::Key_F11)}, [](Zoom& zoom) { zoom.toggleFullScreen(); }, false);
 }
 
 // The window takes the state and size the zoom asks for; its resize then lays the controls out.

@@ -40,6 +40,8 @@ class ScreenWindow : public QWidget {
     DrawingSurface* surface() const { return surface_; }
 
   signals:
+    // Ctrl + "+", Ctrl + "-" or Ctrl + "0" was pressed here: the session's zoom step, in per cent.
+    void zoomStepped(int percent);
     // Whether by a back button or by the window system's close control.
     void closed();
 

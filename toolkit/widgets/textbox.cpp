@@ -3,8 +3,13 @@
 
 #include "toolkit/widgets/textbox.h"
 
+#include <QAccessible>
 #include <QFocusEvent>
 #include <QPainter>
+#include <QPointer>
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "toolkit/platform/lightpalette.h"
 #include "toolkit/widgets/frame.h"
@@ -69,6 +74,59 @@ void TextBox::showText(const QString& text) {
 void TextBox::setFullValue(const QString& full) {
     setToolTip(full);
     setAccessibleDescription(full);
+}
+
+namespace {
+
+// The boxes of the change under way and the events held back for them, in the order first met.
+struct HeldBack {
+    std::vector<QObject*> boxes;
+    std::vector<std::pair<QPointer<QObject>, QAccessible::Event>> events;
+    QAccessible::UpdateHandler before = nullptr;
+};
+HeldBack* held = nullptr;
+
+bool heldFor(QObject* object) {
+    return std::find(held->boxes.begin(), held->boxes.end(), object) != held->boxes.end();
+}
+
+void holdBack(QAccessibleEvent* event) {
+    QObject* box = event->object();
+    if (!heldFor(box)) {
+        const QAccessible::UpdateHandler mine = QAccessible::installUpdateHandler(held->before);
+        QAccessible::updateAccessibility(event);
+        QAccessible::installUpdateHandler(mine);
+        return;
+    }
+    const auto kept = std::pair(QPointer<QObject>(box), event->type());
+    const bool spoken = event->type() == QAccessible::NameChanged ||
+                        event->type() == QAccessible::DescriptionChanged;
+    if (spoken && std::find(held->events.begin(), held->events.end(), kept) == held->events.end()) {
+        held->events.push_back(kept);
+    }
+}
+
+}  // namespace
+
+void TextBox::changeTogether(std::span<TextBox* const> boxes, const std::function<void()>& change) {
+    if (held) {  // already inside one: its end speaks for this one too
+        held->boxes.insert(held->boxes.end(), boxes.begin(), boxes.end());
+        change();
+        return;
+    }
+    HeldBack mine;
+    mine.boxes.assign(boxes.begin(), boxes.end());
+    held = &mine;
+    mine.before = QAccessible::installUpdateHandler(holdBack);
+    change();
+    QAccessible::installUpdateHandler(mine.before);
+    held = nullptr;
+    for (const auto& [box, type] : mine.events) {
+        if (box) {  // a box the change deleted says nothing
+            QAccessibleEvent event(box.data(), type);
+            QAccessible::updateAccessibility(&event);
+        }
+    }
 }
 
 void TextBox::setScale(double scale) {

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <QLineEdit>
+#include <functional>
+#include <span>
 
 #include "toolkit/layout/scalable.h"
 
@@ -28,6 +30,13 @@ class TextBox : public QLineEdit, public Scalable {
     void setSpokenWhenEmpty(const QString& whenEmpty);
 
     void setScale(double scale) override;
+
+    // Runs `change`, which empties or refills `boxes` at once, and tells a screen reader of each
+    // box only what it ends with: at most one change of name and one of description. Emptied one
+    // by one, every box would send its text, caret, selection, name and description in turn, and
+    // a reader that weighs each of them falls seconds behind the key that asked for them all.
+    static void changeTogether(std::span<TextBox* const> boxes,
+                               const std::function<void()>& change);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
