@@ -14,6 +14,7 @@
 #include "app/screens.h"
 #include "host/screenhost.h"
 #include "tests/support/screens.h"
+#include "tests/support/timefactor.h"
 #include "toolkit/layout/fonts.h"
 #include "toolkit/layout/units.h"
 #include "toolkit/screenbuilder.h"
@@ -126,7 +127,9 @@ class DesktopTests : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(dialogo));
         xdotool({"windowminimize", QString::number(dialogo->winId())});
         QTRY_VERIFY(dialogo->windowHandle()->windowState() & Qt::WindowMinimized);
-        QTest::qWait(300);
+        // What must not happen has no signal to wait for: the window manager gets the time it
+        // would take to minimise the rest with the dialog.
+        QTest::qWait(support::scaledMs(300));
         for (ScreenId id : {ScreenId::Form3, ScreenId::Form4}) {
             toolkit::ScreenWindow* w = host_->window(id);
             QVERIFY2(w->isVisible() && !w->isMinimized(), qPrintable(w->windowTitle()));

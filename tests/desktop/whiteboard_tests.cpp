@@ -18,6 +18,7 @@
 #include "host/screenhost.h"
 #include "tests/support/classroom.h"
 #include "tests/support/screens.h"
+#include "tests/support/timefactor.h"
 #include "toolkit/layout/fonts.h"
 #include "toolkit/layout/units.h"
 #include "toolkit/layout/zoom.h"
@@ -59,7 +60,7 @@ void saveShot(const QString& name) {
         return;
     }
     QDir().mkpath(folder);
-    QTest::qWait(150);
+    QTest::qWait(support::scaledMs(150));  // for the last paint: nothing tells when it is on screen
     QGuiApplication::primaryScreen()->grabWindow(0).save(folder + "/" + name + ".png");
 }
 

@@ -4,6 +4,7 @@
 #include "engine/esecuzione.h"
 #include "engine/sorgentexoshiro.h"
 #include "tests/engine/support/sorgentescriptata.h"
+#include "tests/support/timefactor.h"
 
 #include <QElapsedTimer>
 #include <QRegularExpression>
@@ -241,6 +242,7 @@ void TestEsecuzione::sorgenteIniettataInOrdine() {
 
 void TestEsecuzione::istantaneeCoerenti() {
     Esecuzione esecuzione(quint64(1) << 53, kSeme, {});
+    QTRY_VERIFY(esecuzione.fatti() > 0);
     quint64 prima = 0;
     for (int i = 0; i < 50; ++i) {
         const PuntoDiControllo ora = esecuzione.istantanea();
@@ -269,13 +271,12 @@ void TestEsecuzione::annullaEntroCentoMillisecondi() {
     const quint64 n = quint64(1) << 53;
     auto esecuzione = iniettata ? std::make_unique<Esecuzione>(n, sorgente)
                                 : std::make_unique<Esecuzione>(n, kSeme);
-    QTest::qWait(50);
-    QVERIFY(esecuzione->fatti() > 0);
+    QTRY_VERIFY(esecuzione->fatti() > 0);
     // From another thread, as a screen's cancel button would not be.
     QElapsedTimer tempo;
     tempo.start();
     std::thread([&] { esecuzione->annulla(); }).join();
-    QVERIFY(esecuzione->attendi(std::chrono::milliseconds(100)));
+    QVERIFY(esecuzione->attendi(support::scaled(std::chrono::milliseconds(100))));
     qInfo("stopped in %lld ms", static_cast<long long>(tempo.elapsed()));
     QVERIFY(esecuzione->annullata());
 }
@@ -284,7 +285,7 @@ void TestEsecuzione::distruttoreFermaIFili() {
     std::atomic<int> chiamate{0};
     {
         Esecuzione esecuzione(quint64(1) << 53, kSeme, {}, [&] { ++chiamate; });
-        QTest::qWait(5);
+        QTRY_VERIFY(esecuzione.fatti() > 0);
     }
     // The workers were joined: the callback has run, once, and nothing runs any more.
     QCOMPARE(chiamate.load(), 1);

@@ -106,7 +106,7 @@ class ChartTests : public QObject, public schermo::Banco {
         tempo.start();
         quint64 ultimo = 0;
         int aggiornamenti = 0;
-        while (tempo.elapsed() < 2000) {
+        while (aggiornamenti < 4 && tempo.elapsed() < support::scaledMs(2000)) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
             const DatiGrafico& d = grafico()->dati();
             QCOMPARE(d.lanciTotali, quint64(200'000'000));
@@ -123,7 +123,8 @@ class ChartTests : public QObject, public schermo::Banco {
                 }
             }
         }
-        qInfo("%d updates of the chart in 2 s", aggiornamenti);
+        qInfo("%d updates of the chart in %lld ms", aggiornamenti,
+              static_cast<long long>(tempo.elapsed()));
         QVERIFY(aggiornamenti >= 4);
         QVERIFY(form()->inCorso());
         // Cancelled, it empties as the boxes do.

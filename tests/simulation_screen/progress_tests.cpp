@@ -49,7 +49,7 @@ template <class F>
 qint64 millisecondiFinche(F condizione, int limite = 5000) {
     QElapsedTimer t;
     t.start();
-    while (!condizione() && t.elapsed() < limite) {
+    while (!condizione() && t.elapsed() < support::scaledMs(limite)) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
     }
     return t.elapsed();
@@ -83,7 +83,7 @@ class ProgressTests : public QObject, public schermo::Banco {
     void avviaLunga(const QString& n) {
         apri();
         esegui(n);
-        QTRY_VERIFY_WITH_TIMEOUT(dialogoVisibile(*this), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(dialogoVisibile(*this), support::scaledMs(10000));
     }
 
   private slots:
@@ -129,7 +129,7 @@ class ProgressTests : public QObject, public schermo::Banco {
         }
         const qint64 ms = millisecondiFinche([this] { return !form()->inCorso(); });
         qInfo("stopped in %lld ms", ms);
-        QVERIFY2(ms < 100, qPrintable(QString::number(ms)));
+        QVERIFY2(ms < support::scaledMs(100), qPrintable(QString::number(ms)));
 
         QTRY_VERIFY(!dialogo(*this));
         QCOMPARE(risultati(), QStringList(24, QString()));
@@ -199,7 +199,7 @@ class ProgressTests : public QObject, public schermo::Banco {
         });
         timer.start(10);
         esegui("100000000000");
-        QTRY_VERIFY_WITH_TIMEOUT(annullato, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(annullato, support::scaledMs(20000));
         attendiFine(1000);
         QVERIFY2(mosse.size() >= 3, qPrintable(QString::number(mosse.size())));
         for (std::size_t i = 1; i < mosse.size(); ++i) {

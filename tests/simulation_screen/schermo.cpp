@@ -116,7 +116,7 @@ void Banco::esegui(const QString& testo) const {
 }
 
 void Banco::attendiFine(int millisecondi) const {
-    QTRY_VERIFY_WITH_TIMEOUT(!form()->inCorso(), millisecondi);
+    QTRY_VERIFY_WITH_TIMEOUT(!form()->inCorso(), support::scaledMs(millisecondi));
 }
 
 simulation::Form1* Banco::form() const {

@@ -14,6 +14,7 @@
 #include "screens/simulation/datigrafico.h"
 #include "screens/simulation/form1.h"
 #include "tests/support/screens.h"
+#include "tests/support/timefactor.h"
 #include "toolkit/widgets/drawingsurface.h"
 #include "toolkit/widgets/screenwindow.h"
 

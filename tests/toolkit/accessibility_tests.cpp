@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "screens/simulation/frasirisultati.h"
+#include "tests/support/timefactor.h"
 #include "toolkit/accessibility/accessibleroles.h"
 #include "toolkit/accessibility/announcer.h"
 #include "toolkit/widgets/drawingsurface.h"
@@ -210,13 +211,15 @@ class AccessibilityTests : public QObject {
         QCOMPARE(accessibile(notifica)->text(QAccessible::Name),
                  QStringLiteral("Simulazione annullata"));
         QVERIFY(!notifica->isVisible());
-        QTRY_VERIFY_WITH_TIMEOUT(notifica->isVisible(), 5 * toolkit::kAnnouncementDelayMs);
+        QTRY_VERIFY_WITH_TIMEOUT(notifica->isVisible(),
+                                 support::scaledMs(5 * toolkit::kAnnouncementDelayMs));
 
         // A second one uses the same notification, hidden and shown again.
         toolkit::announce(window_.get(), QStringLiteral("Scegli di nuovo il numero di lanci"));
         QCOMPARE(toolkit::announcementOf(window_.get()), notifica);
         QVERIFY(!notifica->isVisible());
-        QTRY_VERIFY_WITH_TIMEOUT(notifica->isVisible(), 5 * toolkit::kAnnouncementDelayMs);
+        QTRY_VERIFY_WITH_TIMEOUT(notifica->isVisible(),
+                                 support::scaledMs(5 * toolkit::kAnnouncementDelayMs));
         QCOMPARE(accessibile(notifica)->text(QAccessible::Name),
                  QStringLiteral("Scegli di nuovo il numero di lanci"));
         // It shows nothing.

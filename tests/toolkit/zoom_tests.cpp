@@ -373,8 +373,9 @@ class ZoomTests : public QObject {
         // A tap beside the button presses nothing.
         const QPoint beside = back->mapTo(window.get(), QPoint(-6, back->height() / 2));
         QTest::touchEvent(window.get(), screen).press(0, beside, window.get());
+        // QTest hands a touch to the window, and the click it makes to the button, before it
+        // returns: a click of this tap would be counted by now.
         QTest::touchEvent(window.get(), screen).release(0, beside, window.get());
-        QTest::qWait(20);
         QCOMPARE(clicks.count(), 2);
     }
 
