@@ -13,6 +13,10 @@ namespace toolkit {
 
 Application::Application(int& argc, char** argv)
     : application_(std::make_unique<QApplication>(argc, argv)) {
+#ifdef _WIN32
+    // The screens are drawn in the style Qt gives them on Debian, not in Windows' own.
+    QApplication::setStyle(QStringLiteral("Fusion"));
+#endif
     installFontStandIns();
     useItalianNumbers();
     installLightPalette();

@@ -9,8 +9,8 @@
 
 namespace toolkit {
 
-// Maps the designed families onto faces a Debian desktop has; call once, before any window is
-// built.
+// Maps the designed families onto faces a Debian desktop has (on Windows, the same faces carried
+// inside the program); call once, before any window is built.
 void installFontStandIns();
 
 QString familyName(Family family);

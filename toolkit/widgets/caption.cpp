@@ -13,7 +13,7 @@ namespace toolkit {
 namespace {
 
 bool digitsFromAnotherFace(const QFont& font) {
-    return font.family() == familyName(Family::Algerian);
+    return font.families().contains(familyName(Family::Algerian));
 }
 
 // Quattrocento's figures are lining, its "1" flagged, its weight close to the capitals'.
