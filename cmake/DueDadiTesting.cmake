@@ -11,6 +11,18 @@ if(DUEDADI_SANITIZE MATCHES "^(address|ON)$")
 elseif(DUEDADI_SANITIZE STREQUAL "thread")
   list(APPEND DUEDADI_TEST_ENV "TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1")
 endif()
+# How many times slower than a plain build the suites run here: every time bound left in them
+# grows by it (tests/support/timefactor.h). -DDUEDADI_TEST_TIME_FACTOR=N overrides it.
+if(NOT DEFINED DUEDADI_TEST_TIME_FACTOR)
+  if(DUEDADI_SANITIZE STREQUAL "thread" OR CMAKE_CROSSCOMPILING)
+    set(DUEDADI_TEST_TIME_FACTOR 10)
+  elseif(DUEDADI_SANITIZE)
+    set(DUEDADI_TEST_TIME_FACTOR 3)
+  else()
+    set(DUEDADI_TEST_TIME_FACTOR 1)
+  endif()
+endif()
+list(APPEND DUEDADI_TEST_ENV "DUEDADI_TEST_TIME_FACTOR=${DUEDADI_TEST_TIME_FACTOR}")
 
 # One call per Qt Test executable; widget tests run on the offscreen platform unless told otherwise.
 function(duedadi_add_qtest name)
