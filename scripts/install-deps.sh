@@ -33,6 +33,8 @@ packages=(
   clang-tidy
   # saved results read back by a spreadsheet, printed pages read back as text and pictures
   libreoffice-calc-nogui poppler-utils
+  # Qt's own words in Italian, for the save and print dialogs
+  qt6-translations-l10n
 )
 
 missing=()
