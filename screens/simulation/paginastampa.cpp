@@ -1,0 +1,478 @@
+// SPDX-FileCopyrightText: 2026 The duedadi developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "screens/simulation/paginastampa.h"
+
+#include <QBuffer>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPdfWriter>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+namespace simulation {
+namespace {
+
+// Text heights in the page's units: about 20, 12, 10 and 8.5 points.
+constexpr int kTitolo = 70;
+constexpr int kSottotitolo = 42;
+constexpr int kCorpo = 36;
+constexpr int kPiccolo = 30;
+
+const QColor kNero(0, 0, 0);
+const QColor kScuro(70, 70, 70);
+const QColor kMedio(165, 165, 165);
+const QColor kChiaro(222, 222, 222);
+const QColor kFondoRiga(242, 242, 242);
+
+// Room beside and below the plots for their scales; both plots share it, so their edges line up.
+constexpr double kMargineSinistro = 150;
+constexpr double kMargineDestro = 20;
+constexpr double kSopraIlGrafico = 115;
+constexpr double kSottoIlGrafico = 95;
+
+QFont carattere(int altezza, bool grassetto = false) {
+    QFont font;
+    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans"),
+                      QStringLiteral("Arial")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(altezza);
+    font.setBold(grassetto);
+    return font;
+}
+
+QPen tratto(const QColor& colore, double spessore, Qt::PenStyle stile = Qt::SolidLine) {
+    QPen pen(colore, spessore, stile);
+    pen.setCapStyle(Qt::FlatCap);
+    return pen;
+}
+
+QString decimale(double valore, int cifre) {
+    return localeItaliano().toString(valore, 'f', cifre);
+}
+
+double frequenza(quint64 volte, quint64 lanci) {
+    return lanci == 0 ? 0.0 : double(volte) / double(lanci);
+}
+
+// A step of 1, 2 or 5 times a power of ten that cuts `ampiezza` into at most `tacche` parts.
+double passoTondo(double ampiezza, int tacche) {
+    const double grezzo = ampiezza / tacche;
+    const double potenza = std::pow(10.0, std::floor(std::log10(grezzo)));
+    for (const double m : {1.0, 2.0, 5.0}) {
+        if (m * potenza >= grezzo) {
+            return m * potenza;
+        }
+    }
+    return 10.0 * potenza;
+}
+
+void scritta(QPainter& p, const QRectF& dove, int flag, const QString& testo, int altezza,
+             bool grassetto = false, const QColor& colore = kNero) {
+    p.setFont(carattere(altezza, grassetto));
+    p.setPen(colore);
+    p.drawText(dove, flag | Qt::TextSingleLine, testo);
+}
+
+// One entry of a legend: its mark drawn by `segno` in a square of the text's height, then its
+// words; returns where the next entry starts.
+template <class Segno>
+double voceLegenda(QPainter& p, double x, double y, const QString& testo, Segno segno) {
+    const QRectF quadrato(x, y + 4, 60, kPiccolo - 8);
+    segno(quadrato);
+    p.setFont(carattere(kPiccolo));
+    p.setPen(kNero);
+    const QRectF parole(x + 75, y, 900, kPiccolo + 6);
+    QRectF usato;
+    p.drawText(parole, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, testo, &usato);
+    return usato.right() + 60;
+}
+
+void assi(QPainter& p, const QRectF& piano) {
+    p.setPen(tratto(kNero, 3));
+    p.drawLine(piano.bottomLeft(), piano.bottomRight());
+    p.drawLine(piano.bottomLeft(), piano.topLeft());
+}
+
+// The scale of frequencies at the left of a plot, from `basso` to `alto` in steps of `passo`.
+void scalaFrequenze(QPainter& p, const QRectF& piano, double basso, double alto, double passo,
+                    const QString& titolo) {
+    const int cifre = passo >= 0.1 ? 1 : passo >= 0.01 ? 2 : 3;
+    const auto y = [&](double v) {
+        return piano.bottom() - (v - basso) / (alto - basso) * piano.height();
+    };
+    for (double v = std::ceil(basso / passo - 1e-9) * passo; v <= alto + 1e-9; v += passo) {
+        const double yy = y(v);
+        p.setPen(tratto(kChiaro, 2));
+        p.drawLine(QPointF(piano.left(), yy), QPointF(piano.right(), yy));
+        p.setPen(tratto(kNero, 3));
+        p.drawLine(QPointF(piano.left() - 12, yy), QPointF(piano.left(), yy));
+        scritta(p, QRectF(piano.left() - 120, yy - 20, 100, 40), Qt::AlignRight | Qt::AlignVCenter,
+                decimale(v, cifre), kPiccolo);
+    }
+    p.save();
+    p.translate(piano.left() - kMargineSinistro + 5, piano.center().y());
+    p.rotate(-90);
+    scritta(p, QRectF(-piano.height() / 2, 0, piano.height(), kPiccolo + 4), Qt::AlignCenter,
+            titolo, kPiccolo);
+    p.restore();
+}
+
+void intestazione(QPainter& p, const QRect& r, const Resoconto& resoconto) {
+    const QLocale locale = localeItaliano();
+    scritta(p, QRectF(r.left(), r.top(), 1100, 85), Qt::AlignLeft | Qt::AlignVCenter,
+            QStringLiteral("Due dadi"), kTitolo, true);
+    scritta(p, QRectF(r.left(), r.top() + 90, 1100, 55), Qt::AlignLeft | Qt::AlignVCenter,
+            QStringLiteral("Simulazione del lancio di due dadi"), kSottotitolo);
+    const QString quando =
+        resoconto.quando.isValid()
+            ? QStringLiteral("%1, ore %2")
+                  .arg(locale.toString(resoconto.quando.date(), QStringLiteral("d MMMM yyyy")),
+                       resoconto.quando.toString(QStringLiteral("HH:mm")))
+            : QString();
+    scritta(p, QRectF(r.right() - 700, r.top(), 700, 85), Qt::AlignRight | Qt::AlignVCenter, quando,
+            kCorpo);
+
+    const RisultatiLanci& risultati = resoconto.risultati;
+    scritta(p, QRectF(r.left(), r.top() + 165, 900, 50), Qt::AlignLeft | Qt::AlignVCenter,
+            QStringLiteral("Numero di lanci: %1").arg(locale.toString(risultati.lanciTotali)),
+            kCorpo, true);
+    QString fine = testoFine(resoconto, true);
+    fine[0] = fine[0].toUpper();
+    scritta(p, QRectF(r.left() + 800, r.top() + 165, 1000, 50), Qt::AlignRight | Qt::AlignVCenter,
+            fine, kCorpo);
+    p.setPen(tratto(kNero, 4));
+    p.drawLine(QPointF(r.left(), r.bottom()), QPointF(r.right(), r.bottom()));
+}
+
+// The columns of the table and of the statistics under it: their left edges and their widths.
+struct Colonna {
+    double x;
+    double larghezza;
+};
+constexpr std::array<Colonna, 5> kColonne{
+    {{0, 250}, {250, 400}, {650, 400}, {1050, 350}, {1400, 400}}};
+
+void cella(QPainter& p, const QRect& tabella, int colonna, double y, double alto,
+           const QString& testo, bool grassetto, int altezza = kCorpo) {
+    const Colonna& c = kColonne[std::size_t(colonna)];
+    const int allinea = colonna == 0 ? Qt::AlignHCenter : Qt::AlignRight;
+    scritta(p, QRectF(tabella.left() + c.x + 20, y, c.larghezza - 60, alto),
+            allinea | Qt::AlignVCenter, testo, altezza, grassetto);
+}
+
+void tabella(QPainter& p, const QRect& r, const Resoconto& resoconto, const TestiResoconto& t) {
+    constexpr double kTesta = 50;
+    constexpr double kRiga = 52;
+    const double primaRiga = r.top() + 2 * kTesta + 10;
+    scritta(p,
+            QRectF(r.left() + kColonne[3].x, r.top(), kColonne[3].larghezza + kColonne[4].larghezza,
+                   kTesta),
+            Qt::AlignCenter, QStringLiteral("probabilità teorica"), kCorpo, true);
+    const std::array<QString, 5> titoli{QStringLiteral("somma"), QStringLiteral("volte"),
+                                        QStringLiteral("frequenza relativa"),
+                                        QStringLiteral("frazione"), QStringLiteral("decimale")};
+    for (int c = 0; c < 5; ++c) {
+        cella(p, r, c, r.top() + kTesta, kTesta, titoli[std::size_t(c)], true);
+    }
+    for (std::size_t i = 0; i < t.righe.size(); ++i) {
+        const TestiResoconto::Riga& riga = t.righe[i];
+        const double y = primaRiga + double(i) * kRiga;
+        const bool scelta = riga.somma == resoconto.sommaScelta;
+        if (i % 2 == 0 || scelta) {
+            p.fillRect(QRectF(r.left(), y, r.width(), kRiga), scelta ? kChiaro : kFondoRiga);
+        }
+        const std::array<QString, 5> testi{QString::number(riga.somma), riga.volte, riga.frequenza,
+                                           riga.frazione, riga.decimale};
+        for (int c = 0; c < 5; ++c) {
+            cella(p, r, c, y, kRiga, testi[std::size_t(c)], scelta);
+        }
+    }
+    p.setPen(tratto(kNero, 3));
+    p.drawLine(QPointF(r.left(), primaRiga - 4), QPointF(r.right(), primaRiga - 4));
+    const double fondo = primaRiga + double(t.righe.size()) * kRiga;
+    p.drawLine(QPointF(r.left(), fondo), QPointF(r.right(), fondo));
+    p.setPen(tratto(kMedio, 2));
+    const double x = r.left() + kColonne[3].x;
+    p.drawLine(QPointF(x, r.top() + 8), QPointF(x, fondo));
+}
+
+void statistiche(QPainter& p, const QRect& r, const TestiResoconto& t) {
+    constexpr double kRiga = 48;
+    cella(p, r, 2, r.top(), kRiga, QStringLiteral("nella simulazione"), true);
+    cella(p, r, 4, r.top(), kRiga, QStringLiteral("in teoria"), true);
+    const std::array<std::array<QString, 3>, 2> righe{{
+        {QStringLiteral("media"), t.media, QString::fromUtf8(kMediaTeorica)},
+        {QStringLiteral("s.q.m."), t.sqm, QString::fromUtf8(kSqmTeorico)},
+    }};
+    for (std::size_t i = 0; i < righe.size(); ++i) {
+        const double y = r.top() + double(i + 1) * kRiga;
+        scritta(p, QRectF(r.left() + 20, y, 600, kRiga), Qt::AlignLeft | Qt::AlignVCenter,
+                righe[i][0], kCorpo, true);
+        cella(p, r, 2, y, kRiga, righe[i][1], false);
+        cella(p, r, 4, y, kRiga, righe[i][2], false);
+    }
+}
+
+void titoloGrafico(QPainter& p, const QRect& r, const QString& titolo) {
+    scritta(p, QRectF(r.left(), r.top(), r.width(), 48), Qt::AlignLeft | Qt::AlignVCenter, titolo,
+            kCorpo, true);
+}
+
+QRectF piano(const QRect& r) {
+    return QRectF(r.left() + kMargineSinistro, r.top() + kSopraIlGrafico,
+                  r.width() - kMargineSinistro - kMargineDestro,
+                  r.height() - kSopraIlGrafico - kSottoIlGrafico);
+}
+
+void barre(QPainter& p, const QRect& r, const Resoconto& resoconto) {
+    const RisultatiLanci& risultati = resoconto.risultati;
+    const IstogrammaSomme somme = risultati.conteggi.somme();
+    const int scelta = resoconto.sommaScelta;
+    titoloGrafico(p, r, QStringLiteral("Frequenze relative delle somme e probabilità teoriche"));
+    double x = r.left();
+    const double yLegenda = r.top() + 55;
+    x = voceLegenda(p, x, yLegenda, QStringLiteral("frequenza relativa"), [&](const QRectF& q) {
+        p.fillRect(q, kMedio);
+        p.setPen(tratto(kNero, 2));
+        p.drawRect(q);
+    });
+    x = voceLegenda(p, x, yLegenda, QStringLiteral("la somma %1, scelta").arg(scelta),
+                    [&](const QRectF& q) {
+                        p.fillRect(q, kScuro);
+                        p.setPen(tratto(kNero, 2));
+                        p.drawRect(q);
+                    });
+    voceLegenda(p, x, yLegenda, QStringLiteral("probabilità teorica"), [&](const QRectF& q) {
+        p.setPen(tratto(kNero, 6));
+        p.drawLine(QPointF(q.left(), q.center().y()), QPointF(q.right(), q.center().y()));
+    });
+
+    const QRectF area = piano(r);
+    double alto = 0.0;
+    for (int s = 2; s <= 12; ++s) {
+        alto = std::max({alto, frequenza(somme[std::size_t(s)], risultati.lanciFatti),
+                         casiFavorevoli(s) / 36.0});
+    }
+    const double passo = alto <= 0.2 ? 0.05 : alto <= 0.45 ? 0.1 : 0.2;
+    alto = std::min(1.0, std::ceil(alto * 1.05 / passo) * passo);
+    scalaFrequenze(p, area, 0.0, alto, passo, QStringLiteral("frequenza relativa"));
+    const double fetta = area.width() / 11.0;
+    const auto y = [&](double v) { return area.bottom() - v / alto * area.height(); };
+    for (int s = 2; s <= 12; ++s) {
+        const double centro = area.left() + (s - 1.5) * fetta;
+        const double f = frequenza(somme[std::size_t(s)], risultati.lanciFatti);
+        if (risultati.lanciFatti > 0) {
+            const QRectF barra(QPointF(centro - 0.35 * fetta, y(f)),
+                               QPointF(centro + 0.35 * fetta, area.bottom()));
+            p.fillRect(barra, s == scelta ? kScuro : kMedio);
+            p.setPen(tratto(kNero, 2));
+            p.drawRect(barra);
+        }
+        const double teorica = y(casiFavorevoli(s) / 36.0);
+        p.setPen(tratto(kNero, 6));
+        p.drawLine(QPointF(centro - 0.45 * fetta, teorica),
+                   QPointF(centro + 0.45 * fetta, teorica));
+        scritta(p, QRectF(centro - fetta / 2, area.bottom() + 8, fetta, 40), Qt::AlignCenter,
+                QString::number(s), kPiccolo, s == scelta);
+    }
+    assi(p, area);
+    scritta(p, QRectF(area.left(), area.bottom() + 50, area.width(), 40), Qt::AlignCenter,
+            QStringLiteral("somma dei due dadi"), kPiccolo);
+    if (risultati.lanciFatti == 0) {
+        scritta(p, area, Qt::AlignCenter, QStringLiteral("nessun lancio"), kCorpo);
+    }
+}
+
+struct Punto {
+    double lanci;
+    double frequenza;
+};
+
+std::vector<Punto> puntiDellaSomma(const RisultatiLanci& r, int somma) {
+    std::vector<Punto> punti;
+    quint64 ultimo = 0;
+    for (const PuntoDiControllo& c : r.punti) {
+        if (c.lanci > ultimo && c.lanci <= r.lanciFatti) {
+            punti.push_back({double(c.lanci), frequenza(c.conteggi.somma(somma), c.lanci)});
+            ultimo = c.lanci;
+        }
+    }
+    if (r.lanciFatti > ultimo) {
+        punti.push_back({double(r.lanciFatti), frequenza(r.conteggi.somma(somma), r.lanciFatti)});
+    }
+    return punti;
+}
+
+// The throws axis: a power of ten at every decade, labelled at every one while they fit.
+void scalaLanci(QPainter& p, const QRectF& area, double decadi) {
+    const QLocale locale = localeItaliano();
+    const int ogni = std::max(1, int(std::ceil(decadi / 7.0)));
+    for (int d = 0; d <= int(std::floor(decadi + 1e-9)); ++d) {
+        const double x = area.left() + d / decadi * area.width();
+        p.setPen(tratto(kChiaro, 2));
+        p.drawLine(QPointF(x, area.top()), QPointF(x, area.bottom()));
+        p.setPen(tratto(kNero, 3));
+        p.drawLine(QPointF(x, area.bottom()), QPointF(x, area.bottom() + 12));
+        if (d % ogni == 0) {
+            scritta(p, QRectF(x - 150, area.bottom() + 10, 300, 40), Qt::AlignCenter,
+                    locale.toString(std::pow(10.0, d), 'f', 0), kPiccolo);
+        }
+    }
+    scritta(p, QRectF(area.left(), area.bottom() + 50, area.width(), 40), Qt::AlignCenter,
+            QStringLiteral("numero di lanci (scala logaritmica)"), kPiccolo);
+}
+
+void legge(QPainter& p, const QRect& r, const Resoconto& resoconto) {
+    const RisultatiLanci& risultati = resoconto.risultati;
+    const int scelta = resoconto.sommaScelta;
+    const double teorica = casiFavorevoli(scelta) / 36.0;
+    titoloGrafico(p, r,
+                  QStringLiteral("Legge dei grandi numeri: la frequenza relativa della "
+                                 "somma %1 al crescere dei lanci")
+                      .arg(scelta));
+    double x = r.left();
+    const double yLegenda = r.top() + 55;
+    x = voceLegenda(p, x, yLegenda, QStringLiteral("frequenza relativa della somma %1").arg(scelta),
+                    [&](const QRectF& q) {
+                        p.setPen(tratto(kNero, 5));
+                        p.drawLine(QPointF(q.left(), q.center().y()),
+                                   QPointF(q.right(), q.center().y()));
+                    });
+    x = voceLegenda(
+        p, x, yLegenda, QStringLiteral("probabilità teorica %1/36").arg(casiFavorevoli(scelta)),
+        [&](const QRectF& q) {
+            p.setPen(tratto(kNero, 4, Qt::DashLine));
+            p.drawLine(QPointF(q.left(), q.center().y()), QPointF(q.right(), q.center().y()));
+        });
+    voceLegenda(p, x, yLegenda, QStringLiteral("dove cade il 95% delle prove"),
+                [&](const QRectF& q) { p.fillRect(q, kChiaro); });
+
+    const QRectF area = piano(r);
+    const std::vector<Punto> punti = puntiDellaSomma(risultati, scelta);
+    const double fine =
+        double(std::max<quint64>({risultati.lanciTotali, risultati.lanciFatti, 10}));
+    const double decadi = std::log10(fine);
+    // From the tenth checkpoint on the scale follows the data; earlier values may leave it.
+    double scarto = 0.02;
+    for (const Punto& punto : punti) {
+        if (punto.lanci >= 10) {
+            scarto = std::max(scarto, std::abs(punto.frequenza - teorica));
+        }
+    }
+    const double passo = passoTondo(2.2 * scarto, 6);
+    const double basso = std::max(0.0, std::floor((teorica - 1.1 * scarto) / passo) * passo);
+    const double alto = std::min(1.0, std::ceil((teorica + 1.1 * scarto) / passo) * passo);
+    const auto xDi = [&](double lanci) {
+        return area.left() + std::log10(lanci) / decadi * area.width();
+    };
+    const auto yDi = [&](double f) {
+        return area.bottom() - (f - basso) / (alto - basso) * area.height();
+    };
+
+    p.save();
+    p.setClipRect(area);
+    QPolygonF banda;
+    constexpr int kPassi = 200;
+    for (int i = 0; i <= kPassi; ++i) {
+        const double k = std::pow(10.0, decadi * i / kPassi);
+        banda << QPointF(xDi(k), yDi(teorica + 1.96 * std::sqrt(teorica * (1 - teorica) / k)));
+    }
+    for (int i = kPassi; i >= 0; --i) {
+        const double k = std::pow(10.0, decadi * i / kPassi);
+        banda << QPointF(xDi(k), yDi(teorica - 1.96 * std::sqrt(teorica * (1 - teorica) / k)));
+    }
+    p.setPen(Qt::NoPen);
+    p.setBrush(kChiaro);
+    p.drawPolygon(banda);
+    p.restore();
+
+    scalaFrequenze(p, area, basso, alto, passo, QStringLiteral("frequenza relativa"));
+    scalaLanci(p, area, decadi);
+
+    p.save();
+    p.setClipRect(area);
+    p.setPen(tratto(kNero, 4, Qt::DashLine));
+    p.drawLine(QPointF(area.left(), yDi(teorica)), QPointF(area.right(), yDi(teorica)));
+    QPolygonF linea;
+    for (const Punto& punto : punti) {
+        linea << QPointF(xDi(punto.lanci), yDi(punto.frequenza));
+    }
+    p.setPen(tratto(kNero, 5));
+    p.setRenderHint(QPainter::Antialiasing);
+    p.drawPolyline(linea);
+    p.setBrush(kNero);
+    p.setPen(Qt::NoPen);
+    for (const QPointF& q : linea) {
+        p.drawEllipse(q, 7, 7);
+    }
+    p.restore();
+    // Values beyond the scale are marked on its edge, where the line leaves it.
+    p.setBrush(kNero);
+    p.setPen(Qt::NoPen);
+    for (const QPointF& q : linea) {
+        if (q.y() < area.top() || q.y() > area.bottom()) {
+            const double bordo = q.y() < area.top() ? area.top() : area.bottom();
+            const double verso = q.y() < area.top() ? -1 : 1;
+            p.drawPolygon(QPolygonF{QPointF(q.x() - 10, bordo), QPointF(q.x() + 10, bordo),
+                                    QPointF(q.x(), bordo + verso * 16)});
+        }
+    }
+    assi(p, area);
+    if (punti.empty()) {
+        scritta(p, area, Qt::AlignCenter, QStringLiteral("nessun lancio"), kCorpo);
+    }
+}
+
+void firme(QPainter& p, const QRect& r) {
+    const double y = r.top() + 70;
+    scritta(p, QRectF(r.left(), r.top(), 200, 70), Qt::AlignLeft | Qt::AlignBottom,
+            QStringLiteral("Nome"), kCorpo, true);
+    scritta(p, QRectF(r.left() + 1250, r.top(), 200, 70), Qt::AlignLeft | Qt::AlignBottom,
+            QStringLiteral("Classe"), kCorpo, true);
+    p.setPen(tratto(kNero, 3));
+    p.drawLine(QPointF(r.left() + 110, y), QPointF(r.left() + 1180, y));
+    p.drawLine(QPointF(r.left() + 1380, y), QPointF(r.right(), y));
+}
+
+}  // namespace
+
+void disegnaPagina(QPainter& painter, const QRectF& foglio, const Resoconto& resoconto) {
+    painter.save();
+    painter.translate(foglio.topLeft());
+    painter.scale(foglio.width() / kLarghezzaPagina, foglio.height() / kAltezzaPagina);
+    const TestiResoconto testi = testiResoconto(resoconto);
+    const Impaginazione& i = kImpaginazione;
+    intestazione(painter, i.intestazione, resoconto);
+    tabella(painter, i.tabella, resoconto, testi);
+    statistiche(painter, i.statistiche, testi);
+    barre(painter, i.barre, resoconto);
+    legge(painter, i.legge, resoconto);
+    firme(painter, i.firme);
+    painter.restore();
+}
+
+QByteArray pdfDelResoconto(const Resoconto& resoconto) {
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter foglio(&buffer);
+        foglio.setPageLayout(
+            QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+        foglio.setResolution(600);
+        foglio.setTitle(QStringLiteral("Due dadi: simulazione di %1 lanci")
+                            .arg(localeItaliano().toString(resoconto.risultati.lanciTotali)));
+        foglio.setCreator(QStringLiteral("duedadi"));
+        QPainter painter(&foglio);
+        disegnaPagina(painter, QRectF(QPointF(0, 0), QSizeF(foglio.width(), foglio.height())),
+                      resoconto);
+    }
+    return pdf;
+}
+
+}  // namespace simulation

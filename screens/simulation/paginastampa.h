@@ -1,0 +1,48 @@
+// SPDX-FileCopyrightText: 2026 The duedadi developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QByteArray>
+#include <QRect>
+
+#include "screens/simulation/resoconto.h"
+
+class QPainter;
+
+// The page a run is printed on, for the exercise book: one A4 sheet, portrait, in black and
+// greys that a black-and-white printer keeps apart. The same page goes to a printer and into a
+// PDF file.
+namespace simulation {
+
+// The page's own units: tenths of a millimetre of the sheet.
+inline constexpr int kLarghezzaPagina = 2100;
+inline constexpr int kAltezzaPagina = 2970;
+
+// Where each part of the page lies, in its units.
+struct Impaginazione {
+    QRect intestazione;  // the program's name, the date, n and how the run ended
+    QRect tabella;       // a row per sum, with the theory beside it
+    QRect statistiche;   // the mean and the deviation beside their theory
+    QRect barre;         // the frequencies over the probabilities
+    QRect legge;         // the chosen sum's frequency against the throws
+    QRect firme;         // "Nome" and "Classe", to fill in by hand
+};
+
+inline constexpr Impaginazione kImpaginazione{
+    .intestazione = {150, 150, 1800, 270},
+    .tabella = {150, 450, 1800, 690},
+    .statistiche = {150, 1160, 1800, 150},
+    .barre = {150, 1340, 1800, 650},
+    .legge = {150, 2020, 1800, 620},
+    .firme = {150, 2700, 1800, 120},
+};
+
+// Draws the page with `painter`, its units mapped onto `foglio`, the whole sheet in the device's
+// coordinates. The painter is left as it was given.
+void disegnaPagina(QPainter& painter, const QRectF& foglio, const Resoconto& resoconto);
+
+// The page as a PDF of one A4 sheet.
+QByteArray pdfDelResoconto(const Resoconto& resoconto);
+
+}  // namespace simulation
