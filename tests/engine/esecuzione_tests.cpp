@@ -3,6 +3,7 @@
 
 #include "engine/esecuzione.h"
 #include "engine/sorgentexoshiro.h"
+#include "tests/engine/support/sorgenterotta.h"
 #include "tests/engine/support/sorgentescriptata.h"
 #include "tests/support/timefactor.h"
 
@@ -80,25 +81,6 @@ struct FiliContati {
             });
         };
     }
-};
-
-// A source that breaks after some values, throwing what it is given.
-class SorgenteCheSiRompe final : public SorgenteCasuale {
-  public:
-    SorgenteCheSiRompe(qint64 valori, std::function<void()> rottura)
-        : restanti_(valori), rottura_(std::move(rottura)) {}
-
-    void semina(float) override {}
-    double prossimoValore() override {
-        if (restanti_-- == 0) {
-            rottura_();
-        }
-        return 0.5;
-    }
-
-  private:
-    qint64 restanti_;
-    std::function<void()> rottura_;
 };
 
 const QList<std::pair<int, int>> kCiclo = {{1, 1}, {6, 6}, {3, 4}, {2, 5}, {6, 1}, {4, 4}, {1, 2},
