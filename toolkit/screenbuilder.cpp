@@ -114,6 +114,9 @@ void applyFocusOrder(QWidget* window, std::span<const ControlName> names) {
     bool focused = false;
     for (const ControlName name : names) {
         auto* w = control<QWidget>(window, name);
+        if (!w) {
+            continue;
+        }
         if (previous) {
             QWidget::setTabOrder(previous, w);
         }
@@ -126,8 +129,15 @@ void applyFocusOrder(QWidget* window, std::span<const ControlName> names) {
 }
 
 void onClick(ScreenWindow* window, ControlName button, std::function<void()> handler) {
-    QObject::connect(control<QAbstractButton>(window, button), &QAbstractButton::clicked, window,
-                     std::move(handler));
+    if (auto* b = control<QAbstractButton>(window, button)) {
+        QObject::connect(b, &QAbstractButton::clicked, window, std::move(handler));
+    }
+}
+
+void reportMissingControl(const QWidget* window, ControlName name, const char* kind) {
+    qCritical("Window \"%s\" has no control \"%s\" of kind %s",
+              qUtf8Printable(window->windowTitle()), name.text(), kind);
+    Q_ASSERT_X(false, "toolkit::control", "a control the screen's code asks for is missing");
 }
 
 }  // namespace toolkit

@@ -23,12 +23,23 @@ ScreenWindow* buildScreen(const ScreenDesign& design);
 PictureElement* addPicture(ScreenWindow* window, const char* name, const QImage& image,
                            int leftTwips, int topTwips, const QString& accessibleName);
 
-// Tab order along `names`; the first that can take the focus gets it.
+// Tab order along `names`; the first that can take the focus gets it. A missing control is
+// reported and left out.
 void applyFocusOrder(QWidget* window, std::span<const ControlName> names);
 
+// Says loudly that `window` has no control `name` of the kind asked for: a debug build stops there,
+// a release build writes it to the log.
+void reportMissingControl(const QWidget* window, ControlName name, const char* kind);
+
+// The control `name` of `window`, or nullptr after reportMissingControl: a name that passed the
+// compile-time check can still be missing at run time, or be of another kind.
 template <class T>
 T* control(const QWidget* window, ControlName name) {
-    return window->findChild<T*>(QString::fromUtf8(name.text()));
+    T* found = window->findChild<T*>(QString::fromUtf8(name.text()));
+    if (!found) {
+        reportMissingControl(window, name, T::staticMetaObject.className());
+    }
+    return found;
 }
 
 // Runs `handler` whenever the button `button` of `window` is clicked, for as long as the window

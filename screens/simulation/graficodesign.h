@@ -53,6 +53,21 @@ inline constexpr FrequencyChartDesign kGrafico{
             .outcomeLine = "somma %1: frequenza relativa %2, probabilità teorica %3",
             .outcomeLineEmpty = "somma %1: probabilità teorica %2",
             .lastPointLine = "somma %1 dopo %2 lanci: frequenza relativa %3",
+            .unavailable =
+                {
+                    .line = "Il grafico non è disponibile: %1.",
+                    .missing = "manca il file che lo disegna",
+                    .notAFile = "al posto del file che lo disegna c'è una cartella o altro",
+                    .unreadable = "il file che lo disegna non si può leggere",
+                    .empty = "il file che lo disegna è vuoto",
+                    .notALibrary = "il file che lo disegna non è una libreria",
+                    .notThisMachine = "il file che lo disegna non è fatto per questo computer",
+                    .truncated = "il file che lo disegna è incompleto",
+                    .foreignOwner = "il file che lo disegna appartiene a un altro utente",
+                    .writable = "il file che lo disegna può essere cambiato da altri utenti",
+                    .refused = "il sistema non riesce a caricare il file che lo disegna",
+                    .noChart = "il file che lo disegna non contiene il grafico",
+                },
         },
 };
 
@@ -61,11 +76,10 @@ inline constexpr std::array kControlliGrafico{
     ControlDesign{"chiudi", Kind::FlatButton, "CHIUDI", {7440, 6720, 1815, 375}, kRosa, kGrande},
 };
 
-inline constexpr std::array kAggiuntiGrafico{kGrafico.name};
-inline constexpr ControlNames kNomeGrafico{kControlliGrafico, kAggiuntiGrafico};
+inline constexpr ControlNames kNomeGrafico{kControlliGrafico};
 
-inline constexpr std::array kOrdineFuocoGrafico =
-    kNomeGrafico(std::array{kGrafico.name, "copia", "chiudi"});
+inline constexpr std::array kOrdineFuocoGrafico{kGrafico.controlName(), kNomeGrafico("copia"),
+                                                kNomeGrafico("chiudi")};
 
 inline constexpr ScreenDesign kSchermoGrafico{{"Grafico", kRosa, false, 9600, 7200},
                                               kControlliGrafico,

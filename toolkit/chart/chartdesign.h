@@ -5,6 +5,7 @@
 
 #include <QtGlobal>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "toolkit/layout/design.h"
@@ -13,6 +14,23 @@
 // probability, over the running frequency of one chosen outcome. Screens describe it with these
 // tables and feed it plain numbers; only the toolkit knows that Qt Charts draws it.
 namespace toolkit {
+
+// What the screen shows in the chart's place when the code that draws charts cannot be loaded:
+// `line` with %1 one of the reasons.
+struct ChartUnavailableTexts {
+    const char* line = "";
+    const char* missing = "";     // no file where the chart's code belongs
+    const char* notAFile = "";    // a folder, or anything but a plain file, in its place
+    const char* unreadable = "";  // there, but it cannot be read
+    const char* empty = "";
+    const char* notALibrary = "";     // not a shared library at all
+    const char* notThisMachine = "";  // not a library this computer runs
+    const char* truncated = "";       // shorter than its own headers say
+    const char* foreignOwner = "";    // owned by neither the system nor the user
+    const char* writable = "";        // other users may change it, or its folder
+    const char* refused = "";         // the system's loader did not load it
+    const char* noChart = "";         // it loaded, but holds no chart
+};
 
 struct FrequencyChartTexts {
     const char* title = "";       // %1 throws done, %2 throws in all, in the locale's grouping
@@ -29,6 +47,7 @@ struct FrequencyChartTexts {
     const char* outcomeLine = "";
     const char* outcomeLineEmpty = "";
     const char* lastPointLine = "";
+    ChartUnavailableTexts unavailable;
 };
 
 struct FrequencyChartDesign {
@@ -47,6 +66,15 @@ struct FrequencyChartDesign {
     std::span<const double> probabilities;  // one per outcome
     int chosenOutcome = 0;                  // whose running frequency is drawn first
     FrequencyChartTexts texts;
+
+    // The chart is added after its screen's design table, so its name is checked as its own
+    // design's: the control that addFrequencyChart places under it, the chart or why it is not.
+    consteval ControlName controlName() const {
+        if (std::string_view(name).empty()) {
+            misspeltControlName();
+        }
+        return ControlName(name);
+    }
 };
 
 // How often each outcome came out after a number of throws.

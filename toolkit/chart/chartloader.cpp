@@ -7,7 +7,10 @@
 
 #include "toolkit/chart/frequencychart.h"
 #include "toolkit/chart/frequencychartview.h"
+#include "toolkit/chart/pluginfile.h"
+#include "toolkit/layout/colour.h"
 #include "toolkit/layout/fonts.h"
+#include "toolkit/widgets/label.h"
 #include "toolkit/widgets/screenwindow.h"
 
 namespace toolkit {
@@ -15,26 +18,96 @@ namespace {
 
 using NewChart = decltype(&duedadiNewFrequencyChart);
 
-// At one place relative to the program, the same in the build tree and when installed.
-NewChart newChart() {
-    static const NewChart kFound = []() -> NewChart {
-        QLibrary plugin(QDir(QCoreApplication::applicationDirPath())
-                            .filePath(QStringLiteral(DUEDADI_CHARTS_FROM_BINARY)));
-        return reinterpret_cast<NewChart>(plugin.resolve("duedadiNewFrequencyChart"));
-    }();
-    return kFound;
+struct Plugin {
+    NewChart newChart = nullptr;
+    PluginProblem problem = PluginProblem::None;
+};
+
+Plugin loadPlugin() {
+    // At one place relative to the program, the same in the build tree and when installed.
+    const QString path = QDir::cleanPath(QDir(QCoreApplication::applicationDirPath())
+                                             .filePath(QStringLiteral(DUEDADI_CHARTS_FROM_BINARY)));
+    const auto refuse = [&path](PluginProblem problem, const QString& why) {
+        qWarning("The charts are not drawn: %s: %s", qUtf8Printable(path), qUtf8Printable(why));
+        return Plugin{nullptr, problem};
+    };
+    if (const PluginCheck check = checkPluginFile(path); check.problem != PluginProblem::None) {
+        return refuse(check.problem, check.detail);
+    }
+    QLibrary plugin(path);
+    if (!plugin.load()) {
+        return refuse(PluginProblem::Refused, plugin.errorString());
+    }
+    const auto newChart = reinterpret_cast<NewChart>(plugin.resolve("duedadiNewFrequencyChart"));
+    if (!newChart) {
+        plugin.unload();
+        return refuse(PluginProblem::NoEntryPoint,
+                      QStringLiteral("no duedadiNewFrequencyChart in it"));
+    }
+    return {newChart, PluginProblem::None};
+}
+
+// Loaded once: a plugin that failed says so in the log once, and every chart then shows why.
+const Plugin& plugin() {
+    static const Plugin kLoaded = loadPlugin();
+    return kLoaded;
+}
+
+const char* reason(const ChartUnavailableTexts& texts, PluginProblem problem) {
+    switch (problem) {
+        case PluginProblem::None:
+        case PluginProblem::Missing:
+            return texts.missing;
+        case PluginProblem::NotAFile:
+            return texts.notAFile;
+        case PluginProblem::Unreadable:
+            return texts.unreadable;
+        case PluginProblem::Empty:
+            return texts.empty;
+        case PluginProblem::NotALibrary:
+            return texts.notALibrary;
+        case PluginProblem::NotThisMachine:
+            return texts.notThisMachine;
+        case PluginProblem::Truncated:
+            return texts.truncated;
+        case PluginProblem::ForeignOwner:
+            return texts.foreignOwner;
+        case PluginProblem::Writable:
+            return texts.writable;
+        case PluginProblem::Refused:
+            return texts.refused;
+        case PluginProblem::NoEntryPoint:
+            return texts.noChart;
+    }
+    return texts.missing;
+}
+
+// In the chart's place, centred in its middle third, under the chart's own name.
+void showUnavailable(ScreenWindow* window, const FrequencyChartDesign& design,
+                     PluginProblem problem) {
+    const ChartUnavailableTexts& texts = design.texts.unavailable;
+    auto* line =
+        new Label(QString::fromUtf8(texts.line).arg(QString::fromUtf8(reason(texts, problem))),
+                  toQColor(design.background, window->palette().color(QPalette::Window)),
+                  Qt::AlignHCenter, window);
+    line->setObjectName(QString::fromUtf8(design.name));
+    const TwipsRect& chart = design.place;
+    window->place(line, {chart.left, chart.top + chart.height / 3, chart.width, chart.height / 3},
+                  design.titleFont);
+    line->show();
 }
 
 }  // namespace
 
 FrequencyChart* addFrequencyChart(ScreenWindow* window, const FrequencyChartDesign& design) {
-    const NewChart make = newChart();
-    if (!make) {
+    const Plugin& loaded = plugin();
+    if (!loaded.newChart) {
+        showUnavailable(window, design, loaded.problem);
         return nullptr;
     }
     const FrequencyChartView::Fonts fonts{designFont(design.titleFont), designFont(design.textFont),
                                           designFont(design.tickFont)};
-    QWidget* chart = make(&design, &fonts, window);
+    QWidget* chart = loaded.newChart(&design, &fonts, window);
     chart->setObjectName(QString::fromUtf8(design.name));
     chart->setAccessibleName(QString::fromUtf8(design.accessibleName));
     window->place(chart, design.place, std::nullopt);

@@ -37,8 +37,9 @@ class FrequencyChart {
     virtual void copyToClipboard() = 0;
 };
 
-// Adds the chart to a built screen at its designed place, after the table's controls; nullptr
-// when the plugin cannot be loaded, and the screen stays without it.
+// Adds the chart to a built screen at its designed place, after the table's controls, named as
+// its design. When the plugin cannot be loaded, the log says why in full, a line under the same
+// name in the chart's place says why in the design's words, and the result is nullptr.
 FrequencyChart* addFrequencyChart(ScreenWindow* window, const FrequencyChartDesign& design);
 
 // The chart that `widget` is, or nullptr.

@@ -70,14 +70,18 @@ struct ControlDesign {
 // Reached only when a name is not in the screen's design table, which stops the build.
 void misspeltControlName();
 
+struct FrequencyChartDesign;
+
 // A control's designed name, as code, click tables and focus orders refer to it. Only a screen's
-// ControlNames makes one, and only for a name its design table holds.
+// ControlNames makes one, for a name its design table holds; a control added after the table
+// holds its name in a design of its own, which alone makes that name.
 class ControlName {
   public:
     constexpr const char* text() const { return text_; }
 
   private:
     friend class ControlNames;
+    friend struct FrequencyChartDesign;
     constexpr explicit ControlName(const char* text) : text_(text) {}
     const char* text_;
 };
@@ -85,19 +89,12 @@ class ControlName {
 // The names of one screen's design table, checked as the program is compiled.
 class ControlNames {
   public:
-    // `added`: controls a screen adds after its table, such as a chart.
-    constexpr explicit ControlNames(std::span<const ControlDesign> controls,
-                                    std::span<const char* const> added = {})
-        : controls_(controls), added_(added) {}
+    constexpr explicit ControlNames(std::span<const ControlDesign> controls)
+        : controls_(controls) {}
 
     consteval ControlName operator()(const char* name) const {
         for (const ControlDesign& c : controls_) {
             if (std::string_view(c.name) == std::string_view(name)) {
-                return ControlName(name);
-            }
-        }
-        for (const char* a : added_) {
-            if (std::string_view(a) == std::string_view(name)) {
                 return ControlName(name);
             }
         }
@@ -118,7 +115,6 @@ class ControlNames {
     }
 
     std::span<const ControlDesign> controls_;
-    std::span<const char* const> added_;
 };
 
 struct WindowDesign {
