@@ -3,6 +3,8 @@
 
 // The engine's run against the loop a teacher would write, n throws of two dice each:
 //   bench_lanci --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+// The 36 pairs' count against the sums' count it replaced, side by side:
+//   bench_lanci --benchmark_filter='forma.*Avx' --benchmark_repetitions=9
 // "fili:0" is one thread per core.
 
 #include "engine/esecuzione.h"
@@ -61,7 +63,7 @@ void unFilo(benchmark::State& state, SorgenteXoshiro::FormaBlocchi forma) {
     SorgenteXoshiro sorgente(forma);
     sorgente.seminaPezzo(kSeme, 0);
     for (auto _ : state) {
-        IstogrammaSomme conteggi{};
+        ConteggiCoppie conteggi{};
         sorgente.lanciaCoppie(n, conteggi);
         benchmark::DoNotOptimize(conteggi);
     }
@@ -80,6 +82,14 @@ void formaAvx2(benchmark::State& state) {
         return;
     }
     unFilo(state, lanciveloci::lanciaBlocchiAvx2);
+}
+
+void formaAvx512(benchmark::State& state) {
+    if (!lanciveloci::avx512Disponibile()) {
+        state.SkipWithError("no AVX-512");
+        return;
+    }
+    unFilo(state, lanciveloci::lanciaBlocchiAvx512);
 }
 
 // The generator and the dice alone, summed instead of counted: what no counting can beat.
@@ -103,6 +113,95 @@ typedef quint32 Mezze __attribute__((vector_size(32)));
         somma += (Parole)rifiuto;
     }
     std::memcpy(risultato, &somma, sizeof risultato);
+}
+
+// The loop as it was before it counted the 36 pairs: the same generator and dice, the 11 sums in
+// byte counters. Kept here to set the pairs' cost beside it in one binary; refused values are only
+// counted, not thrown again, which changes nothing measurable (one block in 33,000).
+[[gnu::target("avx2")]] quint64 blocchiSomme(SorgenteXoshiro::Stato& stato, quint64 blocchi,
+                                             IstogrammaSomme& conteggi) {
+    using Byte = unsigned char __attribute__((vector_size(32)));
+    constexpr quint64 kBlocchiPerSvuotare = 255;
+    quint64 rifiutati = 0;
+    for (int gruppo = 0; gruppo < SorgenteXoshiro::kFlussi; gruppo += 4) {
+        Parole s0, s1, s2, s3;
+        std::memcpy(&s0, stato[0].data() + gruppo, sizeof s0);
+        std::memcpy(&s1, stato[1].data() + gruppo, sizeof s1);
+        std::memcpy(&s2, stato[2].data() + gruppo, sizeof s2);
+        std::memcpy(&s3, stato[3].data() + gruppo, sizeof s3);
+        for (quint64 restanti = blocchi; restanti > 0;) {
+            const quint64 giro = std::min(restanti, kBlocchiPerSvuotare);
+            Byte contatori[11] = {};
+            for (quint64 b = 0; b < giro; ++b) {
+                Mezze primi = {};
+                Mezze secondi = {};
+                Mezze massimo = {};
+#pragma GCC unroll 8
+                for (int t = 0; t < 8; ++t) {
+                    Parole uscita;
+                    passoVettoriale(s0, s1, s2, s3, uscita);
+                    Mezze facce = (Mezze)uscita >> 8;
+                    lanciveloci::indiceFaccia(facce);
+                    massimo = facce > massimo ? facce : massimo;
+                    if (t < 4) {
+                        primi |= facce << (8 * t);
+                    } else {
+                        secondi |= facce << (8 * (t - 4));
+                    }
+                }
+                const Mezze rifiuto = (Mezze)(massimo > 5);
+                quint64 spia[4];
+                std::memcpy(spia, &rifiuto, sizeof spia);
+                if ((spia[0] | spia[1] | spia[2] | spia[3]) != 0) [[unlikely]] {
+                    ++rifiutati;
+                    continue;
+                }
+                const Parole p = (Parole)primi;
+                const Parole q = (Parole)secondi;
+                const Parole somme = ((p + (p >> 32)) & 0xFFFFFFFF) | ((q + (q >> 32)) << 32);
+                const Byte byte = (Byte)somme;
+#pragma GCC unroll 11
+                for (int v = 0; v < 11; ++v) {
+                    contatori[v] -= static_cast<Byte>(byte == static_cast<unsigned char>(v));
+                }
+            }
+            for (int v = 0; v < 11; ++v) {
+                unsigned char perCorsia[32];
+                std::memcpy(perCorsia, &contatori[v], sizeof perCorsia);
+                quint64 totale = 0;
+                for (unsigned char c : perCorsia) {
+                    totale += c;
+                }
+                conteggi[std::size_t(v) + 2] += totale;
+            }
+            restanti -= giro;
+        }
+        std::memcpy(stato[0].data() + gruppo, &s0, sizeof s0);
+        std::memcpy(stato[1].data() + gruppo, &s1, sizeof s1);
+        std::memcpy(stato[2].data() + gruppo, &s2, sizeof s2);
+        std::memcpy(stato[3].data() + gruppo, &s3, sizeof s3);
+    }
+    return rifiutati;
+}
+
+void formaSommeAvx2(benchmark::State& state) {
+    if (!lanciveloci::avx2Disponibile()) {
+        state.SkipWithError("no AVX2");
+        return;
+    }
+    const auto n = static_cast<quint64>(state.range(0));
+    SorgenteXoshiro::Stato stato{};
+    for (int w = 0; w < 4; ++w) {
+        for (int j = 0; j < SorgenteXoshiro::kFlussi; ++j) {
+            stato[std::size_t(w)][std::size_t(j)] = kSeme.parole[std::size_t(w)] + quint64(j);
+        }
+    }
+    for (auto _ : state) {
+        IstogrammaSomme conteggi{};
+        benchmark::DoNotOptimize(blocchiSomme(stato, n / lanciveloci::kLanciPerBlocco, conteggi));
+        benchmark::DoNotOptimize(conteggi);
+    }
+    lanciAlSecondo(state, n);
 }
 
 void limiteGeneratoreEDadi(benchmark::State& state) {
@@ -162,6 +261,8 @@ BENCHMARK(esecuzione)
 BENCHMARK(formaGenerica)->Arg(100'000'000)->Unit(benchmark::kMillisecond);
 #if defined(__x86_64__)
 BENCHMARK(formaAvx2)->Arg(100'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(formaAvx512)->Arg(100'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(formaSommeAvx2)->Arg(100'000'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(limiteGeneratoreEDadi)->Arg(100'000'000)->Unit(benchmark::kMillisecond);
 #endif
 BENCHMARK(cicloIngenuo)->Arg(10'000'000)->Unit(benchmark::kMillisecond);

@@ -8,6 +8,7 @@
 #include <QtGlobal>
 
 #include <algorithm>
+#include <array>
 #include <exception>
 #include <system_error>
 
@@ -27,12 +28,6 @@ int quantiFili(const OpzioniEsecuzione& opzioni, bool iniettata, quint64 pezzi) 
     const int richiesti =
         opzioni.fili > 0 ? opzioni.fili : int(std::max(1u, std::thread::hardware_concurrency()));
     return int(std::clamp<quint64>(pezzi, 1, quint64(richiesti)));
-}
-
-void aggiungi(IstogrammaSomme& a, const IstogrammaSomme& b) {
-    for (std::size_t s = 0; s < a.size(); ++s) {
-        a[s] += b[s];
-    }
 }
 
 std::thread avviaStdThread(std::function<void()> lavoro) {
@@ -58,18 +53,20 @@ QString messaggioGuasto(Guasto guasto) {
 }
 
 std::vector<quint64> lanciDeiPuntiDiControllo(quint64 n) {
+    static constexpr std::array<quint64, 10> kDecimi{10, 12, 15, 20, 25, 30, 40, 50, 60, 80};
     std::vector<quint64> punti;
-    for (quint64 decade = 1; decade <= n; decade *= 10) {
-        for (quint64 cifra : {1, 2, 5}) {
-            if (cifra * decade <= n) {
-                punti.push_back(cifra * decade);
+    for (quint64 k = 1; k <= std::min<quint64>(n, 9); ++k) {
+        punti.push_back(k);
+    }
+    // The decade of 10 * decimo: 10..80, then 100..800, and so on while they stay within n.
+    for (quint64 decimo = 1; decimo <= n / 10; decimo *= 10) {
+        for (quint64 m : kDecimi) {
+            if (m * decimo <= n) {
+                punti.push_back(m * decimo);
             }
         }
-        if (decade > n / 10) {
-            break;
-        }
     }
-    if (n > 0 && (punti.empty() || punti.back() != n)) {
+    if (n > 0 && punti.back() != n) {
         punti.push_back(n);
     }
     return punti;
@@ -178,6 +175,12 @@ void Esecuzione::attendiFine() const {
     fine_.wait(lock, [this] { return finita(); });
 }
 
+bool Esecuzione::attendiFatti(quint64 lanci) const {
+    std::unique_lock lock(mutex_);
+    fine_.wait(lock, [&] { return finita() || fatti_.load(std::memory_order_relaxed) >= lanci; });
+    return finita();
+}
+
 PuntoDiControllo Esecuzione::istantanea() const {
     const std::lock_guard lock(mutex_);
     return {fatti_.load(std::memory_order_relaxed), correnti_};
@@ -188,7 +191,12 @@ std::vector<PuntoDiControllo> Esecuzione::puntiDiControllo() const {
     return raggiunti_;
 }
 
-IstogrammaSomme Esecuzione::conteggi() const {
+RisultatiLanci Esecuzione::risultati() const {
+    const std::lock_guard lock(mutex_);
+    return {correnti_, fatti_.load(std::memory_order_relaxed), lanci_, raggiunti_};
+}
+
+ConteggiCoppie Esecuzione::conteggi() const {
     const std::lock_guard lock(mutex_);
     return prefisso_;
 }
@@ -264,7 +272,7 @@ bool Esecuzione::lanciaPezzo(SorgenteCasuale& sorgente, quint64 inizio, quint64 
     const bool tracciata = lanci_ <= kLanciTracciati;
     const quint64 traControlli = sorgente_ ? kLanciTraControlliIniettati : kLanciTraControlliVeloci;
     auto punto = std::upper_bound(punti_.begin(), punti_.end(), inizio);
-    IstogrammaSomme pubblicati{};
+    ConteggiCoppie pubblicati{};
     for (quint64 fatti = inizio; fatti < fine;) {
         quint64 meta = std::min(fine, fatti + traControlli);
         if (punto != punti_.end()) {
@@ -275,7 +283,7 @@ bool Esecuzione::lanciaPezzo(SorgenteCasuale& sorgente, quint64 inizio, quint64 
             for (quint64 k = fatti; k < meta; ++k) {
                 const int primo = facciaDado(sorgente.prossimoValore());
                 const int secondo = facciaDado(sorgente.prossimoValore());
-                ++pezzo.totale.at(std::size_t(primo + secondo));
+                pezzo.totale.aggiungi(primo, secondo);
                 lanci.emplace_back(primo, secondo);
             }
             const std::lock_guard lock(mutex_);
@@ -296,15 +304,17 @@ bool Esecuzione::lanciaPezzo(SorgenteCasuale& sorgente, quint64 inizio, quint64 
     return true;
 }
 
-void Esecuzione::pubblica(const IstogrammaSomme& conteggi, IstogrammaSomme& pubblicati) {
+void Esecuzione::pubblica(const ConteggiCoppie& conteggi, ConteggiCoppie& pubblicati) {
     quint64 nuovi = 0;
     const std::lock_guard lock(mutex_);
-    for (std::size_t s = 0; s < conteggi.size(); ++s) {
-        correnti_[s] += conteggi[s] - pubblicati[s];
-        nuovi += conteggi[s] - pubblicati[s];
+    for (std::size_t c = 0; c < ConteggiCoppie::kCelle; ++c) {
+        correnti_.celle[c] += conteggi.celle[c] - pubblicati.celle[c];
+        nuovi += conteggi.celle[c] - pubblicati.celle[c];
     }
     pubblicati = conteggi;
     fatti_.fetch_add(nuovi, std::memory_order_relaxed);
+    // For a synchronous run waiting to tell its progress; a wake-up with nobody waiting is free.
+    fine_.notify_all();
 }
 
 // Pieces end in any order; their checkpoints are known once every piece before them is in.
@@ -315,10 +325,10 @@ void Esecuzione::consegna(quint64 indice, PezzoFinito pezzo) {
         const PezzoFinito& primo = inAttesa_.begin()->second;
         for (const PuntoDiControllo& parziale : primo.parziali) {
             PuntoDiControllo punto{parziale.lanci, prefisso_};
-            aggiungi(punto.conteggi, parziale.conteggi);
+            punto.conteggi += parziale.conteggi;
             raggiunti_.push_back(punto);
         }
-        aggiungi(prefisso_, primo.totale);
+        prefisso_ += primo.totale;
         inAttesa_.erase(inAttesa_.begin());
         ++frontiera_;
     }

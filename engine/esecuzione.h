@@ -7,7 +7,7 @@
 //
 //     auto esecuzione = std::make_unique<Esecuzione>(n, seme, OpzioniEsecuzione{},
 //                                                    [this] { /* queue a signal */ });
-//     ... esecuzione->fatti(), esecuzione->istantanea(), esecuzione->puntiDiControllo() ...
+//     ... esecuzione->fatti(), esecuzione->risultati() ...
 //     if (esecuzione->completata()) { ... esecuzione->conteggi() ... }
 //
 // The constructor starts the workers and returns at once. Every method may be called from any
@@ -21,6 +21,7 @@
 // and the program goes on.
 
 #include "engine/flussi.h"
+#include "engine/risultatilanci.h"
 #include "engine/sorgentecasuale.h"
 
 #include <QString>
@@ -37,17 +38,6 @@
 #include <vector>
 
 namespace simulation {
-
-// The exact counts after the first `lanci` throws of a run.
-struct PuntoDiControllo {
-    quint64 lanci = 0;
-    IstogrammaSomme conteggi{};
-
-    friend bool operator==(const PuntoDiControllo&, const PuntoDiControllo&) = default;
-};
-
-// 1, 2, 5, 10, 20, 50, ... up to n, then n itself when it is not among them.
-std::vector<quint64> lanciDeiPuntiDiControllo(quint64 n);
 
 // Starts one worker thread running the given work, or throws as std::thread does.
 using AvviaFilo = std::function<std::thread(std::function<void()>)>;
@@ -107,13 +97,18 @@ class Esecuzione {
     bool attendi(std::chrono::milliseconds tempo) const;
     // Until finita(), however long it takes.
     void attendiFine() const;
+    // Until at least `lanci` throws are done or finita(); returns finita().
+    bool attendiFatti(quint64 lanci) const;
 
     // The counts of the throws done so far, all taken at one moment: they add up to its lanci.
+    // Once the run has stopped, cancelled or not, they are those of every throw it made.
     PuntoDiControllo istantanea() const;
     // The checkpoints whose counts are known so far, in order.
     std::vector<PuntoDiControllo> puntiDiControllo() const;
+    // Both, taken at one moment, with the run's length.
+    RisultatiLanci risultati() const;
     // The counts of the whole run, once completata().
-    IstogrammaSomme conteggi() const;
+    ConteggiCoppie conteggi() const;
     // Each throw, in order, when lanci is at most kLanciTracciati (84); empty otherwise.
     std::vector<std::pair<int, int>> lanciTracciati() const;
 
@@ -121,7 +116,7 @@ class Esecuzione {
 
   private:
     struct PezzoFinito {
-        IstogrammaSomme totale{};
+        ConteggiCoppie totale{};
         std::vector<PuntoDiControllo> parziali;
     };
 
@@ -134,7 +129,7 @@ class Esecuzione {
     void ritira(int quanti);
     // Throws [inizio, fine) of the run from sorgente; false when cancelled on the way.
     bool lanciaPezzo(SorgenteCasuale& sorgente, quint64 inizio, quint64 fine, PezzoFinito& pezzo);
-    void pubblica(const IstogrammaSomme& conteggi, IstogrammaSomme& pubblicati);
+    void pubblica(const ConteggiCoppie& conteggi, ConteggiCoppie& pubblicati);
     void consegna(quint64 indice, PezzoFinito pezzo);
 
     const quint64 lanci_;
@@ -152,9 +147,9 @@ class Esecuzione {
 
     mutable std::mutex mutex_;
     mutable std::condition_variable fine_;
-    IstogrammaSomme correnti_{};  // everything published, across all pieces
-    quint64 frontiera_ = 0;       // pieces before it are all in prefisso_
-    IstogrammaSomme prefisso_{};
+    ConteggiCoppie correnti_{};  // everything published, across all pieces
+    quint64 frontiera_ = 0;      // pieces before it are all in prefisso_
+    ConteggiCoppie prefisso_{};
     std::map<quint64, PezzoFinito> inAttesa_;
     std::vector<PuntoDiControllo> raggiunti_;
     std::vector<std::pair<int, int>> tracciati_;

@@ -13,8 +13,9 @@ namespace simulation {
 namespace lanciveloci {
 namespace {
 
-// Byte counters, one per lane and sum, overflow after 255 blocks.
+// Byte counters, one per lane and pair, overflow after 255 blocks.
 constexpr quint64 kBlocchiPerSvuotare = 255;
+constexpr int kCelle = int(ConteggiCoppie::kCelle);
 
 // GCC/Clang vector extensions, as wide as the target's registers: wider vectors would be split,
 // and their byte comparisons done one byte at a time. (Declared outside the template: GCC 12
@@ -28,13 +29,14 @@ struct Vettori {
 using Generici = Vettori<16>;
 #if defined(__x86_64__)
 using Avx2 = Vettori<32>;
+using Avx512 = Vettori<64>;
 #endif
 
 // The plain rule over block b of the lanes [primo, primo + corsie), counted from the state at
 // block 0: the throws of a block the vector code saw a refused value in. Rare enough that
 // stepping up to it costs nothing measurable.
 quint64 ricontaBlocco(const SorgenteXoshiro::Stato& stato, quint64 b, int primo, int corsie,
-                      IstogrammaSomme& conteggi) {
+                      ConteggiCoppie& conteggi) {
     quint64 rifiutati = 0;
     for (int j = primo; j < primo + corsie; ++j) {
         StatoXoshiro s = {stato[0][j], stato[1][j], stato[2][j], stato[3][j]};
@@ -47,7 +49,7 @@ quint64 ricontaBlocco(const SorgenteXoshiro::Stato& stato, quint64 b, int primo,
             const auto basso = static_cast<quint32>((uscita >> 8) & 0xFFFFFF);
             if (alto < SorgenteXoshiro::kValoriAccettati &&
                 basso < SorgenteXoshiro::kValoriAccettati) {
-                ++conteggi[facciaDaValore(alto) + facciaDaValore(basso)];
+                conteggi.aggiungi(facciaDaValore(alto), facciaDaValore(basso));
             } else {
                 ++rifiutati;
             }
@@ -56,14 +58,127 @@ quint64 ricontaBlocco(const SorgenteXoshiro::Stato& stato, quint64 b, int primo,
     return rifiutati;
 }
 
+// Two ways to count the pairs of a block. Each 64-bit lane of `primi` holds in its bytes 0-3 the
+// face index of the second die at steps 0-3 (from the low half of each output) and in bytes 4-7
+// that of the first die; `secondi` the same for steps 4-7.
+//
+// Byte counters: each throw's cell 6 * first + second in one byte, compared with each of the 36
+// cells. Works on any target's vectors.
+template <class V>
+struct ContaCelle {
+    using Parole = typename V::Parole;
+    using Byte = typename V::Byte;
+
+    Byte contatori[kCelle] = {};
+
+    [[gnu::always_inline]] void conta(Parole p, Parole q) {
+        const Parole primiP = p >> 32;
+        const Parole primiQ = q >> 32;
+        const Parole celle = (((primiP << 2) + (primiP << 1) + p) & 0xFFFFFFFF) |
+                             (((primiQ << 2) + (primiQ << 1) + q) << 32);
+        const Byte byte = (Byte)celle;  // the same bytes, seen one by one
+#pragma GCC unroll 36
+        for (int v = 0; v < kCelle; ++v) {
+            contatori[v] -= static_cast<Byte>(byte == static_cast<unsigned char>(v));
+        }
+    }
+
+    [[gnu::always_inline]] void svuota(ConteggiCoppie& conteggi) {
+        for (int v = 0; v < kCelle; ++v) {
+            unsigned char perCorsia[sizeof(Byte)];
+            std::memcpy(perCorsia, &contatori[v], sizeof perCorsia);
+            quint64 totale = 0;
+            for (unsigned char c : perCorsia) {
+                totale += c;
+            }
+            conteggi.celle[std::size_t(v)] += totale;
+            contatori[v] = Byte{};
+        }
+    }
+};
+
+#if defined(__x86_64__)
+// Bit masks: each face compared once in each vector, its bytes' top bits gathered into a word, a
+// bit per die; a cell's count is the population count of the first die's mask, moved onto the
+// second's, and the second's. Six comparisons a vector instead of 36, the rest on the integer
+// units, which the generator leaves idle. The instructions are written out: their builtins are
+// only declared inside a function compiled for them, and this code is inlined into one.
+template <class V>
+struct ContaMaschere {
+    using Parole = typename V::Parole;
+    using Byte = typename V::Byte;
+    static constexpr int kByte = int(sizeof(Byte));
+    static_assert(kByte == 32 || kByte == 64);
+    // The second die's bits of each lane; the first die's are four above them.
+    static constexpr quint64 kBassi = 0x0F0F0F0F0F0F0F0FULL;
+
+    quint64 celle[kCelle] = {};
+
+    // Bit i: byte i of `byte` equals v.
+    [[gnu::always_inline]] static quint64 uguali(Byte byte, unsigned char v) {
+        if constexpr (kByte == 32) {
+            quint32 maschera;
+            const Byte confronto = (Byte)(byte == v);
+            asm("vpmovmskb %1, %0" : "=r"(maschera) : "x"(confronto));
+            return maschera;
+        } else {
+            Byte valore = byte - byte + v;
+            quint64 maschera;
+            asm("vpcmpeqb %2, %1, %%k1\n\tkmovq %%k1, %0"
+                : "=r"(maschera)
+                : "v"(byte), "v"(valore)
+                : "k1");
+            return maschera;
+        }
+    }
+
+    [[gnu::always_inline]] void conta(Parole p, Parole q) {
+        const Byte bp = (Byte)p;
+        const Byte bq = (Byte)q;
+        quint64 primo[ConteggiCoppie::kFacce];
+        quint64 secondo[ConteggiCoppie::kFacce];
+#pragma GCC unroll 6
+        for (int f = 0; f < ConteggiCoppie::kFacce; ++f) {
+            const auto v = static_cast<unsigned char>(f);
+            const quint64 mp = uguali(bp, v);
+            const quint64 mq = uguali(bq, v);
+            if constexpr (kByte == 32) {
+                // Steps 0-3 in the low half, 4-7 in the high one; half the bits are used.
+                const quint64 m = mp | (mq << 32);
+                primo[f] = (m >> 4) & kBassi;
+                secondo[f] = m & kBassi;
+            } else {
+                // Steps 4-7 moved into the nibbles steps 0-3 leave free: every bit is used.
+                primo[f] = ((mp >> 4) & kBassi) | (mq & ~kBassi);
+                secondo[f] = (mp & kBassi) | ((mq << 4) & ~kBassi);
+            }
+        }
+#pragma GCC unroll 6
+        for (int a = 0; a < ConteggiCoppie::kFacce; ++a) {
+#pragma GCC unroll 6
+            for (int b = 0; b < ConteggiCoppie::kFacce; ++b) {
+                celle[ConteggiCoppie::kFacce * a + b] +=
+                    quint64(__builtin_popcountll(primo[a] & secondo[b]));
+            }
+        }
+    }
+
+    [[gnu::always_inline]] void svuota(ConteggiCoppie& conteggi) {
+        for (int v = 0; v < kCelle; ++v) {
+            conteggi.celle[std::size_t(v)] += celle[v];
+            celle[v] = 0;
+        }
+    }
+};
+#endif
+
 // The streams go group by group, as many as a vector holds, through all the blocks: the counts
 // are a sum and do not depend on the order of the throws.
-template <class V>
+template <class V, class Conta>
 [[gnu::always_inline]] inline quint64 corpo(SorgenteXoshiro::Stato& stato, quint64 blocchi,
-                                            IstogrammaSomme& conteggi) {
+                                            ConteggiCoppie& conteggi) {
     using Parole = typename V::Parole;
     using Mezze = typename V::Mezze;
-    using Byte = typename V::Byte;
     constexpr int kCorsie = sizeof(Parole) / sizeof(quint64);
     static_assert(SorgenteXoshiro::kFlussi % kCorsie == 0);
 
@@ -77,7 +192,7 @@ template <class V>
 
         for (quint64 restanti = blocchi; restanti > 0;) {
             const quint64 giro = std::min(restanti, kBlocchiPerSvuotare);
-            Byte contatori[11] = {};
+            Conta contatori;
             // Where the round starts, should one of its blocks have to be counted again.
             alignas(64) SorgenteXoshiro::Stato inizio;
             std::memcpy(inizio[0].data() + gruppo, &s0, sizeof s0);
@@ -117,25 +232,9 @@ template <class V>
                     rifiutati += ricontaBlocco(inizio, b, gruppo, kCorsie, conteggi);
                     continue;
                 }
-                // Byte t of each lane: the sum (minus 2) of that lane's throw at step t.
-                const Parole p = (Parole)primi;
-                const Parole q = (Parole)secondi;
-                const Parole somme = ((p + (p >> 32)) & 0xFFFFFFFF) | ((q + (q >> 32)) << 32);
-                const Byte byte = (Byte)somme;  // the same bytes, seen one by one
-#pragma GCC unroll 11
-                for (int v = 0; v < 11; ++v) {
-                    contatori[v] -= static_cast<Byte>(byte == static_cast<unsigned char>(v));
-                }
+                contatori.conta((Parole)primi, (Parole)secondi);
             }
-            for (int v = 0; v < 11; ++v) {
-                unsigned char perCorsia[sizeof(Byte)];
-                std::memcpy(perCorsia, &contatori[v], sizeof perCorsia);
-                quint64 totale = 0;
-                for (unsigned char c : perCorsia) {
-                    totale += c;
-                }
-                conteggi[v + 2] += totale;
-            }
+            contatori.svuota(conteggi);
             restanti -= giro;
         }
 
@@ -150,25 +249,37 @@ template <class V>
 }  // namespace
 
 quint64 lanciaBlocchiBase(SorgenteXoshiro::Stato& stato, quint64 blocchi,
-                          IstogrammaSomme& conteggi) {
-    return corpo<Generici>(stato, blocchi, conteggi);
+                          ConteggiCoppie& conteggi) {
+    return corpo<Generici, ContaCelle<Generici>>(stato, blocchi, conteggi);
 }
 
 #if defined(__x86_64__)
 
-[[gnu::target("avx2")]] quint64 lanciaBlocchiAvx2(SorgenteXoshiro::Stato& stato, quint64 blocchi,
-                                                  IstogrammaSomme& conteggi) {
-    return corpo<Avx2>(stato, blocchi, conteggi);
+[[gnu::target("avx2,popcnt")]] quint64 lanciaBlocchiAvx2(SorgenteXoshiro::Stato& stato,
+                                                         quint64 blocchi,
+                                                         ConteggiCoppie& conteggi) {
+    return corpo<Avx2, ContaMaschere<Avx2>>(stato, blocchi, conteggi);
+}
+
+[[gnu::target("avx512f,avx512bw,popcnt")]] quint64 lanciaBlocchiAvx512(
+    SorgenteXoshiro::Stato& stato, quint64 blocchi, ConteggiCoppie& conteggi) {
+    return corpo<Avx512, ContaMaschere<Avx512>>(stato, blocchi, conteggi);
 }
 
 bool avx2Disponibile() {
-    return __builtin_cpu_supports("avx2");
+    return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt");
 }
 
-quint64 lanciaBlocchi(SorgenteXoshiro::Stato& stato, quint64 blocchi, IstogrammaSomme& conteggi) {
-    static const bool kAvx2 = avx2Disponibile();
-    return kAvx2 ? lanciaBlocchiAvx2(stato, blocchi, conteggi)
-                 : lanciaBlocchiBase(stato, blocchi, conteggi);
+bool avx512Disponibile() {
+    return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
+           __builtin_cpu_supports("popcnt");
+}
+
+quint64 lanciaBlocchi(SorgenteXoshiro::Stato& stato, quint64 blocchi, ConteggiCoppie& conteggi) {
+    static const SorgenteXoshiro::FormaBlocchi kForma = avx512Disponibile() ? lanciaBlocchiAvx512
+                                                        : avx2Disponibile() ? lanciaBlocchiAvx2
+                                                                            : lanciaBlocchiBase;
+    return kForma(stato, blocchi, conteggi);
 }
 
 #else
@@ -177,7 +288,11 @@ bool avx2Disponibile() {
     return false;
 }
 
-quint64 lanciaBlocchi(SorgenteXoshiro::Stato& stato, quint64 blocchi, IstogrammaSomme& conteggi) {
+bool avx512Disponibile() {
+    return false;
+}
+
+quint64 lanciaBlocchi(SorgenteXoshiro::Stato& stato, quint64 blocchi, ConteggiCoppie& conteggi) {
     return lanciaBlocchiBase(stato, blocchi, conteggi);
 }
 

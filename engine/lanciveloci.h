@@ -26,18 +26,20 @@ template <class T>
 }
 
 // Each returns how many of the 64 * blocchi candidate throws were refused.
-quint64 lanciaBlocchi(SorgenteXoshiro::Stato& stato, quint64 blocchi, IstogrammaSomme& conteggi);
+quint64 lanciaBlocchi(SorgenteXoshiro::Stato& stato, quint64 blocchi, ConteggiCoppie& conteggi);
 
 // Every form this build has, for the tests and the benchmarks; lanciaBlocchi picks the fastest
 // the processor runs. The generic one uses the compiler's vector extensions at the target's own
-// width (SSE2 on x86-64, NEON on arm64).
-quint64 lanciaBlocchiBase(SorgenteXoshiro::Stato& stato, quint64 blocchi,
-                          IstogrammaSomme& conteggi);
+// width (SSE2 on x86-64, NEON on arm64) and counts the pairs in byte counters; the AVX2 and
+// AVX-512 ones count them in bit masks.
+quint64 lanciaBlocchiBase(SorgenteXoshiro::Stato& stato, quint64 blocchi, ConteggiCoppie& conteggi);
 #if defined(__x86_64__)
-quint64 lanciaBlocchiAvx2(SorgenteXoshiro::Stato& stato, quint64 blocchi,
-                          IstogrammaSomme& conteggi);
+quint64 lanciaBlocchiAvx2(SorgenteXoshiro::Stato& stato, quint64 blocchi, ConteggiCoppie& conteggi);
+quint64 lanciaBlocchiAvx512(SorgenteXoshiro::Stato& stato, quint64 blocchi,
+                            ConteggiCoppie& conteggi);
 #endif
 bool avx2Disponibile();
+bool avx512Disponibile();
 
 }  // namespace lanciveloci
 

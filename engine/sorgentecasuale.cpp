@@ -13,11 +13,11 @@ int facciaDado(double u) {
     return static_cast<int>(std::floor(u * 6.0)) + 1;
 }
 
-void SorgenteCasuale::lanciaCoppie(quint64 m, IstogrammaSomme& conteggi) {
+void SorgenteCasuale::lanciaCoppie(quint64 m, ConteggiCoppie& conteggi) {
     for (quint64 i = 0; i < m; ++i) {
         const int primo = facciaDado(prossimoValore());
         const int secondo = facciaDado(prossimoValore());
-        ++conteggi.at(primo + secondo);
+        conteggi.celle.at(ConteggiCoppie::cella(primo, secondo)) += 1;
     }
 }
 

@@ -3,14 +3,11 @@
 
 #pragma once
 
+#include "engine/risultatilanci.h"
+
 #include <QtGlobal>
 
-#include <array>
-
 namespace simulation {
-
-// Counts of the sums of two dice, indexed by the sum itself (0 and 1 stay zero).
-using IstogrammaSomme = std::array<quint64, 13>;
 
 // One die from a value u in [0, 1): floor(u * 6) + 1. The product is taken in double precision:
 // in single precision it rounds up for some u just below k/6 and shows the next face.
@@ -24,9 +21,10 @@ class SorgenteCasuale {
     virtual void semina(float seme) = 0;
     // Uniform in [0, 1).
     virtual double prossimoValore() = 0;
-    // m throws of two dice, each die from the next value in order, added into conteggi. A faster
-    // override must give the same counts and leave the source where this plain loop would.
-    virtual void lanciaCoppie(quint64 m, IstogrammaSomme& conteggi);
+    // m throws of two dice, each die from the next value in order, the first die first, added
+    // into conteggi. A faster override must give the same counts and leave the source where this
+    // plain loop would.
+    virtual void lanciaCoppie(quint64 m, ConteggiCoppie& conteggi);
 };
 
 class Orologio {

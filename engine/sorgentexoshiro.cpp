@@ -69,7 +69,7 @@ double SorgenteXoshiro::prossimoValore() {
     return valori_[std::size_t(prossimo_++)] / double(kValoriAccettati);
 }
 
-void SorgenteXoshiro::lanciaCoppie(quint64 m, IstogrammaSomme& conteggi) {
+void SorgenteXoshiro::lanciaCoppie(quint64 m, ConteggiCoppie& conteggi) {
     // The blocks start from a fresh step; the throws around them take the plain way. After an odd
     // number of single values the pairs straddle the outputs and all go the plain way.
     while (m > 0 && prossimo_ != quanti_) {

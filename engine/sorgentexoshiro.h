@@ -25,7 +25,7 @@ class SorgenteXoshiro final : public SorgenteCasuale {
     using Stato = std::array<std::array<quint64, kFlussi>, 4>;
     // The fast throw loop over whole blocks (see lanciveloci.h); returns how many candidate
     // throws it refused.
-    using FormaBlocchi = quint64 (*)(Stato& stato, quint64 blocchi, IstogrammaSomme& conteggi);
+    using FormaBlocchi = quint64 (*)(Stato& stato, quint64 blocchi, ConteggiCoppie& conteggi);
 
     // With the fastest block loop this processor runs.
     SorgenteXoshiro();
@@ -39,7 +39,7 @@ class SorgenteXoshiro final : public SorgenteCasuale {
     // v / 16,777,212 for the next accepted value v: facciaDado reads it as the face
     // v / 2,796,202 + 1.
     double prossimoValore() override;
-    void lanciaCoppie(quint64 m, IstogrammaSomme& conteggi) override;
+    void lanciaCoppie(quint64 m, ConteggiCoppie& conteggi) override;
 
     static Seme semeDa(float seme);
 

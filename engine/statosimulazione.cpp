@@ -10,13 +10,6 @@
 
 namespace simulation {
 
-namespace {
-
-// How often a synchronous run looks at its workers.
-constexpr std::chrono::milliseconds kSguardo{10};
-
-}  // namespace
-
 StatoSimulazione::StatoSimulazione()
     : StatoSimulazione(
           std::make_unique<SeminatoreDiSistema>(std::make_unique<OrologioDiSistema>())) {}
@@ -40,23 +33,22 @@ int StatoSimulazione::lanciaDado() {
 }
 
 double StatoSimulazione::media() const {
-    return valoreMedia(conteggi_);
+    return valoreMedia(conteggi_.somme());
 }
 
 double StatoSimulazione::sqm() const {
-    return valoreSqm(conteggi_);
+    return valoreSqm(conteggi_.somme());
 }
 
 QString StatoSimulazione::testoMediaCompleto(const QLocale& locale) const {
-    return testoMedia(conteggi_, kCifreComplete, locale);
+    return testoMedia(conteggi_.somme(), kCifreComplete, locale);
 }
 
 QString StatoSimulazione::testoSqmCompleto(const QLocale& locale) const {
-    return testoSqm(conteggi_, kCifreComplete, locale);
+    return testoSqm(conteggi_.somme(), kCifreComplete, locale);
 }
 
 void StatoSimulazione::azzeraRisultati() {
-    frequenze_.azzera();
     conteggi_ = {};
 }
 
@@ -65,34 +57,14 @@ EsitoSimulazione StatoSimulazione::eseguiSimulazione(const QString& testoN,
                                                      const ScriviTesto& scriviTesto,
                                                      const Avanzamento& avanzamento,
                                                      const QLocale& locale) {
-    if (seminatore_) {
-        Avvio avvio = avviaEsecuzione(testoN, {}, locale);
-        if (avvio.rifiuto) {
-            return {EsitoSimulazione::Tipo::Rifiutata, *avvio.rifiuto};
-        }
-        if (!attendi(*avvio.esecuzione, avanzamento)) {
-            return {EsitoSimulazione::Tipo::Interrotta};
-        }
-        return concludiEsecuzione(*avvio.esecuzione, tracciaLancio, scriviTesto, locale);
+    Avvio avvio = avviaEsecuzione(testoN, {}, locale);
+    if (avvio.rifiuto) {
+        return {EsitoSimulazione::Tipo::Rifiutata, *avvio.rifiuto};
     }
-
-    const LetturaLanci lettura = leggiNumeroLanci(testoN, locale);
-    if (!lettura.accettata()) {
-        return {EsitoSimulazione::Tipo::Rifiutata, *lettura.rifiuto};
-    }
-    azzeraRisultati();
-    sorgente_->semina(static_cast<float>(orologio_->secondiDallaMezzanotte()));
-    if (!lancia(lettura.lanci, tracciaLancio, avanzamento)) {
-        frequenze_.azzera();
+    if (!attendi(*avvio.esecuzione, avanzamento)) {
         return {EsitoSimulazione::Tipo::Interrotta};
     }
-    IstogrammaSomme conteggi{};
-    for (int s = Frequenze::kPrimaSomma; s <= Frequenze::kUltimaSomma; ++s) {
-        conteggi[std::size_t(s)] = static_cast<quint64>(frequenze_[s]);
-    }
-    prendiConteggi(conteggi);
-    scriviRisultati(scriviTesto, locale);
-    return {EsitoSimulazione::Tipo::Completata};
+    return concludiEsecuzione(*avvio.esecuzione, tracciaLancio, scriviTesto, locale);
 }
 
 StatoSimulazione::Avvio StatoSimulazione::avviaEsecuzione(const QString& testoN,
@@ -117,73 +89,50 @@ EsitoSimulazione StatoSimulazione::concludiEsecuzione(const Esecuzione& esecuzio
                                                       const TracciaLancio& tracciaLancio,
                                                       const ScriviTesto& scriviTesto,
                                                       const QLocale& locale) {
-    if (!esecuzione.completata()) {
+    if (esecuzione.completata()) {
+        if (tracciaLancio && esecuzione.lanci() <= kLanciTracciati) {
+            int k = 0;
+            for (const auto& [primo, secondo] : esecuzione.lanciTracciati()) {
+                tracciaLancio(++k, primo, secondo);
+            }
+        }
+        conteggi_ = esecuzione.conteggi();
+        scriviRisultati(scriviTesto, locale);
+        return {EsitoSimulazione::Tipo::Completata};
+    }
+    // Every worker has stopped: what they published is every throw made, all counted.
+    const PuntoDiControllo fatti = esecuzione.istantanea();
+    if (esecuzione.guasto() != Guasto::Nessuno || fatti.lanci == 0) {
         azzeraRisultati();
         return {EsitoSimulazione::Tipo::Interrotta};
     }
-    if (tracciaLancio && esecuzione.lanci() <= kLanciTracciati) {
-        int k = 0;
-        for (const auto& [primo, secondo] : esecuzione.lanciTracciati()) {
-            tracciaLancio(++k, primo, secondo);
-        }
-    }
-    prendiConteggi(esecuzione.conteggi());
+    conteggi_ = fatti.conteggi;
     scriviRisultati(scriviTesto, locale);
-    return {EsitoSimulazione::Tipo::Completata};
+    return {EsitoSimulazione::Tipo::Fermata};
 }
 
-// On the calling thread until the workers stop, telling progress as the old loop did.
+// On the calling thread until the workers stop, telling progress as they go.
 bool StatoSimulazione::attendi(Esecuzione& esecuzione, const Avanzamento& avanzamento) {
-    quint64 detti = 0;
-    while (!esecuzione.attendi(kSguardo)) {
-        const quint64 fatti = esecuzione.fatti();
-        if (avanzamento && fatti >= detti + kLanciPerAvanzamento && fatti < esecuzione.lanci()) {
-            detti = fatti;
-            if (!avanzamento(fatti, esecuzione.lanci())) {
-                esecuzione.annulla();
-                esecuzione.attendiFine();
-                azzeraRisultati();
-                return false;
-            }
-        }
-    }
-    return true;
-}
-
-bool StatoSimulazione::lancia(quint64 n, const TracciaLancio& tracciaLancio,
-                              const Avanzamento& avanzamento) {
-    if (n <= kLanciTracciati) {
-        for (quint64 k = 1; k <= n; ++k) {
-            const int primo = lanciaDado();
-            const int secondo = lanciaDado();
-            if (tracciaLancio) {
-                tracciaLancio(static_cast<int>(k), primo, secondo);
-            }
-            frequenze_[primo + secondo] += 1.0;
-        }
+    if (!avanzamento) {
+        esecuzione.attendiFine();
         return true;
     }
-
-    IstogrammaSomme conteggi{};
-    for (quint64 fatti = 0; fatti < n;) {
-        const quint64 giro = std::min(kLanciPerAvanzamento, n - fatti);
-        sorgente_->lanciaCoppie(giro, conteggi);
-        fatti += giro;
-        if (fatti < n && avanzamento && !avanzamento(fatti, n)) {
+    quint64 detti = 0;
+    while (!esecuzione.attendiFatti(detti + kLanciPerAvanzamento)) {
+        const quint64 fatti = esecuzione.fatti();
+        if (fatti >= esecuzione.lanci()) {
+            esecuzione.attendiFine();
+            break;
+        }
+        detti = fatti;
+        if (!avanzamento(fatti, esecuzione.lanci())) {
+            esecuzione.annulla();
+            esecuzione.attendiFine();
+            azzeraRisultati();
             return false;
         }
     }
-    for (int s = Frequenze::kPrimaSomma; s <= Frequenze::kUltimaSomma; ++s) {
-        frequenze_[s] = static_cast<double>(conteggi[std::size_t(s)]);
-    }
     return true;
-}
-
-void StatoSimulazione::prendiConteggi(const IstogrammaSomme& conteggi) {
-    conteggi_ = conteggi;
-    for (int s = Frequenze::kPrimaSomma; s <= Frequenze::kUltimaSomma; ++s) {
-        frequenze_[s] = static_cast<double>(conteggi[std::size_t(s)]);
-    }
 }
 
 void StatoSimulazione::scriviRisultati(const ScriviTesto& scriviTesto, const QLocale& locale) {
@@ -192,19 +141,16 @@ void StatoSimulazione::scriviRisultati(const ScriviTesto& scriviTesto, const QLo
             scriviTesto(posto, testo);
         }
     };
-    quint64 n = 0;
-    for (quint64 c : conteggi_) {
-        n += c;
-    }
-    for (int s = Frequenze::kPrimaSomma; s <= Frequenze::kUltimaSomma; ++s) {
-        const quint64 c = conteggi_[std::size_t(s)];
+    const IstogrammaSomme somme = conteggi_.somme();
+    const quint64 n = conteggi_.totale();
+    for (int s = 2; s <= 12; ++s) {
+        const quint64 c = somme[std::size_t(s)];
         scrivi({PostoTesto::Tipo::Conteggio, s}, testoConteggio(c, locale));
-        frequenzaRelativa_ = static_cast<double>(c) / static_cast<double>(n);
         scrivi({PostoTesto::Tipo::FrequenzaRelativa, s},
                testoFrequenzaRelativaEsatta(c, n, locale));
     }
-    scrivi({PostoTesto::Tipo::Media}, testoMedia(conteggi_, kCifreMediaESqm, locale));
-    scrivi({PostoTesto::Tipo::Sqm}, testoSqm(conteggi_, kCifreMediaESqm, locale));
+    scrivi({PostoTesto::Tipo::Media}, testoMedia(somme, kCifreMediaESqm, locale));
+    scrivi({PostoTesto::Tipo::Sqm}, testoSqm(somme, kCifreMediaESqm, locale));
 }
 
 }  // namespace simulation

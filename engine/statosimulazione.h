@@ -19,16 +19,17 @@
 //
 // The texts arrive in the order of the result boxes: for each sum 2..12 its count then its
 // relative frequency, then the mean, then the standard deviation. The trace is called for each
-// throw only when n < 85; the progress callback only every kLanciPerAvanzamento throws of a longer
-// run or more, and returning false stops it. A refused text (esito.motivo, messaggioRifiuto) or a
-// stopped run produces no text; a stopped run leaves the counts at zero. "SCEGLI ANCORA" and
-// "TORNA" call azzeraRisultati.
+// throw only when n < 85; the progress callback at most once every kLanciPerAvanzamento throws of
+// a longer run, and returning false stops it. A refused text (esito.motivo, messaggioRifiuto)
+// produces no text; a synchronous run stopped by its callback neither, and leaves the counts at
+// zero. A run started and then stopped with annulla() is concluded as Fermata: the counts and
+// texts are those of the throws it made. "SCEGLI ANCORA" and "TORNA" call azzeraRisultati.
 //
-// With an injected source the run takes its values in order on one thread; with the production
+// The synchronous run is the started one waited for on the calling thread: one loop for both.
+// With an injected source the run takes its values in order on one worker; with the production
 // source the throws are shared among the cores, and every run has a seed of its own.
 
 #include "engine/esecuzione.h"
-#include "engine/frequenze.h"
 #include "engine/letturalanci.h"
 #include "engine/semi.h"
 #include "engine/sorgentecasuale.h"
@@ -57,7 +58,8 @@ using ScriviTesto = std::function<void(PostoTesto posto, const QString& testo)>;
 using Avanzamento = std::function<bool(quint64 fatti, quint64 totale)>;
 
 struct EsitoSimulazione {
-    enum class Tipo { Completata, Rifiutata, Interrotta };
+    // Fermata: stopped on the way, its throws so far kept; Interrotta: stopped, nothing kept.
+    enum class Tipo { Completata, Rifiutata, Interrotta, Fermata };
 
     Tipo tipo;
     MotivoRifiuto motivo = MotivoRifiuto::NonUnNumero;  // only when rifiutata
@@ -82,13 +84,9 @@ class StatoSimulazione {
     StatoSimulazione(const StatoSimulazione&) = delete;
     StatoSimulazione& operator=(const StatoSimulazione&) = delete;
 
-    const Frequenze& frequenze() const { return frequenze_; }
-    // That of the last row produced.
-    double frequenzaRelativa() const { return frequenzaRelativa_; }
-
-    // The counts of the last completed run, and its exact mean and deviation; zero after
-    // azzeraRisultati.
-    const IstogrammaSomme& conteggi() const { return conteggi_; }
+    // The counts of the last run concluded with its texts (completed or stopped and kept), and
+    // its exact mean and deviation; zero after azzeraRisultati.
+    const ConteggiCoppie& conteggi() const { return conteggi_; }
     double media() const;
     double sqm() const;
     // Every digit the general form has room for, for a tooltip; empty when there is no run.
@@ -112,7 +110,8 @@ class StatoSimulazione {
     Avvio avviaEsecuzione(const QString& testoN, Esecuzione::AlTermine alTermine = {},
                           const QLocale& locale = QLocale());
     // For a run that has stopped: a completed one hands its throws to tracciaLancio (when n < 85),
-    // takes its counts and writes its texts; a cancelled one leaves the counts at zero.
+    // takes its counts and writes its texts; one stopped with annulla() after some throws takes
+    // and writes those; one that failed, or made no throw, leaves the counts at zero.
     EsitoSimulazione concludiEsecuzione(const Esecuzione& esecuzione,
                                         const TracciaLancio& tracciaLancio,
                                         const ScriviTesto& scriviTesto,
@@ -121,18 +120,14 @@ class StatoSimulazione {
     void azzeraRisultati();
 
   private:
-    bool lancia(quint64 n, const TracciaLancio& tracciaLancio, const Avanzamento& avanzamento);
     bool attendi(Esecuzione& esecuzione, const Avanzamento& avanzamento);
-    void prendiConteggi(const IstogrammaSomme& conteggi);
     void scriviRisultati(const ScriviTesto& scriviTesto, const QLocale& locale);
 
     std::unique_ptr<SorgenteCasuale> sorgente_;
     std::unique_ptr<Orologio> orologio_;      // only with an injected source
     std::unique_ptr<Seminatore> seminatore_;  // only with the production source
     OpzioniEsecuzione opzioni_;
-    Frequenze frequenze_;
-    IstogrammaSomme conteggi_{};
-    double frequenzaRelativa_ = 0.0;
+    ConteggiCoppie conteggi_{};
 };
 
 }  // namespace simulation

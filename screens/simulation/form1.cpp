@@ -51,19 +51,20 @@ std::unique_ptr<StatoSimulazione> nuovoStato(std::unique_ptr<SorgenteCasuale> so
     return std::make_unique<StatoSimulazione>(std::move(sorgente), std::move(orologio));
 }
 
-ConteggiSomme perGrafico(const IstogrammaSomme& conteggi) {
+ConteggiSomme perGrafico(const ConteggiCoppie& conteggi) {
+    const IstogrammaSomme somme = conteggi.somme();
     ConteggiSomme c{};
     for (std::size_t i = 0; i < c.size(); ++i) {
-        c[i] = conteggi[i + std::size_t(design::kPrimaSomma)];
+        c[i] = somme[i + std::size_t(design::kPrimaSomma)];
     }
     return c;
 }
 
-DatiGrafico datiDi(const PuntoDiControllo& adesso, quint64 totale,
-                   const std::vector<PuntoDiControllo>& punti) {
-    DatiGrafico dati{perGrafico(adesso.conteggi), adesso.lanci, totale, {}};
-    dati.punti.reserve(punti.size());
-    for (const PuntoDiControllo& p : punti) {
+DatiGrafico datiDi(const RisultatiLanci& risultati) {
+    DatiGrafico dati{
+        perGrafico(risultati.conteggi), risultati.lanciFatti, risultati.lanciTotali, {}};
+    dati.punti.reserve(risultati.punti.size());
+    for (const PuntoDiControllo& p : risultati.punti) {
         dati.punti.push_back({p.lanci, perGrafico(p.conteggi)});
     }
     return dati;
@@ -152,12 +153,17 @@ void Form1::concludi(quint64 corsa) {
     }
     sguardo_.stop();
     avanzamento_.reset();
-    const EsitoSimulazione esito = stato_->concludiEsecuzione(
+    EsitoSimulazione esito = stato_->concludiEsecuzione(
         *esecuzione_, [this](int k, int primo, int secondo) { tracciaLancio(k, primo, secondo); },
         [this](PostoTesto posto, const QString& testo) { scriviTesto(posto, testo); });
+    // "Annulla" in the dialog throws the run away, whatever it had thrown.
+    if (esito.tipo == EsitoSimulazione::Tipo::Fermata) {
+        stato_->azzeraRisultati();
+        esito.tipo = EsitoSimulazione::Tipo::Interrotta;
+    }
     if (esito.tipo == EsitoSimulazione::Tipo::Completata) {
         const quint64 n = esecuzione_->lanci();
-        datiGrafico_ = datiDi({n, esecuzione_->conteggi()}, n, esecuzione_->puntiDiControllo());
+        datiGrafico_ = datiDi(esecuzione_->risultati());
         controlli_.text3->setFullValue(stato_->testoMediaCompleto());
         controlli_.text4->setFullValue(stato_->testoSqmCompleto());
         toolkit::announce(finestra_, annuncioFine(n, controlli_.text3->text()));
@@ -220,7 +226,7 @@ void Form1::osserva() {
     }
     if (host().isOpen(host::ScreenId::Grafico) && ultimoGrafico_.elapsed() >= kGraficoMs) {
         ultimoGrafico_.start();
-        datiGrafico_ = datiDi(esecuzione_->istantanea(), totale, esecuzione_->puntiDiControllo());
+        datiGrafico_ = datiDi(esecuzione_->risultati());
         aggiornaGrafico();
     }
 }

@@ -11,7 +11,7 @@
 
 #include "app/screens.h"
 #include "engine/letturalanci.h"
-#include "engine/testinumerici.h"
+#include "engine/statistiche.h"
 #include "host/screenhost.h"
 #include "screens/simulation/form1design.h"
 #include "tests/support/screens.h"
@@ -67,8 +67,14 @@ class ItalianNumbersTests : public QObject {
     }
 
     void writesTheItalianWay() {
-        QCOMPARE(simulation::testoFrequenzaRelativa(0.06, QLocale()), QStringLiteral("0,06000"));
-        QCOMPARE(simulation::testoGenerale(6.76, QLocale()), QStringLiteral("6,76"));
+        QCOMPARE(simulation::testoFrequenzaRelativaEsatta(6, 100, QLocale()),
+                 QStringLiteral("0,06000"));
+        // 19 sevens and 6 sixes: a mean of 6,76.
+        simulation::IstogrammaSomme somme{};
+        somme[6] = 6;
+        somme[7] = 19;
+        QCOMPARE(simulation::testoMedia(somme, simulation::kCifreMediaESqm, QLocale()),
+                 QStringLiteral("6,76"));
         QCOMPARE(QLocale().toString(qint64(9007199254740992)),
                  QStringLiteral("9.007.199.254.740.992"));
     }

@@ -24,25 +24,25 @@ namespace {
 
 const Seme kSeme{{0x0123456789abcdefULL, 0x0fedcba987654321ULL, 0x5555aaaa5555aaaaULL, 3}};
 
-quint64 totale(const IstogrammaSomme& conteggi) {
-    return std::accumulate(conteggi.begin(), conteggi.end(), quint64(0));
+quint64 totale(const ConteggiCoppie& conteggi) {
+    return std::accumulate(conteggi.celle.begin(), conteggi.celle.end(), quint64(0));
 }
 
 void aspetta(const Esecuzione& esecuzione) {
     QVERIFY(esecuzione.attendi(std::chrono::minutes(5)));
 }
 
-// The counts after the given throws of a scripted cycle, by hand: throw i has the sum of the
-// pair i mod the cycle's length.
+// The counts after the given throws of a scripted cycle, by hand: throw i is the pair i mod the
+// cycle's length.
 std::vector<PuntoDiControllo> contatiAMano(const QList<std::pair<int, int>>& ciclo,
                                            const std::vector<quint64>& lanci) {
     std::vector<PuntoDiControllo> punti;
-    IstogrammaSomme c{};
+    ConteggiCoppie c{};
     quint64 fatti = 0;
     for (quint64 fino : lanci) {
         for (; fatti < fino; ++fatti) {
             const auto [primo, secondo] = ciclo.at(qsizetype(fatti % quint64(ciclo.size())));
-            ++c[std::size_t(primo + secondo)];
+            c.celle[std::size_t(6 * (primo - 1) + (secondo - 1))] += 1;
         }
         punti.push_back({fino, c});
     }
@@ -50,8 +50,8 @@ std::vector<PuntoDiControllo> contatiAMano(const QList<std::pair<int, int>>& cic
 }
 
 // Piece by piece with the plain loop, as the run defines its throws.
-IstogrammaSomme pezzoPerPezzo(const Seme& seme, quint64 n) {
-    IstogrammaSomme conteggi{};
+ConteggiCoppie pezzoPerPezzo(const Seme& seme, quint64 n) {
+    ConteggiCoppie conteggi{};
     for (quint64 p = 0; p * Esecuzione::kLanciPerPezzo < n; ++p) {
         SorgenteXoshiro sorgente;
         sorgente.seminaPezzo(seme, p);
@@ -117,16 +117,28 @@ void TestEsecuzione::lanciDeiPunti_data() {
     QTest::addColumn<quint64>("n");
     QTest::addColumn<std::vector<quint64>>("punti");
 
+    const std::vector<quint64> unaCifra{1, 2, 3, 4, 5, 6, 7, 8, 9};
+    const auto con = [&](std::vector<quint64> dopo) {
+        std::vector<quint64> punti = unaCifra;
+        punti.insert(punti.end(), dopo.begin(), dopo.end());
+        return punti;
+    };
     QTest::newRow("1") << quint64(1) << std::vector<quint64>{1};
     QTest::newRow("2") << quint64(2) << std::vector<quint64>{1, 2};
-    QTest::newRow("3") << quint64(3) << std::vector<quint64>{1, 2, 3};
-    QTest::newRow("10") << quint64(10) << std::vector<quint64>{1, 2, 5, 10};
-    QTest::newRow("84") << quint64(84) << std::vector<quint64>{1, 2, 5, 10, 20, 50, 84};
+    QTest::newRow("9") << quint64(9) << unaCifra;
+    QTest::newRow("10") << quint64(10) << con({10});
+    QTest::newRow("13") << quint64(13) << con({10, 12, 13});
+    QTest::newRow("84") << quint64(84) << con({10, 12, 15, 20, 25, 30, 40, 50, 60, 80, 84});
     QTest::newRow("1000") << quint64(1000)
-                          << std::vector<quint64>{1, 2, 5, 10, 20, 50, 100, 200, 500, 1000};
-    std::vector<quint64> finoAlMassimo;
+                          << con({10,  12,  15,  20,  25,  30,  40,  50,  60,  80,  100,
+                                  120, 150, 200, 250, 300, 400, 500, 600, 800, 1000});
+    std::vector<quint64> finoAlMassimo = unaCifra;
     for (quint64 d = 1; d <= quint64(1e15); d *= 10) {
-        finoAlMassimo.insert(finoAlMassimo.end(), {d, 2 * d, 5 * d});
+        for (quint64 m : {10, 12, 15, 20, 25, 30, 40, 50, 60, 80}) {
+            if (m * d <= quint64(1) << 53) {
+                finoAlMassimo.push_back(m * d);
+            }
+        }
     }
     finoAlMassimo.push_back(quint64(1) << 53);
     QTest::newRow("2^53") << (quint64(1) << 53) << finoAlMassimo;
@@ -136,6 +148,12 @@ void TestEsecuzione::lanciDeiPunti() {
     QFETCH(quint64, n);
     QFETCH(std::vector<quint64>, punti);
     QCOMPARE(lanciDeiPuntiDiControllo(n), punti);
+    // Ten to a decade from 10 on: no step between two checkpoints above a third of the smaller.
+    for (std::size_t i = 1; i + 1 < punti.size(); ++i) {
+        if (punti[i] >= 10) {
+            QVERIFY2(3 * (punti[i + 1] - punti[i]) <= punti[i], qPrintable(QString::number(i)));
+        }
+    }
 }
 
 void TestEsecuzione::stessiConteggiConOgniNumeroDiFili_data() {
@@ -146,7 +164,7 @@ void TestEsecuzione::stessiConteggiConOgniNumeroDiFili_data() {
 
 void TestEsecuzione::stessiConteggiConOgniNumeroDiFili() {
     QFETCH(quint64, n);
-    std::optional<IstogrammaSomme> primi;
+    std::optional<ConteggiCoppie> primi;
     std::optional<std::vector<PuntoDiControllo>> primiPunti;
     for (int fili : {1, 2, 3, 15}) {
         Esecuzione esecuzione(n, kSeme, {.fili = fili});
@@ -293,7 +311,7 @@ void TestEsecuzione::nessunLancio() {
     Esecuzione esecuzione(0, kSeme);
     aspetta(esecuzione);
     QVERIFY(esecuzione.completata());
-    QCOMPARE(esecuzione.conteggi(), IstogrammaSomme{});
+    QCOMPARE(esecuzione.conteggi(), ConteggiCoppie{});
     QVERIFY(esecuzione.puntiDiControllo().empty());
 }
 

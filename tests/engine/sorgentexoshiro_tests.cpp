@@ -41,19 +41,29 @@ class TestSorgenteXoshiro : public QObject {
 namespace {
 
 // The plain loop of the same generator, bypassing its fast form.
-void cicloSemplice(SorgenteXoshiro& sorgente, quint64 m, IstogrammaSomme& conteggi) {
+void cicloSemplice(SorgenteXoshiro& sorgente, quint64 m, ConteggiCoppie& conteggi) {
     sorgente.SorgenteCasuale::lanciaCoppie(m, conteggi);
 }
 
-SorgenteXoshiro::FormaBlocchi formaDeiBlocchi(bool avx2) {
+// The forms of the block loop: 0 the generic one, 1 AVX2, 2 AVX-512; null when this processor
+// does not run it.
+SorgenteXoshiro::FormaBlocchi formaDeiBlocchi(int forma) {
 #if defined(__x86_64__)
-    if (avx2) {
-        return lanciveloci::lanciaBlocchiAvx2;
+    if (forma == 1) {
+        return lanciveloci::avx2Disponibile() ? lanciveloci::lanciaBlocchiAvx2 : nullptr;
     }
-#else
-    Q_UNUSED(avx2);
+    if (forma == 2) {
+        return lanciveloci::avx512Disponibile() ? lanciveloci::lanciaBlocchiAvx512 : nullptr;
+    }
 #endif
-    return lanciveloci::lanciaBlocchiBase;
+    return forma == 0 ? lanciveloci::lanciaBlocchiBase : nullptr;
+}
+
+void righeDelleForme() {
+    QTest::addColumn<int>("forma");
+    QTest::newRow("generic") << 0;
+    QTest::newRow("avx2") << 1;
+    QTest::newRow("avx512") << 2;
 }
 
 QList<double> prossimi(SorgenteXoshiro& sorgente, int quanti) {
@@ -162,21 +172,21 @@ namespace {
 
 // The rule written out from scratch: stream j starts j jumps after the seed, the outputs are
 // taken step by step in stream order, and an output with a refused half gives no throw.
-IstogrammaSomme lanciUnoAllaVolta(const Seme& seme, quint64 m) {
+ConteggiCoppie lanciUnoAllaVolta(const Seme& seme, quint64 m) {
     std::array<StatoXoshiro, SorgenteXoshiro::kFlussi> flussiDelPezzo;
     StatoXoshiro s = seme.parole;
     for (StatoXoshiro& f : flussiDelPezzo) {
         f = s;
         flussi::salta(s);
     }
-    IstogrammaSomme conteggi{};
+    ConteggiCoppie conteggi{};
     for (quint64 fatti = 0; fatti < m;) {
         for (StatoXoshiro& f : flussiDelPezzo) {
             const quint64 uscita = flussi::prossimo(f);
             const quint64 primo = uscita >> 40;
             const quint64 secondo = (uscita >> 8) & 0xFFFFFF;
             if (fatti < m && primo < 16777212 && secondo < 16777212) {
-                ++conteggi[primo / 2796202 + secondo / 2796202 + 2];
+                conteggi.celle[6 * (primo / 2796202) + secondo / 2796202] += 1;
                 ++fatti;
             }
         }
@@ -191,23 +201,21 @@ void TestSorgenteXoshiro::conteggiDalCicloUnoAllaVolta() {
     const quint64 m = 3'000'017;
     SorgenteXoshiro sorgente;
     sorgente.seminaPezzo(seme, 0);
-    IstogrammaSomme ottenuti{};
+    ConteggiCoppie ottenuti{};
     sorgente.lanciaCoppie(m, ottenuti);
     QCOMPARE(ottenuti, lanciUnoAllaVolta(seme, m));
 }
 
 void TestSorgenteXoshiro::bloccoConUnRifiuto_data() {
-    QTest::addColumn<bool>("avx2");
-    QTest::newRow("generic") << false;
-    QTest::newRow("avx2") << true;
+    righeDelleForme();
 }
 
 void TestSorgenteXoshiro::bloccoConUnRifiuto() {
     // A seed whose first block holds a refused output: the vector loop must count that block as
     // the plain rule does, one throw fewer.
-    QFETCH(bool, avx2);
-    if (avx2 && !lanciveloci::avx2Disponibile()) {
-        QSKIP("no AVX2 on this processor");
+    QFETCH(int, forma);
+    if (!formaDeiBlocchi(forma)) {
+        QSKIP("not on this processor");
     }
     Seme seme;
     for (quint64 tentativo = 1;; ++tentativo) {
@@ -223,9 +231,9 @@ void TestSorgenteXoshiro::bloccoConUnRifiuto() {
             break;
         }
     }
-    SorgenteXoshiro sottoProva(formaDeiBlocchi(avx2));
+    SorgenteXoshiro sottoProva(formaDeiBlocchi(forma));
     sottoProva.seminaPezzo(seme, 0);
-    IstogrammaSomme ottenuti{};
+    ConteggiCoppie ottenuti{};
     sottoProva.lanciaCoppie(1000 * lanciveloci::kLanciPerBlocco, ottenuti);
     QCOMPARE(ottenuti, lanciUnoAllaVolta(seme, 1000 * lanciveloci::kLanciPerBlocco));
 }
@@ -255,36 +263,34 @@ void TestSorgenteXoshiro::formaVeloceComeCicloSemplice() {
     semplice.semina(12345.678f);
     QCOMPARE(prossimi(veloce, valoriPrima), prossimi(semplice, valoriPrima));
 
-    IstogrammaSomme conteggiVeloci{};
-    IstogrammaSomme conteggiSemplici{};
+    ConteggiCoppie conteggiVeloci{};
+    ConteggiCoppie conteggiSemplici{};
     veloce.lanciaCoppie(m, conteggiVeloci);
     cicloSemplice(semplice, m, conteggiSemplici);
     QCOMPARE(conteggiVeloci, conteggiSemplici);
-    QCOMPARE(std::accumulate(conteggiVeloci.begin(), conteggiVeloci.end(), quint64(0)), m);
+    QCOMPARE(conteggiVeloci.totale(), m);
     // And the source goes on from the same place.
     QCOMPARE(prossimi(veloce, 40), prossimi(semplice, 40));
 }
 
 void TestSorgenteXoshiro::entrambeLeFormeDeiBlocchi_data() {
-    QTest::addColumn<bool>("avx2");
-    QTest::newRow("baseline") << false;
-    QTest::newRow("avx2") << true;
+    righeDelleForme();
 }
 
 void TestSorgenteXoshiro::entrambeLeFormeDeiBlocchi() {
-    QFETCH(bool, avx2);
-    if (avx2 && !lanciveloci::avx2Disponibile()) {
-        QSKIP("no AVX2 on this processor");
+    QFETCH(int, forma);
+    if (!formaDeiBlocchi(forma)) {
+        QSKIP("not on this processor");
     }
 
-    SorgenteXoshiro sottoProva(formaDeiBlocchi(avx2));
+    SorgenteXoshiro sottoProva(formaDeiBlocchi(forma));
     SorgenteXoshiro semplice;
     sottoProva.semina(777.25f);
     semplice.semina(777.25f);
 
     const quint64 m = 1000 * lanciveloci::kLanciPerBlocco + 3;
-    IstogrammaSomme ottenuti{};
-    IstogrammaSomme attesi{};
+    ConteggiCoppie ottenuti{};
+    ConteggiCoppie attesi{};
     sottoProva.lanciaCoppie(m, ottenuti);
     cicloSemplice(semplice, m, attesi);
     QCOMPARE(ottenuti, attesi);
@@ -362,13 +368,13 @@ void TestSorgenteXoshiro::chiQuadroDelleSomme() {
 
     SorgenteXoshiro sorgente;
     sorgente.semina(seme);
-    IstogrammaSomme conteggi{};
+    ConteggiCoppie conteggi{};
     sorgente.lanciaCoppie(4'000'000, conteggi);
 
     QList<double> osservati;
     QList<double> pesi;
     for (int s = 2; s <= 12; ++s) {
-        osservati.append(double(conteggi[s]));
+        osservati.append(double(conteggi.somma(s)));
         pesi.append(6 - std::abs(s - 7));
     }
     const double chi = chiQuadro(osservati, pesi);

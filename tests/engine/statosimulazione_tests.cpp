@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "engine/sorgentexoshiro.h"
+#include "engine/statistiche.h"
 #include "engine/statosimulazione.h"
 #include "tests/engine/support/seminatorefisso.h"
 #include "tests/engine/support/sorgentescriptata.h"
@@ -83,10 +84,10 @@ QList<double> cicloIrregolare() {
                                               {2, 3}});
 }
 
-double totaleFrequenzeRelative(const Frequenze& f, quint64 n) {
+double totaleFrequenzeRelative(const ConteggiCoppie& c, quint64 n) {
     double totale = 0.0;
-    for (int s = Frequenze::kPrimaSomma; s <= Frequenze::kUltimaSomma; ++s) {
-        totale += f[s] / static_cast<double>(n);
+    for (int s = 2; s <= 12; ++s) {
+        totale += double(c.somma(s)) / static_cast<double>(n);
     }
     return totale;
 }
@@ -142,7 +143,11 @@ void TestStatoSimulazione::esempioSvolto() {
     QCOMPARE(corsa.esito, EsitoSimulazione{EsitoSimulazione::Tipo::Completata});
     QCOMPARE(corsa.testi, attesi);
     QCOMPARE(corsa.lanci, (QList<Lancio>{{1, 3, 4}, {2, 1, 4}, {3, 4, 5}, {4, 6, 1}}));
-    QCOMPARE(banco.stato->frequenzaRelativa(), 0.0);  // the row of the sum 12
+    ConteggiCoppie coppie{};
+    for (auto [primo, secondo] : {std::pair{3, 4}, {1, 4}, {4, 5}, {6, 1}}) {
+        coppie.aggiungi(primo, secondo);
+    }
+    QCOMPARE(banco.stato->conteggi(), coppie);
     QCOMPARE(banco.stato->media(), 7.0);
     QCOMPARE(banco.stato->sqm(), std::sqrt(2.0));
     QCOMPARE(banco.stato->testoMediaCompleto(kItaliano), "7");
@@ -180,9 +185,9 @@ void TestStatoSimulazione::tracciaSoloSottoOttantacinque() {
     }
     QCOMPARE(corsa.lanci, attesi);
 
-    const Frequenze& f = banco.stato->frequenze();
-    QCOMPARE(f.totale(), double(n));
-    QVERIFY(std::fabs(totaleFrequenzeRelative(f, n) - 1.0) < 1e-12);
+    const ConteggiCoppie& c = banco.stato->conteggi();
+    QCOMPARE(c.totale(), quint64(n));
+    QVERIFY(std::fabs(totaleFrequenzeRelative(c, quint64(n)) - 1.0) < 1e-12);
     QCOMPARE(corsa.testi.size(), 24);
 
     if (n == 1) {
@@ -207,8 +212,8 @@ void TestStatoSimulazione::tracciataENonTracciataContanoUguale() {
     const qsizetype i = (2 * 84) % ciclo.size();
     const int kUltimaSomma = facciaDado(ciclo.at(i)) + facciaDado(ciclo.at(i + 1));
     for (int s = 2; s <= 12; ++s) {
-        QCOMPARE(nonTracciata.stato->frequenze()[s],
-                 tracciata.stato->frequenze()[s] + (s == kUltimaSomma ? 1 : 0));
+        QCOMPARE(nonTracciata.stato->conteggi().somma(s),
+                 tracciata.stato->conteggi().somma(s) + (s == kUltimaSomma ? 1 : 0));
     }
     QCOMPARE(corsa.lanci.size(), 84);
 }
@@ -247,8 +252,8 @@ void TestStatoSimulazione::corseIndipendenti() {
 
     QCOMPARE(corsa.testi, attesa.testi);
     const quint64 n = leggiNumeroLanci(seconda, kItaliano).lanci;
-    QCOMPARE(banco.stato->frequenze().totale(), double(n));
-    QVERIFY(std::fabs(totaleFrequenzeRelative(banco.stato->frequenze(), n) - 1.0) < 1e-12);
+    QCOMPARE(banco.stato->conteggi().totale(), n);
+    QVERIFY(std::fabs(totaleFrequenzeRelative(banco.stato->conteggi(), n) - 1.0) < 1e-12);
 }
 
 void TestStatoSimulazione::rifiutiPrimaDiContare_data() {
@@ -273,10 +278,7 @@ void TestStatoSimulazione::rifiutiPrimaDiContare() {
     Banco banco = bancoCon(cicloIrregolare());
     esegui(*banco.stato, QStringLiteral("20"));
     const qint64 valoriPrima = banco.sorgente->valoriDati();
-    QList<double> contiPrima;
-    for (int s = 2; s <= 12; ++s) {
-        contiPrima.append(banco.stato->frequenze()[s]);
-    }
+    const ConteggiCoppie contiPrima = banco.stato->conteggi();
 
     const Corsa corsa = esegui(*banco.stato, testoN);
     QCOMPARE(corsa.esito, (EsitoSimulazione{EsitoSimulazione::Tipo::Rifiutata, motivo}));
@@ -285,52 +287,49 @@ void TestStatoSimulazione::rifiutiPrimaDiContare() {
     QVERIFY(corsa.avanzamenti.isEmpty());
     QCOMPARE(banco.sorgente->semi().size(), 1);
     QCOMPARE(banco.sorgente->valoriDati(), valoriPrima);
-    for (int s = 2; s <= 12; ++s) {
-        QCOMPARE(banco.stato->frequenze()[s], contiPrima.at(s - 2));
-    }
+    QCOMPARE(banco.stato->conteggi(), contiPrima);
 }
 
 void TestStatoSimulazione::avanzamentoEInterruzione_data() {
     constexpr quint64 kGiro = StatoSimulazione::kLanciPerAvanzamento;
     QTest::addColumn<quint64>("n");
     QTest::addColumn<int>("fermaAllaChiamata");
-    QTest::addColumn<QList<quint64>>("fattiAttesi");
 
-    QTest::newRow("one batch: never told") << kGiro << 0 << QList<quint64>{};
-    QTest::newRow("one more: told once") << kGiro + 1 << 0 << QList<quint64>{kGiro};
-    QTest::newRow("three batches") << 3 * kGiro - 5 << 0 << QList<quint64>{kGiro, 2 * kGiro};
-    QTest::newRow("stopped at first") << 3 * kGiro << 1 << QList<quint64>{kGiro};
-    QTest::newRow("stopped at last") << 3 * kGiro << 2 << QList<quint64>{kGiro, 2 * kGiro};
+    QTest::newRow("one batch: never told") << kGiro << 0;
+    QTest::newRow("three batches") << 3 * kGiro - 5 << 0;
+    QTest::newRow("stopped at first") << 3 * kGiro << 1;
+    QTest::newRow("stopped at second") << 4 * kGiro << 2;
 }
 
 void TestStatoSimulazione::avanzamentoEInterruzione() {
+    // Told at most once a batch, with the throws done so far, never at the end; a stop leaves
+    // nothing.
     QFETCH(quint64, n);
     QFETCH(int, fermaAllaChiamata);
-    QFETCH(QList<quint64>, fattiAttesi);
 
     Banco banco = bancoCon(cicloIrregolare());
     esegui(*banco.stato, QStringLiteral("30"));
     const Corsa corsa = esegui(*banco.stato, QString::number(n), fermaAllaChiamata);
 
-    QList<quint64> fatti;
+    quint64 prima = 0;
     for (const auto& [f, totale] : corsa.avanzamenti) {
-        fatti.append(f);
         QCOMPARE(totale, n);
+        QVERIFY(f >= prima + StatoSimulazione::kLanciPerAvanzamento);
+        QVERIFY(f < n);
+        prima = f;
     }
-    QCOMPARE(fatti, fattiAttesi);
     QVERIFY(corsa.lanci.isEmpty());
 
     if (fermaAllaChiamata > 0) {
+        QCOMPARE(corsa.avanzamenti.size(), fermaAllaChiamata);
         QCOMPARE(corsa.esito.tipo, EsitoSimulazione::Tipo::Interrotta);
         QVERIFY(corsa.testi.isEmpty());
-        QCOMPARE(banco.stato->frequenze().totale(), 0.0);
-        for (int s = 2; s <= 12; ++s) {
-            QCOMPARE(banco.stato->frequenze()[s], 0.0);
-        }
+        QCOMPARE(banco.stato->conteggi(), ConteggiCoppie{});
     } else {
+        QVERIFY(corsa.avanzamenti.size() <= int((n - 1) / StatoSimulazione::kLanciPerAvanzamento));
         QCOMPARE(corsa.esito.tipo, EsitoSimulazione::Tipo::Completata);
         QCOMPARE(corsa.testi.size(), 24);
-        QCOMPARE(banco.stato->frequenze().totale(), double(n));
+        QCOMPARE(banco.stato->conteggi().totale(), n);
     }
 }
 
@@ -358,18 +357,25 @@ void TestStatoSimulazione::frequenzeFuoriIntervallo_data() {
 }
 
 void TestStatoSimulazione::frequenzeFuoriIntervallo() {
+    // The sums are read from the 36 pairs: one two dice cannot make has no throw.
     QFETCH(int, somma);
     QFETCH(bool, esiste);
 
-    Frequenze f;
-    if (esiste) {
-        f[somma] += 3;
-        QCOMPARE(std::as_const(f)[somma], 3.0);
-        QCOMPARE(f.totale(), 3.0);
-    } else {
-        QVERIFY_THROWS_EXCEPTION(std::out_of_range, f[somma] += 1);
-        QVERIFY_THROWS_EXCEPTION(std::out_of_range, std::as_const(f)[somma]);
-        QCOMPARE(f.totale(), 0.0);
+    Banco banco = bancoCon(cicloIrregolare());
+    esegui(*banco.stato, QStringLiteral("34"));
+    const ConteggiCoppie& c = banco.stato->conteggi();
+    quint64 aMano = 0;
+    for (int primo = 1; primo <= 6; ++primo) {
+        for (int secondo = 1; secondo <= 6; ++secondo) {
+            if (primo + secondo == somma) {
+                aMano += c.coppia(primo, secondo);
+            }
+        }
+    }
+    QCOMPARE(c.somma(somma), aMano);
+    QCOMPARE(c.somma(somma) > 0, esiste);
+    if (somma >= 0 && somma <= 12) {
+        QCOMPARE(c.somme()[std::size_t(somma)], aMano);
     }
 }
 
@@ -410,8 +416,8 @@ void TestStatoSimulazione::sorgenteDiProduzione() {
     StatoSimulazione stato;
     const Corsa corsa = esegui(stato, testoN);
     QCOMPARE(corsa.esito.tipo, EsitoSimulazione::Tipo::Completata);
-    QCOMPARE(stato.frequenze().totale(), double(n));
-    QVERIFY(std::fabs(totaleFrequenzeRelative(stato.frequenze(), n) - 1.0) < 1e-12);
+    QCOMPARE(stato.conteggi().totale(), quint64(n));
+    QVERIFY(std::fabs(totaleFrequenzeRelative(stato.conteggi(), quint64(n)) - 1.0) < 1e-12);
     for (const Lancio& l : corsa.lanci) {
         QVERIFY(l.primo >= 1 && l.primo <= 6 && l.secondo >= 1 && l.secondo <= 6);
     }
@@ -453,7 +459,7 @@ void TestStatoSimulazione::produzioneConSemeFisso() {
     Esecuzione esecuzione(n, kSemeFisso);
     QVERIFY(esecuzione.attendi(std::chrono::minutes(1)));
     QCOMPARE(uno->conteggi(), esecuzione.conteggi());
-    QCOMPARE(uno->frequenze().totale(), double(n));
+    QCOMPARE(uno->conteggi().totale(), n);
 }
 
 void TestStatoSimulazione::produzioneTracciataComeLaLunga() {
@@ -469,10 +475,10 @@ void TestStatoSimulazione::produzioneTracciataComeLaLunga() {
     }
     Esecuzione lunga(85, kSemeFisso);
     QVERIFY(lunga.attendi(std::chrono::minutes(1)));
-    IstogrammaSomme senzaUltimo = lunga.conteggi();
+    ConteggiCoppie senzaUltimo = lunga.conteggi();
     const auto [primo, secondo] =
         std::pair{facciaDado(stessa.prossimoValore()), facciaDado(stessa.prossimoValore())};
-    --senzaUltimo[std::size_t(primo + secondo)];
+    --senzaUltimo.celle[ConteggiCoppie::cella(primo, secondo)];
     QCOMPARE(tracciata->conteggi(), senzaUltimo);
 }
 
@@ -485,8 +491,7 @@ void TestStatoSimulazione::produzioneInterrotta() {
     QVERIFY(corsa.avanzamenti.at(1).first >=
             corsa.avanzamenti.at(0).first + StatoSimulazione::kLanciPerAvanzamento);
     QVERIFY(corsa.testi.isEmpty());
-    QCOMPARE(stato->frequenze().totale(), 0.0);
-    QCOMPARE(stato->conteggi(), IstogrammaSomme{});
+    QCOMPARE(stato->conteggi(), ConteggiCoppie{});
 }
 
 void TestStatoSimulazione::esecuzioneComeLaSincrona_data() {
@@ -527,7 +532,7 @@ void TestStatoSimulazione::esecuzioneComeLaSincrona() {
 void TestStatoSimulazione::esecuzioneRifiutataOAnnullata() {
     Banco banco = bancoCon(cicloIrregolare());
     esegui(*banco.stato, QStringLiteral("30"));
-    const IstogrammaSomme prima = banco.stato->conteggi();
+    const ConteggiCoppie prima = banco.stato->conteggi();
 
     StatoSimulazione::Avvio rifiutata =
         banco.stato->avviaEsecuzione(QStringLiteral("-3"), {}, kItaliano);
@@ -535,17 +540,39 @@ void TestStatoSimulazione::esecuzioneRifiutataOAnnullata() {
     QVERIFY(!rifiutata.esecuzione);
     QCOMPARE(banco.stato->conteggi(), prima);
 
-    StatoSimulazione::Avvio lunga =
-        banco.stato->avviaEsecuzione(QStringLiteral("9.000.000.000.000"), {}, kItaliano);
-    QVERIFY(lunga.esecuzione);
-    lunga.esecuzione->annulla();
-    QVERIFY(lunga.esecuzione->attendi(std::chrono::seconds(10)));
-    int testi = 0;
-    const EsitoSimulazione esito = banco.stato->concludiEsecuzione(
-        *lunga.esecuzione, {}, [&](PostoTesto, const QString&) { ++testi; });
-    QCOMPARE(esito.tipo, EsitoSimulazione::Tipo::Interrotta);
-    QCOMPARE(testi, 0);
-    QCOMPARE(banco.stato->frequenze().totale(), 0.0);
+    // Stopped at once or after some throws: nothing, or exactly the throws made.
+    for (const quint64 primaDiFermare : {quint64(0), quint64(100'000)}) {
+        StatoSimulazione::Avvio lunga =
+            banco.stato->avviaEsecuzione(QStringLiteral("9.000.000.000.000"), {}, kItaliano);
+        QVERIFY(lunga.esecuzione);
+        if (primaDiFermare > 0) {
+            QVERIFY(!lunga.esecuzione->attendiFatti(primaDiFermare));
+        }
+        lunga.esecuzione->annulla();
+        QVERIFY(lunga.esecuzione->attendi(std::chrono::seconds(10)));
+        QList<std::pair<PostoTesto, QString>> testi;
+        const EsitoSimulazione esito = banco.stato->concludiEsecuzione(
+            *lunga.esecuzione, {},
+            [&](PostoTesto posto, const QString& testo) {
+                testi.append({posto, testo});
+            },
+            kItaliano);
+        const PuntoDiControllo fatti = lunga.esecuzione->istantanea();
+        QCOMPARE(banco.stato->conteggi(), fatti.conteggi);
+        QCOMPARE(fatti.conteggi.totale(), fatti.lanci);
+        if (fatti.lanci == 0) {
+            QCOMPARE(esito.tipo, EsitoSimulazione::Tipo::Interrotta);
+            QVERIFY(testi.isEmpty());
+            continue;
+        }
+        QVERIFY(fatti.lanci >= primaDiFermare);
+        QCOMPARE(esito.tipo, EsitoSimulazione::Tipo::Fermata);
+        QCOMPARE(testi.size(), 24);
+        // The texts of k throws: the relative frequencies divide by k, not by n.
+        QCOMPARE(testi.at(11).second,
+                 testoFrequenzaRelativaEsatta(fatti.conteggi.somma(7), fatti.lanci, kItaliano));
+        QCOMPARE(testi.at(22).second, testoMedia(fatti.conteggi.somme(), 8, kItaliano));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestStatoSimulazione)

@@ -291,7 +291,7 @@ class MonkeyTests : public QObject {
             QVERIFY2(!host_->isOpen(ScreenId::Form3), where + " the start menu came back");
         }
         if (auto* simulation = host_->instanceAs<simulation::Form1>(ScreenId::Form1)) {
-            const double total = simulation->stato().frequenze().totale();
+            const double total = double(simulation->stato().conteggi().totale());
             QVERIFY2(total == 0 || total == lastFinishedRun_ || total == runningRun_,
                      where + " counts " + QByteArray::number(total) + " after a run of " +
                          QByteArray::number(lastFinishedRun_));

@@ -133,7 +133,7 @@ class ProgressTests : public QObject, public schermo::Banco {
 
         QTRY_VERIFY(!dialogo(*this));
         QCOMPARE(risultati(), QStringList(24, QString()));
-        QCOMPARE(form()->stato().frequenze().totale(), 0.0);
+        QCOMPARE(form()->stato().conteggi().totale(), quint64(0));
         QLineEdit* n = casella("n");
         QVERIFY(n->isEnabled());
         QCOMPARE(n->text(), QStringLiteral("200000000"));

@@ -140,7 +140,7 @@ class RunTests : public QObject, public schermo::Banco {
         }
         const qint64 lanci = QLocale().toLongLong(n);
         QCOMPARE(sommaConteggi(), lanci);
-        QCOMPARE(form.stato().frequenze().totale(), double(lanci));
+        QCOMPARE(form.stato().conteggi().totale(), quint64(lanci));
     }
 
     // A double click is two runs of n, and the second shows alone.
@@ -164,7 +164,7 @@ class RunTests : public QObject, public schermo::Banco {
         const QStringList dopoLaCorsa = risultati();
         QTest::keyClicks(casella(nomeConteggio(5)), "99");
         QTest::keyClicks(casella("Text3"), "x");
-        QCOMPARE(form.stato().frequenze().totale(), 20.0);
+        QCOMPARE(form.stato().conteggi().totale(), quint64(20));
         QCOMPARE(casella(nomeConteggio(5))->text().size(), dopoLaCorsa[10].size() + 2);
         QVERIFY(casella(nomeConteggio(5))->text().contains("99"));
         premi("Command1");
@@ -178,7 +178,7 @@ class RunTests : public QObject, public schermo::Banco {
         QVERIFY(picture1()->printedLines().empty());
         QCOMPARE(picture1()->textCursor(), QPointF(0, 0));
         QCOMPARE(risultati(), vuoti());
-        QCOMPARE(form.stato().frequenze().totale(), 0.0);
+        QCOMPARE(form.stato().conteggi().totale(), quint64(0));
         QLineEdit* n = casella("n");
         QVERIFY(n->isEnabled());
         QVERIFY(n->text().isEmpty());
@@ -204,7 +204,7 @@ class RunTests : public QObject, public schermo::Banco {
 
         premi("Command3");
         QVERIFY(!host().isOpen(ScreenId::Form1));
-        QCOMPARE(form.stato().frequenze().totale(), 0.0);
+        QCOMPARE(form.stato().conteggi().totale(), quint64(0));
         QVERIFY(host().window(ScreenId::Form4)->isVisible());
 
         apri();
@@ -256,7 +256,7 @@ class RunTests : public QObject, public schermo::Banco {
         QCOMPARE(rifiuto()->parentWidget(), finestra());
         QCOMPARE(risultati(), prima);
         QVERIFY(picture1()->printedLines().empty());
-        QCOMPARE(form.stato().frequenze().totale(), 0.0);
+        QCOMPARE(form.stato().conteggi().totale(), quint64(0));
 
         QTest::mouseClick(rifiuto()->button(QMessageBox::Ok), Qt::LeftButton);
         QLineEdit* n = casella("n");
