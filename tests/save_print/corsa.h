@@ -1,0 +1,114 @@
+// SPDX-FileCopyrightText: 2026 The duedadi developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QList>
+#include <QLocale>
+#include <QProcess>
+#include <QtTest>
+#include <array>
+#include <memory>
+#include <utility>
+
+#include "engine/statosimulazione.h"
+#include "screens/simulation/resoconto.h"
+#include "tests/engine/support/sorgentescriptata.h"
+
+// A run of scripted throws through the engine, and the texts that the simulation screen writes
+// for it in its boxes: what a saved or printed run must carry, number for number.
+namespace corsa {
+
+using namespace simulation;
+
+using Lanci = QList<std::pair<int, int>>;
+
+// Every one of the 36 cases once, then a few sevens and twos, so that no two sums share a count.
+inline Lanci lanciDiProva() {
+    Lanci lanci;
+    for (int primo = 1; primo <= 6; ++primo) {
+        for (int secondo = 1; secondo <= 6; ++secondo) {
+            lanci << std::pair{primo, secondo};
+        }
+    }
+    lanci << std::pair{3, 4} << std::pair{1, 1} << std::pair{6, 5} << std::pair{2, 6};
+    return lanci;
+}
+
+// The sum s among the first k throws of `lanci`, repeated from the first after the last.
+inline quint64 volteDellaSomma(const Lanci& lanci, quint64 k, int s) {
+    quint64 nelGiro = 0;
+    quint64 nelResto = 0;
+    const quint64 giri = k / quint64(lanci.size());
+    const quint64 resto = k % quint64(lanci.size());
+    for (qsizetype i = 0; i < lanci.size(); ++i) {
+        if (lanci[i].first + lanci[i].second == s) {
+            ++nelGiro;
+            nelResto += quint64(i) < resto ? 1 : 0;
+        }
+    }
+    return giri * nelGiro + nelResto;
+}
+
+struct Corsa {
+    Resoconto resoconto;
+    std::array<QString, 11> volte;  // the sum s at s - 2
+    std::array<QString, 11> frequenze;
+    QString media;
+    QString sqm;
+};
+
+// n throws of `lanci`, complete, made on 25 December 2026 at 17:58:03.
+inline Corsa corsaScriptata(quint64 n, int sommaScelta = 7, const Lanci& lanci = lanciDiProva()) {
+    StatoSimulazione stato(
+        std::make_unique<SorgenteScriptata>(SorgenteScriptata::valoriPerLanci(lanci)),
+        std::make_unique<OrologioFisso>(1.0));
+    const QLocale locale(QLocale::Italian, QLocale::Italy);
+    StatoSimulazione::Avvio avvio = stato.avviaEsecuzione(QString::number(n), {}, locale);
+    Corsa c;
+    if (!avvio.esecuzione) {
+        qWarning("the scripted run was refused");
+        return c;
+    }
+    avvio.esecuzione->attendiFine();
+    stato.concludiEsecuzione(
+        *avvio.esecuzione, {},
+        [&c](PostoTesto posto, const QString& testo) {
+            switch (posto.tipo) {
+                case PostoTesto::Tipo::Conteggio:
+                    c.volte[std::size_t(posto.somma - 2)] = testo;
+                    break;
+                case PostoTesto::Tipo::FrequenzaRelativa:
+                    c.frequenze[std::size_t(posto.somma - 2)] = testo;
+                    break;
+                case PostoTesto::Tipo::Media:
+                    c.media = testo;
+                    break;
+                case PostoTesto::Tipo::Sqm:
+                    c.sqm = testo;
+                    break;
+            }
+        },
+        locale);
+    c.resoconto.risultati = avvio.esecuzione->risultati();
+    c.resoconto.sommaScelta = sommaScelta;
+    c.resoconto.quando = QDateTime(QDate(2026, 12, 25), QTime(17, 58, 3));
+    c.resoconto.fine = FineCorsa::Completa;
+    return c;
+}
+
+// Runs a tool to its end; its standard output, or a failure that says what it wrote.
+inline QByteArray esegui(const QString& programma, const QStringList& argomenti,
+                         int millisecondi = 120'000) {
+    QProcess processo;
+    processo.start(programma, argomenti);
+    if (!processo.waitForFinished(millisecondi) || processo.exitStatus() != QProcess::NormalExit ||
+        processo.exitCode() != 0) {
+        qWarning("%s failed: %s", qUtf8Printable(programma),
+                 processo.readAllStandardError().constData());
+        return {};
+    }
+    return processo.readAllStandardOutput();
+}
+
+}  // namespace corsa
