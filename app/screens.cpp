@@ -7,6 +7,7 @@
 #include "screens/catalogue/form2.h"
 #include "screens/catalogue/form5.h"
 #include "screens/catalogue/sumscreen.h"
+#include "screens/events/eventi.h"
 #include "screens/menu/form17.h"
 #include "screens/menu/form3.h"
 #include "screens/menu/form4.h"
@@ -29,6 +30,7 @@ host::ScreenMakers everyScreen() {
         {ScreenId::Form17, staticScreen(kForm17)},
         {ScreenId::Grafico,
          [](ScreenHost& host) { return std::make_unique<simulation::Grafico>(host); }},
+        {ScreenId::Eventi, [](ScreenHost& host) { return std::make_unique<eventi::Eventi>(host); }},
     };
     for (const catalogue::VoceCasiFavorevoli& voce : catalogue::CasiFavorevoli) {
         makers.emplace_back(voce.schermo, [somma = voce.somma](ScreenHost& host) {

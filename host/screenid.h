@@ -6,7 +6,7 @@
 namespace host {
 
 // The seventeen designed screens by their names, the screen of the sum s is Form(s + 4); then the
-// frequency chart that the simulation screen opens.
+// frequency chart that the simulation screen opens, and "Eventi", which the two-dice screen opens.
 enum class ScreenId {
     Form1 = 1,
     Form2,
@@ -26,9 +26,10 @@ enum class ScreenId {
     Form16,
     Form17,
     Grafico,
+    Eventi,
 };
 
-inline constexpr int kScreenCount = 18;
+inline constexpr int kScreenCount = 19;
 
 constexpr ScreenId sumScreen(int sum) {
     return ScreenId(sum + 4);

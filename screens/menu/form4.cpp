@@ -48,6 +48,13 @@ constexpr std::array kControls{
                   .place = {6240, 3960, 3735, 2535},
                   .background = kPaleGreen,
                   .font = kButtonFont},
+    // Opens "Eventi"; in the free space below "Casifav", in the face and colours of its neighbours.
+    ControlDesign{.name = "eventi",
+                  .kind = Kind::Button,
+                  .caption = "Scegli tu un evento e calcola la sua probabilità",
+                  .place = {1560, 7680, 3735, 1305},
+                  .background = kPaleGreen,
+                  .font = kButtonFont},
     ControlDesign{.name = "torna",
                   .kind = Kind::Button,
                   .caption = "Torna",
@@ -59,13 +66,14 @@ constexpr std::array kControls{
 constexpr ControlNames kName{kControls};
 
 constexpr std::array kFocusOrder{kName("Casiposs"), kName("Casifav"), kName("simulazione"),
-                                 kName("torna")};
+                                 kName("eventi"), kName("torna")};
 constexpr std::array kDescription{kName("Label1(0)"), kName("Label1(1)")};
 
 constexpr std::array kClicks{
     StaticClick{.button = kName("Casiposs"), .target = ScreenId::Form2},
     StaticClick{.button = kName("Casifav"), .target = ScreenId::Form5},
     StaticClick{.button = kName("simulazione"), .target = ScreenId::Form1},
+    StaticClick{.button = kName("eventi"), .target = ScreenId::Eventi},
     StaticClick{.button = kName("torna"), .navigation = Navigation::UnloadOwn},
 };
 

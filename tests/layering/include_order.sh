@@ -21,6 +21,7 @@ layers=(
   screens/dice
   screens/catalogue
   screens/simulation
+  screens/events
   screens/menu
   app
 )

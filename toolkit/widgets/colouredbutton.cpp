@@ -44,7 +44,8 @@ void ColouredButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QRect r = rect();
     painter.fillRect(r, fill_);
-    const bool sunken = isDown();
+    // A checkable button stays pressed in while it is checked.
+    const bool sunken = isDown() || isChecked();
     if (edge_ == Edge::Raised) {
         drawBevel(painter, r, sunken, scale_);
     } else {

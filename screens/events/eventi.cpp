@@ -1,0 +1,472 @@
+// SPDX-FileCopyrightText: 2026 The duedadi developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "screens/events/eventi.h"
+
+#include <QKeySequence>
+#include <QShortcut>
+
+#include "engine/semi.h"
+#include "engine/sorgentexoshiro.h"
+#include "screens/dice/immaginedado.h"
+#include "screens/dice/mostracoppia.h"
+#include "screens/events/eventidesign.h"
+#include "screens/events/testieventi.h"
+#include "toolkit/accessibility/announcer.h"
+#include "toolkit/screenbuilder.h"
+#include "toolkit/widgets/choicebackdrop.h"
+#include "toolkit/widgets/colouredbutton.h"
+#include "toolkit/widgets/label.h"
+#include "toolkit/widgets/pictureelement.h"
+#include "toolkit/widgets/picturegroup.h"
+#include "toolkit/widgets/screenwindow.h"
+#include "toolkit/widgets/tabstop.h"
+
+namespace eventi {
+namespace {
+
+using catalogue::DicePair;
+using catalogue::DieSize;
+using design::kNome;
+using toolkit::control;
+
+constexpr std::array kClicks{
+    toolkit::Click<Eventi>{kNome("eventoA"), &Eventi::scegliA},
+    toolkit::Click<Eventi>{kNome("eventoB"), &Eventi::scegliB},
+    toolkit::Click<Eventi>{kNome("contrario"), &Eventi::contrario},
+    toolkit::Click<Eventi>{kNome("cancella"), &Eventi::cancella},
+    toolkit::Click<Eventi>{kNome("lancia"), &Eventi::lancia},
+    toolkit::Click<Eventi>{kNome("lancia10"), &Eventi::lanciaDieci},
+    toolkit::Click<Eventi>{kNome("Ctorna"), &Eventi::torna},
+};
+
+// The cases stand where "Casi possibili" has them: cell (i, j), the pair (i, j), on a lattice
+// but for six cells set 120 twips off it.
+constexpr int kSinistraColonna1 = 240;
+constexpr int kPassoColonne = 1920;
+constexpr int kAltoRiga1 = 840;
+constexpr int kPassoRighe = 1200;
+
+struct FuoriReticolo {
+    int riga;
+    int colonna;
+    int dx;
+    int dy;
+};
+constexpr std::array<FuoriReticolo, 6> kFuoriReticolo{{
+    {3, 2, -120, 0},
+    {4, 2, -120, 0},
+    {5, 2, -120, 0},
+    {6, 2, -120, 0},
+    {6, 3, -120, 0},
+    {4, 4, 0, -120},
+}};
+
+// A small pair is 59 + 48 pixels wide and 59 + 8 high; its backdrop reaches a little beyond, and
+// stops short of its neighbours even where a cell stands off the lattice.
+constexpr int kLatoPiccolo = 885;
+constexpr int kMargineX = 60;
+constexpr int kMargineY = 30;
+
+toolkit::TwipsRect postoCella(int riga, int colonna) {
+    int left = kSinistraColonna1 + kPassoColonne * (colonna - 1);
+    int top = kAltoRiga1 + kPassoRighe * (riga - 1);
+    for (const FuoriReticolo& f : kFuoriReticolo) {
+        if (f.riga == riga && f.colonna == colonna) {
+            left += f.dx;
+            top += f.dy;
+        }
+    }
+    return {left, top, 0, 0};
+}
+
+// The throw, in the large pictures of the sum screens.
+constexpr int kSinistraLancio = 2520;
+
+QString nomeEvento(Quale q) {
+    return q == Quale::A ? QStringLiteral("A") : QStringLiteral("B");
+}
+
+}  // namespace
+
+Eventi::Eventi(host::ScreenHost& host, std::unique_ptr<simulation::SorgenteCasuale> sorgente,
+               int passoDieciMs)
+    : host::Screen(host), sorgente_(std::move(sorgente)), passoDieciMs_(passoDieciMs) {
+    if (!sorgente_) {
+        auto xoshiro = std::make_unique<simulation::SorgenteXoshiro>();
+        simulation::SeminatoreDiSistema seminatore(
+            std::make_unique<simulation::OrologioDiSistema>());
+        xoshiro->seminaPezzo(seminatore.prossimoSeme(), 0);
+        sorgente_ = std::move(xoshiro);
+    }
+    dieci_.setInterval(passoDieciMs_);
+    QObject::connect(&dieci_, &QTimer::timeout, &ricevitore_, [this] { unLancio(); });
+}
+
+Eventi::~Eventi() = default;
+
+toolkit::ScreenWindow* Eventi::build() {
+    ricomincia();
+    toolkit::ScreenWindow* finestra = toolkit::buildScreen(design::kSchermo);
+    finestra_ = finestra;
+
+    auto* casi = new toolkit::PictureGrid(finestra);
+    casi->setObjectName(QStringLiteral("casi"));
+    casi->setAccessibleName(QStringLiteral("Casi possibili"));
+    QStringList gialli;
+    QStringList azzurri;
+    for (int faccia = 1; faccia <= kFacce; ++faccia) {
+        gialli << QStringLiteral("dado giallo %1").arg(faccia);
+        azzurri << QStringLiteral("dado azzurro %1").arg(faccia);
+    }
+    casi->setHeaders(gialli, azzurri);
+    const catalogue::Scarto scarto = catalogue::scartoStandard(DieSize::Small);
+    for (int riga = 1; riga <= kFacce; ++riga) {
+        for (int colonna = 1; colonna <= kFacce; ++colonna) {
+            const toolkit::TwipsRect posto = postoCella(riga, colonna);
+            const QString cella = QStringLiteral("(%1,%2)").arg(riga).arg(colonna);
+            toolkit::PictureGroup* coppia = catalogue::mostraCoppia(
+                finestra, {riga, colonna}, DieSize::Small, posto.left, posto.top, scarto,
+                {QStringLiteral("giallo") + cella, QStringLiteral("azzurro") + cella});
+            coppia->setObjectName(QStringLiteral("coppia") + cella);
+            casi->add(coppia, riga - 1, colonna - 1);
+            auto* sfondo =
+                new toolkit::ChoiceBackdrop(finestra, coppia,
+                                            {posto.left - kMargineX, posto.top - kMargineY,
+                                             kLatoPiccolo + scarto.dx + 2 * kMargineX,
+                                             kLatoPiccolo + scarto.dy + 2 * kMargineY});
+            sfondo->setObjectName(QStringLiteral("sfondo") + cella);
+            QObject::connect(sfondo, &toolkit::ChoiceBackdrop::pressed, &ricevitore_,
+                             [this, riga, colonna] { cambia(riga, colonna); });
+            const auto k = std::size_t(indiceCaso(riga, colonna));
+            coppie_[k] = coppia;
+            sfondi_[k] = sfondo;
+        }
+    }
+
+    lanciati_ =
+        catalogue::mostraCoppia(finestra, {1, 1}, DieSize::Large, kSinistraLancio, design::kLanci,
+                                {QStringLiteral("dadoGiallo"), QStringLiteral("dadoAzzurro")});
+    lanciati_->setObjectName(QStringLiteral("lanciati"));
+    for (const auto& dado : lanciati_->members()) {
+        dado->hide();
+    }
+
+    // The table is one stop of Tab, between the switch and the ready-made events.
+    toolkit::placeGridInTabOrder(casi, control<toolkit::ColouredButton>(finestra, kNome("eventoB")),
+                                 control<toolkit::ColouredButton>(finestra, kNome("sommaPari")));
+
+    for (const toolkit::ControlName nome : {kNome("eventoA"), kNome("eventoB")}) {
+        auto* scelta = control<toolkit::ColouredButton>(finestra, nome);
+        // Pressed in while its event is the one being chosen; each is a stop of Tab of its own.
+        scelta->setCheckable(true);
+    }
+    toolkit::connectClicks<Eventi>(finestra, kClicks, *this);
+    for (std::size_t i = 0; i < kEventiPronti.size(); ++i) {
+        toolkit::onClick(finestra, design::kPulsantiPronti[i],
+                         [this, i] { pronto(kEventiPronti[i]); });
+    }
+    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), finestra);
+    QObject::connect(esc, &QShortcut::activated, &ricevitore_, [this] { ferma(); });
+    QObject::connect(finestra, &toolkit::ScreenWindow::closed, &ricevitore_, [this] {
+        dieci_.stop();
+        rimasti_ = 0;
+    });
+
+    mostraScelta();
+    mostraTabella();
+    mostraBlocco(Quale::A);
+    mostraBlocco(Quale::B);
+    mostraInsieme();
+    mostraLanci();
+    return finestra;
+}
+
+// Each opening starts from no event and no throw.
+void Eventi::ricomincia() {
+    dieci_.stop();
+    rimasti_ = 0;
+    eventi_ = {};
+    scelte_ = {};
+    attivo_ = Quale::A;
+    lanci_ = 0;
+    volte_ = {};
+    ultimo_.reset();
+}
+
+void Eventi::scegliA() {
+    attivo_ = Quale::A;
+    mostraScelta();
+}
+
+void Eventi::scegliB() {
+    attivo_ = Quale::B;
+    mostraScelta();
+}
+
+void Eventi::pronto(const EventoPronto& p) {
+    sostituisci(p.evento, {QString::fromUtf8(p.nome), std::nullopt});
+}
+
+void Eventi::contrario() {
+    const std::size_t i = indice(attivo_);
+    const Scelta& prima = scelte_[i];
+    QString nome;
+    if (!prima.nome.isEmpty()) {
+        // The contrary of the contrary is the event itself.
+        static const QString kContrario = QStringLiteral("contrario di «");
+        nome = prima.nome.startsWith(kContrario) && prima.nome.endsWith(QStringLiteral("»"))
+                   ? prima.nome.mid(kContrario.size(), prima.nome.size() - kContrario.size() - 1)
+                   : kContrario + prima.nome + QStringLiteral("»");
+    }
+    sostituisci(eventi_[i].contrario(), {nome, eventi_[i].casi()});
+}
+
+void Eventi::cancella() {
+    sostituisci({}, {});
+}
+
+void Eventi::cambia(int primo, int secondo) {
+    Evento nuovo = eventi_[indice(attivo_)];
+    nuovo.cambia(primo, secondo);
+    sostituisci(nuovo, {});
+}
+
+void Eventi::sostituisci(const Evento& nuovo, Scelta scelta) {
+    const std::size_t i = indice(attivo_);
+    eventi_[i] = nuovo;
+    scelte_[i] = std::move(scelta);
+    azzeraLanci();
+    if (!finestra_) {
+        return;
+    }
+    mostraTabella();
+    mostraBlocco(attivo_);
+    mostraInsieme();
+    mostraLanci();
+    annuncia(
+        QStringLiteral("Evento %1: %2").arg(nomeEvento(attivo_), testoCasi(nuovo.casi()).parlato));
+}
+
+void Eventi::azzeraLanci() {
+    dieci_.stop();
+    rimasti_ = 0;
+    lanci_ = 0;
+    volte_ = {};
+}
+
+void Eventi::lancia() {
+    if (!finestra_ || rimasti_ > 0) {
+        return;
+    }
+    unLancio();
+    const Testo esito{control<toolkit::Label>(finestra_, kNome("esito"))->text(),
+                      control<toolkit::Label>(finestra_, kNome("esito"))->accessibleName()};
+    annuncia(control<toolkit::Label>(finestra_, kNome("lancio"))->accessibleName() +
+             QStringLiteral(". ") + esito.parlato);
+}
+
+void Eventi::lanciaDieci() {
+    if (!finestra_ || rimasti_ > 0) {
+        return;
+    }
+    rimasti_ = kLanciDieci;
+    unLancio();
+    if (rimasti_ > 0) {
+        dieci_.start();
+    }
+}
+
+void Eventi::ferma() {
+    if (rimasti_ == 0) {
+        return;
+    }
+    dieci_.stop();
+    rimasti_ = 0;
+    QStringList conteggi;
+    for (Quale q : {Quale::A, Quale::B}) {
+        if (!eventi_[indice(q)].vuoto()) {
+            conteggi << testoVolte(nomeEvento(q), volte_[indice(q)], lanci_).parlato;
+        }
+    }
+    annuncia(conteggi.isEmpty() ? QStringLiteral("Lanci fermati dopo %1").arg(lanci_)
+                                : conteggi.join(QStringLiteral(". ")));
+}
+
+void Eventi::unLancio() {
+    if (!finestra_) {
+        dieci_.stop();
+        rimasti_ = 0;
+        return;
+    }
+    const int primo = simulation::facciaDado(sorgente_->prossimoValore());
+    const int secondo = simulation::facciaDado(sorgente_->prossimoValore());
+    ultimo_ = DicePair{primo, secondo};
+    ++lanci_;
+    for (Quale q : {Quale::A, Quale::B}) {
+        if (eventi_[indice(q)].contiene(primo, secondo)) {
+            ++volte_[indice(q)];
+        }
+    }
+    mostraLanci();
+    if (rimasti_ > 0 && --rimasti_ == 0) {
+        dieci_.stop();
+        ++rimasti_;  // ferma() tells the tally of a sequence that has ended
+        ferma();
+    }
+}
+
+void Eventi::torna() {
+    dieci_.stop();
+    rimasti_ = 0;
+    host().unload(host::ScreenId::Eventi);
+}
+
+void Eventi::mostraScelta() {
+    if (!finestra_) {
+        return;
+    }
+    control<toolkit::ColouredButton>(finestra_, kNome("eventoA"))->setChecked(attivo_ == Quale::A);
+    control<toolkit::ColouredButton>(finestra_, kNome("eventoB"))->setChecked(attivo_ == Quale::B);
+    const QString scelta =
+        QStringLiteral("Stai scegliendo l'evento %1. Eventi già pronti:").arg(nomeEvento(attivo_));
+    scrivi(kNome("Label2"), scelta, scelta);
+}
+
+void Eventi::mostraTabella() {
+    const Evento& a = eventi_[0];
+    const Evento& b = eventi_[1];
+    for (int primo = 1; primo <= kFacce; ++primo) {
+        for (int secondo = 1; secondo <= kFacce; ++secondo) {
+            const auto k = std::size_t(indiceCaso(primo, secondo));
+            const bool perA = a.contiene(primo, secondo);
+            const bool perB = b.contiene(primo, secondo);
+            sfondi_[k]->setMarks(perA ? std::optional(design::kCorniceA) : std::nullopt,
+                                 perB ? std::optional(design::kSfondoB) : std::nullopt);
+            coppie_[k]->setAccessibleName(catalogue::nomeAccessibileCoppia({primo, secondo}) +
+                                          statoCoppia(perA, perB));
+        }
+    }
+}
+
+void Eventi::mostraBlocco(Quale q) {
+    const auto& nomi = q == Quale::A ? design::kNomiA : design::kNomiB;
+    const Evento& e = eventi_[indice(q)];
+    const Scelta& s = scelte_[indice(q)];
+    const QString titolo = QStringLiteral("Evento %1").arg(nomeEvento(q)) +
+                           (s.nome.isEmpty() ? QString() : QStringLiteral(": ") + s.nome);
+    scrivi(nomi[0], titolo, titolo);
+    const Testo casi = testoCasi(e.casi());
+    const Testo probabilita = testoProbabilita(e.casi());
+    const Testo decimali = testoDecimali(e.casi());
+    scrivi(nomi[1], casi.mostrato, casi.parlato);
+    scrivi(nomi[2], probabilita.mostrato, probabilita.parlato);
+    scrivi(nomi[3], decimali.mostrato, decimali.parlato);
+    const Testo contrario = s.contrarioDi ? testoContrario(*s.contrarioDi) : Testo{};
+    scrivi(nomi[4], contrario.mostrato, contrario.parlato);
+}
+
+void Eventi::mostraInsieme() {
+    const Evento& a = eventi_[0];
+    const Evento& b = eventi_[1];
+    if (a.vuoto() || b.vuoto()) {
+        const QString invito = QStringLiteral(
+            "Scegli i casi di tutti e due gli eventi per "
+            "confrontarli");
+        scrivi(kNome("eAB"), invito, invito);
+        for (const toolkit::ControlName nome :
+             {kNome("oAB"), kNome("regola"), kNome("verifica"), kNome("incompatibili")}) {
+            scrivi(nome, {}, {});
+        }
+        return;
+    }
+    const int e = a.e(b).casi();
+    const int o = a.o(b).casi();
+    const Testo eAB = testoInsieme(QStringLiteral("A e B"), e);
+    const Testo oAB = testoInsieme(QStringLiteral("A o B"), o);
+    const Testo verifica = testoVerifica(a.casi(), b.casi(), e, o);
+    scrivi(kNome("eAB"), eAB.mostrato, eAB.parlato);
+    scrivi(kNome("oAB"), oAB.mostrato, oAB.parlato);
+    scrivi(kNome("regola"), QStringLiteral("P(A o B) = P(A) + P(B) \u2212 P(A e B)"),
+           QStringLiteral("P di A o B uguale P di A più P di B meno P di A e B"));
+    scrivi(kNome("verifica"), verifica.mostrato, verifica.parlato);
+    const QString incompatibili = e == 0 ? QStringLiteral("A e B sono incompatibili") : QString();
+    scrivi(kNome("incompatibili"), incompatibili, incompatibili);
+}
+
+void Eventi::mostraLanci() {
+    if (!finestra_) {
+        return;
+    }
+    const std::vector<QPointer<toolkit::PictureElement>>& dadi = lanciati_->members();
+    if (!ultimo_ || lanci_ == 0) {
+        for (const auto& dado : dadi) {
+            dado->hide();
+        }
+        scrivi(kNome("lancio"), {}, {});
+        scrivi(kNome("esito"), {}, {});
+        scrivi(kNome("volteA"), {}, {});
+        scrivi(kNome("volteB"), {}, {});
+        return;
+    }
+    const DicePair l = *ultimo_;
+    const std::array<catalogue::DieFace, 2> facce{
+        {{catalogue::Die::First, l.first, DieSize::Large},
+         {catalogue::Die::Second, l.second, DieSize::Large}}};
+    for (std::size_t i = 0; i < facce.size(); ++i) {
+        dadi[i]->setImage(catalogue::immagineDado(facce[i]));
+        dadi[i]->setAccessibleName(catalogue::nomeAccessibile(facce[i]));
+        dadi[i]->show();
+    }
+    const QString coppia = catalogue::nomeAccessibileCoppia(l);
+    lanciati_->setAccessibleName(coppia);
+    scrivi(kNome("lancio"), QStringLiteral("Lancio %1: somma %2").arg(lanci_).arg(l.sum()),
+           QStringLiteral("Lancio %1: %2").arg(lanci_).arg(coppia));
+
+    const bool sceltoA = !eventi_[0].vuoto();
+    const bool sceltoB = !eventi_[1].vuoto();
+    const bool a = eventi_[0].contiene(l.first, l.second);
+    const bool b = eventi_[1].contiene(l.first, l.second);
+    QString esito;
+    if (sceltoA && sceltoB) {
+        if (a && b) {
+            esito = QStringLiteral("A e B si sono verificati tutti e due");
+        } else if (a || b) {
+            esito = a ? QStringLiteral("A si è verificato, B no")
+                      : QStringLiteral("B si è verificato, A no");
+        } else {
+            esito = QStringLiteral("né A né B si sono verificati");
+        }
+    } else if (sceltoA || sceltoB) {
+        const QString quale = sceltoA ? QStringLiteral("A") : QStringLiteral("B");
+        esito = (sceltoA ? a : b) ? quale + QStringLiteral(" si è verificato")
+                                  : quale + QStringLiteral(" non si è verificato");
+    } else {
+        esito = QStringLiteral("scegli un evento per sapere se si verifica");
+    }
+    scrivi(kNome("esito"), esito, esito);
+    for (Quale q : {Quale::A, Quale::B}) {
+        const toolkit::ControlName nome = q == Quale::A ? kNome("volteA") : kNome("volteB");
+        const Testo t = eventi_[indice(q)].vuoto()
+                            ? Testo{}
+                            : testoVolte(nomeEvento(q), volte_[indice(q)], lanci_);
+        scrivi(nome, t.mostrato, t.parlato);
+    }
+}
+
+void Eventi::scrivi(toolkit::ControlName nome, const QString& mostrato, const QString& parlato) {
+    if (!finestra_) {
+        return;
+    }
+    auto* label = control<toolkit::Label>(finestra_, nome);
+    label->setText(mostrato);
+    label->setAccessibleName(parlato);
+}
+
+void Eventi::annuncia(const QString& testo) {
+    if (finestra_) {
+        toolkit::announce(finestra_, testo);
+    }
+}
+
+}  // namespace eventi

@@ -1,0 +1,112 @@
+// SPDX-FileCopyrightText: 2026 The duedadi developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+#include <array>
+#include <memory>
+#include <optional>
+
+#include "engine/sorgentecasuale.h"
+#include "host/screenhost.h"
+#include "screens/dice/dieface.h"
+#include "screens/events/evento.h"
+#include "toolkit/layout/design.h"
+
+namespace toolkit {
+class ChoiceBackdrop;
+class Label;
+class PictureGroup;
+}  // namespace toolkit
+
+namespace eventi {
+
+// The two events the pupil chooses at once.
+enum class Quale { A, B };
+
+// "Eventi": the pupil chooses an event on the table of the 36 cases, by hand or ready-made, reads
+// its probability, its contrary's, and with a second event those of "A e B" and "A o B"; then
+// throws the dice a throw at a time to see the events happen.
+class Eventi : public host::Screen {
+  public:
+    // The pace of "LANCIA 10 VOLTE", a class's reading pace.
+    static constexpr int kPassoDieciMs = 500;
+    static constexpr int kLanciDieci = 10;
+
+    // Without a source, the production generator with a seed of its own.
+    explicit Eventi(host::ScreenHost& host,
+                    std::unique_ptr<simulation::SorgenteCasuale> sorgente = nullptr,
+                    int passoDieciMs = kPassoDieciMs);
+    ~Eventi() override;
+
+    toolkit::ScreenWindow* build() override;
+
+    const Evento& evento(Quale quale) const { return eventi_[indice(quale)]; }
+    Quale attivo() const { return attivo_; }
+    quint64 lanci() const { return lanci_; }
+    quint64 volte(Quale quale) const { return volte_[indice(quale)]; }
+    std::optional<catalogue::DicePair> ultimoLancio() const { return ultimo_; }
+    // "LANCIA 10 VOLTE" is still throwing.
+    bool inCorso() const { return rimasti_ > 0; }
+
+    // The buttons.
+    void scegliA();
+    void scegliB();
+    void pronto(const EventoPronto& pronto);
+    void contrario();
+    void cancella();
+    void lancia();
+    void lanciaDieci();
+    void torna();
+    // Esc while the ten throws go on.
+    void ferma();
+    // A pair of the table pressed: chosen for the event being chosen, or no longer.
+    void cambia(int primo, int secondo);
+
+  private:
+    static constexpr std::size_t indice(Quale q) { return q == Quale::A ? 0 : 1; }
+
+    struct Scelta {
+        QString nome;                    // a ready-made event's, or its contrary's
+        std::optional<int> contrarioDi;  // the count before "EVENTO CONTRARIO"
+    };
+
+    void ricomincia();
+    // The event being chosen is now `nuovo`; the throws counted so far no longer count.
+    void sostituisci(const Evento& nuovo, Scelta scelta);
+    void mostraScelta();
+    void mostraTabella();
+    void mostraBlocco(Quale quale);
+    void mostraInsieme();
+    void mostraLanci();
+    void azzeraLanci();
+    void unLancio();
+    void scrivi(toolkit::ControlName nome, const QString& mostrato, const QString& parlato);
+    void annuncia(const QString& testo);
+
+    std::unique_ptr<simulation::SorgenteCasuale> sorgente_;
+    int passoDieciMs_;
+
+    std::array<Evento, 2> eventi_{};
+    std::array<Scelta, 2> scelte_{};
+    Quale attivo_ = Quale::A;
+    quint64 lanci_ = 0;
+    std::array<quint64, 2> volte_{};
+    std::optional<catalogue::DicePair> ultimo_;
+    int rimasti_ = 0;
+
+    QPointer<toolkit::ScreenWindow> finestra_;
+    std::array<toolkit::ChoiceBackdrop*, kCasi> sfondi_{};
+    std::array<toolkit::PictureGroup*, kCasi> coppie_{};
+    toolkit::PictureGroup* lanciati_ = nullptr;
+
+    // The timer of the ten throws; it goes with the instance, and stops with the window.
+    QObject ricevitore_;
+    QTimer dieci_;
+};
+
+}  // namespace eventi

@@ -1,0 +1,210 @@
+// SPDX-FileCopyrightText: 2026 The duedadi developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <array>
+
+#include "screens/events/evento.h"
+#include "toolkit/layout/design.h"
+
+// The look of "Eventi", less what is added after its controls: the table of cases and the two dice
+// of a throw. On the left the 36 cases where "Casi possibili" has them, with the throws
+// beneath; on the right the choice of the event and what the lesson works out of it. In the
+// colours and faces of "Casi possibili".
+namespace eventi::design {
+
+using namespace toolkit;
+
+inline constexpr Rgb kSfondo{253, 255, 255};
+inline constexpr Rgb kBianco{255, 255, 255};
+inline constexpr Rgb kVerde{192, 255, 192};
+// The two events: A frames its pairs in orange, B fills behind them in lilac; their buttons and
+// headings wear a light shade of the same colour.
+inline constexpr Rgb kCorniceA{235, 120, 0};
+inline constexpr Rgb kSfondoB{180, 150, 255};
+inline constexpr Rgb kTintaA{255, 214, 170};
+inline constexpr Rgb kTintaB{226, 216, 255};
+
+inline constexpr FontSpec kTitolo{Family::MsSansSerif, 13.5};
+inline constexpr FontSpec kPulsante{Family::MsSansSerif, 12};
+inline constexpr FontSpec kPronto{Family::MsSansSerif, 9.75};
+inline constexpr FontSpec kTesto{Family::MsSansSerif, 12};
+inline constexpr FontSpec kIntestazione{Family::MsSansSerif, 12};
+
+// The right-hand column.
+inline constexpr int kDestra = 11880;
+inline constexpr int kLarghezza = 6840;
+inline constexpr int kMezza = 3360;
+inline constexpr int kSeconda = kDestra + kLarghezza - kMezza;
+inline constexpr int kRiga = 375;
+
+constexpr ControlDesign riga(const char* nome, int top, Rgb sfondo = kSfondo) {
+    return {.name = nome,
+            .kind = Kind::Label,
+            .place = {kDestra, top, kLarghezza, kRiga},
+            .background = sfondo,
+            .font = kTesto};
+}
+
+constexpr ControlDesign pulsante(const char* nome, const char* didascalia, TwipsRect posto,
+                                 Rgb sfondo = kVerde, FontSpec font = kPulsante) {
+    return {.name = nome,
+            .kind = Kind::Button,
+            .caption = didascalia,
+            .place = posto,
+            .background = sfondo,
+            .font = font};
+}
+
+// What one event's block says, from its heading down.
+struct Blocco {
+    const char* titolo;
+    const char* casi;
+    const char* probabilita;
+    const char* decimali;
+    const char* contrario;
+    int top;
+};
+inline constexpr Blocco kBloccoA{"titoloA",   "casiA",      "probabilitaA",
+                                 "decimaliA", "contrarioA", 3360};
+inline constexpr Blocco kBloccoB{"titoloB",   "casiB",      "probabilitaB",
+                                 "decimaliB", "contrarioB", 5340};
+
+constexpr std::array<ControlDesign, 5> blocco(const Blocco& b, Rgb tinta) {
+    return {{
+        {.name = b.titolo,
+         .kind = Kind::Label,
+         .place = {kDestra, b.top, kLarghezza, 375},
+         .background = tinta,
+         .font = kIntestazione},
+        riga(b.casi, b.top + 375),
+        riga(b.probabilita, b.top + 375 + kRiga),
+        riga(b.decimali, b.top + 375 + 2 * kRiga),
+        riga(b.contrario, b.top + 375 + 3 * kRiga),
+    }};
+}
+
+inline constexpr int kPronti = 1155;
+inline constexpr int kPassoPronti = 480;
+inline constexpr int kAltoPronto = 435;
+inline constexpr int kInsieme = 7320;
+
+// The button of a ready-made event, captioned with its name.
+constexpr ControlDesign pronto(std::size_t i, int left, int top) {
+    return pulsante(kEventiPronti[i].pulsante, kEventiPronti[i].nome,
+                    {left, top, kMezza, kAltoPronto}, kVerde, kPronto);
+}
+inline constexpr int kLanci = 8040;
+
+inline constexpr std::array kFisse{
+    ControlDesign{.name = "Label1",
+                  .kind = Kind::Label,
+                  .caption = "Un evento è un insieme di casi possibili: fai clic sulle coppie di "
+                             "dadi favorevoli all'evento, oppure scegli un evento già pronto.",
+                  .place = {1560, 0, 8175, 735},
+                  .background = kBianco,
+                  .font = kTitolo,
+                  .align = Align::Centre},
+    pulsante("eventoA", "evento A", {kDestra, 120, kMezza, 495}, kTintaA),
+    pulsante("eventoB", "evento B", {kSeconda, 120, kMezza, 495}, kTintaB),
+    // Which event the pupil is choosing, over the ready-made ones.
+    ControlDesign{.name = "Label2",
+                  .kind = Kind::Label,
+                  .place = {kDestra, 720, kLarghezza, kRiga},
+                  .background = kSfondo,
+                  .font = kTesto},
+    pronto(0, kDestra, kPronti),
+    pronto(1, kSeconda, kPronti),
+    pronto(2, kDestra, kPronti + kPassoPronti),
+    pronto(3, kSeconda, kPronti + kPassoPronti),
+    pronto(4, kDestra, kPronti + 2 * kPassoPronti),
+    pronto(5, kSeconda, kPronti + 2 * kPassoPronti),
+    pulsante("contrario", "EVENTO CONTRARIO", {kDestra, 2700, kMezza, 495}),
+    pulsante("cancella", "CANCELLA", {kSeconda, 2700, kMezza, 495}),
+    ControlDesign{.name = "titoloAB",
+                  .kind = Kind::Label,
+                  .caption = "A e B insieme",
+                  .place = {kDestra, kInsieme, kLarghezza, 375},
+                  .background = kBianco,
+                  .font = kIntestazione},
+    riga("eAB", kInsieme + 375),
+    riga("oAB", kInsieme + 375 + kRiga),
+    riga("regola", kInsieme + 375 + 2 * kRiga),
+    riga("verifica", kInsieme + 375 + 3 * kRiga),
+    riga("incompatibili", kInsieme + 375 + 4 * kRiga),
+    pulsante("lancia", "LANCIA", {240, kLanci, 2055, 495}),
+    pulsante("lancia10", "LANCIA 10 VOLTE", {240, kLanci + 600, 2055, 495}),
+    ControlDesign{.name = "lancio",
+                  .kind = Kind::Label,
+                  .place = {5400, kLanci, 6240, 375},
+                  .background = kSfondo,
+                  .font = kIntestazione},
+    ControlDesign{.name = "esito",
+                  .kind = Kind::Label,
+                  .place = {5400, kLanci + 375, 6240, 375},
+                  .background = kSfondo,
+                  .font = kIntestazione},
+    ControlDesign{.name = "volteA",
+                  .kind = Kind::Label,
+                  .place = {5400, kLanci + 750, 6240, kRiga},
+                  .background = kSfondo,
+                  .font = kTesto},
+    ControlDesign{.name = "volteB",
+                  .kind = Kind::Label,
+                  .place = {5400, kLanci + 750 + kRiga, 6240, kRiga},
+                  .background = kSfondo,
+                  .font = kTesto},
+    pulsante("Ctorna", "TORNA", {kSeconda, 9660, kMezza, 495}),
+};
+
+constexpr std::array<ControlDesign, kFisse.size() + 10> controlli() {
+    std::array<ControlDesign, kFisse.size() + 10> tutti{};
+    std::size_t k = 0;
+    for (const ControlDesign& c : kFisse) {
+        tutti[k++] = c;
+    }
+    for (const auto& [b, tinta] : {std::pair{kBloccoA, kTintaA}, std::pair{kBloccoB, kTintaB}}) {
+        for (const ControlDesign& c : blocco(b, tinta)) {
+            tutti[k++] = c;
+        }
+    }
+    return tutti;
+}
+
+inline constexpr auto kControlli = controlli();
+
+inline constexpr ControlNames kNome{kControlli};
+
+constexpr std::array<const char*, kEventiPronti.size()> nomiPronti() {
+    std::array<const char*, kEventiPronti.size()> nomi{};
+    for (std::size_t i = 0; i < nomi.size(); ++i) {
+        nomi[i] = kEventiPronti[i].pulsante;
+    }
+    return nomi;
+}
+// In the order of kEventiPronti.
+inline constexpr auto kPulsantiPronti = kNome(nomiPronti());
+
+constexpr std::array<const char*, 5> nomiBlocco(const Blocco& b) {
+    return {b.titolo, b.casi, b.probabilita, b.decimali, b.contrario};
+}
+// Heading, cases, probability, decimals, contrary.
+inline constexpr auto kNomiA = kNome(nomiBlocco(kBloccoA));
+inline constexpr auto kNomiB = kNome(nomiBlocco(kBloccoB));
+
+inline constexpr auto kOrdineFuoco = kNome(std::array{
+    "eventoA", "eventoB", "sommaPari", "dadiUguali", "almenoUn6", "sommaMaggioreDi9",
+    "prodottoPari", "nessunoSupera3", "contrario", "cancella", "lancia", "lancia10", "Ctorna"});
+
+inline constexpr auto kDescrizione = kNome(std::array{"Label1"});
+
+inline constexpr ScreenDesign kSchermo{{.caption = "Eventi",
+                                        .background = kSfondo,
+                                        .clientWidth = 18840,
+                                        .clientHeight = 10260,
+                                        .describedBy = kDescrizione},
+                                       kControlli,
+                                       kOrdineFuoco};
+
+}  // namespace eventi::design

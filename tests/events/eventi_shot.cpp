@@ -1,0 +1,48 @@
+// SPDX-FileCopyrightText: 2026 The duedadi developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Pictures for looking at them and comparing builds:
+//   eventi_shot OUT.png SCREEN [adatta] [BUTTON...]
+// the screen numbered SCREEN (4 is "due dadi", 19 "Eventi") as it opens, at its designed size or,
+// with "adatta", fitted to the display; then after its buttons named BUTTON were pressed in turn.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QTest>
+
+#include "app/screens.h"
+#include "host/screenhost.h"
+#include "toolkit/layout/fonts.h"
+#include "toolkit/layout/zoom.h"
+#include "toolkit/widgets/screenwindow.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    toolkit::installFontStandIns();
+    const QStringList args = app.arguments();
+    if (args.size() < 3) {
+        return 2;
+    }
+    toolkit::Zoom zoom;
+    QStringList pulsanti = args.mid(3);
+    zoom.setFitsWindow(!pulsanti.isEmpty() && pulsanti.front() == QLatin1String("adatta"));
+    if (zoom.fitsWindow()) {
+        pulsanti.removeFirst();
+    }
+    host::ScreenHost host(shell::everyScreen(), &zoom);
+    const auto id = host::ScreenId(args[2].toInt());
+    host.show(id);
+    toolkit::ScreenWindow* finestra = host.window(id);
+    if (!finestra || !QTest::qWaitForWindowExposed(finestra)) {
+        return 1;
+    }
+    QTest::qWait(200);
+    for (const QString& nome : pulsanti) {
+        auto* pulsante = finestra->findChild<QAbstractButton*>(nome);
+        if (!pulsante) {
+            return 1;
+        }
+        pulsante->click();
+    }
+    QTest::qWait(200);
+    return finestra->grab().save(args[1]) ? 0 : 1;
+}

@@ -1,0 +1,684 @@
+// SPDX-FileCopyrightText: 2026 The duedadi developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// "Eventi" as a pupil uses it: pairs chosen on the table of the 36 cases by mouse, finger and
+// keyboard, ready-made events and their contraries, two events at once, and throws one at a time
+// read back from the pictures on the screen.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QPointingDevice>
+#include <QtTest>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "app/screens.h"
+#include "host/screenhost.h"
+#include "screens/dice/immaginedado.h"
+#include "screens/events/eventi.h"
+#include "tests/engine/support/sorgentescriptata.h"
+#include "tests/support/colours.h"
+#include "tests/support/screens.h"
+#include "toolkit/accessibility/announcer.h"
+#include "toolkit/layout/fonts.h"
+#include "toolkit/widgets/choicebackdrop.h"
+#include "toolkit/widgets/pictureelement.h"
+#include "toolkit/widgets/picturegroup.h"
+#include "toolkit/widgets/screenwindow.h"
+
+using eventi::Eventi;
+using eventi::Quale;
+using host::ScreenId;
+using toolkit::PictureElement;
+
+namespace {
+
+using Regola = std::function<bool(int, int)>;
+using Lanci = QList<std::pair<int, int>>;
+
+constexpr QRgb kSfondo = support::kSfondoCasiPossibili;
+constexpr QRgb kArancione = qRgb(235, 120, 0);
+constexpr QRgb kLilla = qRgb(180, 150, 255);
+
+// The ready-made events by their buttons, with the rule a teacher would state and what the lesson
+// books give for them.
+struct Pronto {
+    const char* pulsante;
+    Regola regola;
+    int casi;
+    const char* ridotta;  // nullptr when 36 does not simplify
+};
+
+const std::map<QString, Pronto>& pronti() {
+    static const std::map<QString, Pronto> kPronti{
+        {"somma pari", {"sommaPari", [](int a, int b) { return (a + b) % 2 == 0; }, 18, "1/2"}},
+        {"i due dadi sono uguali", {"dadiUguali", [](int a, int b) { return a == b; }, 6, "1/6"}},
+        {"almeno un 6", {"almenoUn6", [](int a, int b) { return a == 6 || b == 6; }, 11, nullptr}},
+        {"somma maggiore di 9",
+         {"sommaMaggioreDi9", [](int a, int b) { return a + b > 9; }, 6, "1/6"}},
+        {"prodotto pari",
+         {"prodottoPari", [](int a, int b) { return (a * b) % 2 == 0; }, 27, "3/4"}},
+        {"nessun dado supera 3",
+         {"nessunoSupera3", [](int a, int b) { return a <= 3 && b <= 3; }, 9, "1/4"}},
+    };
+    return kPronti;
+}
+
+QString cella(int i, int j) {
+    return QStringLiteral("(%1,%2)").arg(i).arg(j);
+}
+
+// The pixels a stack of pictures shows, the later over the earlier: each one's own wherever it is
+// opaque and no later one covers it.
+bool mostraFigure(const QImage& schermo, const QList<const PictureElement*>& figure) {
+    for (qsizetype k = 0; k < figure.size(); ++k) {
+        const PictureElement* f = figure[k];
+        for (int y = 0; y < f->height(); ++y) {
+            for (int x = 0; x < f->width(); ++x) {
+                const QPoint p = f->pos() + QPoint(x, y);
+                const QRgb atteso = f->image().pixel(x, y);
+                bool coperto = false;
+                for (qsizetype sopra = k + 1; sopra < figure.size(); ++sopra) {
+                    const PictureElement* g = figure[sopra];
+                    coperto = coperto || (g->geometry().contains(p) &&
+                                          qAlpha(g->image().pixel(p - g->pos())) == 255);
+                }
+                if (qAlpha(atteso) == 255 && !coperto && schermo.pixel(p) != atteso) {
+                    return false;
+                }
+            }
+        }
+    }
+    return true;
+}
+
+int quanti(const QImage& schermo, const QRect& dove, QRgb colore) {
+    int n = 0;
+    for (int y = dove.top(); y <= dove.bottom(); ++y) {
+        for (int x = dove.left(); x <= dove.right(); ++x) {
+            n += schermo.pixel(x, y) == colore;
+        }
+    }
+    return n;
+}
+
+}  // namespace
+
+class EventiTests : public QObject {
+    Q_OBJECT
+  private slots:
+    void initTestCase() {
+        toolkit::installFontStandIns();
+        touch_ = QTest::createTouchDevice();
+    }
+    void cleanupTestCase() { delete touch_; }
+    void init() { usa({{1, 1}}, Eventi::kPassoDieciMs); }
+    void cleanup() { host_.drop(); }
+
+    void opensMaximisedWithTheSwitchOnA() {
+        toolkit::ScreenWindow* w = support::open(*host_, ScreenId::Eventi);
+        QVERIFY(w);
+        QCOMPARE(w->windowTitle(), QStringLiteral("Eventi"));
+        QVERIFY(w->isMaximized());
+        QCOMPARE(w->focusWidget(), bottone("eventoA"));
+        QVERIFY(bottone("eventoA")->isChecked());
+        QVERIFY(!bottone("eventoB")->isChecked());
+        QCOMPARE(testo("casiA"), QStringLiteral("Casi favorevoli: 0 su 36"));
+        QCOMPARE(testo("probabilitaA"),
+                 QStringLiteral("La probabilità è 0/36 cioè 0: evento impossibile"));
+        // The throw's pictures wait for the first throw.
+        for (const char* nome : {"dadoGiallo", "dadoAzzurro"}) {
+            QVERIFY(!w->findChild<PictureElement*>(nome)->isVisible());
+        }
+    }
+
+    // Each pair where "Casi possibili" has it, with the same pictures.
+    void theCasesStandWhereCasiPossibiliHasThem() {
+        toolkit::ScreenWindow* casiPossibili = support::open(*host_, ScreenId::Form2);
+        toolkit::ScreenWindow* w = apri();
+        QVERIFY(casiPossibili && w);
+        for (const PictureElement* figura : casiPossibili->findChildren<PictureElement*>()) {
+            QList<PictureElement*> stesse;
+            for (PictureElement* e : w->findChildren<PictureElement*>()) {
+                if (e->geometry() == figura->geometry()) {
+                    stesse << e;
+                }
+            }
+            QCOMPARE(stesse.size(), 1);
+            QCOMPARE(stesse.front()->image(), figura->image());
+            QCOMPARE(stesse.front()->accessibleName(), figura->accessibleName());
+        }
+        int piccole = 0;
+        for (const PictureElement* e : w->findChildren<PictureElement*>()) {
+            piccole += e->image().width() == 59;
+        }
+        QCOMPARE(piccole, 72);
+    }
+
+    void aReadyMadeEventAndItsContrary_data() {
+        QTest::addColumn<QString>("evento");
+        for (const auto& [nome, p] : pronti()) {
+            QTest::newRow(qPrintable(nome)) << nome;
+        }
+    }
+    void aReadyMadeEventAndItsContrary() {
+        QFETCH(QString, evento);
+        const Pronto& p = pronti().at(evento);
+        toolkit::ScreenWindow* w = apri();
+        QVERIFY(w);
+        premi(p.pulsante);
+        QCOMPARE(schermo()->evento(Quale::A).casi(), p.casi);
+        QCOMPARE(segnati(Quale::A), regola(p.regola));
+        QCOMPARE(testo("titoloA"), QStringLiteral("Evento A: ") + evento);
+        QCOMPARE(testo("casiA"), QStringLiteral("Casi favorevoli: %1 su 36").arg(p.casi));
+        QCOMPARE(testo("probabilitaA"),
+                 QStringLiteral("La probabilità è %1/36").arg(p.casi) +
+                     (p.ridotta ? QStringLiteral(" cioè ") + p.ridotta : QString()));
+        QCOMPARE(testo("contrarioA"), QString());
+        QCOMPARE(parlato("casiA"), QStringLiteral("Casi favorevoli: %1 su 36").arg(p.casi));
+        QVERIFY(!parlato("probabilitaA").contains(QLatin1Char('/')));
+
+        premi("contrario");
+        const int contrari = 36 - p.casi;
+        QCOMPARE(schermo()->evento(Quale::A).casi(), contrari);
+        QCOMPARE(segnati(Quale::A), regola([&](int a, int b) { return !p.regola(a, b); }));
+        QCOMPARE(testo("titoloA"), QStringLiteral("Evento A: contrario di «%1»").arg(evento));
+        QCOMPARE(
+            testo("contrarioA"),
+            QStringLiteral("Evento contrario: 1 \u2212 %1/36 = %2/36").arg(p.casi).arg(contrari));
+        QCOMPARE(parlato("contrarioA"),
+                 QStringLiteral("Evento contrario: 1 meno %1 su 36 uguale %2 su 36")
+                     .arg(p.casi)
+                     .arg(contrari));
+        // Twice contrary is the event itself, its contrary written from the other side.
+        premi("contrario");
+        QCOMPARE(segnati(Quale::A), regola(p.regola));
+        QCOMPARE(testo("titoloA"), QStringLiteral("Evento A: ") + evento);
+        QCOMPARE(
+            testo("contrarioA"),
+            QStringLiteral("Evento contrario: 1 \u2212 %1/36 = %2/36").arg(contrari).arg(p.casi));
+        // A pair changed by hand makes it an event of the pupil's, no longer the contrary.
+        schermo()->cambia(1, 1);
+        QCOMPARE(testo("contrarioA"), QString());
+        QCOMPARE(testo("titoloA"), QStringLiteral("Evento A"));
+        premi("cancella");
+        QCOMPARE(schermo()->evento(Quale::A).casi(), 0);
+        QCOMPARE(segnati(Quale::A), regola([](int, int) { return false; }));
+    }
+
+    // From the count of cases alone, every figure exact: seven decimals and the per cent rounded
+    // half up, the fraction in lowest terms.
+    void theFiguresOfAProbability_data() {
+        QTest::addColumn<int>("casi");
+        QTest::addColumn<QString>("probabilita");
+        QTest::addColumn<QString>("decimali");
+        QTest::addColumn<QString>("parlato");
+        QTest::newRow("one") << 1 << "La probabilità è 1/36"
+                             << "in decimali 0,0277778, in percentuale 2,8%"
+                             << "in percentuale 2,8 per cento";
+        QTest::newRow("two") << 2 << "La probabilità è 2/36 cioè 1/18"
+                             << "in decimali 0,0555556, in percentuale 5,6%"
+                             << "in percentuale 5,6 per cento";
+        QTest::newRow("five") << 5 << "La probabilità è 5/36"
+                              << "in decimali 0,1388889, in percentuale 13,9%"
+                              << "in percentuale 13,9 per cento";
+        QTest::newRow("nine") << 9 << "La probabilità è 9/36 cioè 1/4"
+                              << "in decimali 0,2500000, in percentuale 25,0%"
+                              << "in percentuale 25 per cento";
+        QTest::newRow("twenty-four") << 24 << "La probabilità è 24/36 cioè 2/3"
+                                     << "in decimali 0,6666667, in percentuale 66,7%"
+                                     << "in percentuale 66,7 per cento";
+        QTest::newRow("thirty-five") << 35 << "La probabilità è 35/36"
+                                     << "in decimali 0,9722222, in percentuale 97,2%"
+                                     << "in percentuale 97,2 per cento";
+        QTest::newRow("all") << 36 << "La probabilità è 36/36 cioè 1: evento certo"
+                             << "in decimali 1,0000000, in percentuale 100,0%"
+                             << "in percentuale 100 per cento";
+    }
+    void theFiguresOfAProbability() {
+        QFETCH(int, casi);
+        QFETCH(QString, probabilita);
+        QFETCH(QString, decimali);
+        QFETCH(QString, parlato);
+        QVERIFY(apri());
+        // Chosen pair by pair in reading order, as a pupil might.
+        for (int k = 0; k < casi; ++k) {
+            schermo()->cambia(k / 6 + 1, k % 6 + 1);
+        }
+        QCOMPARE(testo("casiA"), QStringLiteral("Casi favorevoli: %1 su 36").arg(casi));
+        QCOMPARE(testo("probabilitaA"), probabilita);
+        QCOMPARE(testo("decimaliA"), decimali);
+        QCOMPARE(this->parlato("decimaliA"), parlato);
+    }
+
+    void twoEventsAtOnce_data() {
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<int>("e");
+        QTest::addColumn<int>("o");
+        QTest::newRow("doubles within even sums") << "somma pari"
+                                                  << "i due dadi sono uguali" << 6 << 18;
+        QTest::newRow("even sum, a six") << "somma pari"
+                                         << "almeno un 6" << 5 << 24;
+        QTest::newRow("high sum, low dice") << "somma maggiore di 9"
+                                            << "nessun dado supera 3" << 0 << 15;
+        QTest::newRow("doubles, high sum") << "i due dadi sono uguali"
+                                           << "somma maggiore di 9" << 2 << 10;
+        QTest::newRow("even product, low dice") << "prodotto pari"
+                                                << "nessun dado supera 3" << 5 << 31;
+        QTest::newRow("a six, low dice") << "almeno un 6"
+                                         << "nessun dado supera 3" << 0 << 20;
+        QTest::newRow("even sum, even product") << "somma pari"
+                                                << "prodotto pari" << 9 << 36;
+        QTest::newRow("the same event twice") << "almeno un 6"
+                                              << "almeno un 6" << 11 << 11;
+    }
+    void twoEventsAtOnce() {
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        QFETCH(int, e);
+        QFETCH(int, o);
+        const Pronto& pa = pronti().at(a);
+        const Pronto& pb = pronti().at(b);
+        toolkit::ScreenWindow* w = apri();
+        QVERIFY(w);
+        premi(pa.pulsante);
+        QCOMPARE(testo("eAB"),
+                 QStringLiteral("Scegli i casi di tutti e due gli eventi per confrontarli"));
+        QCOMPARE(testo("incompatibili"), QString());
+        premi("eventoB");
+        QVERIFY(bottone("eventoB")->isChecked());
+        QVERIFY(!bottone("eventoA")->isChecked());
+        premi(pb.pulsante);
+        // Choosing B leaves A as it was.
+        QCOMPARE(segnati(Quale::A), regola(pa.regola));
+        QCOMPARE(segnati(Quale::B), regola(pb.regola));
+        QCOMPARE(testo("casiB"), QStringLiteral("Casi favorevoli: %1 su 36").arg(pb.casi));
+
+        const auto casiSu = [](int n) {
+            return n == 1 ? QStringLiteral("1 caso su 36") : QStringLiteral("%1 casi su 36").arg(n);
+        };
+        const auto ridotta = [](int n) {
+            const int d = std::gcd(n, 36);
+            if (n == 0 || n == 36) {
+                return QStringLiteral(" cioè %1").arg(n / 36);
+            }
+            return d == 1 ? QString() : QStringLiteral(" cioè %1/%2").arg(n / d).arg(36 / d);
+        };
+        QCOMPARE(
+            testo("eAB"),
+            QStringLiteral("A e B: %1, probabilità %2/36%3").arg(casiSu(e)).arg(e).arg(ridotta(e)));
+        QCOMPARE(
+            testo("oAB"),
+            QStringLiteral("A o B: %1, probabilità %2/36%3").arg(casiSu(o)).arg(o).arg(ridotta(o)));
+        QCOMPARE(testo("regola"), QStringLiteral("P(A o B) = P(A) + P(B) \u2212 P(A e B)"));
+        QCOMPARE(testo("verifica"), QStringLiteral("%1/36 = %2/36 + %3/36 \u2212 %4/36")
+                                        .arg(o)
+                                        .arg(pa.casi)
+                                        .arg(pb.casi)
+                                        .arg(e));
+        QCOMPARE(parlato("verifica"),
+                 QStringLiteral("%1 su 36 uguale %2 su 36 più %3 su 36 meno %4 su 36")
+                     .arg(o)
+                     .arg(pa.casi)
+                     .arg(pb.casi)
+                     .arg(e));
+        QCOMPARE(testo("incompatibili"),
+                 e == 0 ? QStringLiteral("A e B sono incompatibili") : QString());
+
+        // On the table, a pair of both wears both marks, the pictures untouched.
+        const QImage s = w->grab().toImage();
+        for (int i = 1; i <= 6; ++i) {
+            for (int j = 1; j <= 6; ++j) {
+                const bool inA = pa.regola(i, j);
+                const bool inB = pb.regola(i, j);
+                const QRect dietro = sfondo(i, j)->geometry();
+                QVERIFY2((quanti(s, dietro, kArancione) > 0) == inA, qPrintable(cella(i, j)));
+                QVERIFY2((quanti(s, dietro, kLilla) > 0) == inB, qPrintable(cella(i, j)));
+                QVERIFY(mostraFigure(s, figureDi(i, j)));
+            }
+        }
+        // The pictures of a pair of both say so.
+        for (int i = 1; i <= 6; ++i) {
+            for (int j = 1; j <= 6; ++j) {
+                if (pa.regola(i, j) && pb.regola(i, j)) {
+                    QVERIFY(coppia(i, j)->accessibleName().endsWith(", scelto per A e per B"));
+                }
+            }
+        }
+    }
+
+    // By mouse, by finger and by keyboard, a pair goes in and comes out again, for the event the
+    // switch names.
+    void togglingAPair_data() {
+        QTest::addColumn<QString>("come");
+        QTest::addColumn<bool>("perB");
+        for (const char* come : {"click", "tap", "Space", "Enter"}) {
+            QTest::addRow("%s for A", come) << come << false;
+            QTest::addRow("%s for B", come) << come << true;
+        }
+    }
+    void togglingAPair() {
+        QFETCH(QString, come);
+        QFETCH(bool, perB);
+        toolkit::ScreenWindow* w = apri(support::Wait::Active);
+        QVERIFY(w);
+        if (perB) {
+            premi("eventoB");
+        }
+        const Quale quale = perB ? Quale::B : Quale::A;
+        const QString nome = perB ? "B" : "A";
+        const auto premiCella = [&] {
+            toolkit::ChoiceBackdrop* dietro = sfondo(2, 5);
+            if (come == "click") {
+                // On the cyan die's picture: the pictures let the mouse through to what lies
+                // behind them.
+                const auto* azzurro = w->findChild<PictureElement*>("azzurro" + cella(2, 5));
+                const QPoint dove = azzurro->geometry().center();
+                QCOMPARE(w->childAt(dove), dietro);
+                QTest::mouseClick(dietro, Qt::LeftButton, {}, dietro->mapFrom(w, dove));
+            } else if (come == "tap") {
+                const QPoint dove = dietro->geometry().topLeft() + QPoint(2, 2);
+                QTest::touchEvent(w, touch_).press(0, dove, w);
+                QTest::touchEvent(w, touch_).release(0, dove, w);
+            } else {
+                coppia(2, 5)->setFocus(Qt::OtherFocusReason);
+                QTRY_COMPARE(QApplication::focusWidget(), coppia(2, 5));
+                QTest::keyClick(coppia(2, 5), come == "Space" ? Qt::Key_Space : Qt::Key_Return);
+            }
+        };
+        premiCella();
+        QTRY_VERIFY(schermo()->evento(quale).contiene(2, 5));
+        QCOMPARE(schermo()->evento(quale).casi(), 1);
+        QVERIFY(schermo()->evento(perB ? Quale::A : Quale::B).vuoto());
+        QCOMPARE(coppia(2, 5)->accessibleName(),
+                 "dado giallo 2 e dado azzurro 5, somma 7, scelto per " + nome);
+        QCOMPARE(coppia(5, 2)->accessibleName(),
+                 "dado giallo 5 e dado azzurro 2, somma 7, non scelto");
+        QCOMPARE(toolkit::announcementOf(w)->accessibleName(),
+                 "Evento " + nome + ": Casi favorevoli: 1 su 36");
+        QCOMPARE(testo(perB ? "casiB" : "casiA"), QStringLiteral("Casi favorevoli: 1 su 36"));
+        const QImage s = w->grab().toImage();
+        const QRect dietro = sfondo(2, 5)->geometry();
+        QVERIFY(quanti(s, dietro, perB ? kLilla : kArancione) > 0);
+        QCOMPARE(quanti(s, sfondo(5, 2)->geometry(), perB ? kLilla : kArancione), 0);
+        // The frame lies in the margin beyond the pictures, the fill shows where they are
+        // transparent; their own pixels stay.
+        QVERIFY(mostraFigure(s, figureDi(2, 5)));
+        QCOMPARE(s.pixel(dietro.topLeft() + QPoint(1, dietro.height() / 2)),
+                 perB ? kLilla : kArancione);
+
+        premiCella();
+        QTRY_VERIFY(schermo()->evento(quale).vuoto());
+        QCOMPARE(coppia(2, 5)->accessibleName(),
+                 QStringLiteral("dado giallo 2 e dado azzurro 5, somma 7, non scelto"));
+        QCOMPARE(toolkit::announcementOf(w)->accessibleName(),
+                 "Evento " + nome + ": Casi favorevoli: 0 su 36");
+        QCOMPARE(w->grab().toImage().pixel(dietro.topLeft() + QPoint(1, dietro.height() / 2)),
+                 kSfondo);
+    }
+
+    // The table is one stop of Tab after the switch, entered where it was left; the arrows walk
+    // the 36 cases and Space chooses the one with the focus.
+    void theKeyboardWalksTheTable() {
+        toolkit::ScreenWindow* w = apri(support::Wait::Active);
+        QVERIFY(w);
+        QTRY_COMPARE(QApplication::focusWidget(), bottone("eventoA"));
+        const auto sente = [] { return QApplication::focusWidget()->accessibleName(); };
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), bottone("eventoB"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(sente(), QStringLiteral("dado giallo 1 e dado azzurro 1, somma 2, non scelto"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QCOMPARE(sente(), QStringLiteral("dado giallo 2 e dado azzurro 2, somma 4, scelto per A"));
+        QVERIFY(schermo()->evento(Quale::A).contiene(2, 2));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), bottone("sommaPari"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), coppia(2, 2));
+        // Where the focus is, a dotted line goes round the pair, in the margin the pictures leave.
+        const QImage s = w->grab().toImage();
+        const auto bordoAlto = [](const QRect& r) {
+            return QRect(r.left(), r.top(), r.width(), 1);
+        };
+        QVERIFY(quanti(s, bordoAlto(sfondo(2, 2)->geometry()), support::kNero) > 10);
+        QCOMPARE(quanti(s, bordoAlto(sfondo(1, 1)->geometry()), support::kNero), 0);
+    }
+
+    // The throw in the large pictures, the sum, whether each event happened, and the tally; the
+    // script says what the dice give, so the tally is exact.
+    void oneThrowAtATime() {
+        const Lanci lanci{{2, 5}, {6, 6}, {1, 3}, {4, 6}};
+        usa(lanci, Eventi::kPassoDieciMs);
+        toolkit::ScreenWindow* w = apri();
+        QVERIFY(w);
+        premi("sommaPari");
+        premi("eventoB");
+        premi("almenoUn6");
+        const QStringList esiti{"né A né B si sono verificati",
+                                "A e B si sono verificati tutti e due", "A si è verificato, B no",
+                                "A e B si sono verificati tutti e due"};
+        int volteA = 0;
+        int volteB = 0;
+        for (int k = 0; k < lanci.size(); ++k) {
+            premi("lancia");
+            const auto [primo, secondo] = lanci[k];
+            volteA += (primo + secondo) % 2 == 0;
+            volteB += primo == 6 || secondo == 6;
+            QCOMPARE(schermo()->lanci(), quint64(k + 1));
+            QVERIFY(mostraIlLancio(primo, secondo));
+            QCOMPARE(testo("lancio"),
+                     QStringLiteral("Lancio %1: somma %2").arg(k + 1).arg(primo + secondo));
+            QCOMPARE(parlato("lancio"),
+                     QStringLiteral("Lancio %1: dado giallo %2 e dado azzurro %3, somma %4")
+                         .arg(k + 1)
+                         .arg(primo)
+                         .arg(secondo)
+                         .arg(primo + secondo));
+            QCOMPARE(testo("esito"), esiti[k]);
+            const auto volte = [](int n) {
+                return n == 1 ? QStringLiteral("1 volta") : QStringLiteral("%1 volte").arg(n);
+            };
+            const QString suLanci =
+                k == 0 ? QStringLiteral("1 lancio") : QStringLiteral("%1 lanci").arg(k + 1);
+            QCOMPARE(testo("volteA"),
+                     QStringLiteral("A si è verificato %1 su %2").arg(volte(volteA), suLanci));
+            QCOMPARE(testo("volteB"),
+                     QStringLiteral("B si è verificato %1 su %2").arg(volte(volteB), suLanci));
+        }
+        // A new choice starts a new count.
+        premi("cancella");
+        QCOMPARE(schermo()->lanci(), quint64(0));
+        QCOMPARE(testo("volteA"), QString());
+        QVERIFY(!w->findChild<PictureElement*>("dadoGiallo")->isVisible());
+    }
+
+    // Ten throws one after another, each shown in the pictures as it comes; then the tally.
+    void tenThrowsInARow() {
+        const Lanci lanci{{1, 1}, {2, 3}, {3, 5}, {4, 2}, {5, 6}, {6, 4},
+                          {1, 6}, {2, 2}, {3, 1}, {4, 4}, {5, 5}};
+        usa(lanci, 1000);
+        toolkit::ScreenWindow* w = apri();
+        QVERIFY(w);
+        premi("dadiUguali");
+        premi("lancia10");
+        QSet<quint64> visti;
+        for (;;) {
+            const quint64 k = schermo()->lanci();
+            if (k > 0 && !visti.contains(k)) {
+                QVERIFY(k <= quint64(Eventi::kLanciDieci));
+                const auto [primo, secondo] = lanci[qsizetype(k - 1)];
+                QVERIFY2(mostraIlLancio(primo, secondo), qPrintable(QString::number(k)));
+                visti << k;
+            }
+            if (visti.size() == Eventi::kLanciDieci) {
+                break;
+            }
+            QVERIFY2(QTest::qWaitFor([&] { return schermo()->lanci() != k; }, 10000),
+                     qPrintable(QString::number(k)));
+        }
+        QTRY_VERIFY(!schermo()->inCorso());
+        QCOMPARE(schermo()->lanci(), quint64(Eventi::kLanciDieci));
+        // (1, 1), (2, 2) and (4, 4) of the first ten.
+        QCOMPARE(schermo()->volte(Quale::A), quint64(3));
+        QCOMPARE(testo("volteA"), QStringLiteral("A si è verificato 3 volte su 10 lanci"));
+        QCOMPARE(toolkit::announcementOf(w)->accessibleName(),
+                 QStringLiteral("A si è verificato 3 volte su 10 lanci"));
+    }
+
+    void escapeStopsTheTenThrows() {
+        usa({{3, 3}, {1, 2}}, 3'600'000);
+        toolkit::ScreenWindow* w = apri(support::Wait::Active);
+        QVERIFY(w);
+        premi("lancia10");
+        QVERIFY(schermo()->inCorso());
+        QCOMPARE(schermo()->lanci(), quint64(1));
+        // A single throw waits for the ten to end.
+        premi("lancia");
+        QCOMPARE(schermo()->lanci(), quint64(1));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(!schermo()->inCorso());
+        QCOMPARE(schermo()->lanci(), quint64(1));
+        QCOMPARE(toolkit::announcementOf(w)->accessibleName(),
+                 QStringLiteral("Lanci fermati dopo 1"));
+        premi("lancia");
+        QCOMPARE(schermo()->lanci(), quint64(2));
+        QVERIFY(mostraIlLancio(1, 2));
+    }
+
+    // A scripted source throws what it is told: every pair of a cycle through all 36, many
+    // times over, gives each event exactly its share.
+    void aScriptedSourceGivesTheExactTally() {
+        Lanci tutti;
+        for (int i = 1; i <= 6; ++i) {
+            for (int j = 1; j <= 6; ++j) {
+                tutti << std::pair{i, j};
+            }
+        }
+        usa(tutti, 1);
+        QVERIFY(apri());
+        premi("prodottoPari");
+        premi("eventoB");
+        premi("nessunoSupera3");
+        for (int volta = 0; volta < 36 * 3 / Eventi::kLanciDieci + 1; ++volta) {
+            premi("lancia10");
+            QTRY_VERIFY(!schermo()->inCorso());
+        }
+        for (int k = 0; k < 2; ++k) {
+            premi("lancia");
+        }
+        // 110 + 2 = 112 throws: three whole cycles (108) and (1, 1) to (1, 4).
+        QCOMPARE(schermo()->lanci(), quint64(112));
+        QCOMPARE(schermo()->volte(Quale::A), quint64(3 * 27 + 2));
+        QCOMPARE(schermo()->volte(Quale::B), quint64(3 * 9 + 3));
+        QCOMPARE(testo("volteA"), QStringLiteral("A si è verificato 83 volte su 112 lanci"));
+        QCOMPARE(testo("volteB"), QStringLiteral("B si è verificato 30 volte su 112 lanci"));
+    }
+
+    // Closed and opened again, the screen starts from no event.
+    void openedAgainFromScratch() {
+        QVERIFY(apri());
+        premi("sommaPari");
+        premi("Ctorna");
+        QTRY_VERIFY(!host_->isOpen(ScreenId::Eventi));
+        QVERIFY(apri());
+        QCOMPARE(schermo()->evento(Quale::A).casi(), 0);
+        QCOMPARE(testo("casiA"), QStringLiteral("Casi favorevoli: 0 su 36"));
+    }
+
+  private:
+    void usa(const Lanci& lanci, int passoMs) {
+        host_.drop();
+        host::ScreenMakers makers = shell::everyScreen();
+        makers.emplace_back(ScreenId::Eventi, [lanci, passoMs](host::ScreenHost& host) {
+            return std::make_unique<Eventi>(
+                host,
+                std::make_unique<simulation::SorgenteScriptata>(
+                    simulation::SorgenteScriptata::valoriPerLanci(lanci)),
+                passoMs);
+        });
+        host_.make(makers);
+    }
+
+    // Opened, then restored to its designed size: the offscreen display is smaller than the
+    // screen's design, and a maximised window would shrink it.
+    toolkit::ScreenWindow* apri(support::Wait wait = support::Wait::Exposed) {
+        toolkit::ScreenWindow* w = support::open(*host_, ScreenId::Eventi, wait);
+        if (!w) {
+            return nullptr;
+        }
+        w->showNormal();
+        return QTest::qWaitFor([w] { return !w->isMaximized() && w->scale() == 1.0; }) ? w
+                                                                                       : nullptr;
+    }
+    Eventi* schermo() const { return host_->instanceAs<Eventi>(ScreenId::Eventi); }
+    toolkit::ScreenWindow* finestra() const { return host_->window(ScreenId::Eventi); }
+    QAbstractButton* bottone(const char* nome) const {
+        return finestra()->findChild<QAbstractButton*>(nome);
+    }
+    void premi(const char* nome) const {
+        QAbstractButton* b = bottone(nome);
+        QVERIFY2(b, nome);
+        QTest::mouseClick(b, Qt::LeftButton);
+    }
+    QString testo(const char* nome) const { return finestra()->findChild<QLabel*>(nome)->text(); }
+    QString parlato(const char* nome) const {
+        return finestra()->findChild<QLabel*>(nome)->accessibleName();
+    }
+    toolkit::ChoiceBackdrop* sfondo(int i, int j) const {
+        return finestra()->findChild<toolkit::ChoiceBackdrop*>("sfondo" + cella(i, j));
+    }
+    QList<const PictureElement*> figureDi(int i, int j) const {
+        return {finestra()->findChild<PictureElement*>("giallo" + cella(i, j)),
+                finestra()->findChild<PictureElement*>("azzurro" + cella(i, j))};
+    }
+    toolkit::PictureGroup* coppia(int i, int j) const {
+        return finestra()->findChild<toolkit::PictureGroup*>("coppia" + cella(i, j));
+    }
+
+    // The pairs whose backdrop wears the mark of `quale`, cell by cell.
+    QList<bool> segnati(Quale quale) const {
+        QList<bool> s;
+        for (int i = 1; i <= 6; ++i) {
+            for (int j = 1; j <= 6; ++j) {
+                const toolkit::ChoiceBackdrop* d = sfondo(i, j);
+                s << (quale == Quale::A ? d->frame().has_value() : d->fill().has_value());
+            }
+        }
+        return s;
+    }
+    static QList<bool> regola(const Regola& r) {
+        QList<bool> s;
+        for (int i = 1; i <= 6; ++i) {
+            for (int j = 1; j <= 6; ++j) {
+                s << r(i, j);
+            }
+        }
+        return s;
+    }
+
+    // The large pictures of the throw, read from the window's pixels.
+    bool mostraIlLancio(int primo, int secondo) const {
+        const QImage s = finestra()->grab().toImage();
+        const auto* giallo = finestra()->findChild<PictureElement*>("dadoGiallo");
+        const auto* azzurro = finestra()->findChild<PictureElement*>("dadoAzzurro");
+        using catalogue::Die;
+        using catalogue::DieSize;
+        // What the screen shows, against the die pictures themselves: large pictures stand
+        // clear of each other.
+        return giallo->isVisible() && azzurro->isVisible() &&
+               giallo->image() == catalogue::immagineDado({Die::First, primo, DieSize::Large}) &&
+               azzurro->image() ==
+                   catalogue::immagineDado({Die::Second, secondo, DieSize::Large}) &&
+               mostraFigure(s, {giallo, azzurro}) && s.pixel(giallo->pos()) == kSfondo;
+    }
+
+    support::TestHost host_;
+    QPointingDevice* touch_ = nullptr;
+};
+
+QTEST_MAIN(EventiTests)
+#include "eventi_tests.moc"
