@@ -5,10 +5,12 @@
 
 #include <array>
 
+#include "engine/testiparlati.h"
 #include "host/screenhost.h"
 #include "screens/catalogue/casifavorevoli.h"
 #include "screens/dice/mostracoppia.h"
 #include "toolkit/screenbuilder.h"
+#include "toolkit/widgets/label.h"
 #include "toolkit/widgets/picturegroup.h"
 #include "toolkit/widgets/screenwindow.h"
 
@@ -90,6 +92,13 @@ constexpr std::array kProgetti = [] {
 ScreenWindow* SumScreen::build() {
     const VoceCasiFavorevoli& voce = voceDellaSomma(sum_);
     ScreenWindow* window = buildScreen(kProgetti.at(std::size_t(sum_ - 2)));
+    // The probability as a voice says it, beside the fraction the sentence shows: "6 su 36 cioè 1
+    // su 6, cioè 16,7 per cento" where the label reads "6/36 cioè 1/6".
+    const QString mostrata = QString::fromUtf8(voce.fraseProbabilita).simplified();
+    const QString parlata = simulation::testoParlato(mostrata) + QStringLiteral(", cioè ") +
+                            simulation::percentoParlato(double(voce.coppie.size()) / 36.0);
+    control<Label>(window, kName("Label1(2)"))->setAccessibleName(parlata);
+    window->setAccessibleDescription(window->accessibleDescription().replace(mostrata, parlata));
     // The pairs in reading order, row by row as they stand.
     auto* casi = new PictureGrid(window);
     casi->setObjectName(QStringLiteral("casi"));

@@ -37,8 +37,12 @@ def nodes(root):
         stack.extend(node[i] for i in range(node.childCount))
 
 
+# Sanitizer and emulated builds run the program that many times slower.
+TIME_FACTOR = float(os.environ.get("DUEDADI_TEST_TIME_FACTOR") or 1)
+
+
 def wait_for(find, what, seconds=10):
-    deadline = time.monotonic() + seconds
+    deadline = time.monotonic() + seconds * TIME_FACTOR
     while time.monotonic() < deadline:
         try:
             found = find()
@@ -93,6 +97,26 @@ try:
         check(named(menu, "push button", caption) is not None, f"menu button {caption!r}")
     check(named(menu, "label", "       Simulazione di esperimenti probabilistici") is not None,
           "the menu's title, blanks and all")
+
+    # The note's printed lines, each where it is printed, so that flat review reaches them.
+    press(menu, "NOTA")
+    note = wait_for(lambda: frame(app, "Nota"), "the note")
+    printed = next((n for n in nodes(note) if n.getRoleName() == "text"), None)
+    check(printed is not None, "the note's lines as text")
+    if printed is not None:
+        text = printed.queryText()
+        lines = text.getText(0, -1).split("\n")
+        tops = []
+        offset = 0
+        for line in lines:
+            x, y, width, height = text.getRangeExtents(offset, offset + max(1, len(line)), 0)
+            check(width > 0 and height > 0, f"the note's line {line!r} has a place")
+            tops.append(y)
+            offset += len(line) + 1
+        check(len(lines) > 1 and tops == sorted(tops) and len(set(tops)) == len(tops),
+              f"the note's lines stand one below the other, at {tops}")
+    press(note, "CHIUDI NOTA")
+    wait_for(lambda: None if frame(app, "Nota") else True, "the note closing")
 
     press(menu, "Lancio di due dadi")
     dice = wait_for(lambda: frame(app, "due dadi"), "the two-dice screen")

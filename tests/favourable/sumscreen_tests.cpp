@@ -108,6 +108,15 @@ void SumScreenTests::opensWithItsTexts() {
         QCOMPARE(label->text(), QString::fromUtf8(sentences[i]));
         QCOMPARE(label->palette().color(label->backgroundRole()), kLightGreen);
     }
+    // The probability is heard as a voice says it; the label keeps its fraction.
+    auto* probabilita = support::control<QLabel>(*host_, voce.schermo, "Label1(2)");
+    const QString parlata = probabilita->accessibleName();
+    QVERIFY2(!parlata.contains(u'/'), qPrintable(parlata));
+    QVERIFY2(parlata.contains(QStringLiteral("%1 su 36").arg(voce.coppie.size())),
+             qPrintable(parlata));
+    QVERIFY2(parlata.endsWith(QStringLiteral(" per cento")), qPrintable(parlata));
+    QVERIFY(window->accessibleDescription().contains(parlata));
+    QVERIFY(!window->accessibleDescription().contains(u'/'));
 }
 
 void SumScreenTests::tornaAndThePairsAreTheStops() {

@@ -36,7 +36,13 @@ class ProgressDialogTests : public QObject {
         QVERIFY(annulla);
         QCOMPARE(annulla->accessibleDescription(), QString());
 
-        progress.setDetail(QStringLiteral("1.000 lanci su 10.000, circa 2 minuti"));
+        // Not at once: the first lines come before the pace is known.
+        progress.setDetail(QStringLiteral("500 lanci su 10.000"));
+        QCOMPARE(annulla->accessibleDescription(), QString());
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (progress.setDetail(QStringLiteral("1.000 lanci su 10.000, circa 2 minuti")),
+             !annulla->accessibleDescription().isEmpty()),
+            5 * ProgressDialog::kFirstSpokenMs);
         QCOMPARE(annulla->accessibleDescription(),
                  QStringLiteral("1.000 lanci su 10.000, circa 2 minuti"));
         // Within the minute the label follows, the button does not speak again.

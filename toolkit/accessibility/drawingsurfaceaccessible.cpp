@@ -119,6 +119,27 @@ QString DrawingSurfaceAccessible::textAtOffset(int offset,
     return all.mid(*startOffset, *endOffset - *startOffset);
 }
 
+// In screen coordinates: a printed line's place, shared evenly among the characters read for it,
+// so that flat review finds each line where it is printed.
+QRect DrawingSurfaceAccessible::characterRect(int offset) const {
+    const QString all = surface()->spokenText();
+    if (offset < 0 || offset >= all.size()) {
+        return {};
+    }
+    int start = 0;
+    int end = 0;
+    lineAround(all, offset, &start, &end);
+    const int line = int(all.left(start).count(QLatin1Char('\n')));
+    const QRect place = surface()->lineRect(line);
+    const int characters =
+        std::max(1, int(QStringView(all).sliced(start, end - start).trimmed().size()));
+    const int column = std::min(offset - start, characters - 1);
+    const int left = place.left() + place.width() * column / characters;
+    const int right = place.left() + place.width() * (column + 1) / characters;
+    const QRect glyph(left, place.top(), std::max(1, right - left), place.height());
+    return QRect(surface()->mapToGlobal(glyph.topLeft()), glyph.size());
+}
+
 int DrawingSurfaceAccessible::characterCount() const {
     return int(surface()->spokenText().size());
 }

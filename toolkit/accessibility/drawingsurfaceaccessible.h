@@ -34,7 +34,7 @@ class DrawingSurfaceAccessible : public QAccessibleWidget, public QAccessibleTex
     QString textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
                          int* endOffset) const override;
     int characterCount() const override;
-    QRect characterRect(int) const override { return {}; }
+    QRect characterRect(int offset) const override;
     int offsetAtPoint(const QPoint&) const override { return -1; }
     void scrollToSubstring(int, int) override {}
     QString attributes(int offset, int* startOffset, int* endOffset) const override;

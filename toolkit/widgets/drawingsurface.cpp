@@ -92,6 +92,19 @@ void DrawingSurface::paintEvent(QPaintEvent*) {
     }
 }
 
+QRect DrawingSurface::lineRect(int index) const {
+    if (index < 0 || index >= int(lines_.size())) {
+        return {};
+    }
+    const PrintedLine& line = lines_.at(std::size_t(index));
+    const QFontMetricsF metrics(designFont(font_, scale_));
+    const int inset = border_ == Border::Single ? 1 : 0;
+    const QPointF at(pixelsFromTwips(line.at.x()) * scale_ + inset,
+                     pixelsFromTwips(line.at.y()) * scale_ + inset);
+    return QRectF(at, QSizeF(metrics.horizontalAdvance(line.text), metrics.height()))
+        .toAlignedRect();
+}
+
 QString DrawingSurface::spokenText() const {
     QStringList texts;
     texts.reserve(qsizetype(lines_.size()));

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QPointF>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 #include <vector>
@@ -43,6 +44,8 @@ class DrawingSurface : public QWidget, public Scalable {
     // which the arrow keys move.
     QString spokenText() const;
     int readingLine() const { return readingLine_; }
+    // Where printed line `index` stands on the surface, in its own pixels, as large as its text.
+    QRect lineRect(int index) const;
     double lineHeightTwips() const;
 
     void setScale(double scale) override;

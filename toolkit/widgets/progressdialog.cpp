@@ -12,6 +12,8 @@
 namespace toolkit {
 namespace {
 
+ProgressDialog::Announcer announcer = nullptr;
+
 // Fine enough that the bar's value changes every second even in a run of days.
 constexpr int kSteps = 1 << 30;
 
@@ -100,11 +102,26 @@ void ProgressDialog::setDetail(const QString& detail) {
         detailAtMs_ = now;
         dialog_->setLabelText(detail.isEmpty() ? label_ : label_ + QLatin1Char('\n') + detail);
     }
-    // A reader speaks a new description of the focused button as it comes.
-    if (cancel_ && isShown() && !detail.isEmpty() && now - spokenAtMs_ >= kSpokenEveryMs) {
+    // The focused button's description is what "where am I" reads.
+    if (!cancel_ || !isShown() || detail.isEmpty()) {
+        return;
+    }
+    if (shownAtMs_ < 0) {
+        shownAtMs_ = now;
+    }
+    const bool speak =
+        spokenAtMs_ < 0 ? now - shownAtMs_ >= kFirstSpokenMs : now - spokenAtMs_ >= kSpokenEveryMs;
+    if (speak) {
         spokenAtMs_ = now;
         cancel_->setAccessibleDescription(detail);
+        if (announcer) {
+            announcer(dialog_, detail);
+        }
     }
+}
+
+void ProgressDialog::setAnnouncer(Announcer a) {
+    announcer = a;
 }
 
 bool ProgressDialog::isShown() const {

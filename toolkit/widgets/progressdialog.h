@@ -44,9 +44,14 @@ class ProgressDialog {
     void setProgress(quint64 done, quint64 total);
     // A line below the label, such as how much is done and how long is left; empty for none.
     // A screen reader hears it on request ("where am I" on the cancel button), and on its own
-    // once the dialog shows and then at most once a minute.
+    // a moment after the dialog shows, once the pace is known, and then at most once a minute.
     void setDetail(const QString& detail);
+    static constexpr qint64 kFirstSpokenMs = 3'000;
     static constexpr qint64 kSpokenEveryMs = 60'000;
+    // How the line is said on its own: the screen reader's announcement, which the toolkit's
+    // accessible roles install.
+    using Announcer = void (*)(QWidget* dialog, const QString& text);
+    static void setAnnouncer(Announcer announcer);
     bool isShown() const;
 
   private:
@@ -58,7 +63,8 @@ class ProgressDialog {
     QElapsedTimer clock_;
     ProgressThrottle shown_;
     qint64 detailAtMs_ = -ProgressThrottle::kStillMs;
-    qint64 spokenAtMs_ = -kSpokenEveryMs;
+    qint64 shownAtMs_ = -1;
+    qint64 spokenAtMs_ = -1;
 };
 
 }  // namespace toolkit
