@@ -80,6 +80,15 @@ def a_pair_is_heard_as_one(s):
     return [first, right, down]
 
 
+def the_first_and_last_case(s):
+    mark = s.mark()
+    s.keys("ctrl+End")
+    last = s.hear("dado giallo 6 e dado azzurro 6, somma 12", since=mark, seconds=5)
+    s.keys("ctrl+Home")
+    first = s.hear("dado giallo 1 e dado azzurro 1, somma 2", since=mark, seconds=5)
+    return [last, first]
+
+
 def back_to_the_two_dice(s):
     """From the pairs of "Casi possibili" to its button with Tab, which stays on the button when
     nothing else takes the focus, and back to the screen beneath."""
@@ -94,29 +103,62 @@ def back_to_the_two_dice(s):
 
 
 def the_pairs_of_a_sum(s):
-    """From the two-dice screen to "Numero 4" through the favourable-cases menu, whose second
-    button it is; its three pairs are read in reading order, then back to the two-dice screen."""
+    """From the two-dice screen to "Numero 7" through the favourable-cases menu, whose third
+    button it is; its six pairs are read in reading order with Down and Up, each with its place
+    among them, Home and End to the first and the last."""
     mark = s.mark()
     s.keys("Tab")
     s.hear("Visualizza tutti i casi favorevoli", since=mark)
     s.keys("Return")
     s.wait_window("Casi favorevoli")
     mark = s.mark()
-    s.keys("Tab")
-    s.hear("Casi favorevoli all'uscita del numero 4", since=mark)
+    s.keys("Tab", "Tab")
+    s.hear("Casi favorevoli all'uscita del numero 7", since=mark)
     mark = s.mark()
     s.keys("Return")
-    s.wait_window("Numero 4")
-    s.hear("Vi sono tre casi favorevoli all'uscita del numero 4", since=mark)
+    s.wait_window("Numero 7")
+    s.hear("favorevoli all'uscita del numero 7", since=mark)
     s.hear("Torna", since=mark)
+    heard = []
     mark = s.mark()
     s.keys("Tab")
-    first = s.hear("dado giallo 1 e dado azzurro 3, somma 4", since=mark, seconds=5)
-    s.keys("Right")
-    second = s.hear("dado giallo 2 e dado azzurro 2, somma 4", since=mark, seconds=5)
-    s.keys("Right")
-    third = s.hear("dado giallo 3 e dado azzurro 1, somma 4", since=mark, seconds=5)
-    return [first, second, third]
+    heard.append(s.hear_from("somma 7", "1 di 6", since=mark, seconds=5))
+    for place in (2, 3):
+        mark = s.mark()
+        s.keys("Down")
+        heard.append(s.hear_from("somma 7", f"{place} di 6", since=mark, seconds=5))
+    mark = s.mark()
+    s.keys("Up")
+    heard.append(s.hear_from("somma 7", "2 di 6", since=mark, seconds=5))
+    mark = s.mark()
+    s.keys("End")
+    heard.append(s.hear_from("dado giallo 6 e dado azzurro 1, somma 7", "6 di 6", since=mark,
+                             seconds=5))
+    mark = s.mark()
+    s.keys("Home")
+    heard.append(s.hear_from("dado giallo 1 e dado azzurro 6, somma 7", "1 di 6", since=mark,
+                             seconds=5))
+    return heard
+
+
+def a_probability_heard_as_a_voice_says_it(s):
+    """The window's own description, read by Orca's "where am I" for the window title, holds the
+    probability sentence; here it is read from the sentence spoken when the screen opened."""
+    said = " ".join(s.spoken_since(0))
+    found = re.search(r"Quindi la probabilità che esca il numero sette è [^.']*per cento", said)
+    assert found, said[-2000:]
+    assert "/" not in found.group(0), found.group(0)
+    return found.group(0)
+
+
+def a_zoom_step_is_announced(s):
+    mark = s.mark()
+    s.keys("ctrl+KP_Add")
+    bigger = s.hear("ingrandimento 125 per cento", since=mark, seconds=5)
+    mark = s.mark()
+    s.keys("ctrl+0")
+    back = s.hear("ingrandimento 100 per cento", since=mark, seconds=5)
+    return [bigger, back]
 
 
 def back_from_the_sum(s):
@@ -130,7 +172,7 @@ def back_from_the_sum(s):
     s.keys("Return")
     s.wait_window("Casi favorevoli")
     mark = s.mark()
-    s.keys("shift+Tab", "shift+Tab")  # the menu's "Torna" is last, before its first button
+    s.keys("shift+Tab", "shift+Tab", "shift+Tab")  # back from "numero 7" past the first button
     s.hear("Torna", since=mark)
     s.keys("Return")
     s.wait_window("due dadi")
@@ -221,9 +263,24 @@ def a_long_run_is_announced(s):
     s.keys("Return")
     dialog = s.hear("Simulazione in corso", seconds=15, since=mark)
     s.hear("Annulla", seconds=15, since=mark)
+    s.dialog_mark = mark
+    return dialog
+
+
+def cancel_the_long_run(s):
     s.cancel_mark = s.mark()
     s.keys("Escape")
-    return dialog
+
+
+def the_time_left_is_spoken(s):
+    return s.hear(re.compile(r"^notification .*lanci su .*circa \d+ "), seconds=15,
+                  since=s.dialog_mark)
+
+
+def the_time_left_on_request(s):
+    mark = s.mark()
+    s.keys("KP_Enter")  # Orca's "where am I", on the focused cancel button
+    return s.hear_from("Annulla", "circa", seconds=5, since=mark)
 
 
 def the_cancelled_run(s):
@@ -247,8 +304,14 @@ def main():
             check("a button opens its screen, which is read", a_button_opens_its_screen, s)
             check("a screen's text is read when it opens", a_screen_reads_its_text_when_it_opens, s)
             check("a pair on \"Casi possibili\" is heard as one", a_pair_is_heard_as_one, s)
+            check("Ctrl + End and Ctrl + Home reach the last and the first case",
+                  the_first_and_last_case, s)
             back_to_the_two_dice(s)
-            check("the pairs of a sum are heard one by one", the_pairs_of_a_sum, s)
+            check("the pairs of a sum are heard in reading order, each with its place",
+                  the_pairs_of_a_sum, s)
+            check("a sum's probability is heard as a voice says it",
+                  a_probability_heard_as_a_voice_says_it, s)
+            check("a zoom step is announced", a_zoom_step_is_announced, s)
             back_from_the_sum(s)
             check("the simulation screen opens on n", the_simulation_screen, s)
             s.run_mark = a_run_of_a_thousand(s)
@@ -257,6 +320,9 @@ def main():
             check("the focus back to n is announced", focus_back_to_n, s)
             check("the throws are read one a line", the_throws_line_by_line, s)
             check("a long run's progress dialog is announced", a_long_run_is_announced, s)
+            check("the time left is spoken on its own", the_time_left_is_spoken, s)
+            check("the time left is spoken on request", the_time_left_on_request, s)
+            cancel_the_long_run(s)
             check("a cancelled run is announced", the_cancelled_run, s)
     except (Timeout, AssertionError, subprocess.CalledProcessError) as e:
         if not any(r[0] == "FAIL" for r in results):
