@@ -226,6 +226,8 @@ class OrcaSession:
                 self.entries.append(line)
 
     def _wait(self, condition, seconds, what):
+        # Sanitizer and emulated builds run the program that many times slower.
+        seconds *= float(os.environ.get("DUEDADI_TEST_TIME_FACTOR") or 1)
         deadline = time.monotonic() + seconds
         while True:
             result = condition()
