@@ -78,6 +78,20 @@ def named(root, role, name):
     return None
 
 
+# What an Italian voice misreads: the digits after a comma beyond the first ("0,1666667" is
+# "zero virgola un milione..."), a slash ("barra"), and a whole number of sixteen digits or more.
+MISREAD = re.compile(r"\d,\d{2,}|\d\s*/\s*\d|\d{16,}|\d{1,3}(?:\.\d{3}){5,}")
+
+
+def spoken_safely(root, where):
+    """Every name and description under `root` as a voice says it rightly."""
+    for node in nodes(root):
+        for kind, text in (("name", node.name), ("description", node.description)):
+            found = MISREAD.search(text or "")
+            check(found is None, f"{where}: the {kind} of a {node.getRoleName()} is misread at "
+                                 f"{found.group(0) if found else ''!r}: {text!r}")
+
+
 def press(root, caption):
     button = named(root, "push button", caption)
     check(button is not None, f"a button called {caption!r}")
@@ -174,6 +188,29 @@ try:
     # keeps a pair on one line instead of the yellow die above the cyan one.
     silent = [n for c in cells for n in (c[0], c[1]) if not n.name and not n.description]
     check(len(silent) == 72, f"the 72 pictures leave their pair to speak, {len(silent)} do")
+    # Every screen done so far, walked after the run: the start menu, the note, the two-dice
+    # screen, the possible cases, the favourable-cases menu and its eleven sums.
+    spoken_safely(menu, "Menu")
+    press(menu, "NOTA")
+    spoken_safely(wait_for(lambda: frame(app, "Nota"), "the note again"), "Nota")
+    press(frame(app, "Nota"), "CHIUDI NOTA")
+    wait_for(lambda: None if frame(app, "Nota") else True, "the note closing")
+    spoken_safely(dice, "due dadi")
+    spoken_safely(cases, "Casi possibili")
+    press(cases, "TORNA ")
+    wait_for(lambda: None if frame(app, "Casi possibili") else True, "the possible cases closing")
+    press(dice, "Visualizza tutti i casi favorevoli ai diversi risultati ottenibili")
+    favourable = wait_for(lambda: frame(app, "Casi favorevoli"), "the favourable cases")
+    spoken_safely(favourable, "Casi favorevoli")
+    for total in range(2, 13):
+        press(favourable, f"Casi favorevoli all'uscita del numero {total}")
+        title = f"Numero {total}"
+        screen = wait_for(lambda: frame(app, title), f"the screen of {total}")
+        spoken_safely(screen, title)
+        check(any("per cento" in (n.name or "") for n in nodes(screen)),
+              f"{title}: its probability in per cent")
+        press(screen, "Torna")
+        wait_for(lambda: None if frame(app, title) else True, f"the screen of {total} closing")
 finally:
     program.kill()
     program.wait()
