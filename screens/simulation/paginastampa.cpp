@@ -223,12 +223,6 @@ void titoloGrafico(QPainter& p, const QRect& r, const QString& titolo) {
             kCorpo, true);
 }
 
-QRectF piano(const QRect& r) {
-    return QRectF(r.left() + kMargineSinistro, r.top() + kSopraIlGrafico,
-                  r.width() - kMargineSinistro - kMargineDestro,
-                  r.height() - kSopraIlGrafico - kSottoIlGrafico);
-}
-
 void barre(QPainter& p, const QRect& r, const Resoconto& resoconto) {
     const RisultatiLanci& risultati = resoconto.risultati;
     const IstogrammaSomme somme = risultati.conteggi.somme();
@@ -252,7 +246,7 @@ void barre(QPainter& p, const QRect& r, const Resoconto& resoconto) {
         p.drawLine(QPointF(q.left(), q.center().y()), QPointF(q.right(), q.center().y()));
     });
 
-    const QRectF area = piano(r);
+    const QRectF area = pianoDelGrafico(r);
     double alto = 0.0;
     for (int s = 2; s <= 12; ++s) {
         alto = std::max({alto, frequenza(somme[std::size_t(s)], risultati.lanciFatti),
@@ -352,7 +346,7 @@ void legge(QPainter& p, const QRect& r, const Resoconto& resoconto) {
     voceLegenda(p, x, yLegenda, QStringLiteral("dove cade il 95% delle prove"),
                 [&](const QRectF& q) { p.fillRect(q, kChiaro); });
 
-    const QRectF area = piano(r);
+    const QRectF area = pianoDelGrafico(r);
     const std::vector<Punto> punti = puntiDellaSomma(risultati, scelta);
     const double fine =
         double(std::max<quint64>({risultati.lanciTotali, risultati.lanciFatti, 10}));
@@ -440,6 +434,12 @@ void firme(QPainter& p, const QRect& r) {
 }
 
 }  // namespace
+
+QRectF pianoDelGrafico(const QRect& r) {
+    return QRectF(r.left() + kMargineSinistro, r.top() + kSopraIlGrafico,
+                  r.width() - kMargineSinistro - kMargineDestro,
+                  r.height() - kSopraIlGrafico - kSottoIlGrafico);
+}
 
 void disegnaPagina(QPainter& painter, const QRectF& foglio, const Resoconto& resoconto) {
     painter.save();

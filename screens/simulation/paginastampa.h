@@ -38,6 +38,10 @@ inline constexpr Impaginazione kImpaginazione{
     .firme = {150, 2700, 1800, 120},
 };
 
+// Where a chart's plot lies inside its part of the page, its scales around it: the same for both
+// charts, so that their edges line up.
+QRectF pianoDelGrafico(const QRect& parte);
+
 // Draws the page with `painter`, its units mapped onto `foglio`, the whole sheet in the device's
 // coordinates. The painter is left as it was given.
 void disegnaPagina(QPainter& painter, const QRectF& foglio, const Resoconto& resoconto);

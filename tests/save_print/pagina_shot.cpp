@@ -1,0 +1,37 @@
+// SPDX-FileCopyrightText: 2026 The duedadi developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Not a test: the printed page and the spreadsheet file of a scripted run, for looking at them.
+//   pagina_shot FOLDER [N [SUM [K]]]    K: the run stopped after K throws of N
+
+#include <QDir>
+#include <QGuiApplication>
+
+#include "screens/simulation/paginastampa.h"
+#include "screens/simulation/salvataggio.h"
+#include "tests/save_print/corsa.h"
+
+int main(int argc, char** argv) {
+    QGuiApplication app(argc, argv);
+    const QStringList a = app.arguments();
+    if (a.size() < 2) {
+        qWarning("pagina_shot FOLDER [N [SUM [K]]]");
+        return 2;
+    }
+    const quint64 n = a.size() > 2 ? a[2].toULongLong() : 1'000'000;
+    const int somma = a.size() > 3 ? a[3].toInt() : 7;
+    const quint64 k = a.size() > 4 ? a[4].toULongLong() : n;
+    corsa::Corsa c = corsa::corsaScriptata(k, somma);
+    if (k < n) {
+        c.resoconto.risultati.lanciTotali = n;
+        c.resoconto.fine = simulation::FineCorsa::Fermata;
+    }
+    const QDir dir(a[1]);
+    const bool pdf =
+        simulation::salvaFile(dir.filePath("pagina.pdf"), simulation::pdfDelResoconto(c.resoconto))
+            .riuscito();
+    const bool csv = simulation::salvaFile(dir.filePath("risultati.csv"),
+                                           simulation::csvDelResoconto(c.resoconto))
+                         .riuscito();
+    return pdf && csv ? 0 : 1;
+}

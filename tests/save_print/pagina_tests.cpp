@@ -1,0 +1,199 @@
+// SPDX-FileCopyrightText: 2026 The duedadi developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The printed page as a PDF, read back by Poppler: one A4 sheet whose text holds every number
+// of the table, and whose picture has both charts in black and greys only.
+
+#include <QImage>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "screens/simulation/paginastampa.h"
+#include "screens/simulation/salvataggio.h"
+#include "tests/save_print/corsa.h"
+
+using namespace simulation;
+
+namespace {
+
+constexpr int kDpi = 72;
+
+// A spot of the page, in its tenths of a millimetre, on a picture of it at kDpi.
+QPoint pixel(const QImage& pagina, QPointF punto) {
+    return QPoint(int(punto.x() / kLarghezzaPagina * pagina.width()),
+                  int(punto.y() / kAltezzaPagina * pagina.height()));
+}
+
+int grigio(const QImage& pagina, QPointF punto) {
+    return qGray(pagina.pixel(pixel(pagina, punto)));
+}
+
+// How many pixels of `parte` are of each shade, by steps of 16.
+QMap<int, int> toni(const QImage& pagina, const QRect& parte) {
+    QMap<int, int> conti;
+    const QPoint a = pixel(pagina, parte.topLeft());
+    const QPoint b = pixel(pagina, parte.bottomRight());
+    for (int y = a.y(); y <= b.y(); ++y) {
+        for (int x = a.x(); x <= b.x(); ++x) {
+            conti[qGray(pagina.pixel(x, y)) / 16]++;
+        }
+    }
+    return conti;
+}
+
+}  // namespace
+
+class TestPagina : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase();
+    void unFoglioA4();
+    void testiDellaPagina_data();
+    void testiDellaPagina();
+    void soloNeroEGrigi();
+    void barreELinea();
+
+  private:
+    // The PDF of the run and what Poppler makes of it.
+    QString pdf(const Resoconto& resoconto, const QString& nome);
+    QString testo(const QString& pdf);
+    QImage figura(const QString& pdf);
+
+    QTemporaryDir dir_;
+};
+
+void TestPagina::initTestCase() {
+    QVERIFY(dir_.isValid());
+    for (const char* strumento : {"pdfinfo", "pdftotext", "pdftoppm"}) {
+        QVERIFY2(!QStandardPaths::findExecutable(QString::fromLatin1(strumento)).isEmpty(),
+                 "Poppler's tools (poppler-utils) are not installed");
+    }
+}
+
+QString TestPagina::pdf(const Resoconto& resoconto, const QString& nome) {
+    const QString percorso = dir_.filePath(nome + QStringLiteral(".pdf"));
+    return salvaFile(percorso, pdfDelResoconto(resoconto)).riuscito() ? percorso : QString();
+}
+
+QString TestPagina::testo(const QString& pdf) {
+    return QString::fromUtf8(corsa::esegui(QStringLiteral("pdftotext"),
+                                           {QStringLiteral("-layout"), pdf, QStringLiteral("-")}));
+}
+
+QImage TestPagina::figura(const QString& pdf) {
+    const QString radice = dir_.filePath(QFileInfo(pdf).baseName());
+    corsa::esegui(QStringLiteral("pdftoppm"),
+                  {QStringLiteral("-r"), QString::number(kDpi), QStringLiteral("-png"),
+                   QStringLiteral("-singlefile"), pdf, radice});
+    return QImage(radice + QStringLiteral(".png"));
+}
+
+void TestPagina::unFoglioA4() {
+    const QString file = pdf(corsa::corsaScriptata(1000).resoconto, QStringLiteral("a4"));
+    const QString info = QString::fromUtf8(corsa::esegui(QStringLiteral("pdfinfo"), {file}));
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), qPrintable(info));
+    QVERIFY2(info.contains(QRegularExpression(
+                 QStringLiteral("Page size:\\s+595(\\.\\d+)? x 84[12](\\.\\d+)? pts \\(A4\\)"))),
+             qPrintable(info));
+    QVERIFY2(info.contains(QRegularExpression(
+                 QStringLiteral("Title:\\s+Due dadi: simulazione di 1\\.000 lanci"))),
+             qPrintable(info));
+}
+
+void TestPagina::testiDellaPagina_data() {
+    QTest::addColumn<quint64>("fatti");
+    QTest::addColumn<FineCorsa>("fine");
+    QTest::addColumn<int>("somma");
+    QTest::addColumn<QString>("esito");
+    QTest::newRow("complete") << quint64(123'456) << FineCorsa::Completa << 7
+                              << "Numero di lanci: 123.456 +Simulazione completa";
+    QTest::newRow("stopped") << quint64(98'765) << FineCorsa::Fermata << 11
+                             << "Numero di lanci: 10.000.000 +Simulazione fermata dopo 98.765 "
+                                "lanci su 10.000.000";
+}
+
+// Every number of the table in its row, in the order of the columns, and the other texts.
+void TestPagina::testiDellaPagina() {
+    QFETCH(quint64, fatti);
+    QFETCH(FineCorsa, fine);
+    QFETCH(int, somma);
+    QFETCH(QString, esito);
+    corsa::Corsa c = corsa::corsaScriptata(fatti, somma);
+    if (fine != FineCorsa::Completa) {
+        c.resoconto.risultati.lanciTotali = 10'000'000;
+        c.resoconto.fine = fine;
+    }
+    const QString t = testo(pdf(c.resoconto, QTest::currentDataTag()));
+    const auto trova = [&t](const QString& modello) {
+        QVERIFY2(
+            QRegularExpression(modello, QRegularExpression::MultilineOption).match(t).hasMatch(),
+            qPrintable(modello + QStringLiteral("\nnot in:\n") + t));
+    };
+    trova(QStringLiteral("^ *Due dadi +25 dicembre 2026, ore 17:58$"));
+    trova(QStringLiteral("^ *Simulazione del lancio di due dadi$"));
+    trova(QStringLiteral("^ *") + esito + QStringLiteral("$"));
+    trova(QStringLiteral("^ *somma +volte +frequenza relativa +frazione +decimale$"));
+    const QStringList decimali{"0,0277778", "0,0555556", "0,0833333", "0,1111111",
+                               "0,1388889", "0,1666667", "0,1388889", "0,1111111",
+                               "0,0833333", "0,0555556", "0,0277778"};
+    for (int s = 2; s <= 12; ++s) {
+        const std::size_t i = std::size_t(s - 2);
+        trova(QStringLiteral("^ *%1 +%2 +%3 +%4/36 +%5$")
+                  .arg(s)
+                  .arg(c.volte[i], c.frequenze[i])
+                  .arg(casiFavorevoli(s))
+                  .arg(decimali[qsizetype(i)]));
+    }
+    trova(QStringLiteral("^ *nella simulazione +in teoria$"));
+    trova(QStringLiteral("^ *media +%1 +7$").arg(c.media));
+    trova(QStringLiteral("^ *s\\.q\\.m\\. +%1 +2,4152295$").arg(c.sqm));
+    trova(
+        QStringLiteral("Legge dei grandi numeri: la frequenza relativa della somma %1").arg(somma));
+    trova(QStringLiteral("probabilità teorica %1/36").arg(casiFavorevoli(somma)));
+    trova(QStringLiteral("^ *Nome +Classe$"));
+}
+
+// A black-and-white printer keeps every shade: no colour anywhere, and the margins blank.
+void TestPagina::soloNeroEGrigi() {
+    const QImage pagina =
+        figura(pdf(corsa::corsaScriptata(5000).resoconto, QStringLiteral("grigi")));
+    QCOMPARE(pagina.size(), QSize(595, 842));
+    for (int y = 0; y < pagina.height(); ++y) {
+        for (int x = 0; x < pagina.width(); ++x) {
+            const QRgb p = pagina.pixel(x, y);
+            QVERIFY2(qRed(p) == qGreen(p) && qGreen(p) == qBlue(p),
+                     qPrintable(QStringLiteral("colour at %1, %2").arg(x).arg(y)));
+        }
+    }
+    const QMap<int, int> margine = toni(pagina, QRect(0, 0, kLarghezzaPagina, 120));
+    QCOMPARE(margine.keys(), QList<int>{15});
+}
+
+// The bars: the chosen sum's darker than the rest, the theory marked on each; under them the
+// line over its light band.
+void TestPagina::barreELinea() {
+    const int scelta = 6;
+    const Resoconto r = corsa::corsaScriptata(5000, scelta).resoconto;
+    const QImage pagina = figura(pdf(r, QStringLiteral("grafici")));
+    const QRectF barre = pianoDelGrafico(kImpaginazione.barre);
+    const double fetta = barre.width() / 11;
+    for (int s = 2; s <= 12; ++s) {
+        const QPointF fondo(barre.left() + (s - 1.5) * fetta,
+                            barre.bottom() - 0.04 * barre.height());
+        const int g = grigio(pagina, fondo);
+        if (s == scelta) {
+            QVERIFY2(g < 100, qPrintable(QString::number(g)));
+        } else {
+            QVERIFY2(g > 130 && g < 200, qPrintable(QStringLiteral("sum %1: %2").arg(s).arg(g)));
+        }
+    }
+    const QMap<int, int> linea = toni(pagina, pianoDelGrafico(kImpaginazione.legge).toRect());
+    QVERIFY2(linea.value(0) > 50, "no black line");
+    QVERIFY2(linea.value(13) > 500, "no light band");
+}
+
+QTEST_MAIN(TestPagina)
+#include "pagina_tests.moc"
