@@ -10,7 +10,18 @@ namespace simulation {
 namespace {
 
 bool simileASpazio(QChar c) {
-    return c == u' ' || c == QChar(0x00A0) || c == QChar(0x202F);
+    return c == u' ' || c == QChar(0x00A0) || c == QChar(0x2009) || c == QChar(0x202F);
+}
+
+QString senzaInvisibili(const QString& testo) {
+    QString visibile;
+    visibile.reserve(testo.size());
+    for (QChar c : testo) {
+        if (c.category() != QChar::Other_Format) {
+            visibile += c;
+        }
+    }
+    return visibile;
 }
 
 class Scansione {
@@ -44,22 +55,37 @@ class Scansione {
         return d >= 0 && d <= 9 ? d : -1;
     }
 
-    bool separatore() const {
-        if (fine() || separatore_.isNull()) {
+    // The locale's separator, or a space-like one; whichever comes first, the number keeps to.
+    bool separatore() {
+        if (fine()) {
             return false;
         }
         const QChar c = testo_.at(i_);
-        return c == separatore_ || (simileASpazio(separatore_) && simileASpazio(c)) ||
-               (separatore_ == QChar(0x2019) && c == u'\'');
+        const bool delLocale =
+            !separatore_.isNull() &&
+            (c == separatore_ || (simileASpazio(separatore_) && simileASpazio(c)) ||
+             (separatore_ == QChar(0x2019) && c == u'\''));
+        const bool spazio = simileASpazio(c);
+        if (!delLocale && !spazio) {
+            return false;
+        }
+        const Tipo tipo = delLocale ? Tipo::DelLocale : Tipo::Spazio;
+        if (tipo_ == Tipo::Nessuno) {
+            tipo_ = tipo;
+        }
+        return tipo_ == tipo;
     }
 
     void avanza() { ++i_; }
 
   private:
+    enum class Tipo { Nessuno, DelLocale, Spazio };
+
     const QString& testo_;
     qsizetype i_ = 0;
     QChar zero_;
     QChar separatore_;
+    Tipo tipo_ = Tipo::Nessuno;
 };
 
 // 'c' for a digit, 's' for a separator.
@@ -90,9 +116,15 @@ bool raggruppamentoDelLocale(const QString& forma, const QLocale& locale) {
 }  // namespace
 
 LetturaLanci leggiNumeroLanci(const QString& testo, const QLocale& locale) {
-    const QString ripulito = testo.trimmed();
+    const QString ripulito = senzaInvisibili(testo).trimmed();
     if (ripulito.isEmpty()) {
         return {0, MotivoRifiuto::Vuoto};
+    }
+    if (ripulito.size() > kCaratteriMassimi) {
+        return {0, MotivoRifiuto::TroppoLungo};
+    }
+    if (ripulito.contains(u',')) {
+        return {0, MotivoRifiuto::Virgola};
     }
     Scansione s(ripulito, locale);
     const auto rifiuta = [](MotivoRifiuto m) { return LetturaLanci{0, m}; };
@@ -159,9 +191,11 @@ LetturaLanci leggiNumeroLanci(const QString& testo, const QLocale& locale) {
     return {lanci, std::nullopt};
 }
 
+// 2^53 is 9.007.199.254.740.992: the pupil reads the round figure below it.
 QString regolaLanci() {
-    return QStringLiteral("Scrivi un numero intero di lanci da 1 a %1, per esempio 1000.")
-        .arg(QLocale(QLocale::Italian, QLocale::Italy).toString(kMassimoLanci));
+    return QStringLiteral(
+        "Scrivi un numero intero di lanci, almeno 1 e al massimo nove milioni di miliardi, per "
+        "esempio 1000 o 1.000.000.");
 }
 
 QString messaggioRifiuto(MotivoRifiuto motivo) {
@@ -188,6 +222,14 @@ QString messaggioRifiuto(MotivoRifiuto motivo) {
             motivoTesto = QStringLiteral(
                 "Il numero che hai scritto è troppo grande: sono troppi lanci anche per il "
                 "computer.");
+            break;
+        case MotivoRifiuto::Virgola:
+            return QStringLiteral(
+                "Il numero dei lanci è intero: scrivilo senza virgola, per esempio 1000 o 1.000.");
+        case MotivoRifiuto::TroppoLungo:
+            motivoTesto = QStringLiteral(
+                "Il testo che hai scritto o incollato è troppo lungo per un numero di lanci: "
+                "non è stato letto.");
             break;
     }
     return motivoTesto + u' ' + regolaLanci();

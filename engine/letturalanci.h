@@ -13,7 +13,21 @@ namespace simulation {
 // 2^53: the largest count a double holds exactly, and so the largest run.
 inline constexpr quint64 kMassimoLanci = quint64(1) << 53;
 
-enum class MotivoRifiuto { Vuoto, NonUnNumero, NonIntero, MinoreDiUno, TroppoGrande };
+// The longest text read as a number of throws, invisible formatting left out: a paste longer than
+// that is refused as a whole, never cut to fit.
+inline constexpr qsizetype kCaratteriMassimi = 100;
+
+// Virgola: a comma anywhere. Lanci are counted one by one, and on a system set to English
+// "1,000" would otherwise be read as a decimal number.
+enum class MotivoRifiuto {
+    Vuoto,
+    NonUnNumero,
+    NonIntero,
+    MinoreDiUno,
+    TroppoGrande,
+    Virgola,
+    TroppoLungo
+};
 
 struct LetturaLanci {
     quint64 lanci = 0;  // only when accepted
@@ -23,15 +37,18 @@ struct LetturaLanci {
 };
 
 // Reads the number of throws as the locale writes numbers: its digits (and ASCII ones), its
-// decimal separator and its digit grouping, blanks around, an optional sign. Grouping counts only
-// where the locale would put it ("1.000" in Italian, "1,00,000" in Hindi); a space stands for a
-// space-like separator and ' for a right single quote. A decimal part of zeros only is whole.
-// Exponents, infinities, NaN and anything else are not numbers: a count is typed digit by digit.
-// A text of blanks only is empty.
+// decimal separator and its digit grouping, blanks around, an optional sign. Invisible formatting
+// characters (zero-width spaces, direction marks, word joiners: Unicode's category Cf) are left out
+// first, as the box does not show them. A comma anywhere is refused on its own. Grouping counts
+// only where the locale would put it ("1.000" in Italian, "1,00,000" in Hindi), with the locale's
+// separator or with spaces (plain, no-break, thin or narrow no-break; any of them stands for
+// another), one kind in one number; ' stands for a right single quote. A decimal part of zeros
+// only is whole. Exponents, infinities, NaN and anything else are not numbers: a count is typed
+// digit by digit. A text of blanks only is empty.
 LetturaLanci leggiNumeroLanci(const QString& testo, const QLocale& locale = QLocale());
 
 // What the screen shows a pupil for a refusal: what is wrong, then what to type, with an example
-// and the largest number written grouped.
+// and the largest number in words.
 QString messaggioRifiuto(MotivoRifiuto motivo);
 QString regolaLanci();
 

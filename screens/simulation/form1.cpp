@@ -36,6 +36,8 @@ constexpr std::array kClicks{
 constexpr toolkit::ProgressTexts kAvanzamento{"avanzamento", "Simulazione", "Simulazione in corso…",
                                               "Annulla"};
 constexpr int kAttesaMs = 500;
+// Far beyond any paste a pupil makes: the box keeps all of it.
+constexpr int kLunghezzaN = 1 << 24;
 // The bar and the throws done move ten times a second, the chart four times.
 constexpr int kSguardoMs = 100;
 constexpr qint64 kGraficoMs = 250;
@@ -99,6 +101,12 @@ toolkit::ScreenWindow* Form1::build() {
     }
     controlli_.text3 = control<TextBox>(finestra, kNome("Text3"));
     controlli_.text4 = control<TextBox>(finestra, kNome("Text4"));
+    // A paste is never cut to the box's length, which would read another number: the whole text
+    // reaches the reading, which refuses one too long.
+    controlli_.n->setMaxLength(kLunghezzaN);
+    // Enter in n does what "VISUALIZZA I RISULTATI" does.
+    QObject::connect(controlli_.n, &TextBox::returnPressed, &ricevitore_,
+                     [this] { visualizzaRisultati(); });
     // A run has nowhere to show its results once the window has gone.
     QObject::connect(finestra, &toolkit::ScreenWindow::closed, &ricevitore_,
                      [this] { fermaCorsa(); });

@@ -66,7 +66,7 @@ inline constexpr auto kNomiAccessibiliFrequenze =
     perRiga([](int i) { return componi("frequenza relativa del numero ", i + kPrimaSomma, ""); });
 
 // What the rule does not give: the labels were numbered in no row order, and the theoretical
-// probabilities are written as designed (0,1388888 is cut, not rounded).
+// probabilities, rounded to seven places as every other (5/36 is 0,1388889).
 struct RigaRisultato {
     const char* didascalia;
     const char* volte;
@@ -79,9 +79,9 @@ inline constexpr std::array<RigaRisultato, kRighe> kRigheRisultato{{
     {"Label6(1)", "Label7(1)", "Label7(20)", "0,0555556"},
     {"Label6(3)", "Label7(9)", "Label7(12)", "0,0833333"},
     {"Label6(2)", "Label7(8)", "Label7(13)", "0,1111111"},
-    {"Label6(10)", "Label7(7)", "Label7(14)", "0,1388888"},
+    {"Label6(10)", "Label7(7)", "Label7(14)", "0,1388889"},
     {"Label6(9)", "Label7(6)", "Label7(15)", "0,1666667"},
-    {"Label6(8)", "Label7(5)", "Label7(16)", "0,1388888"},
+    {"Label6(8)", "Label7(5)", "Label7(16)", "0,1388889"},
     {"Label6(7)", "Label7(4)", "Label7(17)", "0,1111111"},
     {"Label6(6)", "Label7(3)", "Label7(18)", "0,0833333"},
     {"Label6(5)", "Label7(2)", "Label7(19)", "0,0555556"},

@@ -42,10 +42,12 @@ class ItalianNumbersTests : public QObject {
         QTest::addColumn<quint64>("throws");
         QTest::newRow("grouped thousand") << "1.000" << true << quint64(1000);
         QTest::newRow("million") << "1.000.000" << true << quint64(1000000);
-        QTest::newRow("decimal comma, zeros") << "50,0" << true << quint64(50);
+        QTest::newRow("grouped with a space") << "1 000" << true << quint64(1000);
+        // A count has no comma: never read as a decimal one, whatever the system's language.
+        QTest::newRow("decimal comma, zeros") << "50,0" << false << quint64(0);
         QTest::newRow("decimal comma, a half") << "10,5" << false << quint64(0);
         QTest::newRow("English decimal point") << "10.5" << false << quint64(0);
-        QTest::newRow("English grouping is a decimal comma") << "1,000" << true << quint64(1);
+        QTest::newRow("English grouping is not one throw") << "1,000" << false << quint64(0);
     }
 
     // Through the program's own path: the default locale, as the number box and the engine use it.

@@ -51,13 +51,32 @@ void TestLetturaLanci::accettati_data() {
     QTest::newRow("grouped million") << kItaliano << "10.000.000" << quint64(10000000);
     QTest::newRow("leading zeros") << kItaliano << "007" << quint64(7);
     QTest::newRow("plus sign") << kItaliano << "+5" << quint64(5);
-    QTest::newRow("zero decimals") << kItaliano << "10,00" << quint64(10);
+    // Spaces as a pupil types them, or as Italian typesetting writes them.
+    QTest::newRow("grouped with spaces") << kItaliano << "1 000 000" << quint64(1000000);
+    QTest::newRow("grouped with no-break spaces")
+        << kItaliano << QStringLiteral("1\u00A0000\u00A0000") << quint64(1000000);
+    QTest::newRow("grouped with thin spaces")
+        << kItaliano << QStringLiteral("1\u2009000\u2009000") << quint64(1000000);
+    QTest::newRow("grouped with narrow no-break spaces")
+        << kItaliano << QStringLiteral("10\u202F000") << quint64(10000);
+    QTest::newRow("spaces of different kinds")
+        << kItaliano << QStringLiteral("1 000\u00A0000\u2009000") << quint64(1000000000);
+    QTest::newRow("2^53 grouped with spaces")
+        << kItaliano << "9 007 199 254 740 992" << quint64(9007199254740992);
+    // What the box does not show is not read.
+    QTest::newRow("zero-width space inside")
+        << kItaliano << QStringLiteral("1\u200B000") << quint64(1000);
+    QTest::newRow("direction marks around")
+        << kItaliano << QStringLiteral("\u200E1.000\u200F") << quint64(1000);
+    QTest::newRow("word joiner and byte order mark")
+        << kItaliano << QStringLiteral("\uFEFF42\u2060") << quint64(42);
+    QTest::newRow("the longest text read")
+        << kItaliano << QString(kCaratteriMassimi - 1, u'0') + u'5' << quint64(5);
     QTest::newRow("2^53") << kItaliano << "9007199254740992" << quint64(9007199254740992);
     QTest::newRow("2^53 grouped") << kItaliano << "9.007.199.254.740.992"
                                   << quint64(9007199254740992);
     QTest::newRow("leading zeros before 2^53")
         << kItaliano << "0009007199254740992" << quint64(9007199254740992);
-    QTest::newRow("en grouping") << kInglese << "1,000,000" << quint64(1000000);
     QTest::newRow("en point zero") << kInglese << "1.000" << quint64(1);
     QTest::newRow("fr narrow no-break space")
         << kFrancese << QStringLiteral("1\u202F000") << quint64(1000);
@@ -66,7 +85,6 @@ void TestLetturaLanci::accettati_data() {
     QTest::newRow("ch apostrophe") << kSvizzero << "1'000" << quint64(1000);
     QTest::newRow("es four digits grouped") << kSpagnolo << "1.234" << quint64(1234);
     QTest::newRow("es four digits plain") << kSpagnolo << "1234" << quint64(1234);
-    QTest::newRow("hi lakh") << kHindi << "1,00,000" << quint64(100000);
     QTest::newRow("ar native digits")
         << kArabo << QStringLiteral("\u0661\u0662\u0663") << quint64(123);
     QTest::newRow("ar native grouping")
@@ -97,7 +115,11 @@ void TestLetturaLanci::rifiutati_data() {
     QTest::newRow("sign only, blanks around") << kItaliano << " + " << nonNumero;
     QTest::newRow("word") << kItaliano << "dieci" << nonNumero;
     QTest::newRow("digits then letters") << kItaliano << "12abc" << nonNumero;
-    QTest::newRow("blank inside") << kItaliano << "1 000" << nonNumero;
+    QTest::newRow("blank group of two") << kItaliano << "1 00" << nonNumero;
+    QTest::newRow("dots and spaces in one number") << kItaliano << "1.000 000" << nonNumero;
+    QTest::newRow("spaces and dots in one number") << kItaliano << "1 000.000" << nonNumero;
+    QTest::newRow("invisible characters only")
+        << kItaliano << QStringLiteral("\u200B\u200E") << MotivoRifiuto::Vuoto;
     QTest::newRow("exponent") << kItaliano << "1e3" << nonNumero;
     QTest::newRow("exponent, locale's sign") << kItaliano << "1E3" << nonNumero;
     QTest::newRow("hex") << kItaliano << "0x10" << nonNumero;
@@ -113,28 +135,33 @@ void TestLetturaLanci::rifiutati_data() {
     QTest::newRow("two separators") << kItaliano << "1..000" << nonNumero;
     QTest::newRow("separator first") << kItaliano << ".000" << nonNumero;
     QTest::newRow("separator last") << kItaliano << "1." << nonNumero;
-    QTest::newRow("comma alone at end") << kItaliano << "10," << nonNumero;
-    QTest::newRow("grouping in decimals") << kItaliano << "1,000.000" << nonNumero;
-    QTest::newRow("two decimal separators") << kItaliano << "1,0,0" << nonNumero;
+    // A comma anywhere has its own message, whatever the system's language.
+    const MotivoRifiuto virgola = MotivoRifiuto::Virgola;
+    QTest::newRow("comma alone at end") << kItaliano << "10," << virgola;
+    QTest::newRow("grouping in decimals") << kItaliano << "1,000.000" << virgola;
+    QTest::newRow("two decimal separators") << kItaliano << "1,0,0" << virgola;
+    QTest::newRow("zero decimals") << kItaliano << "10,00" << virgola;
+    QTest::newRow("en grouping") << kInglese << "1,000,000" << virgola;
+    QTest::newRow("en thousand, as on a lab PC") << kItaliano << "1,000" << virgola;
+    QTest::newRow("hi lakh") << kHindi << "1,00,000" << virgola;
     QTest::newRow("foreign digits") << kItaliano << QStringLiteral("\u0661\u0662") << nonNumero;
     QTest::newRow("fullwidth digits") << kItaliano << QStringLiteral("\uFF11\uFF12") << nonNumero;
-    QTest::newRow("hi three-digit groups") << kHindi << "100,000" << nonNumero;
+    QTest::newRow("hi three-digit groups") << kHindi << "100,000" << virgola;
     QTest::newRow("separator in a locale that rejects it") << [] {
         QLocale l = kItaliano;
         l.setNumberOptions(QLocale::RejectGroupSeparator);
         return l;
     }() << "1.000" << nonNumero;
 
-    QTest::newRow("fraction") << kItaliano << "10,5" << MotivoRifiuto::NonIntero;
-    QTest::newRow("fraction just under 85") << kItaliano << "84,5" << MotivoRifiuto::NonIntero;
-    QTest::newRow("fraction without whole part") << kItaliano << ",5" << MotivoRifiuto::NonIntero;
-    QTest::newRow("tiny fraction")
-        << kItaliano << "12345,0000000000000001" << MotivoRifiuto::NonIntero;
-    QTest::newRow("negative fraction") << kItaliano << "-0,5" << MotivoRifiuto::NonIntero;
+    QTest::newRow("fraction") << kItaliano << "10,5" << virgola;
+    QTest::newRow("fraction just under 85") << kItaliano << "84,5" << virgola;
+    QTest::newRow("fraction without whole part") << kItaliano << ",5" << virgola;
+    QTest::newRow("tiny fraction") << kItaliano << "12345,0000000000000001" << virgola;
+    QTest::newRow("negative fraction") << kItaliano << "-0,5" << virgola;
     QTest::newRow("en fraction") << kInglese << "10.5" << MotivoRifiuto::NonIntero;
 
     QTest::newRow("zero") << kItaliano << "0" << MotivoRifiuto::MinoreDiUno;
-    QTest::newRow("zeros") << kItaliano << "000,000" << MotivoRifiuto::MinoreDiUno;
+    QTest::newRow("zeros") << kItaliano << "000.000" << MotivoRifiuto::MinoreDiUno;
     QTest::newRow("minus zero") << kItaliano << "-0" << MotivoRifiuto::MinoreDiUno;
     QTest::newRow("negative") << kItaliano << "-5" << MotivoRifiuto::MinoreDiUno;
     QTest::newRow("negative, minus sign")
@@ -149,8 +176,17 @@ void TestLetturaLanci::rifiutati_data() {
     QTest::newRow("beyond 64 bits")
         << kItaliano << "18446744073709551617" << MotivoRifiuto::TroppoGrande;
     QTest::newRow("grouped, beyond a double")
-        << kItaliano << "1" + QString(".000").repeated(110) << MotivoRifiuto::TroppoGrande;
-    QTest::newRow("400 digits") << kItaliano << QString(400, u'9') << MotivoRifiuto::TroppoGrande;
+        << kItaliano << "1" + QString(".000").repeated(20) << MotivoRifiuto::TroppoGrande;
+    QTest::newRow("2^53 + 1 grouped with spaces")
+        << kItaliano << "9 007 199 254 740 993" << MotivoRifiuto::TroppoGrande;
+    // Longer than any number the box reads: refused whole, never cut to a number that fits.
+    const MotivoRifiuto lungo = MotivoRifiuto::TroppoLungo;
+    QTest::newRow("one character too many")
+        << kItaliano << QString(kCaratteriMassimi, u'0') + u'5' << lungo;
+    QTest::newRow("400 digits") << kItaliano << QString(400, u'9') << lungo;
+    QTest::newRow("a paste of 40 000 digits") << kItaliano << QString(40'000, u'1') << lungo;
+    QTest::newRow("a long paste with a comma")
+        << kItaliano << QString(39'999, u'1') + u',' << lungo;
 }
 
 void TestLetturaLanci::rifiutati() {
@@ -174,28 +210,34 @@ void TestLetturaLanci::localePredefinito() {
     QLocale::setDefault(prima);
     QCOMPARE(inInglese.lanci, quint64(1));
     QCOMPARE(inItaliano.lanci, quint64(1000));
-    QCOMPARE(frazione.rifiuto, MotivoRifiuto::NonIntero);
+    QCOMPARE(frazione.rifiuto, MotivoRifiuto::Virgola);
 }
 
 void TestLetturaLanci::messaggi() {
     // Each says what is wrong in its own words, then what to type, with an example and the
-    // largest number grouped.
-    const QList<MotivoRifiuto> motivi = {MotivoRifiuto::Vuoto, MotivoRifiuto::NonUnNumero,
-                                         MotivoRifiuto::NonIntero, MotivoRifiuto::MinoreDiUno,
-                                         MotivoRifiuto::TroppoGrande};
+    // largest number in words; a comma gets the one sentence that says both.
+    const QList<MotivoRifiuto> motivi = {MotivoRifiuto::Vuoto,        MotivoRifiuto::NonUnNumero,
+                                         MotivoRifiuto::NonIntero,    MotivoRifiuto::MinoreDiUno,
+                                         MotivoRifiuto::TroppoGrande, MotivoRifiuto::TroppoLungo};
     const QString regola = QStringLiteral(
-        "Scrivi un numero intero di lanci da 1 a 9.007.199.254.740.992, per esempio 1000.");
+        "Scrivi un numero intero di lanci, almeno 1 e al massimo nove milioni di miliardi, per "
+        "esempio 1000 o 1.000.000.");
     QCOMPARE(regolaLanci(), regola);
     QSet<QString> diversi;
     for (MotivoRifiuto motivo : motivi) {
         const QString messaggio = messaggioRifiuto(motivo);
         QVERIFY2(messaggio.endsWith(u' ' + regola), qPrintable(messaggio));
+        QVERIFY2(!messaggio.contains(u"9.007"), qPrintable(messaggio));
         diversi.insert(messaggio);
     }
     QCOMPARE(diversi.size(), motivi.size());
     QCOMPARE(messaggioRifiuto(MotivoRifiuto::Vuoto),
              QStringLiteral("Non hai ancora scritto quanti lanci vuoi fare. ") + regola);
     QVERIFY(messaggioRifiuto(MotivoRifiuto::TroppoGrande).contains(u"troppo grande"));
+    QVERIFY(messaggioRifiuto(MotivoRifiuto::TroppoLungo).contains(u"troppo lungo"));
+    QCOMPARE(messaggioRifiuto(MotivoRifiuto::Virgola),
+             QStringLiteral("Il numero dei lanci è intero: scrivilo senza virgola, per esempio "
+                            "1000 o 1.000."));
 }
 
 QTEST_GUILESS_MAIN(TestLetturaLanci)

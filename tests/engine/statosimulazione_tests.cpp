@@ -162,7 +162,7 @@ void TestStatoSimulazione::tracciaSoloSottoOttantacinque_data() {
     QTest::newRow("1") << "1" << 1 << true;
     QTest::newRow("2") << "2" << 2 << true;
     QTest::newRow("84") << "84" << 84 << true;
-    QTest::newRow("84, zero decimals") << "84,0" << 84 << true;
+    QTest::newRow("84, with a direction mark") << QStringLiteral("\u200E84") << 84 << true;
     QTest::newRow("85") << "85" << 85 << false;
     QTest::newRow("1000") << "1.000" << 1000 << false;
 }
@@ -266,8 +266,9 @@ void TestStatoSimulazione::rifiutiPrimaDiContare_data() {
     QTest::newRow("nan") << "nan" << MotivoRifiuto::NonUnNumero;
     QTest::newRow("0") << "0" << MotivoRifiuto::MinoreDiUno;
     QTest::newRow("negative") << "-5" << MotivoRifiuto::MinoreDiUno;
-    QTest::newRow("10,5") << "10,5" << MotivoRifiuto::NonIntero;
-    QTest::newRow("84,5") << "84,5" << MotivoRifiuto::NonIntero;
+    QTest::newRow("10,5") << "10,5" << MotivoRifiuto::Virgola;
+    QTest::newRow("84,5") << "84,5" << MotivoRifiuto::Virgola;
+    QTest::newRow("2^53 + 1 grouped") << "9.007.199.254.740.993" << MotivoRifiuto::TroppoGrande;
     QTest::newRow("beyond 2^53") << "9007199254740993" << MotivoRifiuto::TroppoGrande;
 }
 

@@ -61,9 +61,9 @@ class LayoutTests : public QObject, public schermo::Banco {
         QTest::newRow("3") << 1 << 1800 << "0,0555556";
         QTest::newRow("4") << 2 << 2280 << "0,0833333";
         QTest::newRow("5") << 3 << 2760 << "0,1111111";
-        QTest::newRow("6") << 4 << 3240 << "0,1388888";
+        QTest::newRow("6") << 4 << 3240 << "0,1388889";
         QTest::newRow("7") << 5 << 3720 << "0,1666667";
-        QTest::newRow("8") << 6 << 4200 << "0,1388888";
+        QTest::newRow("8") << 6 << 4200 << "0,1388889";
         QTest::newRow("9") << 7 << 4680 << "0,1111111";
         QTest::newRow("10, first of the wider captions") << 8 << 5160 << "0,0833333";
         QTest::newRow("11") << 9 << 5640 << "0,0555556";

@@ -4,6 +4,8 @@
 // Pressing the three buttons with scripted dice: where each text lands, what Picture1 shows, the
 // states Ready and Shown, and a refused n.
 #include <QAbstractButton>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QSignalSpy>
 
@@ -234,7 +236,7 @@ class RunTests : public QObject, public schermo::Banco {
         QTest::newRow("letters") << "abc" << MotivoRifiuto::NonUnNumero;
         QTest::newRow("exponent") << "1e3" << MotivoRifiuto::NonUnNumero;
         QTest::newRow("a point as decimal separator") << "84.5" << MotivoRifiuto::NonUnNumero;
-        QTest::newRow("fraction") << "10,5" << MotivoRifiuto::NonIntero;
+        QTest::newRow("fraction") << "10,5" << MotivoRifiuto::Virgola;
         QTest::newRow("zero") << "0" << MotivoRifiuto::MinoreDiUno;
         QTest::newRow("negative") << "-5" << MotivoRifiuto::MinoreDiUno;
         QTest::newRow("one beyond 2^53") << "9007199254740993" << MotivoRifiuto::TroppoGrande;
@@ -252,7 +254,8 @@ class RunTests : public QObject, public schermo::Banco {
 
         QTRY_VERIFY(rifiuto());
         QCOMPARE(rifiuto()->text(), messaggioRifiuto(motivo));
-        QVERIFY(rifiuto()->text().contains("9.007.199.254.740.992"));
+        QVERIFY(motivo == MotivoRifiuto::Virgola ||
+                rifiuto()->text().contains("al massimo nove milioni di miliardi"));
         QCOMPARE(rifiuto()->parentWidget(), finestra());
         QCOMPARE(risultati(), prima);
         QVERIFY(picture1()->printedLines().empty());
@@ -269,6 +272,70 @@ class RunTests : public QObject, public schermo::Banco {
         QCOMPARE(n->text(), QStringLiteral("7"));
         premi("Command1");
         QCOMPARE(sommaConteggi(), 7);
+    }
+
+    // n as a pupil types or pastes it, then Enter: accepted runs count exactly n, refusals say
+    // why. 0 throws: refused for the reason given.
+    void typedThenEnter_data() {
+        QTest::addColumn<QString>("testo");
+        QTest::addColumn<bool>("incollato");
+        QTest::addColumn<quint64>("lanci");
+        QTest::addColumn<MotivoRifiuto>("motivo");
+        const auto si = MotivoRifiuto::Vuoto;  // unused for an accepted text
+        QTest::newRow("digits") << "12" << false << quint64(12) << si;
+        QTest::newRow("dots") << "1.000" << false << quint64(1000) << si;
+        QTest::newRow("spaces") << "1 000" << false << quint64(1000) << si;
+        QTest::newRow("no-break spaces")
+            << QStringLiteral("1\u00A0000\u00A0000") << true << quint64(1000000) << si;
+        QTest::newRow("thin spaces") << QStringLiteral("1\u2009000") << true << quint64(1000) << si;
+        QTest::newRow("invisible characters")
+            << QStringLiteral("\u200B1.000\u200E") << true << quint64(1000) << si;
+        QTest::newRow("comma") << "1,000" << false << quint64(0) << MotivoRifiuto::Virgola;
+        QTest::newRow("a paste of 40 000 characters")
+            << QString(40'000, u'7') << true << quint64(0) << MotivoRifiuto::TroppoLungo;
+        QTest::newRow("2^53") << "9.007.199.254.740.992" << false << (quint64(1) << 53) << si;
+        QTest::newRow("2^53 + 1") << "9007199254740993" << false << quint64(0)
+                                  << MotivoRifiuto::TroppoGrande;
+    }
+
+    void typedThenEnter() {
+        QFETCH(QString, testo);
+        QFETCH(bool, incollato);
+        QFETCH(quint64, lanci);
+        QFETCH(MotivoRifiuto, motivo);
+        usaLanci(kSette);
+        simulation::Form1& form = apri();
+        QLineEdit* n = casella("n");
+        n->clear();
+        if (incollato) {
+            QGuiApplication::clipboard()->setText(testo);
+            QTest::keyClick(n, Qt::Key_V, Qt::ControlModifier);
+        } else {
+            QTest::keyClicks(n, testo);
+        }
+        // The box holds all of it, never a cut that would read as another number.
+        QCOMPARE(n->text(), testo);
+        QTest::keyClick(n, Qt::Key_Return);
+
+        if (lanci == 0) {
+            QTRY_VERIFY(rifiuto());
+            QCOMPARE(rifiuto()->text(), messaggioRifiuto(motivo));
+            QVERIFY(!form.inCorso());
+            QCOMPARE(form.stato().conteggi().totale(), quint64(0));
+            QTest::mouseClick(rifiuto()->button(QMessageBox::Ok), Qt::LeftButton);
+            return;
+        }
+        if (lanci > 1'000'000) {
+            // Started: stopped again at once, as "SCEGLI ANCORA" does.
+            QVERIFY(form.inCorso());
+            QCOMPARE(form.datiGrafico().lanciTotali, lanci);
+            premi("Command2");
+            QVERIFY(!form.inCorso());
+            return;
+        }
+        attendiFine();
+        QCOMPARE(sommaConteggi(), qint64(lanci));
+        QCOMPARE(form.stato().conteggi().totale(), lanci);
     }
 };
 
