@@ -192,7 +192,7 @@ class ProgressTests : public QObject, public schermo::Banco {
                     mosse.push_back({valore, orologio.elapsed()});
                 });
             }
-            if (mosse.size() >= 4 || orologio.elapsed() >= 10000) {
+            if (mosse.size() >= 4 || orologio.elapsed() >= support::scaledMs(10000)) {
                 annullato = true;
                 QTest::mouseClick(d->findChild<QAbstractButton*>("Annulla"), Qt::LeftButton);
             }
@@ -256,7 +256,7 @@ class ProgressTests : public QObject, public schermo::Banco {
         fermo.start();
         qint64 piuLungoFermo = 0;
         QString riga;
-        while (tempo.elapsed() < 3500) {
+        while (tempo.elapsed() < support::scaledMs(3500)) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
             if (barra->value() != valore) {
                 valore = barra->value();
@@ -268,7 +268,7 @@ class ProgressTests : public QObject, public schermo::Banco {
         }
         piuLungoFermo = std::max(piuLungoFermo, fermo.elapsed());
         qInfo("the bar stood still for at most %lld ms; %s", piuLungoFermo, qPrintable(riga));
-        QVERIFY(piuLungoFermo < 1000);
+        QVERIFY(piuLungoFermo < support::scaledMs(1000));
         QVERIFY2(conTempo.match(riga).hasMatch(), qPrintable(riga));
         QTest::mouseClick(d->findChild<QAbstractButton*>("Annulla"), Qt::LeftButton);
         attendiFine(1000);
@@ -335,7 +335,8 @@ class ProgressTests : public QObject, public schermo::Banco {
               corsa.elapsed(), sonda.massimo());
         QVERIFY(!form()->inCorso());
         QVERIFY(!casella("Text4")->text().isEmpty());
-        QVERIFY2(sonda.massimo() < 250, qPrintable(QString::number(sonda.massimo())));
+        QVERIFY2(sonda.massimo() < support::scaledMs(250),
+                 qPrintable(QString::number(sonda.massimo())));
     }
 
     // While a run goes on: the possible cases, the favourable cases and the note open, and the

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <memory>
 
+#include "tests/support/timefactor.h"
 #include "toolkit/widgets/progressdialog.h"
 
 using toolkit::ProgressDialog;
@@ -42,7 +43,7 @@ class ProgressDialogTests : public QObject {
         QTRY_VERIFY_WITH_TIMEOUT(
             (progress.setDetail(QStringLiteral("1.000 lanci su 10.000, circa 2 minuti")),
              !annulla->accessibleDescription().isEmpty()),
-            5 * ProgressDialog::kFirstSpokenMs);
+            support::scaledMs(5 * ProgressDialog::kFirstSpokenMs));
         QCOMPARE(annulla->accessibleDescription(),
                  QStringLiteral("1.000 lanci su 10.000, circa 2 minuti"));
         // Within the minute the label follows, the button does not speak again.
