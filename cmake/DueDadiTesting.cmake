@@ -9,7 +9,8 @@ if(DUEDADI_SANITIZE MATCHES "^(address|ON)$")
     "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/platform-leaks.supp:print_suppressions=0"
     "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
 elseif(DUEDADI_SANITIZE STREQUAL "thread")
-  list(APPEND DUEDADI_TEST_ENV "TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1")
+  list(APPEND DUEDADI_TEST_ENV
+    "TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:suppressions=${PROJECT_SOURCE_DIR}/tests/thread-sanitizer.supp")
 endif()
 # How many times slower than a plain build the suites run here: every time bound left in them
 # grows by it (tests/support/timefactor.h). -DDUEDADI_TEST_TIME_FACTOR=N overrides it.
