@@ -12,6 +12,7 @@
 #include "toolkit/accessibility/announcer.h"
 #include "toolkit/widgets/drawingsurface.h"
 #include "toolkit/widgets/screenwindow.h"
+#include "toolkit/widgets/sentencetable.h"
 #include "toolkit/widgets/textbox.h"
 
 using toolkit::DrawingSurface;
@@ -225,6 +226,58 @@ class AccessibilityTests : public QObject {
         // It shows nothing.
         QVERIFY(notifica->testAttribute(Qt::WA_TransparentForMouseEvents));
         QCOMPARE(notifica->focusPolicy(), Qt::NoFocus);
+    }
+
+    // Rows read as a table of one column: one Tab stop, the arrows and Home and End move by
+    // rows, each row one sentence; the window holds the table, the table its rows.
+    void aSentenceTableIsOneStopOfRows() {
+        auto* before = new TextBox(Qt::white, window_.get());
+        auto* tabella = new toolkit::SentenceTable(
+            window_.get(), QStringLiteral("risultati"),
+            {{100, 100, 4000, 300}, {100, 400, 4000, 300}, {100, 700, 4000, 300}});
+        auto* after = new TextBox(Qt::white, window_.get());
+        tabella->followInFocusOrder(before);
+        QWidget::setTabOrder(tabella->row(2), after);
+        for (int r = 0; r < 3; ++r) {
+            tabella->setSentence(r, QStringLiteral("riga %1").arg(r + 1));
+        }
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+
+        QAccessibleInterface* t = accessibile(tabella);
+        QCOMPARE(t->role(), QAccessible::Table);
+        QCOMPARE(t->tableInterface()->rowCount(), 3);
+        QCOMPARE(t->tableInterface()->columnCount(), 1);
+        QAccessibleInterface* seconda = t->tableInterface()->cellAt(1, 0);
+        QVERIFY(seconda);
+        QCOMPARE(seconda->role(), QAccessible::Cell);
+        QCOMPARE(seconda->text(QAccessible::Name), QStringLiteral("riga 2"));
+        QCOMPARE(seconda->tableCellInterface()->rowIndex(), 1);
+        QCOMPARE(seconda->parent()->object(), tabella);
+        QAccessibleInterface* finestra = accessibile(window_.get());
+        QVERIFY(finestra->indexOfChild(t) >= 0);
+        QCOMPARE(finestra->indexOfChild(accessibile(tabella->row(0))), -1);
+
+        before->setFocus();
+        const auto sente = [] {
+            return accessibile(QApplication::focusWidget())->text(QAccessible::Name);
+        };
+        const std::pair<Qt::Key, const char*> passi[] = {
+            {Qt::Key_Tab, "riga 1"},  {Qt::Key_Up, "riga 1"},   {Qt::Key_Down, "riga 2"},
+            {Qt::Key_End, "riga 3"},  {Qt::Key_Down, "riga 3"}, {Qt::Key_Home, "riga 1"},
+            {Qt::Key_Down, "riga 2"},
+        };
+        for (const auto& [tasto, riga] : passi) {
+            QTest::keyClick(QApplication::focusWidget(), tasto);
+            QCOMPARE(sente(), QString::fromUtf8(riga));
+        }
+        // One stop: Tab leaves the table, Shift + Tab comes back to the row it left.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), after);
+        QTest::keyClick(after, Qt::Key_Backtab);
+        QCOMPARE(sente(), QStringLiteral("riga 2"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), before);
     }
 
   private:
