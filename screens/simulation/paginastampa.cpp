@@ -443,8 +443,12 @@ QRectF pianoDelGrafico(const QRect& r) {
 
 void disegnaPagina(QPainter& painter, const QRectF& foglio, const Resoconto& resoconto) {
     painter.save();
-    painter.translate(foglio.topLeft());
-    painter.scale(foglio.width() / kLarghezzaPagina, foglio.height() / kAltezzaPagina);
+    // On paper of another shape the page keeps its own, centred.
+    const double scala =
+        std::min(foglio.width() / kLarghezzaPagina, foglio.height() / kAltezzaPagina);
+    painter.translate(foglio.center());
+    painter.scale(scala, scala);
+    painter.translate(-kLarghezzaPagina / 2.0, -kAltezzaPagina / 2.0);
     const TestiResoconto testi = testiResoconto(resoconto);
     const Impaginazione& i = kImpaginazione;
     intestazione(painter, i.intestazione, resoconto);

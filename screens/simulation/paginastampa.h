@@ -42,8 +42,9 @@ inline constexpr Impaginazione kImpaginazione{
 // charts, so that their edges line up.
 QRectF pianoDelGrafico(const QRect& parte);
 
-// Draws the page with `painter`, its units mapped onto `foglio`, the whole sheet in the device's
-// coordinates. The painter is left as it was given.
+// Draws the page with `painter` on `foglio`, the whole sheet in the painter's coordinates: A4
+// fills it, another paper holds the page as large as it fits, centred. The painter is left as it
+// was given.
 void disegnaPagina(QPainter& painter, const QRectF& foglio, const Resoconto& resoconto);
 
 // The page as a PDF of one A4 sheet.

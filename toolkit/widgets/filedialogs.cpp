@@ -1,0 +1,177 @@
+// SPDX-FileCopyrightText: 2026 The duedadi developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "toolkit/widgets/filedialogs.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QStandardPaths>
+#include <QTranslator>
+#include <cmath>
+#include <memory>
+
+#include "toolkit/widgets/screenwindow.h"
+
+namespace toolkit {
+namespace {
+
+QString& lastFolder() {
+    static QString folder;
+    return folder;
+}
+
+// Qt writes its dialogs in English; its own translations give them the program's Italian.
+void installQtWords() {
+    static const bool kInstalled = [] {
+        auto* words = new QTranslator(QCoreApplication::instance());
+        const QLocale italian(QLocale::Italian, QLocale::Italy);
+        for (const QString& folder : {QLibraryInfo::path(QLibraryInfo::TranslationsPath),
+                                      QDir(QCoreApplication::applicationDirPath())
+                                          .filePath(QStringLiteral("translations"))}) {
+            if (words->load(italian, QStringLiteral("qtbase"), QStringLiteral("_"), folder)) {
+                QCoreApplication::installTranslator(words);
+                return true;
+            }
+        }
+        qWarning(
+            "Qt's Italian translations (qtbase_it.qm) were not found: its dialogs speak English");
+        delete words;
+        return false;
+    }();
+    (void)kInstalled;
+}
+
+// A dialog over a zoomed screen is read from as far away as the screen.
+void followZoom(QWidget* dialog, QWidget* window) {
+    const auto* screen = qobject_cast<const ScreenWindow*>(window);
+    if (!screen || std::abs(screen->scale() - 1.0) < 0.01) {
+        return;
+    }
+    QFont font = dialog->font();
+    if (font.pixelSize() > 0) {
+        font.setPixelSize(int(std::lround(font.pixelSize() * screen->scale())));
+    } else {
+        font.setPointSizeF(font.pointSizeF() * screen->scale());
+    }
+    dialog->setFont(font);
+}
+
+int kindOf(const QString& path, const std::vector<FileKind>& kinds, int filtered) {
+    const QString suffix = QFileInfo(path).suffix();
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+        if (suffix.compare(kinds[i].suffix, Qt::CaseInsensitive) == 0) {
+            return int(i);
+        }
+    }
+    return filtered;
+}
+
+}  // namespace
+
+QString saveFolder() {
+    if (!lastFolder().isEmpty() && QFileInfo(lastFolder()).isDir()) {
+        return lastFolder();
+    }
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
+void askFileToSave(QWidget* window, const SaveRequest& request,
+                   std::function<void(const QString& path, int kind)> chosen) {
+    if (request.kinds.empty()) {
+        return;
+    }
+    installQtWords();
+    auto* dialog = new QFileDialog(window, request.title);
+    dialog->setObjectName(request.objectName);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowModality(Qt::WindowModal);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    QStringList filters;
+    for (const FileKind& kind : request.kinds) {
+        filters << kind.filter;
+    }
+    dialog->setNameFilters(filters);
+    dialog->setDirectory(saveFolder());
+    dialog->setDefaultSuffix(request.kinds.front().suffix);
+    dialog->selectFile(request.suggestedName + QLatin1Char('.') + request.kinds.front().suffix);
+    followZoom(dialog, window);
+
+    // Another kind chosen: the name typed so far takes its suffix, if it had one of the others.
+    const std::vector<FileKind> kinds = request.kinds;
+    QObject::connect(
+        dialog, &QFileDialog::filterSelected, dialog,
+        [dialog, kinds, filters](const QString& filter) {
+            const int index = int(filters.indexOf(filter));
+            if (index < 0) {
+                return;
+            }
+            const FileKind& kind = kinds[std::size_t(index)];
+            dialog->setDefaultSuffix(kind.suffix);
+            const QStringList typed = dialog->selectedFiles();
+            if (typed.isEmpty() || kindOf(typed.first(), kinds, -1) < 0) {
+                return;
+            }
+            const QFileInfo name(typed.first());
+            dialog->selectFile(name.completeBaseName() + QLatin1Char('.') + kind.suffix);
+        });
+    QObject::connect(dialog, &QFileDialog::fileSelected, window,
+                     [dialog, kinds, filters, chosen = std::move(chosen)](const QString& path) {
+                         if (path.isEmpty()) {
+                             return;
+                         }
+                         lastFolder() = QFileInfo(path).absolutePath();
+                         const int filtered =
+                             std::max(0, int(filters.indexOf(dialog->selectedNameFilter())));
+                         chosen(path, kindOf(path, kinds, filtered));
+                     });
+    dialog->open();
+}
+
+void askToPrint(QWidget* window, const PrintRequest& request,
+                std::function<void(QPainter& painter, const QRectF& sheet)> draw,
+                std::function<void()> failed) {
+    installQtWords();
+    auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
+    printer->setPageSize(QPageSize(QPageSize::A4));
+    printer->setPageOrientation(QPageLayout::Portrait);
+    // The page keeps its own margins; the painter starts at the paper's corner.
+    printer->setFullPage(true);
+    printer->setDocName(request.documentName);
+    auto* dialog = new QPrintDialog(printer.get(), window);
+    dialog->setObjectName(request.objectName);
+    dialog->setWindowTitle(request.title);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowModality(Qt::WindowModal);
+    // One page: no ranges to choose from.
+    dialog->setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog->setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    dialog->setOption(QAbstractPrintDialog::PrintSelection, false);
+    followZoom(dialog, window);
+    QObject::connect(
+        dialog, &QDialog::accepted, window,
+        [printer, draw = std::move(draw), failed = std::move(failed)] {
+            QPainter painter;
+            if (!painter.begin(printer.get())) {
+                qWarning("The page could not be sent to the printer «%s» or the file «%s»",
+                         qUtf8Printable(printer->printerName()),
+                         qUtf8Printable(printer->outputFileName()));
+                if (failed) {
+                    failed();
+                }
+                return;
+            }
+            draw(painter, QRectF(QPointF(0, 0), printer->paperRect(QPrinter::DevicePixel).size()));
+            painter.end();
+        });
+    dialog->open();
+}
+
+}  // namespace toolkit
