@@ -1,0 +1,113 @@
+// SPDX-FileCopyrightText: 2026 The duedadi developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "screens/simulation/salvaestampa.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+
+#include "screens/simulation/paginastampa.h"
+#include "screens/simulation/salvataggio.h"
+#include "toolkit/accessibility/announcer.h"
+#include "toolkit/widgets/filedialogs.h"
+#include "toolkit/widgets/message.h"
+#include "toolkit/widgets/screenwindow.h"
+
+namespace simulation {
+namespace {
+
+struct Tipo {
+    TipoFile tipo;
+    const char* filtro;
+    const char* suffisso;
+};
+
+constexpr std::array kTipi{
+    Tipo{TipoFile::Csv, "Foglio di calcolo, campi separati da punto e virgola (*.csv)", "csv"},
+    Tipo{TipoFile::Png, "Immagine dei grafici (*.png)", "png"},
+    Tipo{TipoFile::Pdf, "Pagina da stampare, PDF (*.pdf)", "pdf"},
+};
+
+QByteArray png(const QImage& immagine) {
+    QByteArray byte;
+    QBuffer buffer(&byte);
+    buffer.open(QIODevice::WriteOnly);
+    return immagine.save(&buffer, "PNG") ? byte : QByteArray();
+}
+
+}  // namespace
+
+QString nomeProposto(const Resoconto& resoconto) {
+    return QStringLiteral("due dadi, %1 lanci, %2")
+        .arg(resoconto.risultati.lanciFatti)
+        .arg(resoconto.quando.toString(QStringLiteral("dd-MM-yyyy")));
+}
+
+bool scriviFile(toolkit::ScreenWindow* finestra, const QString& percorso, TipoFile tipo,
+                const DaConservare& cosa) {
+    QByteArray contenuto;
+    switch (tipo) {
+        case TipoFile::Csv:
+            contenuto = csvDelResoconto(cosa.resoconto());
+            break;
+        case TipoFile::Png:
+            contenuto = cosa.immagine ? png(cosa.immagine()) : QByteArray();
+            break;
+        case TipoFile::Pdf:
+            contenuto = pdfDelResoconto(cosa.resoconto());
+            break;
+    }
+    const EsitoSalvataggio esito =
+        contenuto.isEmpty() ? EsitoSalvataggio{GuastoSalvataggio::Altro, "nothing to write"}
+                            : salvaFile(percorso, contenuto);
+    if (!esito.riuscito()) {
+        qWarning("Not saved: %s: %s", qUtf8Printable(percorso), qUtf8Printable(esito.dettaglio));
+        toolkit::showWarning(finestra,
+                             {QStringLiteral("salvataggio"), QStringLiteral("Salva"),
+                              messaggioSalvataggio(esito.guasto, percorso)},
+                             [] {});
+        return false;
+    }
+    toolkit::announce(finestra,
+                      QStringLiteral("Salvato il file %1").arg(QFileInfo(percorso).fileName()));
+    return true;
+}
+
+void salva(toolkit::ScreenWindow* finestra, const DaConservare& cosa) {
+    toolkit::SaveRequest richiesta{QStringLiteral("salva"),
+                                   QStringLiteral("Salva i risultati"),
+                                   nomeProposto(cosa.resoconto()),
+                                   {}};
+    std::vector<TipoFile> tipi;
+    for (const Tipo& t : kTipi) {
+        if (t.tipo != TipoFile::Png || cosa.immagine) {
+            richiesta.kinds.push_back(
+                {QString::fromUtf8(t.filtro), QString::fromLatin1(t.suffisso)});
+            tipi.push_back(t.tipo);
+        }
+    }
+    toolkit::askFileToSave(finestra, richiesta,
+                           [finestra, cosa, tipi](const QString& percorso, int tipo) {
+                               scriviFile(finestra, percorso, tipi.at(std::size_t(tipo)), cosa);
+                           });
+}
+
+void stampa(toolkit::ScreenWindow* finestra, const DaConservare& cosa) {
+    const Resoconto adesso = cosa.resoconto();
+    toolkit::askToPrint(
+        finestra,
+        {QStringLiteral("stampa"), QStringLiteral("Stampa i risultati"), nomeProposto(adesso)},
+        [cosa](QPainter& painter, const QRectF& foglio) {
+            disegnaPagina(painter, foglio, cosa.resoconto());
+        },
+        [finestra] {
+            toolkit::showWarning(
+                finestra,
+                {QStringLiteral("stampa"), QStringLiteral("Stampa"),
+                 QStringLiteral("La pagina non è stata stampata: la stampante non ha risposto. "
+                                "Controlla che sia accesa e collegata, poi riprova.")},
+                [] {});
+        });
+}
+
+}  // namespace simulation

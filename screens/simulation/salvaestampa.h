@@ -1,0 +1,43 @@
+// SPDX-FileCopyrightText: 2026 The duedadi developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <functional>
+
+#include "screens/simulation/resoconto.h"
+
+namespace toolkit {
+class ScreenWindow;
+}
+
+// "SALVA" and "STAMPA" of a screen that shows a run: the run for a spreadsheet, the picture of
+// its charts, and the printed page, kept whole or not at all.
+namespace simulation {
+
+struct DaConservare {
+    // The run as it stands when the user confirms: a run still going is kept as far as it got.
+    std::function<Resoconto()> resoconto;
+    // Both charts on white with their title; none where the charts cannot be drawn.
+    std::function<QImage()> immagine;
+};
+
+// The kinds of file "SALVA" offers, in the order of its dialog.
+enum class TipoFile { Csv, Png, Pdf };
+
+// The name the save dialog proposes: "due dadi, 1000000 lanci, 25-12-2026".
+QString nomeProposto(const Resoconto& resoconto);
+
+// Writes the chosen kind of file; the failure told in a warning over `finestra`, the success
+// announced to a screen reader. Returns whether it was written.
+bool scriviFile(toolkit::ScreenWindow* finestra, const QString& percorso, TipoFile tipo,
+                const DaConservare& cosa);
+
+// The save dialog with its three kinds of file (two without a picture), then scriviFile.
+void salva(toolkit::ScreenWindow* finestra, const DaConservare& cosa);
+// The print dialog, then the page of the run as it stands when the user prints.
+void stampa(toolkit::ScreenWindow* finestra, const DaConservare& cosa);
+
+}  // namespace simulation
