@@ -6,21 +6,26 @@
 #include <QKeySequence>
 #include <QShortcut>
 
+#include "engine/letturalanci.h"
 #include "engine/semi.h"
 #include "engine/sorgentexoshiro.h"
+#include "engine/testiparlati.h"
 #include "screens/dice/immaginedado.h"
 #include "screens/dice/mostracoppia.h"
 #include "screens/events/eventidesign.h"
 #include "screens/events/testieventi.h"
+#include "screens/simulation/avanzamento.h"
 #include "toolkit/accessibility/announcer.h"
 #include "toolkit/screenbuilder.h"
 #include "toolkit/widgets/choicebackdrop.h"
 #include "toolkit/widgets/colouredbutton.h"
 #include "toolkit/widgets/label.h"
+#include "toolkit/widgets/message.h"
 #include "toolkit/widgets/pictureelement.h"
 #include "toolkit/widgets/picturegroup.h"
 #include "toolkit/widgets/screenwindow.h"
 #include "toolkit/widgets/tabstop.h"
+#include "toolkit/widgets/textbox.h"
 
 namespace eventi {
 namespace {
@@ -37,6 +42,8 @@ constexpr std::array kClicks{
     toolkit::Click<Eventi>{kNome("cancella"), &Eventi::cancella},
     toolkit::Click<Eventi>{kNome("lancia"), &Eventi::lancia},
     toolkit::Click<Eventi>{kNome("lancia10"), &Eventi::lanciaDieci},
+    toolkit::Click<Eventi>{kNome("simula"), &Eventi::simula},
+    toolkit::Click<Eventi>{kNome("ferma"), &Eventi::fermaSimulazione},
     toolkit::Click<Eventi>{kNome("Ctorna"), &Eventi::torna},
 };
 
@@ -83,6 +90,13 @@ toolkit::TwipsRect postoCella(int riga, int colonna) {
 // The throw, in the large pictures of the sum screens.
 constexpr int kSinistraLancio = 2520;
 
+// A run's progress and its counts, four times a second.
+constexpr int kSguardoMs = 250;
+
+quint64 contaIn(const Evento& e, const simulation::ConteggiCoppie& conteggi) {
+    return conteggi.conta([&e](int primo, int secondo) { return e.contiene(primo, secondo); });
+}
+
 QString nomeEvento(Quale q) {
     return q == Quale::A ? QStringLiteral("A") : QStringLiteral("B");
 }
@@ -93,17 +107,22 @@ Eventi::Eventi(host::ScreenHost& host, std::unique_ptr<simulation::SorgenteCasua
                int passoDieciMs)
     : host::Screen(host), sorgente_(std::move(sorgente)), passoDieciMs_(passoDieciMs) {
     if (!sorgente_) {
-        auto xoshiro = std::make_unique<simulation::SorgenteXoshiro>();
-        simulation::SeminatoreDiSistema seminatore(
+        seminatore_ = std::make_unique<simulation::SeminatoreDiSistema>(
             std::make_unique<simulation::OrologioDiSistema>());
-        xoshiro->seminaPezzo(seminatore.prossimoSeme(), 0);
+        auto xoshiro = std::make_unique<simulation::SorgenteXoshiro>();
+        xoshiro->seminaPezzo(seminatore_->prossimoSeme(), 0);
         sorgente_ = std::move(xoshiro);
     }
     dieci_.setInterval(passoDieciMs_);
     QObject::connect(&dieci_, &QTimer::timeout, &ricevitore_, [this] { unLancio(); });
+    sguardo_.setInterval(kSguardoMs);
+    QObject::connect(&sguardo_, &QTimer::timeout, &ricevitore_, [this] { osservaSimulazione(); });
 }
 
-Eventi::~Eventi() = default;
+// The run goes first, joined before anything it posts to.
+Eventi::~Eventi() {
+    esecuzione_.reset();
+}
 
 toolkit::ScreenWindow* Eventi::build() {
     ricomincia();
@@ -171,6 +190,7 @@ toolkit::ScreenWindow* Eventi::build() {
     QObject::connect(finestra, &toolkit::ScreenWindow::closed, &ricevitore_, [this] {
         dieci_.stop();
         rimasti_ = 0;
+        chiudiSimulazione();
     });
 
     mostraScelta();
@@ -179,11 +199,15 @@ toolkit::ScreenWindow* Eventi::build() {
     mostraBlocco(Quale::B);
     mostraInsieme();
     mostraLanci();
+    mostraFrequenze();
     return finestra;
 }
 
 // Each opening starts from no event and no throw.
 void Eventi::ricomincia() {
+    chiudiSimulazione();
+    conteggi_ = {};
+    simulati_ = 0;
     dieci_.stop();
     rimasti_ = 0;
     eventi_ = {};
@@ -244,6 +268,7 @@ void Eventi::sostituisci(const Evento& nuovo, Scelta scelta) {
     mostraBlocco(attivo_);
     mostraInsieme();
     mostraLanci();
+    mostraFrequenze();
     annuncia(
         QStringLiteral("Evento %1: %2").arg(nomeEvento(attivo_), testoCasi(nuovo.casi()).parlato));
 }
@@ -256,7 +281,7 @@ void Eventi::azzeraLanci() {
 }
 
 void Eventi::lancia() {
-    if (!finestra_ || rimasti_ > 0) {
+    if (!finestra_ || rimasti_ > 0 || esecuzione_) {
         return;
     }
     unLancio();
@@ -267,7 +292,7 @@ void Eventi::lancia() {
 }
 
 void Eventi::lanciaDieci() {
-    if (!finestra_ || rimasti_ > 0) {
+    if (!finestra_ || rimasti_ > 0 || esecuzione_) {
         return;
     }
     rimasti_ = kLanciDieci;
@@ -319,6 +344,7 @@ void Eventi::unLancio() {
 void Eventi::torna() {
     dieci_.stop();
     rimasti_ = 0;
+    chiudiSimulazione();
     host().unload(host::ScreenId::Eventi);
 }
 
@@ -363,7 +389,7 @@ void Eventi::mostraBlocco(Quale q) {
     scrivi(nomi[2], probabilita.mostrato, probabilita.parlato);
     scrivi(nomi[3], decimali.mostrato, decimali.parlato);
     const Testo contrario = s.contrarioDi ? testoContrario(*s.contrarioDi) : Testo{};
-    scrivi(nomi[4], contrario.mostrato, contrario.parlato);
+    scrivi(nomi[5], contrario.mostrato, contrario.parlato);
 }
 
 void Eventi::mostraInsieme() {
@@ -467,6 +493,141 @@ void Eventi::annuncia(const QString& testo) {
     if (finestra_) {
         toolkit::announce(finestra_, testo);
     }
+}
+
+// A refused n leaves everything as it was; the same limits and words as the simulation screen.
+void Eventi::simula() {
+    if (!finestra_ || esecuzione_) {
+        return;
+    }
+    auto* n = control<toolkit::TextBox>(finestra_, kNome("n"));
+    const simulation::LetturaLanci lettura = simulation::leggiNumeroLanci(n->text());
+    if (!lettura.accettata()) {
+        toolkit::showWarning(finestra_,
+                             {QStringLiteral("rifiuto"), QStringLiteral("Eventi"),
+                              simulation::messaggioRifiuto(*lettura.rifiuto)},
+                             [this] { restituisciN(); });
+        return;
+    }
+    dieci_.stop();
+    rimasti_ = 0;
+    const quint64 corsa = ++corsa_;
+    const auto alTermine = [this, corsa] {
+        QMetaObject::invokeMethod(
+            &ricevitore_, [this, corsa] { concludiSimulazione(corsa); }, Qt::QueuedConnection);
+    };
+    const simulation::OpzioniEsecuzione opzioni{.puntiDiControllo = false};
+    esecuzione_ = seminatore_ ? std::make_unique<simulation::Esecuzione>(
+                                    lettura.lanci, seminatore_->prossimoSeme(), opzioni, alTermine)
+                              : std::make_unique<simulation::Esecuzione>(lettura.lanci, *sorgente_,
+                                                                         opzioni, alTermine);
+    n->setEnabled(false);
+    conteggi_ = {};
+    simulati_ = 0;
+    durata_.start();
+    osservaSimulazione();
+    sguardo_.start();
+}
+
+// The workers look at the cancel flag every fraction of a millisecond.
+void Eventi::fermaSimulazione() {
+    if (!esecuzione_) {
+        return;
+    }
+    esecuzione_->annulla();
+    esecuzione_->attendiFine();
+    concludiSimulazione(corsa_);
+}
+
+void Eventi::osservaSimulazione() {
+    if (!esecuzione_ || !finestra_) {
+        return;
+    }
+    const simulation::PuntoDiControllo adesso = esecuzione_->istantanea();
+    conteggi_ = adesso.conteggi;
+    simulati_ = adesso.lanci;
+    mostraFrequenze();
+    const QString testo = QStringLiteral("Simulazione in corso: ") +
+                          simulation::testoAvanzamento(adesso.lanci, esecuzione_->lanci(),
+                                                       double(durata_.elapsed()) / 1000.0);
+    scrivi(kNome("avanzamento"), testo, testo);
+}
+
+// A run stopped on the way keeps the throws it made: their counts are exact too.
+void Eventi::concludiSimulazione(quint64 corsa) {
+    if (!esecuzione_ || corsa != corsa_) {
+        return;
+    }
+    sguardo_.stop();
+    const simulation::RisultatiLanci risultati = esecuzione_->risultati();
+    const bool completata = esecuzione_->completata();
+    const simulation::Guasto guasto = esecuzione_->guasto();
+    esecuzione_.reset();
+    if (!finestra_) {
+        return;
+    }
+    conteggi_ = risultati.conteggi;
+    simulati_ = risultati.lanciFatti;
+    mostraFrequenze();
+    const QLocale italiano(QLocale::Italian, QLocale::Italy);
+    QString testo;
+    if (completata) {
+        testo = QStringLiteral("Simulazione terminata: %1 lanci").arg(italiano.toString(simulati_));
+    } else if (guasto != simulation::Guasto::Nessuno) {
+        testo = simulation::messaggioGuasto(guasto);
+    } else {
+        testo = QStringLiteral("Simulazione fermata dopo %1")
+                    .arg(simulation::testoLanciFatti(simulati_, risultati.lanciTotali));
+    }
+    scrivi(kNome("avanzamento"), testo, testo);
+    control<toolkit::TextBox>(finestra_, kNome("n"))->setEnabled(true);
+    QStringList frasi{testo};
+    for (Quale q : {Quale::A, Quale::B}) {
+        const Evento& e = eventi_[indice(q)];
+        if (!e.vuoto() && simulati_ > 0) {
+            frasi << QStringLiteral("%1: %2").arg(
+                nomeEvento(q),
+                simulation::percentoParlato(double(contaIn(e, conteggi_)) / double(simulati_)));
+        }
+    }
+    annuncia(frasi.join(QStringLiteral(". ")));
+}
+
+void Eventi::chiudiSimulazione() {
+    sguardo_.stop();
+    esecuzione_.reset();
+}
+
+void Eventi::restituisciN() {
+    if (!finestra_) {
+        return;
+    }
+    auto* n = control<toolkit::TextBox>(finestra_, kNome("n"));
+    n->setEnabled(true);
+    finestra_->activateWindow();
+    n->setFocus(Qt::OtherFocusReason);
+    n->selectAll();
+}
+
+// Read from the 36 counts, whichever the events: a new choice needs no new run.
+void Eventi::mostraFrequenze() {
+    if (!finestra_) {
+        return;
+    }
+    const Evento& a = eventi_[0];
+    const Evento& b = eventi_[1];
+    const auto riga = [this](toolkit::ControlName nome, const QString& prima, const Evento& e,
+                             bool mostra) {
+        const Testo t = mostra && simulati_ > 0
+                            ? testoFrequenza(prima, contaIn(e, conteggi_), simulati_, e.casi())
+                            : Testo{};
+        scrivi(nome, t.mostrato, t.parlato);
+    };
+    const bool entrambi = !a.vuoto() && !b.vuoto();
+    riga(design::kNomiA[4], QStringLiteral("In"), a, !a.vuoto());
+    riga(design::kNomiB[4], QStringLiteral("In"), b, !b.vuoto());
+    riga(kNome("frequenzaE"), QStringLiteral("A e B in"), a.e(b), entrambi);
+    riga(kNome("frequenzaO"), QStringLiteral("A o B in"), a.o(b), entrambi);
 }
 
 }  // namespace eventi

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -11,6 +12,9 @@
 #include <memory>
 #include <optional>
 
+#include "engine/esecuzione.h"
+#include "engine/risultatilanci.h"
+#include "engine/semi.h"
 #include "engine/sorgentecasuale.h"
 #include "host/screenhost.h"
 #include "screens/dice/dieface.h"
@@ -30,14 +34,16 @@ enum class Quale { A, B };
 
 // "Eventi": the pupil chooses an event on the table of the 36 cases, by hand or ready-made, reads
 // its probability, its contrary's, and with a second event those of "A e B" and "A o B"; then
-// throws the dice a throw at a time to see the events happen.
+// throws the dice a throw at a time to see the events happen, or n times on the engine to set
+// their frequencies beside their probabilities.
 class Eventi : public host::Screen {
   public:
     // The pace of "LANCIA 10 VOLTE", a class's reading pace.
     static constexpr int kPassoDieciMs = 500;
     static constexpr int kLanciDieci = 10;
 
-    // Without a source, the production generator with a seed of its own.
+    // Without a source, the production generator with a seed of its own, and runs on every core;
+    // with one, the throws and the runs take its values in order.
     explicit Eventi(host::ScreenHost& host,
                     std::unique_ptr<simulation::SorgenteCasuale> sorgente = nullptr,
                     int passoDieciMs = kPassoDieciMs);
@@ -52,6 +58,11 @@ class Eventi : public host::Screen {
     std::optional<catalogue::DicePair> ultimoLancio() const { return ultimo_; }
     // "LANCIA 10 VOLTE" is still throwing.
     bool inCorso() const { return rimasti_ > 0; }
+    // A run started by "SIMULA" has not ended yet.
+    bool inSimulazione() const { return esecuzione_ != nullptr; }
+    // The counts of the last run, or of the running one as last looked at, and its throws.
+    const simulation::ConteggiCoppie& conteggiSimulati() const { return conteggi_; }
+    quint64 lanciSimulati() const { return simulati_; }
 
     // The buttons.
     void scegliA();
@@ -61,6 +72,8 @@ class Eventi : public host::Screen {
     void cancella();
     void lancia();
     void lanciaDieci();
+    void simula();
+    void fermaSimulazione();
     void torna();
     // Esc while the ten throws go on.
     void ferma();
@@ -85,6 +98,12 @@ class Eventi : public host::Screen {
     void mostraLanci();
     void azzeraLanci();
     void unLancio();
+    void mostraFrequenze();
+    void osservaSimulazione();
+    void concludiSimulazione(quint64 corsa);
+    // Stops a run and forgets it: the window is going.
+    void chiudiSimulazione();
+    void restituisciN();
     void scrivi(toolkit::ControlName nome, const QString& mostrato, const QString& parlato);
     void annuncia(const QString& testo);
 
@@ -104,9 +123,19 @@ class Eventi : public host::Screen {
     std::array<toolkit::PictureGroup*, kCasi> coppie_{};
     toolkit::PictureGroup* lanciati_ = nullptr;
 
-    // The timer of the ten throws; it goes with the instance, and stops with the window.
+    // Production runs take their seeds from here; none with an injected source.
+    std::unique_ptr<simulation::Seminatore> seminatore_;
+    simulation::ConteggiCoppie conteggi_{};
+    quint64 simulati_ = 0;
+    quint64 corsa_ = 0;
+
+    // The timers of the ten throws and of a run; they go with the instance, and stop with the
+    // window. What the workers post arrives here, and the run below it is joined first.
     QObject ricevitore_;
     QTimer dieci_;
+    QTimer sguardo_;
+    QElapsedTimer durata_;
+    std::unique_ptr<simulation::Esecuzione> esecuzione_;
 };
 
 }  // namespace eventi

@@ -63,15 +63,16 @@ struct Blocco {
     const char* casi;
     const char* probabilita;
     const char* decimali;
+    const char* frequenza;  // of a simulation, beside the probability
     const char* contrario;
     int top;
 };
-inline constexpr Blocco kBloccoA{"titoloA",   "casiA",      "probabilitaA",
-                                 "decimaliA", "contrarioA", 3360};
-inline constexpr Blocco kBloccoB{"titoloB",   "casiB",      "probabilitaB",
-                                 "decimaliB", "contrarioB", 5340};
+inline constexpr Blocco kBloccoA{"titoloA",    "casiA", "probabilitaA", "decimaliA", "frequenzaA",
+                                 "contrarioA", 3360};
+inline constexpr Blocco kBloccoB{"titoloB",    "casiB", "probabilitaB", "decimaliB", "frequenzaB",
+                                 "contrarioB", 5715};
 
-constexpr std::array<ControlDesign, 5> blocco(const Blocco& b, Rgb tinta) {
+constexpr std::array<ControlDesign, 6> blocco(const Blocco& b, Rgb tinta) {
     return {{
         {.name = b.titolo,
          .kind = Kind::Label,
@@ -81,14 +82,15 @@ constexpr std::array<ControlDesign, 5> blocco(const Blocco& b, Rgb tinta) {
         riga(b.casi, b.top + 375),
         riga(b.probabilita, b.top + 375 + kRiga),
         riga(b.decimali, b.top + 375 + 2 * kRiga),
-        riga(b.contrario, b.top + 375 + 3 * kRiga),
+        riga(b.frequenza, b.top + 375 + 3 * kRiga),
+        riga(b.contrario, b.top + 375 + 4 * kRiga),
     }};
 }
 
 inline constexpr int kPronti = 1155;
 inline constexpr int kPassoPronti = 480;
 inline constexpr int kAltoPronto = 435;
-inline constexpr int kInsieme = 7320;
+inline constexpr int kInsieme = 8070;
 
 // The button of a ready-made event, captioned with its name.
 constexpr ControlDesign pronto(std::size_t i, int left, int top) {
@@ -96,6 +98,7 @@ constexpr ControlDesign pronto(std::size_t i, int left, int top) {
                     {left, top, kMezza, kAltoPronto}, kVerde, kPronto);
 }
 inline constexpr int kLanci = 8040;
+inline constexpr int kSimula = 9720;
 
 inline constexpr std::array kFisse{
     ControlDesign{.name = "Label1",
@@ -129,10 +132,12 @@ inline constexpr std::array kFisse{
                   .background = kBianco,
                   .font = kIntestazione},
     riga("eAB", kInsieme + 375),
-    riga("oAB", kInsieme + 375 + kRiga),
-    riga("regola", kInsieme + 375 + 2 * kRiga),
-    riga("verifica", kInsieme + 375 + 3 * kRiga),
-    riga("incompatibili", kInsieme + 375 + 4 * kRiga),
+    riga("frequenzaE", kInsieme + 375 + kRiga),
+    riga("oAB", kInsieme + 375 + 2 * kRiga),
+    riga("frequenzaO", kInsieme + 375 + 3 * kRiga),
+    riga("regola", kInsieme + 375 + 4 * kRiga),
+    riga("verifica", kInsieme + 375 + 5 * kRiga),
+    riga("incompatibili", kInsieme + 375 + 6 * kRiga),
     pulsante("lancia", "LANCIA", {240, kLanci, 2055, 495}),
     pulsante("lancia10", "LANCIA 10 VOLTE", {240, kLanci + 600, 2055, 495}),
     ControlDesign{.name = "lancio",
@@ -155,11 +160,31 @@ inline constexpr std::array kFisse{
                   .place = {5400, kLanci + 750 + kRiga, 6240, kRiga},
                   .background = kSfondo,
                   .font = kTesto},
-    pulsante("Ctorna", "TORNA", {kSeconda, 9660, kMezza, 495}),
+    // Many throws on the engine, as the simulation screen throws them.
+    ControlDesign{.name = "Label3",
+                  .kind = Kind::Label,
+                  .caption = "Quanti lanci vuoi simulare?",
+                  .place = {240, kSimula + 60, 3000, 375},
+                  .background = kSfondo,
+                  .font = kTesto},
+    ControlDesign{.name = "n",
+                  .kind = Kind::TextBox,
+                  .place = {3300, kSimula + 60, 1800, 375},
+                  .background = kBianco,
+                  .font = kTesto,
+                  .accessibleName = "Quanti lanci vuoi simulare?"},
+    pulsante("simula", "SIMULA", {5280, kSimula, 1815, 495}),
+    pulsante("ferma", "FERMA", {7215, kSimula, 1815, 495}),
+    ControlDesign{.name = "avanzamento",
+                  .kind = Kind::Label,
+                  .place = {240, kSimula + 600, 11400, 375},
+                  .background = kSfondo,
+                  .font = kTesto},
+    pulsante("Ctorna", "TORNA", {kSeconda, 11160, kMezza, 495}),
 };
 
-constexpr std::array<ControlDesign, kFisse.size() + 10> controlli() {
-    std::array<ControlDesign, kFisse.size() + 10> tutti{};
+constexpr std::array<ControlDesign, kFisse.size() + 12> controlli() {
+    std::array<ControlDesign, kFisse.size() + 12> tutti{};
     std::size_t k = 0;
     for (const ControlDesign& c : kFisse) {
         tutti[k++] = c;
@@ -186,23 +211,24 @@ constexpr std::array<const char*, kEventiPronti.size()> nomiPronti() {
 // In the order of kEventiPronti.
 inline constexpr auto kPulsantiPronti = kNome(nomiPronti());
 
-constexpr std::array<const char*, 5> nomiBlocco(const Blocco& b) {
-    return {b.titolo, b.casi, b.probabilita, b.decimali, b.contrario};
+constexpr std::array<const char*, 6> nomiBlocco(const Blocco& b) {
+    return {b.titolo, b.casi, b.probabilita, b.decimali, b.frequenza, b.contrario};
 }
-// Heading, cases, probability, decimals, contrary.
+// Heading, cases, probability, decimals, frequency, contrary.
 inline constexpr auto kNomiA = kNome(nomiBlocco(kBloccoA));
 inline constexpr auto kNomiB = kNome(nomiBlocco(kBloccoB));
 
-inline constexpr auto kOrdineFuoco = kNome(std::array{
-    "eventoA", "eventoB", "sommaPari", "dadiUguali", "almenoUn6", "sommaMaggioreDi9",
-    "prodottoPari", "nessunoSupera3", "contrario", "cancella", "lancia", "lancia10", "Ctorna"});
+inline constexpr auto kOrdineFuoco =
+    kNome(std::array{"eventoA", "eventoB", "sommaPari", "dadiUguali", "almenoUn6",
+                     "sommaMaggioreDi9", "prodottoPari", "nessunoSupera3", "contrario", "cancella",
+                     "lancia", "lancia10", "n", "simula", "ferma", "Ctorna"});
 
 inline constexpr auto kDescrizione = kNome(std::array{"Label1"});
 
 inline constexpr ScreenDesign kSchermo{{.caption = "Eventi",
                                         .background = kSfondo,
                                         .clientWidth = 18840,
-                                        .clientHeight = 10260,
+                                        .clientHeight = 11760,
                                         .describedBy = kDescrizione},
                                        kControlli,
                                        kOrdineFuoco};

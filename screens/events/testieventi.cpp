@@ -3,8 +3,10 @@
 
 #include "screens/events/testieventi.h"
 
+#include <QLocale>
 #include <numeric>
 
+#include "engine/testiparlati.h"
 #include "screens/events/evento.h"
 
 namespace eventi {
@@ -71,9 +73,37 @@ QString percento(int favorevoli) {
 }
 
 QString percentoParlato(int favorevoli) {
-    const qint64 decimi = arrotondato(favorevoli, 1000);
-    const QString numero = decimi % 10 == 0 ? QString::number(decimi / 10) : conDecimali(decimi, 1);
-    return numero + QStringLiteral(" per cento");
+    return simulation::percentoParlato(double(favorevoli) / kCasi);
+}
+
+quint64 rapportoArrotondato(quint64 volte, quint64 lanci, int cifre) {
+    // Digit by digit: the remainder stays below lanci, at most 2^53, so ten times it fits.
+    quint64 valore = volte / lanci;
+    quint64 resto = volte % lanci;
+    for (int i = 0; i < cifre; ++i) {
+        resto *= 10;
+        valore = valore * 10 + resto / lanci;
+        resto %= lanci;
+    }
+    return 2 * resto >= lanci ? valore + 1 : valore;
+}
+
+QString frequenza(quint64 volte, quint64 lanci) {
+    return conDecimali(qint64(rapportoArrotondato(volte, lanci, 7)), 7);
+}
+
+Testo testoFrequenza(const QString& prima, quint64 volte, quint64 lanci, int favorevoli) {
+    const QLocale italiano(QLocale::Italian, QLocale::Italy);
+    const QString testo = QStringLiteral("%1 %2 lanci: %3, frequenza %4")
+                              .arg(prima, italiano.toString(lanci),
+                                   volte == 1 ? QStringLiteral("1 volta")
+                                              : italiano.toString(volte) + QStringLiteral(" volte"),
+                                   frequenza(volte, lanci));
+    const QString parlato =
+        QStringLiteral("%1 %2 lanci: %3, frequenza %4")
+            .arg(prima, simulation::numeroParlato(lanci), simulation::volteParlate(volte),
+                 simulation::frequenzaParlata(double(volte) / double(lanci), favorevoli, kCasi));
+    return {testo, parlato};
 }
 
 Testo testoCasi(int favorevoli) {

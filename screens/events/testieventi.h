@@ -39,6 +39,15 @@ Testo testoContrario(int prima);
 Testo testoInsieme(const QString& nome, int favorevoli);
 // The rule with the counts of the two events: "20/36 = 18/36 + 6/36 − 4/36".
 Testo testoVerifica(int a, int b, int e, int o);
+// volte / lanci to `cifre` decimal places, half up, exact for any run: its digits as a whole
+// number, 5001230 for 0,5001230.
+quint64 rapportoArrotondato(quint64 volte, quint64 lanci, int cifre);
+// A run's relative frequency to seven decimal places, as the probability is written: "0,5001230".
+QString frequenza(quint64 volte, quint64 lanci);
+// "In 1.000.000 lanci: 500.123 volte, frequenza 0,5001230", `prima` standing before "in" ("A e B
+// in ..."); spoken beside its probability, "...frequenza 50 per cento; in teoria 1 su 2, cioè 50
+// per cento".
+Testo testoFrequenza(const QString& prima, quint64 volte, quint64 lanci, int favorevoli);
 // "A si è verificato 4 volte su 10 lanci".
 Testo testoVolte(const QString& evento, quint64 volte, quint64 lanci);
 // What a pair of the table adds to its name: ", scelto per A", ", scelto per A e per B", or

@@ -4,13 +4,16 @@
 // Pictures for looking at them and comparing builds:
 //   eventi_shot OUT.png SCREEN [adatta] [BUTTON...]
 // the screen numbered SCREEN (4 is "due dadi", 19 "Eventi") as it opens, at its designed size or,
-// with "adatta", fitted to the display; then after its buttons named BUTTON were pressed in turn.
+// with "adatta", fitted to the display; then after its buttons named BUTTON were pressed in turn,
+// "n=TEXT" typing TEXT into its box n instead, and once any run they started has ended.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLineEdit>
 #include <QTest>
 
 #include "app/screens.h"
 #include "host/screenhost.h"
+#include "screens/events/eventi.h"
 #include "toolkit/layout/fonts.h"
 #include "toolkit/layout/zoom.h"
 #include "toolkit/widgets/screenwindow.h"
@@ -37,11 +40,19 @@ int main(int argc, char** argv) {
     }
     QTest::qWait(200);
     for (const QString& nome : pulsanti) {
+        if (nome.startsWith(QLatin1String("n="))) {
+            finestra->findChild<QLineEdit*>(QStringLiteral("n"))->setText(nome.mid(2));
+            continue;
+        }
         auto* pulsante = finestra->findChild<QAbstractButton*>(nome);
         if (!pulsante) {
             return 1;
         }
         pulsante->click();
+    }
+    const auto* eventi = host.instanceAs<eventi::Eventi>(host::ScreenId::Eventi);
+    while (eventi && eventi->inSimulazione()) {
+        QTest::qWait(50);
     }
     QTest::qWait(200);
     return finestra->grab().save(args[1]) ? 0 : 1;

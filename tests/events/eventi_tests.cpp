@@ -7,6 +7,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPointingDevice>
 #include <QtTest>
 #include <functional>
@@ -578,6 +580,129 @@ class EventiTests : public QObject {
         QCOMPARE(testo("volteB"), QStringLiteral("B si è verificato 30 volte su 112 lanci"));
     }
 
+    // Every pair a hundred times over: each event counted from the 36 cells, exactly, and read
+    // again from the same counts when the choice changes.
+    void aRunOnTheEngine() {
+        usa(tuttiICasi(), Eventi::kPassoDieciMs);
+        QVERIFY(apri());
+        premi("sommaPari");
+        premi("eventoB");
+        premi("almenoUn6");
+        scriviN("3.600");
+        premi("simula");
+        QTRY_VERIFY(!schermo()->inSimulazione());
+        QCOMPARE(schermo()->lanciSimulati(), quint64(3600));
+        for (int i = 1; i <= 6; ++i) {
+            for (int j = 1; j <= 6; ++j) {
+                QCOMPARE(schermo()->conteggiSimulati().coppia(i, j), quint64(100));
+            }
+        }
+        QCOMPARE(testo("avanzamento"), QStringLiteral("Simulazione terminata: 3.600 lanci"));
+        QCOMPARE(testo("frequenzaA"),
+                 QStringLiteral("In 3.600 lanci: 1.800 volte, frequenza 0,5000000"));
+        QCOMPARE(testo("frequenzaB"),
+                 QStringLiteral("In 3.600 lanci: 1.100 volte, frequenza 0,3055556"));
+        QCOMPARE(testo("frequenzaE"),
+                 QStringLiteral("A e B in 3.600 lanci: 500 volte, frequenza 0,1388889"));
+        QCOMPARE(testo("frequenzaO"),
+                 QStringLiteral("A o B in 3.600 lanci: 2.400 volte, frequenza 0,6666667"));
+        QCOMPARE(parlato("frequenzaA"),
+                 QStringLiteral("In 3600 lanci: 1800 volte, frequenza 50 per cento; in teoria 1 "
+                                "su 2, cioè 50 per cento"));
+        premi("dadiUguali");
+        QCOMPARE(testo("frequenzaB"),
+                 QStringLiteral("In 3.600 lanci: 600 volte, frequenza 0,1666667"));
+        premi("cancella");
+        QCOMPARE(testo("frequenzaB"), QString());
+        QCOMPARE(testo("frequenzaE"), QString());
+        QVERIFY(!testo("frequenzaA").isEmpty());
+    }
+
+    // With the production source on every core: each event's count is the sum of its cells', the
+    // cells add up to the run, and the frequency is the count over the run to its last digit.
+    void aRunOnEveryCore() {
+        host_.drop();
+        host_.make(shell::everyScreen());
+        QVERIFY(apri());
+        premi("prodottoPari");
+        scriviN("10000000");
+        premi("simula");
+        QTRY_VERIFY_WITH_TIMEOUT(!schermo()->inSimulazione(), 60000);
+        const simulation::ConteggiCoppie& c = schermo()->conteggiSimulati();
+        QCOMPARE(c.totale(), quint64(10'000'000));
+        quint64 pari = 0;
+        for (int i = 1; i <= 6; ++i) {
+            for (int j = 1; j <= 6; ++j) {
+                pari += (i * j) % 2 == 0 ? c.coppia(i, j) : 0;
+            }
+        }
+        const QLocale italiano(QLocale::Italian, QLocale::Italy);
+        // Seven decimals of pari / 10^7 are its digits.
+        QCOMPARE(testo("frequenzaA"),
+                 QStringLiteral("In 10.000.000 lanci: %1 volte, frequenza 0,%2")
+                     .arg(italiano.toString(pari))
+                     .arg(pari, 7, 10, QLatin1Char('0')));
+    }
+
+    // FERMA stops a run that would last for ever; the throws made so far keep their counts.
+    void fermaStopsARun() {
+        usa(tuttiICasi(), Eventi::kPassoDieciMs);
+        QVERIFY(apri());
+        premi("sommaPari");
+        scriviN("9007199254740992");
+        premi("simula");
+        QVERIFY(schermo()->inSimulazione());
+        QVERIFY(!finestra()->findChild<QLineEdit*>("n")->isEnabled());
+        // LANCIA waits while the source is the run's.
+        premi("lancia");
+        QCOMPARE(schermo()->lanci(), quint64(0));
+        QTRY_VERIFY(testo("avanzamento").startsWith(QStringLiteral("Simulazione in corso: ")));
+        QTRY_VERIFY(schermo()->lanciSimulati() > 0);
+        premi("ferma");
+        QVERIFY(!schermo()->inSimulazione());
+        const quint64 fatti = schermo()->lanciSimulati();
+        QVERIFY(fatti > 0);
+        QCOMPARE(schermo()->conteggiSimulati().totale(), fatti);
+        QVERIFY(testo("avanzamento").startsWith(QStringLiteral("Simulazione fermata dopo ")));
+        QVERIFY(testo("avanzamento").endsWith(QStringLiteral(" lanci su 9.007.199.254.740.992")));
+        QVERIFY(finestra()->findChild<QLineEdit*>("n")->isEnabled());
+        QVERIFY(testo("frequenzaA").startsWith(QStringLiteral("In ")));
+    }
+
+    // What the simulation screen refuses, refused here in the same words.
+    void theSameRefusalsAsTheSimulationScreen_data() {
+        QTest::addColumn<QString>("n");
+        QTest::newRow("empty") << "";
+        QTest::newRow("not a number") << "tanti";
+        QTest::newRow("a comma") << "2,5";
+        QTest::newRow("zero") << "0";
+        QTest::newRow("not whole") << "2.5";
+        QTest::newRow("beyond 2^53") << "9007199254740993";
+    }
+    void theSameRefusalsAsTheSimulationScreen() {
+        QFETCH(QString, n);
+        toolkit::ScreenWindow* simulazione = support::open(*host_, ScreenId::Form1);
+        QVERIFY(simulazione);
+        simulazione->findChild<QLineEdit*>("n")->setText(n);
+        simulazione->findChild<QAbstractButton*>("Command1")->click();
+        QMessageBox* laggiu = nullptr;
+        QTRY_VERIFY((laggiu = simulazione->findChild<QMessageBox*>("rifiuto")));
+        const QString atteso = laggiu->text();
+        laggiu->accept();
+
+        toolkit::ScreenWindow* w = apri();
+        QVERIFY(w);
+        scriviN(n);
+        premi("simula");
+        QVERIFY(!schermo()->inSimulazione());
+        QMessageBox* qui = nullptr;
+        QTRY_VERIFY((qui = w->findChild<QMessageBox*>("rifiuto")));
+        QCOMPARE(qui->text(), atteso);
+        QVERIFY(!atteso.isEmpty());
+        qui->accept();
+        QTRY_COMPARE(w->focusWidget(), finestra()->findChild<QLineEdit*>("n"));
+    }
+
     // Closed and opened again, the screen starts from no event.
     void openedAgainFromScratch() {
         QVERIFY(apri());
@@ -613,6 +738,20 @@ class EventiTests : public QObject {
         w->showNormal();
         return QTest::qWaitFor([w] { return !w->isMaximized() && w->scale() == 1.0; }) ? w
                                                                                        : nullptr;
+    }
+    static Lanci tuttiICasi() {
+        Lanci tutti;
+        for (int i = 1; i <= 6; ++i) {
+            for (int j = 1; j <= 6; ++j) {
+                tutti << std::pair{i, j};
+            }
+        }
+        return tutti;
+    }
+    void scriviN(const QString& testo) const {
+        auto* n = finestra()->findChild<QLineEdit*>("n");
+        n->clear();
+        QTest::keyClicks(n, testo);
     }
     Eventi* schermo() const { return host_->instanceAs<Eventi>(ScreenId::Eventi); }
     toolkit::ScreenWindow* finestra() const { return host_->window(ScreenId::Eventi); }
