@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // One live update of "Grafico", as a run will send twice a second: new counts and checkpoints in,
-// the window painted again, on the offscreen platform unless another is asked for.
+// the window painted again, on the offscreen platform unless another is asked for; alone, or with
+// the lines of four runs before it.
 //   grafico_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
 
@@ -30,6 +31,11 @@ void aggiornaEDisegna(benchmark::State& state) {
     const bool disegna = state.range(0) != 0;
     host::ScreenHost host{host::ScreenMakers{}};
     simulation::Grafico grafico{host};
+    for (quint64 prova = 1; prova <= quint64(state.range(1)); ++prova) {
+        grafico.aggiorna({{}, 0, 1'000'000'000, {}});
+        grafico.aggiorna(datiSintetici(1'000'000'000, 1'000'000'000, prova));
+    }
+    grafico.aggiorna({{}, 0, 1'000'000'000, {}});
     std::unique_ptr<toolkit::ScreenWindow> finestra(grafico.build());
     finestra->showDesigned();
     QCoreApplication::processEvents();
@@ -45,7 +51,10 @@ void aggiornaEDisegna(benchmark::State& state) {
     }
 }
 
-BENCHMARK(aggiornaEDisegna)->ArgName("disegna")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(aggiornaEDisegna)
+    ->ArgNames({"disegna", "prove"})
+    ->ArgsProduct({{0, 1}, {0, 4}})
+    ->Unit(benchmark::kMillisecond);
 
 // Opening the screen with a run's counts, to its first paint, and closing it; the plugin is loaded
 // before, once per process.

@@ -3,6 +3,7 @@
 
 #include "screens/simulation/grafico.h"
 
+#include "host/screenhost.h"
 #include "screens/simulation/graficodesign.h"
 #include "toolkit/chart/frequencychart.h"
 #include "toolkit/screenbuilder.h"
@@ -15,12 +16,32 @@ std::vector<quint64> conteggi(const ConteggiSomme& c) {
     return {c.begin(), c.end()};
 }
 
+std::vector<toolkit::ChartCheckpoint> puntiDi(const DatiGrafico& d) {
+    std::vector<toolkit::ChartCheckpoint> punti;
+    punti.reserve(d.punti.size() + 1);
+    for (const PuntoGrafico& p : d.punti) {
+        punti.push_back({p.lanci, conteggi(p.conteggi)});
+    }
+    return punti;
+}
+
+// A run's first counts have no more throws than its last ones, and the same n.
+bool nuovaCorsa(const DatiGrafico& prima, const DatiGrafico& dopo) {
+    return dopo.lanciFatti < prima.lanciFatti || dopo.lanciTotali != prima.lanciTotali;
+}
+
 }  // namespace
 
 toolkit::ScreenWindow* Grafico::build() {
     toolkit::ScreenWindow* finestra = toolkit::buildScreen(design::kSchermoGrafico);
+    // Above the simulation screen it follows, and gone with it.
+    if (toolkit::ScreenWindow* simulazione = host().window(host::ScreenId::Form1)) {
+        finestra->setOwner(simulazione);
+    }
     grafico_ = toolkit::addFrequencyChart(finestra, design::kGrafico);
+    finestra->setStretching(design::kGrafico.controlName());
     toolkit::applyFocusOrder(finestra, design::kOrdineFuocoGrafico);
+    toolkit::onClick(finestra, design::kNomeGrafico("cancella"), [this] { cancellaProve(); });
     toolkit::onClick(finestra, design::kNomeGrafico("copia"), [this] { copia(); });
     toolkit::onClick(finestra, design::kNomeGrafico("chiudi"), [this] { chiudi(); });
     finestra_ = finestra;
@@ -29,12 +50,24 @@ toolkit::ScreenWindow* Grafico::build() {
 }
 
 void Grafico::aggiorna(const DatiGrafico& dati) {
+    if (nuovaCorsa(dati_, dati) && dati_.lanciFatti > 0) {
+        prove_.push_back({dati_, colore_});
+        if (prove_.size() > std::size_t(design::kProve)) {
+            prove_.pop_front();
+        }
+        colore_ = (colore_ + 1) % design::kProve;
+    }
     dati_ = dati;
     disegna();
 }
 
 void Grafico::svuota() {
     aggiorna({});
+}
+
+void Grafico::cancellaProve() {
+    prove_.clear();
+    disegna();
 }
 
 void Grafico::copia() {
@@ -49,14 +82,22 @@ void Grafico::chiudi() {
     }
 }
 
+// The current run and as many trials before it as the chart draws lines.
 void Grafico::disegna() {
     if (!finestra_ || !grafico_) {
         return;
     }
-    toolkit::ChartData dati{conteggi(dati_.conteggi), dati_.lanciFatti, dati_.lanciTotali, {}};
-    dati.checkpoints.reserve(dati_.punti.size());
-    for (const PuntoGrafico& p : dati_.punti) {
-        dati.checkpoints.push_back({p.lanci, conteggi(p.conteggi)});
+    toolkit::ChartData dati{conteggi(dati_.conteggi), dati_.lanciFatti, dati_.lanciTotali,
+                            puntiDi(dati_),           colore_,          {}};
+    const std::size_t posto = std::size_t(design::kProve - (dati_.lanciFatti > 0 ? 1 : 0));
+    const std::size_t prima = prove_.size() > posto ? prove_.size() - posto : 0;
+    for (std::size_t i = prima; i < prove_.size(); ++i) {
+        const DatiGrafico& d = prove_[i].dati;
+        toolkit::ChartRun corsa{d.lanciFatti, d.lanciTotali, puntiDi(d), prove_[i].colore};
+        if (corsa.checkpoints.empty() || corsa.checkpoints.back().throws != d.lanciFatti) {
+            corsa.checkpoints.push_back({d.lanciFatti, conteggi(d.conteggi)});
+        }
+        dati.earlierRuns.push_back(std::move(corsa));
     }
     grafico_->setData(dati);
 }

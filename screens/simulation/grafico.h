@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QPointer>
+#include <deque>
 
 #include "host/screen.h"
 #include "screens/simulation/datigrafico.h"
@@ -15,20 +16,32 @@ class FrequencyChart;
 namespace simulation {
 
 // "Grafico": the relative frequencies of the sums over their probabilities, and the frequency of
-// one sum closing in on its probability as the throws grow. The simulation screen feeds it.
+// one sum closing in on its probability as the throws grow, beside the runs before it. The
+// simulation screen feeds it; its window belongs to that screen's.
 class Grafico : public host::Screen {
   public:
     explicit Grafico(host::ScreenHost& host) : Screen(host) {}
 
     toolkit::ScreenWindow* build() override;
 
-    // The latest counts; kept while the window is closed, drawn when it opens again.
+    // The latest counts; kept while the window is closed, drawn when it opens again. Counts that
+    // go back to fewer throws, or to another n, begin a new run: the one before becomes a trial
+    // whose line stays beside the next ones.
     void aggiorna(const DatiGrafico& dati);
-    // No throw yet: the probabilities alone.
+    // No throw yet: the probabilities alone, and the trials before.
     void svuota();
     const DatiGrafico& dati() const { return dati_; }
 
-    // The buttons "COPIA" and "CHIUDI".
+    // The runs before the current one whose lines are drawn, oldest first.
+    struct Prova {
+        DatiGrafico dati;
+        int colore = 0;
+    };
+    const std::deque<Prova>& prove() const { return prove_; }
+    int coloreCorrente() const { return colore_; }
+
+    // The buttons "CANCELLA LE PROVE", "COPIA" and "CHIUDI".
+    void cancellaProve();
     void copia();
     void chiudi();
 
@@ -36,6 +49,8 @@ class Grafico : public host::Screen {
     void disegna();
 
     DatiGrafico dati_;
+    int colore_ = 0;  // of the current run; each run takes the next
+    std::deque<Prova> prove_;
     QPointer<toolkit::ScreenWindow> finestra_;
     toolkit::FrequencyChart* grafico_ = nullptr;
 };

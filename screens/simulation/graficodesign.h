@@ -8,8 +8,8 @@
 #include "screens/simulation/form1design.h"
 #include "toolkit/chart/chartdesign.h"
 
-// The look of "Grafico": the two plots over the whole window, the two buttons below them, in the
-// colours of "Simulazione".
+// The look of "Grafico": the two plots over the whole window, the buttons below them, in the
+// colours of "Simulazione"; every text black and at least 12 points.
 namespace simulation::design {
 
 // The sum s comes out in 6 - |s - 7| of the 36 cases.
@@ -24,18 +24,31 @@ constexpr std::array<double, kRighe> probabilita() {
 
 inline constexpr auto kProbabilita = probabilita();
 
+// Five runs side by side, each told from the others and from the band behind them.
+inline constexpr std::array<Rgb, 5> kColoriProve{{
+    {176, 32, 64},
+    {0, 90, 170},
+    {0, 120, 50},
+    {190, 100, 0},
+    {110, 40, 150},
+}};
+inline constexpr int kProve = int(kColoriProve.size());
+
 inline constexpr FrequencyChartDesign kGrafico{
     .name = "grafico",
-    .place = {120, 120, 9360, 6480},
+    .place = {120, 120, 11640, 7440},
     .accessibleName = "grafico delle frequenze",
     .background = kRosa,
     .plotArea = kBianco,
     .bars = {208, 96, 112},
+    .chosenBar = {112, 16, 40},
     .theory = {0, 0, 128},
-    .line = {176, 32, 64},
-    .titleFont = kNormale,
-    .textFont = kPiccolo,
-    .tickFont = kPiccolo,
+    .band = {200, 210, 240},
+    .text = {0, 0, 0},
+    .runs = kColoriProve,
+    .titleFont = kGrande,
+    .textFont = kGrande,
+    .tickFont = kGrande,
     .firstOutcome = kPrimaSomma,
     .probabilities = kProbabilita,
     .chosenOutcome = 7,
@@ -47,9 +60,15 @@ inline constexpr FrequencyChartDesign kGrafico{
             .theory = "probabilità teorica",
             .outcomeAxis = "somma dei due dadi",
             .frequencyAxis = "frequenza relativa",
+            .chosenBar = "somma %1",
             .lineTitle = "legge dei grandi numeri: la somma %1",
-            .lineSeries = "frequenza relativa della somma %1",
+            .lineSeries = "frequenza della somma %1",
             .throwsAxis = "numero di lanci",
+            .band = "95 % delle prove",
+            .offScale = "fuori scala",
+            .runLine = "n = %1",
+            .copyTitle = "Lancio di due dadi: %1 lanci, somma %2, %3",
+            .copyTitleEmpty = "Lancio di due dadi: nessun lancio, somma %1, %2",
             .outcomeLine = "somma %1: frequenza relativa %2, probabilità teorica %3",
             .outcomeLineEmpty = "somma %1: probabilità teorica %2",
             .lastPointLine = "somma %1 dopo %2 lanci: frequenza relativa %3",
@@ -71,17 +90,20 @@ inline constexpr FrequencyChartDesign kGrafico{
         },
 };
 
+// "CANCELLA LE PROVE" under the plot it clears; on the right, room for two more beside "COPIA".
 inline constexpr std::array kControlliGrafico{
-    ControlDesign{"copia", Kind::FlatButton, "COPIA", {5280, 6720, 1815, 375}, kRosa, kGrande},
-    ControlDesign{"chiudi", Kind::FlatButton, "CHIUDI", {7440, 6720, 1815, 375}, kRosa, kGrande},
+    ControlDesign{
+        "cancella", Kind::FlatButton, "CANCELLA LE PROVE", {120, 7740, 2895, 435}, kRosa, kGrande},
+    ControlDesign{"copia", Kind::FlatButton, "COPIA", {8490, 7740, 1575, 435}, kRosa, kGrande},
+    ControlDesign{"chiudi", Kind::FlatButton, "CHIUDI", {10185, 7740, 1575, 435}, kRosa, kGrande},
 };
 
 inline constexpr ControlNames kNomeGrafico{kControlliGrafico};
 
-inline constexpr std::array kOrdineFuocoGrafico{kGrafico.controlName(), kNomeGrafico("copia"),
-                                                kNomeGrafico("chiudi")};
+inline constexpr std::array kOrdineFuocoGrafico{kGrafico.controlName(), kNomeGrafico("cancella"),
+                                                kNomeGrafico("copia"), kNomeGrafico("chiudi")};
 
-inline constexpr ScreenDesign kSchermoGrafico{{"Grafico", kRosa, false, 9600, 7200},
+inline constexpr ScreenDesign kSchermoGrafico{{"Grafico", kRosa, false, 11880, 8295},
                                               kControlliGrafico,
                                               {}};  // focus order once the chart is in
 

@@ -2,21 +2,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // "Grafico" as the simulation screen will feed it: what it draws equals what it was given, the
-// sum followed below is chosen by click and by key, and a screen reader and the clipboard get
-// the same data.
+// sum followed below is chosen by click and by key, the lower plot shows the band of 95 % and
+// the last runs, and a screen reader and the clipboard get the same data.
+#include <QAbstractBarSeries>
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
-#include <QBarSeries>
+#include <QAreaSeries>
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
 #include <QClipboard>
 #include <QGraphicsTextItem>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QLogValueAxis>
+#include <QScatterSeries>
 #include <QValueAxis>
 #include <QtTest>
+#include <algorithm>
 #include <memory>
 
 #include "host/screenhost.h"
@@ -42,13 +46,73 @@ QChart* chart(QWidget* finestra, const char* vista) {
     return view ? view->chart() : nullptr;
 }
 
-QBarSet* barre(QWidget* finestra) {
+// The bars of every sum but the chosen one, then the chosen one's alone.
+QList<QBarSet*> barre(QWidget* finestra) {
     const auto serie = chart(finestra, "frequenze")->series();
-    return qobject_cast<QBarSeries*>(serie.at(0))->barSets().at(0);
+    return qobject_cast<QAbstractBarSeries*>(serie.at(0))->barSets();
+}
+
+// The height of a sum's bar, whichever set draws it.
+double barra(QWidget* finestra, int i) {
+    double h = 0.0;
+    for (QBarSet* set : barre(finestra)) {
+        h += set->at(i);
+    }
+    return h;
 }
 
 QLineSeries* linea(QWidget* finestra, const char* vista, int quale) {
     return qobject_cast<QLineSeries*>(chart(finestra, vista)->series().at(quale));
+}
+
+// The lower plot: the band, the probability, a line per run, the marks off the top and bottom.
+QAreaSeries* fascia(QWidget* finestra) {
+    return qobject_cast<QAreaSeries*>(chart(finestra, "legge")->series().at(0));
+}
+
+QLineSeries* teoria(QWidget* finestra) {
+    return linea(finestra, "legge", 1);
+}
+
+// The visible lines of runs, oldest first.
+QList<QLineSeries*> corse(QWidget* finestra) {
+    QList<QLineSeries*> visibili;
+    const auto serie = chart(finestra, "legge")->series();
+    for (int i = 2; i < 2 + toolkit::FrequencyChart::kRuns; ++i) {
+        auto* l = qobject_cast<QLineSeries*>(serie.at(i));
+        if (l && l->isVisible()) {
+            visibili << l;
+        }
+    }
+    return visibili;
+}
+
+QScatterSeries* fuoriScala(QWidget* finestra, bool sopra) {
+    return qobject_cast<QScatterSeries*>(
+        chart(finestra, "legge")
+            ->series()
+            .at(2 + toolkit::FrequencyChart::kRuns + (sopra ? 0 : 1)));
+}
+
+QValueAxis* asseFrequenze(QWidget* finestra, const char* vista) {
+    return qobject_cast<QValueAxis*>(chart(finestra, vista)->axes(Qt::Vertical).at(0));
+}
+
+// The visible legend entries of a plot, by label.
+QMap<QString, QLegendMarker*> legenda(QWidget* finestra, const char* vista) {
+    QMap<QString, QLegendMarker*> voci;
+    for (QLegendMarker* m : chart(finestra, vista)->legend()->markers()) {
+        if (m->isVisible()) {
+            voci.insert(m->label(), m);
+        }
+    }
+    return voci;
+}
+
+// A run as the simulation screen sends it: an empty start, then its counts.
+void esegui(simulation::Grafico& schermo, quint64 n, quint64 seme) {
+    schermo.aggiorna({{}, 0, n, {}});
+    schermo.aggiorna(datiSintetici(n, n, seme));
 }
 
 // The texts that Qt Charts actually drew in a plot: titles, legends and tick labels.
@@ -127,22 +191,25 @@ class GraficoTests : public QObject {
         finestra_->setZoom(nullptr);
     }
 
-    // A normal window of 9600 x 7200 twips in the simulation screen's pink, the chart first in
+    // A normal window of 11880 x 8295 twips in the simulation screen's pink, the chart first in
     // the focus order so that the keys choose a sum at once.
     void opensAsDesigned() {
         QWidget* finestra = apri();
         QVERIFY(finestra);
         QCOMPARE(finestra->windowTitle(), QStringLiteral("Grafico"));
         QVERIFY(!finestra->isMaximized());
-        QCOMPARE(finestra->size(), QSize(640, 480));
+        QCOMPARE(finestra->size(), QSize(792, 553));
         QCOMPARE(finestra->palette().color(QPalette::Window), QColor(255, 192, 192));
         QCOMPARE(chart(finestra, "frequenze")->backgroundBrush().color(), QColor(255, 192, 192));
         QCOMPARE(QApplication::focusWidget(), vistaGrafico(finestra));
         QCOMPARE(bottone(finestra, "copia")->text(), QStringLiteral("COPIA"));
         QCOMPARE(bottone(finestra, "chiudi")->text(), QStringLiteral("CHIUDI"));
-        QVERIFY(bottone(finestra, "copia")->geometry().bottom() < finestra->height());
-        QVERIFY(
-            !vistaGrafico(finestra)->geometry().intersects(bottone(finestra, "copia")->geometry()));
+        QCOMPARE(bottone(finestra, "cancella")->text(), QStringLiteral("CANCELLA LE PROVE"));
+        for (const char* nome : {"cancella", "copia", "chiudi"}) {
+            const QRect b = bottone(finestra, nome)->geometry();
+            QVERIFY(finestra->rect().contains(b));
+            QVERIFY(!vistaGrafico(finestra)->geometry().intersects(b));
+        }
     }
 
     void barsAndMarkersAreTheData_data() {
@@ -165,15 +232,15 @@ class GraficoTests : public QObject {
         QWidget* finestra = apri(dati);
         QVERIFY(finestra);
         QCOMPARE(chart(finestra, "frequenze")->title(), titolo);
-        QBarSet* set = barre(finestra);
-        QCOMPARE(set->count(), 11);
+        QCOMPARE(barre(finestra).size(), 2);
         QLineSeries* marcatori = linea(finestra, "frequenze", 1);
         QCOMPARE(marcatori->name(), QStringLiteral("probabilità teorica"));
         QCOMPARE(marcatori->count(), 11);
         double somma = 0.0;
         for (int i = 0; i < 11; ++i) {
-            QCOMPARE(set->at(i), double(dati.conteggi[std::size_t(i)]) / double(dati.lanciFatti));
-            somma += set->at(i);
+            QCOMPARE(barra(finestra, i),
+                     double(dati.conteggi[std::size_t(i)]) / double(dati.lanciFatti));
+            somma += barra(finestra, i);
             const int s = i + 2;
             QCOMPARE(marcatori->at(i), QPointF(i, (6 - std::abs(s - 7)) / 36.0));
         }
@@ -195,8 +262,9 @@ class GraficoTests : public QObject {
         }
         QVERIFY(!barre.contains("0.10"));
         const QStringList legge = testiDisegnati(finestra, "legge");
-        for (const char* atteso : {"1", "10", "100", "1.000", "10.000", "numero di lanci",
-                                   "frequenza relativa della somma 7", "probabilità teorica"}) {
+        for (const char* atteso :
+             {"1", "10", "100", "1.000", "10.000", "numero di lanci", "frequenza della somma 7",
+              "probabilità teorica", "95 % delle prove", "n = 10.000"}) {
             QVERIFY2(legge.contains(QString::fromUtf8(atteso)), atteso);
         }
     }
@@ -214,7 +282,8 @@ class GraficoTests : public QObject {
     }
 
     // One point per checkpoint and one for the throws done, from 1 to n on a log axis, beside
-    // the probability as a line across it.
+    // the probability as a line across it; every point from the tenth on inside the plot, and
+    // every one outside it marked at the edge it leaves by.
     void lineFollowsTheCheckpoints() {
         QFETCH(int, somma);
         QFETCH(quint64, fatti);
@@ -230,10 +299,10 @@ class GraficoTests : public QObject {
             attesi << QPointF(double(p.lanci), double(p.conteggi[i]) / double(p.lanci));
         }
         QCOMPARE(attesi.last().x(), double(fatti));
-        QCOMPARE(linea(finestra, "legge", 0)->points(), attesi);
+        QCOMPARE(corse(finestra).size(), 1);
+        QCOMPARE(corse(finestra).at(0)->points(), attesi);
         const double p = (6 - std::abs(somma - 7)) / 36.0;
-        QCOMPARE(linea(finestra, "legge", 1)->points(),
-                 (QList<QPointF>{{1.0, p}, {double(totali), p}}));
+        QCOMPARE(teoria(finestra)->points(), (QList<QPointF>{{1.0, p}, {double(totali), p}}));
         auto* asse =
             qobject_cast<QLogValueAxis*>(chart(finestra, "legge")->axes(Qt::Horizontal)[0]);
         QVERIFY(asse);
@@ -242,11 +311,22 @@ class GraficoTests : public QObject {
         QCOMPARE(asse->base(), base);
         QCOMPARE(chart(finestra, "legge")->title(),
                  QStringLiteral("legge dei grandi numeri: la somma %1").arg(somma));
-        auto* frequenze =
-            qobject_cast<QValueAxis*>(chart(finestra, "legge")->axes(Qt::Vertical)[0]);
-        for (const QPointF& punto : attesi) {
-            QVERIFY(punto.y() >= frequenze->min() && punto.y() <= frequenze->max());
+        QValueAxis* frequenze = asseFrequenze(finestra, "legge");
+        QList<QPointF> sopra;
+        QList<QPointF> sotto;
+        for (qsizetype k = 0; k < attesi.size(); ++k) {
+            const QPointF& punto = attesi[k];
+            if (k >= 9) {
+                QVERIFY(punto.y() >= frequenze->min() && punto.y() <= frequenze->max());
+            }
+            if (punto.y() > frequenze->max()) {
+                sopra << QPointF(punto.x(), frequenze->max());
+            } else if (punto.y() < frequenze->min()) {
+                sotto << QPointF(punto.x(), frequenze->min());
+            }
         }
+        QCOMPARE(fuoriScala(finestra, true)->points(), sopra);
+        QCOMPARE(fuoriScala(finestra, false)->points(), sotto);
     }
 
     // During a run the last point is the throws done, after the last checkpoint passed.
@@ -255,7 +335,7 @@ class GraficoTests : public QObject {
         ConteggiSomme ora{1, 2, 2, 3, 2, 4, 2, 1, 0, 0, 0};
         QWidget* finestra = apri(conPunti(ora, 17, 1000, {{10, dopo10}}));
         QVERIFY(finestra);
-        QCOMPARE(linea(finestra, "legge", 0)->points(),
+        QCOMPARE(corse(finestra).at(0)->points(),
                  (QList<QPointF>{{10.0, 0.3}, {17.0, 4.0 / 17.0}}));
         QCOMPARE(chart(finestra, "frequenze")->title(), QStringLiteral("17 lanci su 1.000"));
     }
@@ -275,10 +355,9 @@ class GraficoTests : public QObject {
         QWidget* finestra = apri(datiSintetici(10'000, 10'000));
         QVERIFY(finestra);
         auto* vista = finestra->findChild<QChartView*>(QStringLiteral("frequenze"));
-        QBarSet* set = barre(finestra);
         const int i = somma - 2;
         QTRY_VERIFY(vista->chart()->plotArea().height() > 50);
-        const QPointF centro = vista->chart()->mapToPosition(QPointF(i, set->at(i) / 2),
+        const QPointF centro = vista->chart()->mapToPosition(QPointF(i, barra(finestra, i) / 2),
                                                              vista->chart()->series().at(0));
         bottone(finestra, "chiudi")->setFocus();
         const QPoint punto = vista->mapFromScene(centro);
@@ -292,11 +371,14 @@ class GraficoTests : public QObject {
         QCOMPARE(grafico(finestra)->chosen(), somma);
         // The click gives the chart the focus, so that the keys go on from there.
         QCOMPARE(QApplication::focusWidget(), vistaGrafico(finestra));
-        QCOMPARE(linea(finestra, "legge", 0)->name(),
-                 QStringLiteral("frequenza relativa della somma %1").arg(somma));
-        QCOMPARE(linea(finestra, "legge", 0)->points().last().y(), set->at(i));
-        QVERIFY(set->isBarSelected(i));
-        QCOMPARE(set->selectedBars(), QList<int>{i});
+        QCOMPARE(asseFrequenze(finestra, "legge")->titleText(),
+                 QStringLiteral("frequenza della somma %1").arg(somma));
+        QCOMPARE(corse(finestra).at(0)->points().last().y(), barra(finestra, i));
+        // The chosen bar in its own set, the others without it.
+        for (int j = 0; j < 11; ++j) {
+            QCOMPARE(barre(finestra).at(1)->at(j) > 0, j == i);
+            QCOMPARE(barre(finestra).at(0)->at(j) > 0, j != i);
+        }
     }
 
     void chooseByKey_data() {
@@ -342,25 +424,32 @@ class GraficoTests : public QObject {
         QCOMPARE(g->chosen(), 2);
     }
 
-    // Before the first throw and after svuota: no bars, no line, the triangle still there.
+    // Before the first throw and after svuota: no bars, the triangle still there; the line of the
+    // run before stays as a trial until "CANCELLA LE PROVE".
     void emptyState() {
         QWidget* finestra = apri();
         QVERIFY(finestra);
         const auto vuoto = [finestra] {
             QCOMPARE(chart(finestra, "frequenze")->title(), QStringLiteral("nessun lancio"));
             for (int i = 0; i < 11; ++i) {
-                QCOMPARE(barre(finestra)->at(i), 0.0);
+                QCOMPARE(barra(finestra, i), 0.0);
             }
             QCOMPARE(linea(finestra, "frequenze", 1)->count(), 11);
-            QCOMPARE(linea(finestra, "legge", 0)->count(), 0);
-            QCOMPARE(linea(finestra, "legge", 1)->count(), 2);
+            QCOMPARE(teoria(finestra)->count(), 2);
         };
         vuoto();
+        QVERIFY(corse(finestra).isEmpty());
         schermo_->aggiorna(datiSintetici(500, 500));
-        QCOMPARE(barre(finestra)->at(5), double(conteggiSintetici(500)[5]) / 500.0);
+        QCOMPARE(barra(finestra, 5), double(conteggiSintetici(500)[5]) / 500.0);
         schermo_->svuota();
         vuoto();
         QCOMPARE(schermo_->dati().lanciFatti, quint64(0));
+        QCOMPARE(corse(finestra).size(), 1);
+        QCOMPARE(corse(finestra).at(0)->points().last(),
+                 QPointF(500, double(conteggiSintetici(500)[5]) / 500.0));
+        QTest::mouseClick(bottone(finestra, "cancella"), Qt::LeftButton);
+        QVERIFY(corse(finestra).isEmpty());
+        QVERIFY(schermo_->prove().empty());
     }
 
     // Counts given while the window is closed are drawn when it opens again.
@@ -371,7 +460,7 @@ class GraficoTests : public QObject {
         QWidget* finestra = apri(schermo_->dati());
         QVERIFY(finestra);
         QCOMPARE(chart(finestra, "frequenze")->title(), QStringLiteral("4 lanci su 4"));
-        QCOMPARE(barre(finestra)->at(5), 0.5);
+        QCOMPARE(barra(finestra, 5), 0.5);
     }
 
     void accessibleDescription_data() {
@@ -426,11 +515,12 @@ class GraficoTests : public QObject {
         QTest::newRow("Ctrl + C") << true;
     }
 
-    // Both plots as one image of the chart's size, in the chart's own colours.
+    // Both plots on white, under a title of what they show: throws in the Italian grouping, the
+    // chosen sum, today's date. Nothing of the window's pink, so that it prints without waste.
     void copyToTheClipboard() {
         QFETCH(bool, conTasti);
         QGuiApplication::clipboard()->clear();
-        QWidget* finestra = apri(datiSintetici(10'000, 10'000));
+        QWidget* finestra = apri(datiSintetici(1'000'000, 1'000'000));
         QVERIFY(finestra);
         QVERIFY(QTest::qWaitForWindowActive(finestra));
         if (conTasti) {
@@ -441,19 +531,310 @@ class GraficoTests : public QObject {
         }
         const QImage immagine = QGuiApplication::clipboard()->image();
         QVERIFY(!immagine.isNull());
-        QCOMPARE(immagine.size(),
-                 vistaGrafico(finestra)->size() * vistaGrafico(finestra)->devicePixelRatio());
+        const QString oggi = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+        QCOMPARE(immagine.text(QStringLiteral("Title")),
+                 QStringLiteral("Lancio di due dadi: 1.000.000 lanci, somma 7, %1").arg(oggi));
+        const QSize grafico =
+            vistaGrafico(finestra)->size() * vistaGrafico(finestra)->devicePixelRatio();
+        QCOMPARE(immagine.width(), grafico.width());
+        QVERIFY(immagine.height() > grafico.height());
+        const int titolo = immagine.height() - grafico.height();
         bool barra = false;
-        bool sfondo = false;
-        for (int y = 0; y < immagine.height(); y += 2) {
-            for (int x = 0; x < immagine.width(); x += 2) {
+        bool scelta = false;
+        bool scrittaNelTitolo = false;
+        for (int y = 0; y < immagine.height(); ++y) {
+            for (int x = 0; x < immagine.width(); ++x) {
                 const QColor c = immagine.pixelColor(x, y);
+                QVERIFY2(c != QColor(255, 192, 192),
+                         qPrintable(QStringLiteral("pink at %1, %2").arg(x).arg(y)));
                 barra |= c == QColor(208, 96, 112);
-                sfondo |= c == QColor(255, 192, 192);
+                scelta |= c == QColor(112, 16, 40);
+                scrittaNelTitolo |= y < titolo && c.lightness() < 64;
             }
         }
+        QCOMPARE(immagine.pixelColor(0, 0), QColor(Qt::white));
+        QCOMPARE(immagine.pixelColor(immagine.width() - 1, immagine.height() - 1),
+                 QColor(Qt::white));
         QVERIFY(barra);
-        QVERIFY(sfondo);
+        QVERIFY(scelta);
+        QVERIFY(scrittaNelTitolo);
+        // The window itself keeps its pink.
+        QCOMPARE(chart(finestra, "frequenze")->backgroundBrush().color(), QColor(255, 192, 192));
+    }
+
+    // A page or a file gets as many more pixels as it asks for, drawn again rather than stretched.
+    void printableAtTwiceTheSize() {
+        QWidget* finestra = apri(datiSintetici(1000, 1000));
+        QVERIFY(finestra);
+        const QImage una = grafico(finestra)->printable(1.0);
+        const QImage due = grafico(finestra)->printable(2.0);
+        QCOMPARE(due.size(), una.size() * 2);
+        QVERIFY(due != una.scaled(due.size()));
+        QCOMPARE(grafico(finestra)->printable(1.0), una);
+    }
+
+    void bandAtEveryCheckpoint_data() {
+        QTest::addColumn<int>("somma");
+        QTest::addColumn<quint64>("n");
+        QTest::newRow("sum 7, 10^6") << 7 << quint64(1'000'000);
+        QTest::newRow("sum 2, 1000") << 2 << quint64(1000);
+        QTest::newRow("sum 12, 10^12") << 12 << quint64(1'000'000'000'000);
+    }
+
+    // Around p, the band where 95 % of runs lie after k throws: p ± 1,96 √(p (1 − p) / k), cut at
+    // 0 and 1, exact at every checkpoint of the line and across the whole axis.
+    void bandAtEveryCheckpoint() {
+        QFETCH(int, somma);
+        QFETCH(quint64, n);
+        const DatiGrafico dati = datiSintetici(n, n);
+        QWidget* finestra = apri(dati);
+        QVERIFY(finestra);
+        grafico(finestra)->choose(somma);
+        const double p = (6 - std::abs(somma - 7)) / 36.0;
+        const QList<QPointF> sopra = fascia(finestra)->upperSeries()->points();
+        const QList<QPointF> sotto = fascia(finestra)->lowerSeries()->points();
+        QCOMPARE(sopra.size(), sotto.size());
+        QCOMPARE(sopra.first().x(), 1.0);
+        QCOMPARE(sopra.last().x(), double(n));
+        QMap<double, std::pair<double, double>> banda;
+        for (qsizetype i = 0; i < sopra.size(); ++i) {
+            QCOMPARE(sotto[i].x(), sopra[i].x());
+            banda.insert(sopra[i].x(), {sotto[i].y(), sopra[i].y()});
+        }
+        for (const simulation::PuntoGrafico& punto : dati.punti) {
+            const double k = double(punto.lanci);
+            QVERIFY2(banda.contains(k), qPrintable(QString::number(k)));
+            const double meta = 1.96 * std::sqrt(p * (1 - p) / k);
+            QCOMPARE(banda[k].second, std::min(1.0, p + meta));
+            QCOMPARE(banda[k].first, std::max(0.0, p - meta));
+        }
+        // Ten to a decade or more, so that the band is a curve on the log axis.
+        QVERIFY(sopra.size() >= 10 * std::log10(double(n)));
+        QVERIFY(legenda(finestra, "legge").contains(QStringLiteral("95 % delle prove")));
+    }
+
+    // Every checkpoint the run recorded is a point of its line: ten to each decade, or more.
+    void tenPointsADecade() {
+        const quint64 n = 10'000'000;
+        QWidget* finestra = apri(datiSintetici(n, n));
+        QVERIFY(finestra);
+        const QList<QPointF> punti = corse(finestra).at(0)->points();
+        for (double decade = 1; decade < double(n); decade *= 10) {
+            const auto dentro = std::count_if(punti.begin(), punti.end(), [decade](QPointF q) {
+                return q.x() >= decade && q.x() <= decade * 10;
+            });
+            QVERIFY2(dentro >= 10, qPrintable(QString::number(decade)));
+        }
+    }
+
+    void linesOfTheLastRuns_data() {
+        QTest::addColumn<int>("corseFatte");
+        QTest::addColumn<int>("lineeAttese");
+        QTest::newRow("one run") << 1 << 1;
+        QTest::newRow("a second run") << 2 << 2;
+        QTest::newRow("five runs") << 5 << 5;
+        QTest::newRow("a sixth run") << 6 << 5;
+        QTest::newRow("nine runs") << 9 << 5;
+    }
+
+    // Each run leaves its line, in its own colour and under its own n, the newest last; five at
+    // most. "CANCELLA LE PROVE" leaves the current run alone.
+    void linesOfTheLastRuns() {
+        QFETCH(int, corseFatte);
+        QFETCH(int, lineeAttese);
+        QWidget* finestra = apri();
+        QVERIFY(finestra);
+        std::vector<quint64> enne;
+        for (int r = 0; r < corseFatte; ++r) {
+            enne.push_back(quint64(1000) << r);
+            esegui(*schermo_, enne.back(), quint64(r));
+        }
+        const QList<QLineSeries*> linee = corse(finestra);
+        QCOMPARE(linee.size(), lineeAttese);
+        QSet<QRgb> colori;
+        const QLocale locale;
+        for (int l = 0; l < lineeAttese; ++l) {
+            const quint64 n = enne[std::size_t(corseFatte - lineeAttese + l)];
+            QCOMPARE(linee[l]->name(), QStringLiteral("n = %1").arg(locale.toString(n)));
+            QCOMPARE(linee[l]->points().last().x(), double(n));
+            QVERIFY(legenda(finestra, "legge").contains(linee[l]->name()));
+            colori.insert(linee[l]->pen().color().rgb());
+        }
+        QCOMPARE(colori.size(), lineeAttese);
+        auto* asse =
+            qobject_cast<QLogValueAxis*>(chart(finestra, "legge")->axes(Qt::Horizontal)[0]);
+        QCOMPARE(asse->max(), double(*std::max_element(enne.begin(), enne.end())));
+
+        QTest::mouseClick(bottone(finestra, "cancella"), Qt::LeftButton);
+        QCOMPARE(corse(finestra).size(), 1);
+        QCOMPARE(corse(finestra).at(0)->points().last().x(), double(enne.back()));
+        QCOMPARE(legenda(finestra, "legge")
+                     .count(QStringLiteral("n = %1").arg(locale.toString(enne.back()))),
+                 1);
+    }
+
+    // Closed and opened again, the chart draws the same trials.
+    void trialsOutliveTheWindow() {
+        QVERIFY(apri());
+        esegui(*schermo_, 1000, 1);
+        esegui(*schermo_, 2000, 2);
+        finestra_.reset();
+        esegui(*schermo_, 3000, 3);
+        QWidget* finestra = apri(schermo_->dati());
+        QVERIFY(finestra);
+        QCOMPARE(corse(finestra).size(), 3);
+    }
+
+    void axisFollowsTheData_data() {
+        QTest::addColumn<int>("somma");
+        QTest::addColumn<quint64>("n");
+        QTest::newRow("sum 7, 10^6") << 7 << quint64(1'000'000);
+        QTest::newRow("sum 2, 10^4") << 2 << quint64(10'000);
+        QTest::newRow("sum 11, 200") << 11 << quint64(200);
+    }
+
+    // From the tenth checkpoint on every point of every line lies inside the plot, and the axis
+    // goes no further than a step beyond them and the probability; a wild early point above it is
+    // marked at the top, one below at the bottom.
+    void axisFollowsTheData() {
+        QFETCH(int, somma);
+        QFETCH(quint64, n);
+        QWidget* finestra = apri();
+        QVERIFY(finestra);
+        esegui(*schermo_, n, 1);
+        DatiGrafico dati = datiSintetici(n, n, 2);
+        // The first throw gave the sum, the second did not: 1 and 0,5, far from any probability.
+        dati.punti[0].conteggi = {};
+        dati.punti[0].conteggi[std::size_t(somma - 2)] = 1;
+        dati.punti[1].conteggi = {};
+        dati.punti[1].conteggi[std::size_t(somma - 2)] = 1;
+        dati.punti[1].conteggi[std::size_t(somma == 7 ? 0 : 5)] = 1;
+        schermo_->aggiorna({{}, 0, n, {}});
+        schermo_->aggiorna(dati);
+        grafico(finestra)->choose(somma);
+        const double p = (6 - std::abs(somma - 7)) / 36.0;
+        QValueAxis* asse = asseFrequenze(finestra, "legge");
+        double basso = p;
+        double alto = p;
+        for (QLineSeries* linea : corse(finestra)) {
+            const QList<QPointF> punti = linea->points();
+            for (qsizetype k = 9; k < punti.size(); ++k) {
+                basso = std::min(basso, punti[k].y());
+                alto = std::max(alto, punti[k].y());
+            }
+        }
+        QVERIFY(asse->min() <= basso && asse->max() >= alto);
+        const double margine = asse->tickInterval() + (alto - basso) * 0.1 + 1e-9;
+        QVERIFY2(asse->max() - alto <= margine, qPrintable(QString::number(asse->max())));
+        QVERIFY2(basso - asse->min() <= margine, qPrintable(QString::number(asse->min())));
+        QVERIFY(asse->max() < 1.0);
+        QVERIFY(fuoriScala(finestra, true)->points().contains(QPointF(1.0, asse->max())));
+        QVERIFY(legenda(finestra, "legge").contains(QStringLiteral("fuori scala")));
+        // The labels carry the decimals a step needs.
+        const int decimali = asse->tickInterval() < 0.01 - 1e-12 ? 3 : 2;
+        QCOMPARE(asse->labelFormat(), QStringLiteral("%.%1f").arg(decimali));
+    }
+
+    // The chosen sum's bar is darker and the legend says which it is.
+    void chosenBarInTheLegend() {
+        QWidget* finestra = apri(datiSintetici(10'000, 10'000));
+        QVERIFY(finestra);
+        for (int somma : {7, 4, 12}) {
+            grafico(finestra)->choose(somma);
+            const auto voci = legenda(finestra, "frequenze");
+            QCOMPARE(voci.keys(), (QStringList{QStringLiteral("frequenza relativa"),
+                                               QStringLiteral("probabilità teorica"),
+                                               QStringLiteral("somma %1").arg(somma)}));
+            QCOMPARE(voci.value(QStringLiteral("somma %1").arg(somma))->brush().color(),
+                     QColor(112, 16, 40));
+            QCOMPARE(voci.value(QStringLiteral("frequenza relativa"))->brush().color(),
+                     QColor(208, 96, 112));
+        }
+    }
+
+    // After another sum is chosen the plots are exactly those of a chart that chose it first:
+    // not a pixel of the old line, bar or marks left.
+    void aChangedChoiceLeavesNothing() {
+        const DatiGrafico dati = datiSintetici(100'000, 100'000);
+        QWidget* finestra = apri(dati);
+        QVERIFY(finestra);
+        grafico(finestra)->choose(7);
+        QTest::qWait(0);
+        grafico(finestra)->choose(3);
+        grafico(finestra)->choose(10);
+
+        simulation::Grafico altro(host_);
+        std::unique_ptr<toolkit::ScreenWindow> pulita(altro.build());
+        altro.aggiorna(dati);
+        pulita->showDesigned();
+        QVERIFY(QTest::qWaitForWindowExposed(pulita.get()));
+        grafico(pulita.get())->choose(10);
+        QCOMPARE(pulita->size(), finestra->size());
+        QTRY_COMPARE(grafico(finestra)->image(), grafico(pulita.get())->image());
+    }
+
+    void plotsShareTheirEdges_data() {
+        QTest::addColumn<quint64>("n");
+        QTest::addColumn<int>("prove");
+        QTest::addColumn<int>("passi");  // zoom steps
+        QTest::newRow("empty") << quint64(0) << 0 << 0;
+        QTest::newRow("50") << quint64(50) << 0 << 0;
+        QTest::newRow("10^12 after four runs") << quint64(1'000'000'000'000) << 4 << 0;
+        QTest::newRow("10^6 at 200 %") << quint64(1'000'000) << 2 << 4;
+    }
+
+    // The two plot areas start at one left edge and end at one right edge, whatever the labels
+    // and legends beside them.
+    void plotsShareTheirEdges() {
+        QFETCH(quint64, n);
+        QFETCH(int, prove);
+        QFETCH(int, passi);
+        QWidget* finestra = apri();
+        QVERIFY(finestra);
+        toolkit::Zoom zoom;
+        for (int p = 0; p < passi; ++p) {
+            zoom.zoomIn();
+        }
+        finestra_->setZoom(&zoom);
+        for (int p = 0; p < prove; ++p) {
+            esegui(*schermo_, n / 10, quint64(p));
+        }
+        if (n > 0) {
+            esegui(*schermo_, n, 9);
+        }
+        QWidget* vista = vistaGrafico(finestra);
+        const auto area = [vista](const char* nome) {
+            auto* v = vista->findChild<QChartView*>(QString::fromLatin1(nome));
+            const QRectF a = v->chart()->plotArea();
+            return QRectF(v->mapTo(vista, v->mapFromScene(a.topLeft())),
+                          v->mapTo(vista, v->mapFromScene(a.bottomRight())));
+        };
+        QTRY_VERIFY(std::abs(area("frequenze").left() - area("legge").left()) <= 1.0 &&
+                    std::abs(area("frequenze").right() - area("legge").right()) <= 1.0);
+        QVERIFY(area("frequenze").width() > vista->width() / 2);
+        finestra_->setZoom(nullptr);
+    }
+
+    // At 100 % every text of the chart is at least 12 points (16 pixels) and black.
+    void textsLargeAndBlack() {
+        QWidget* finestra = apri(datiSintetici(1000, 1000));
+        QVERIFY(finestra);
+        for (const char* vista : {"frequenze", "legge"}) {
+            QChart* c = chart(finestra, vista);
+            QVERIFY(c->titleFont().pixelSize() >= 16);
+            QCOMPARE(c->titleBrush().color(), QColor(Qt::black));
+            QVERIFY(c->legend()->font().pixelSize() >= 16);
+            QCOMPARE(c->legend()->labelColor(), QColor(Qt::black));
+            for (QAbstractAxis* asse : c->axes()) {
+                QVERIFY(asse->labelsFont().pixelSize() >= 16);
+                QVERIFY(asse->titleFont().pixelSize() >= 16);
+                QCOMPARE(asse->labelsBrush().color(), QColor(Qt::black));
+                QCOMPARE(asse->titleBrush().color(), QColor(Qt::black));
+            }
+        }
+        for (const char* nome : {"cancella", "copia", "chiudi"}) {
+            QVERIFY(bottone(finestra, nome)->font().pixelSize() >= 16);
+        }
     }
 
     void chiudiCloses() {

@@ -5,6 +5,7 @@
 // they come, emptied with the boxes and left alone by a refused n.
 #include <QAbstractButton>
 #include <QProgressDialog>
+#include <algorithm>
 
 #include "engine/esecuzione.h"
 #include "screens/simulation/grafico.h"
@@ -137,12 +138,15 @@ class ChartTests : public QObject, public schermo::Banco {
 
     void emptiedWithTheBoxes_data() {
         QTest::addColumn<QString>("pulsante");
-        QTest::newRow("SCEGLI ANCORA") << "Command2";
-        QTest::newRow("TORNA") << "Command3";
+        QTest::addColumn<bool>("aperto");
+        QTest::newRow("SCEGLI ANCORA") << "Command2" << true;
+        QTest::newRow("TORNA") << "Command3" << false;
     }
 
+    // Emptied with the boxes; open still after "SCEGLI ANCORA", gone with the screen after "TORNA".
     void emptiedWithTheBoxes() {
         QFETCH(QString, pulsante);
+        QFETCH(bool, aperto);
         apri();
         QVERIFY(apriGrafico());
         esegui("1000");
@@ -150,7 +154,7 @@ class ChartTests : public QObject, public schermo::Banco {
         QCOMPARE(grafico()->dati().lanciFatti, quint64(1000));
         premi(pulsante.toLatin1().constData());
         QVERIFY(vuoti(grafico()->dati()));
-        QVERIFY(host().isOpen(ScreenId::Grafico));
+        QCOMPARE(host().isOpen(ScreenId::Grafico), aperto);
     }
 
     // Closed by the window system after a run, the screen keeps its counts and the chart its
@@ -166,6 +170,72 @@ class ChartTests : public QObject, public schermo::Banco {
         QCOMPARE(grafico()->dati().lanciFatti, quint64(50));
         QVERIFY(grafico()->dati().conteggi == contaLanci(kSette, 50));
         QApplication::activeModalWidget()->close();
+    }
+
+    // The checkpoints of a real run reach the chart ten to a decade or more, each exact.
+    void tenCheckpointsADecade() {
+        apri();
+        QVERIFY(apriGrafico());
+        esegui("100000");
+        attendiFine();
+        const DatiGrafico& d = grafico()->dati();
+        for (quint64 decade = 1; decade < 100'000; decade *= 10) {
+            const auto dentro = std::count_if(
+                d.punti.begin(), d.punti.end(),
+                [decade](const auto& p) { return p.lanci >= decade && p.lanci <= decade * 10; });
+            QVERIFY2(dentro >= 10, qPrintable(QString::number(decade)));
+        }
+        for (const auto& p : d.punti) {
+            QVERIFY(p.conteggi == contaLanci(kSette, p.lanci));
+        }
+    }
+
+    void runsBecomeTrials_data() {
+        QTest::addColumn<int>("corse");
+        QTest::addColumn<int>("linee");
+        QTest::newRow("a second run") << 2 << 2;
+        QTest::newRow("a sixth run") << 6 << 5;
+    }
+
+    // Each run on the screen, with "SCEGLI ANCORA" between them, leaves its line to the chart:
+    // the runs before as trials, five lines in all at most, each with its own colour.
+    void runsBecomeTrials() {
+        QFETCH(int, corse);
+        QFETCH(int, linee);
+        apri();
+        QVERIFY(apriGrafico());
+        for (int r = 0; r < corse; ++r) {
+            if (r > 0) {
+                premi("Command2");
+            }
+            esegui(QString::number(100 * (r + 1)));
+            attendiFine();
+        }
+        const auto& prove = grafico()->prove();
+        QCOMPARE(int(prove.size()) + 1, corse);
+        // The chart draws the current run and the trials before it up to five lines.
+        const int disegnate = std::min<int>(int(prove.size()), linee - 1);
+        QSet<int> colori{grafico()->coloreCorrente()};
+        for (auto p = prove.end() - disegnate; p != prove.end(); ++p) {
+            colori.insert(p->colore);
+        }
+        QCOMPARE(colori.size(), linee);
+        QCOMPARE(prove.back().dati.lanciFatti, quint64(100 * (corse - 1)));
+        QVERIFY(prove.back().dati.conteggi == contaLanci(kSette, 100 * quint64(corse - 1)));
+        QTest::mouseClick(host().window(ScreenId::Grafico)->findChild<QAbstractButton*>("cancella"),
+                          Qt::LeftButton);
+        QVERIFY(grafico()->prove().empty());
+        QCOMPARE(grafico()->dati().lanciFatti, quint64(100 * corse));
+    }
+
+    // The chart's window belongs to the screen's, and closes with it however it closes.
+    void closesWithTheScreen() {
+        apri();
+        QVERIFY(apriGrafico());
+        QCOMPARE(host().window(ScreenId::Grafico)->parentWidget(), finestra());
+        finestra()->close();
+        QVERIFY(!host().isOpen(ScreenId::Grafico));
+        QVERIFY(!host().isOpen(ScreenId::Form1));
     }
 
     // One window however often it is asked for; CHIUDI and the close control close it.

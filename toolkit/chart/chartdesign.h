@@ -39,9 +39,17 @@ struct FrequencyChartTexts {
     const char* theory = "";      // the legend of the probabilities
     const char* outcomeAxis = "";
     const char* frequencyAxis = "";
+    const char* chosenBar = "";   // the legend of the chosen outcome's bar, %1 the outcome
     const char* lineTitle = "";   // %1 the chosen outcome
-    const char* lineSeries = "";  // %1 the chosen outcome
+    const char* lineSeries = "";  // the frequency axis below, %1 the chosen outcome
     const char* throwsAxis = "";
+    const char* band = "";      // the legend of the band where 95 % of runs lie
+    const char* offScale = "";  // the legend of the marks where a line leaves the plot
+    const char* runLine = "";   // the legend of one run's line, %1 its throws in all
+    // Over a copy: %1 throws done, %2 the chosen outcome, %3 today's date; the same before the
+    // first throw, %1 the outcome and %2 the date.
+    const char* copyTitle = "";
+    const char* copyTitleEmpty = "";
     // For a screen reader: %1 outcome, %2 relative frequency, %3 probability; the same without a
     // frequency before the first throw; %1 outcome, %2 throws, %3 relative frequency.
     const char* outcomeLine = "";
@@ -57,8 +65,11 @@ struct FrequencyChartDesign {
     Rgb background = kSystemColour;  // around the plots
     Rgb plotArea = kSystemColour;
     Rgb bars = kSystemColour;
+    Rgb chosenBar = kSystemColour;
     Rgb theory = kSystemColour;
-    Rgb line = kSystemColour;
+    Rgb band = kSystemColour;
+    Rgb text = kSystemColour;
+    std::span<const Rgb> runs;  // the line of each run, by ChartRun::colour
     FontSpec titleFont;
     FontSpec textFont;  // legends and axis titles
     FontSpec tickFont;
@@ -83,11 +94,21 @@ struct ChartCheckpoint {
     std::vector<quint64> counts;  // one per outcome
 };
 
+// A run that is over, drawn beside the current one: its checkpoints up to its last throw.
+struct ChartRun {
+    quint64 throwsDone = 0;
+    quint64 throwsTotal = 0;
+    std::vector<ChartCheckpoint> checkpoints;  // by growing throws, the last at throwsDone
+    int colour = 0;
+};
+
 struct ChartData {
     std::vector<quint64> counts;  // one per outcome, so far
     quint64 throwsDone = 0;
     quint64 throwsTotal = 0;
     std::vector<ChartCheckpoint> checkpoints;  // by growing throws
+    int colour = 0;                            // of the current run's line
+    std::vector<ChartRun> earlierRuns;         // oldest first
 };
 
 }  // namespace toolkit

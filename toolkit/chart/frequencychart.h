@@ -18,12 +18,16 @@ class ScreenWindow;
 // running relative frequency of the chosen outcome against the throws, on a logarithmic axis.
 // A click on a bar, or a key, chooses the outcome: a digit names it (0 and 1 stand for 10 and 11
 // where no outcome 0 or 1 exists), the arrows step to a neighbour, Home and End go to the ends.
-// Ctrl + C copies both plots to the clipboard as one image.
+// Below the bars, the lines of the last few runs against a band where 95 % of runs lie.
+// Ctrl + C copies both plots to the clipboard as one image, on white, under a title.
 //
 // Its code is a plugin, loaded the first time a chart is made, so that the program starts
 // without loading Qt Charts.
 class FrequencyChart {
   public:
+    // The lines drawn at once: the current run and the last ones before it.
+    static constexpr int kRuns = 5;
+
     virtual ~FrequencyChart() = default;
 
     virtual void setData(const ChartData& data) = 0;
@@ -33,7 +37,11 @@ class FrequencyChart {
     virtual void choose(int outcome) = 0;
     virtual int chosen() const = 0;
 
+    // Both plots as the window shows them.
     virtual QImage image() = 0;
+    // Both plots on white under a title that says what they show, `scale` times as many pixels
+    // each way as the chart has: what a copy, a file or a page gets.
+    virtual QImage printable(double scale) = 0;
     virtual void copyToClipboard() = 0;
 };
 

@@ -4,18 +4,23 @@
 #include "toolkit/chart/frequencychartview.h"
 
 #include <QAccessibleWidget>
+#include <QAreaSeries>
 #include <QBarCategoryAxis>
-#include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
 #include <QClipboard>
+#include <QDate>
 #include <QGraphicsLayout>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QLogValueAxis>
+#include <QPainter>
+#include <QScatterSeries>
 #include <QShortcut>
+#include <QStackedBarSeries>
 #include <QVBoxLayout>
 #include <QValueAxis>
 #include <algorithm>
@@ -25,6 +30,15 @@
 
 namespace toolkit {
 namespace {
+
+// Half the width of the interval that holds 95 % of a normal distribution, in deviations.
+constexpr double kZ95 = 1.96;
+// The early throws swing wildly: the axis follows the line from its tenth point on.
+constexpr std::size_t kSettledFrom = 9;
+// Points of the band per power of ten, besides those at the lines' own points.
+constexpr int kBandSteps = 20;
+// Around the plots, in pixels at the design's size.
+constexpr int kMargin = 4;
 
 QString text(const char* utf8) {
     return QString::fromUtf8(utf8);
@@ -50,9 +64,32 @@ void installChartRole() {
 void fitFrequencies(QValueAxis* axis, double highest) {
     const double step = highest <= 0.2 ? 0.05 : highest <= 0.45 ? 0.1 : 0.2;
     const double top = std::min(1.0, std::ceil(highest * 1.05 / step) * step);
+    axis->setLabelFormat(QStringLiteral("%.2f"));
     axis->setTickAnchor(0.0);
     axis->setTickInterval(step);
     axis->setRange(0.0, std::max(top, step));
+}
+
+// The axis of the lower plot: from a round value below the lowest to one above the highest, in
+// four to ten steps of 1, 2 or 5 times a power of ten, with as many decimals as a step needs.
+void fitAround(QValueAxis* axis, double lowest, double highest) {
+    const double span = std::max(highest - lowest, 0.01);
+    lowest = std::max(0.0, lowest - span * 0.08);
+    highest = std::min(1.0, highest + span * 0.08);
+    double step = 0.001;
+    for (const double s : {0.001, 0.002, 0.005, 0.01, 0.02, 0.05, 0.1, 0.2}) {
+        step = s;
+        if ((highest - lowest) / s <= 8) {
+            break;
+        }
+    }
+    const double bottom = std::max(0.0, std::floor(lowest / step + 1e-9) * step);
+    const double top = std::min(1.0, std::ceil(highest / step - 1e-9) * step);
+    const int decimals = std::max(2, int(std::ceil(-std::log10(step) - 1e-9)));
+    axis->setLabelFormat(QStringLiteral("%.%1f").arg(decimals));
+    axis->setTickAnchor(bottom);
+    axis->setTickInterval(step);
+    axis->setRange(bottom, std::max(top, bottom + step));
 }
 
 QChart* newChart(const FrequencyChartDesign& design) {
@@ -63,17 +100,18 @@ QChart* newChart(const FrequencyChartDesign& design) {
     chart->setBackgroundRoundness(0);
     chart->setPlotAreaBackgroundBrush(toQColor(design.plotArea, Qt::white));
     chart->setPlotAreaBackgroundVisible(true);
-    chart->legend()->setAlignment(Qt::AlignTop);
-    // The window is small: every pixel goes to the plots.
-    chart->setMargins(QMargins(2, 0, 2, 0));
+    // On the right, a legend has room for a line per run without cutting its words short.
+    chart->legend()->setAlignment(Qt::AlignRight);
+    chart->legend()->setLabelColor(toQColor(design.text, Qt::black));
+    chart->setTitleBrush(toQColor(design.text, Qt::black));
+    chart->setMargins(QMargins(kMargin, 0, kMargin, 0));
     chart->layout()->setContentsMargins(0, 0, 0, 0);
     return chart;
 }
 
-QValueAxis* newFrequencyAxis(const FrequencyChartDesign& design) {
+QValueAxis* newFrequencyAxis(const QString& title) {
     auto* axis = new QValueAxis;
-    axis->setTitleText(text(design.texts.frequencyAxis));
-    axis->setLabelFormat(QStringLiteral("%.2f"));
+    axis->setTitleText(title);
     axis->setTickType(QValueAxis::TicksDynamic);
     fitFrequencies(axis, 0.0);
     return axis;
@@ -89,25 +127,52 @@ QChartView* newView(QChart* chart, const char* name, QWidget* parent) {
     return view;
 }
 
+// A triangle pointing down, for the marks at the bottom edge.
+QImage downwardTriangle(const QColor& colour, int size) {
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    painter.drawPolygon(QPolygonF{{0.0, 0.0}, {double(size), 0.0}, {size / 2.0, double(size)}});
+    return image;
+}
+
+void hideFromLegend(QChart* chart, QAbstractSeries* series) {
+    for (QLegendMarker* marker : chart->legend()->markers(series)) {
+        marker->setVisible(false);
+    }
+}
+
 }  // namespace
+
+double FrequencyChartView::bandHalfWidth(double p, double throws) {
+    return kZ95 * std::sqrt(p * (1.0 - p) / throws);
+}
 
 FrequencyChartView::FrequencyChartView(const FrequencyChartDesign& design, const Fonts& fonts,
                                        QWidget* parent)
     : QWidget(parent), design_(design), fonts_(fonts), chosen_(design.chosenOutcome) {
     installChartRole();
     setFocusPolicy(Qt::StrongFocus);
-    const QColor barColour = toQColor(design.bars, Qt::gray);
+    const QColor textColour = toQColor(design.text, Qt::black);
     const QColor theoryColour = toQColor(design.theory, Qt::black);
 
     barsChart_ = newChart(design);
-    barSet_ = new QBarSet(text(design.texts.bars));
-    barSet_->setColor(barColour);
-    barSet_->setBorderColor(barColour.darker(130));
-    barSet_->setSelectedColor(barColour.darker(160));
-    auto* bars = new QBarSeries;
-    bars->setName(text(design.texts.bars));
+    const auto newSet = [](const QString& name, const QColor& colour) {
+        auto* set = new QBarSet(name);
+        set->setColor(colour);
+        // No outline: an empty segment would draw one as a speck at the foot of a bar.
+        set->setPen(Qt::NoPen);
+        return set;
+    };
+    barSet_ = newSet(text(design.texts.bars), toQColor(design.bars, Qt::gray));
+    chosenSet_ = newSet({}, toQColor(design.chosenBar, Qt::darkGray));
+    auto* bars = new QStackedBarSeries;
     bars->setBarWidth(0.7);
     bars->append(barSet_);
+    bars->append(chosenSet_);
     theoryMarkers_ = new QLineSeries;
     theoryMarkers_->setName(text(design.texts.theory));
     theoryMarkers_->setPen(QPen(theoryColour, 2));
@@ -119,10 +184,11 @@ FrequencyChartView::FrequencyChartView(const FrequencyChartDesign& design, const
     for (int i = 0; i < outcomes(); ++i) {
         categories << QString::number(design.firstOutcome + i);
         barSet_->append(0.0);
+        chosenSet_->append(0.0);
         theoryMarkers_->append(i, design.probabilities[std::size_t(i)]);
     }
     outcomeAxis->append(categories);
-    barsFrequencyAxis_ = newFrequencyAxis(design);
+    barsFrequencyAxis_ = newFrequencyAxis(text(design.texts.frequencyAxis));
     barsChart_->addSeries(bars);
     barsChart_->addSeries(theoryMarkers_);
     barsChart_->addAxis(outcomeAxis, Qt::AlignBottom);
@@ -131,32 +197,62 @@ FrequencyChartView::FrequencyChartView(const FrequencyChartDesign& design, const
         s->attachAxis(outcomeAxis);
         s->attachAxis(barsFrequencyAxis_);
     }
-    connect(barSet_, &QBarSet::clicked, this,
-            [this](int index) { choose(design_.firstOutcome + index); });
+    for (QBarSet* set : {barSet_, chosenSet_}) {
+        connect(set, &QBarSet::clicked, this,
+                [this](int index) { choose(design_.firstOutcome + index); });
+    }
     connect(theoryMarkers_, &QLineSeries::clicked, this, [this](const QPointF& point) {
         choose(design_.firstOutcome + int(std::lround(point.x())));
     });
 
     lineChart_ = newChart(design);
-    running_ = new QLineSeries;
-    running_->setPen(QPen(toQColor(design.line, Qt::blue), 2));
-    running_->setPointsVisible(true);
-    running_->setMarkerSize(5);
+    bandTop_ = new QLineSeries(this);
+    bandBottom_ = new QLineSeries(this);
+    band_ = new QAreaSeries(bandTop_, bandBottom_);
+    band_->setName(text(design.texts.band));
+    band_->setColor(toQColor(design.band, Qt::lightGray));
+    band_->setBorderColor(toQColor(design.band, Qt::lightGray));
     theoryLine_ = new QLineSeries;
     theoryLine_->setName(text(design.texts.theory));
     theoryLine_->setPen(QPen(theoryColour, 2, Qt::DashLine));
+    lineChart_->addSeries(band_);
+    lineChart_->addSeries(theoryLine_);
+    for (std::size_t r = 0; r < runs_.size(); ++r) {
+        runs_[r] = new QLineSeries;
+        lineChart_->addSeries(runs_[r]);
+    }
+    above_ = new QScatterSeries;
+    above_->setName(text(design.texts.offScale));
+    above_->setMarkerShape(QScatterSeries::MarkerShapeTriangle);
+    above_->setColor(textColour);
+    above_->setBorderColor(textColour);
+    below_ = new QScatterSeries;
+    below_->setColor(textColour);
+    below_->setBorderColor(textColour);
+    lineChart_->addSeries(above_);
+    lineChart_->addSeries(below_);
     throwsAxis_ = new QLogValueAxis;
     throwsAxis_->setBase(10.0);
     throwsAxis_->setTitleText(text(design.texts.throwsAxis));
     throwsAxis_->setLabelFormat(QStringLiteral("%.0f"));
-    lineFrequencyAxis_ = newFrequencyAxis(design);
-    lineChart_->addSeries(running_);
-    lineChart_->addSeries(theoryLine_);
+    lineFrequencyAxis_ = newFrequencyAxis({});
     lineChart_->addAxis(throwsAxis_, Qt::AlignBottom);
     lineChart_->addAxis(lineFrequencyAxis_, Qt::AlignLeft);
     for (QAbstractSeries* s : lineChart_->series()) {
         s->attachAxis(throwsAxis_);
         s->attachAxis(lineFrequencyAxis_);
+    }
+    hideFromLegend(lineChart_, below_);
+
+    for (QChart* chart : {barsChart_, lineChart_}) {
+        for (QAbstractAxis* axis : chart->axes()) {
+            axis->setLabelsBrush(textColour);
+            axis->setTitleBrush(textColour);
+        }
+        // A new label or legend entry moves a plot's edges; the other follows once it is laid out.
+        connect(chart, &QChart::plotAreaChanged, this, [this] {
+            QMetaObject::invokeMethod(this, &FrequencyChartView::alignPlots, Qt::QueuedConnection);
+        });
     }
 
     barsView_ = newView(barsChart_, "frequenze", this);
@@ -199,6 +295,12 @@ void FrequencyChartView::applyFonts(double scale) {
             axis->setLabelsFont(ticks);
         }
     }
+    scale_ = scale;
+    const int mark = std::max(6, ticks.pixelSize() * 2 / 3);
+    above_->setMarkerSize(mark);
+    below_->setMarkerSize(mark);
+    below_->setLightMarker(downwardTriangle(toQColor(design_.text, Qt::black), mark));
+    alignPlots();
 }
 
 void FrequencyChartView::setData(const ChartData& data) {
@@ -218,18 +320,60 @@ void FrequencyChartView::choose(int outcome) {
         return;
     }
     chosen_ = outcome;
-    barSet_->deselectAllBars();
-    barSet_->selectBar(outcome - design_.firstOutcome);
+    refreshBars();
     refreshLine();
     refreshDescription();
 }
 
 QImage FrequencyChartView::image() {
+    alignPlots();
     return grab().toImage();
 }
 
+QString FrequencyChartView::copyTitle() const {
+    const QLocale locale;
+    const QString outcome = QString::number(chosen_);
+    const QString today = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+    if (data_.throwsDone == 0) {
+        return text(design_.texts.copyTitleEmpty).arg(outcome, today);
+    }
+    return text(design_.texts.copyTitle).arg(locale.toString(data_.throwsDone), outcome, today);
+}
+
+// Drawn again rather than grabbed, so that the texts stay sharp at any scale.
+QImage FrequencyChartView::printable(double scale) {
+    alignPlots();
+    const QFont font = barsChart_->titleFont();
+    const int titleHeight = QFontMetrics(font).height() * 2;
+    const QSize size(width(), height() + titleHeight);
+    QImage page((QSizeF(size) * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
+    page.fill(Qt::white);
+    const QBrush background = barsChart_->backgroundBrush();
+    for (QChart* chart : {barsChart_, lineChart_}) {
+        chart->setBackgroundBrush(Qt::white);
+    }
+    {
+        QPainter painter(&page);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        painter.scale(scale, scale);
+        painter.setFont(font);
+        painter.setPen(toQColor(design_.text, Qt::black));
+        painter.drawText(QRect(0, 0, size.width(), titleHeight), Qt::AlignCenter, copyTitle());
+        render(&painter, QPoint(0, titleHeight), QRegion(), QWidget::DrawChildren);
+    }
+    for (QChart* chart : {barsChart_, lineChart_}) {
+        chart->setBackgroundBrush(background);
+    }
+    // A PNG keeps it as its title.
+    page.setText(QStringLiteral("Title"), copyTitle());
+    return page;
+}
+
 void FrequencyChartView::copyToClipboard() {
-    QGuiApplication::clipboard()->setImage(image());
+    QImage copy = printable(devicePixelRatioF());
+    copy.setDevicePixelRatio(devicePixelRatioF());
+    QGuiApplication::clipboard()->setImage(copy);
 }
 
 void FrequencyChartView::keyPressEvent(QKeyEvent* event) {
@@ -259,6 +403,16 @@ void FrequencyChartView::keyPressEvent(QKeyEvent* event) {
     choose(outcome);
 }
 
+void FrequencyChartView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    alignPlots();
+}
+
+void FrequencyChartView::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    alignPlots();
+}
+
 // A digit names its outcome; where there is none, it stands for the outcome ten above it.
 int FrequencyChartView::outcomeFor(int key) const {
     if (key < Qt::Key_0 || key > Qt::Key_9) {
@@ -283,12 +437,15 @@ double FrequencyChartView::frequency(int index) const {
 
 void FrequencyChartView::refreshBars() {
     const QLocale locale;
+    const int chosenIndex = chosen_ - design_.firstOutcome;
     double highest = 0.0;
     for (int i = 0; i < outcomes(); ++i) {
         const double f = frequency(i);
-        barSet_->replace(i, f);
+        barSet_->replace(i, i == chosenIndex ? 0.0 : f);
+        chosenSet_->replace(i, i == chosenIndex ? f : 0.0);
         highest = std::max({highest, f, design_.probabilities[std::size_t(i)]});
     }
+    chosenSet_->setLabel(text(design_.texts.chosenBar).arg(chosen_));
     fitFrequencies(barsFrequencyAxis_, highest);
     barsChart_->setTitle(
         data_.throwsDone == 0
@@ -298,41 +455,168 @@ void FrequencyChartView::refreshBars() {
                        locale.toString(std::max(data_.throwsTotal, data_.throwsDone))));
 }
 
+// The earlier runs first, the current one last, at most kRuns of them.
+std::vector<FrequencyChartView::Line> FrequencyChartView::lines() const {
+    const std::size_t index = std::size_t(chosen_ - design_.firstOutcome);
+    const auto lineOf = [index](const std::vector<ChartCheckpoint>& checkpoints, quint64 done,
+                                const std::vector<quint64>* counts) {
+        QList<QPointF> points;
+        quint64 last = 0;
+        for (const ChartCheckpoint& c : checkpoints) {
+            if (c.throws > last && c.throws <= done && index < c.counts.size()) {
+                points.append({double(c.throws), double(c.counts[index]) / double(c.throws)});
+                last = c.throws;
+            }
+        }
+        if (counts && done > last && index < counts->size()) {
+            points.append({double(done), double((*counts)[index]) / double(done)});
+        }
+        return points;
+    };
+    std::vector<Line> all;
+    for (const ChartRun& run : data_.earlierRuns) {
+        all.push_back(
+            {lineOf(run.checkpoints, run.throwsDone, nullptr), run.throwsTotal, run.colour});
+    }
+    if (data_.throwsDone > 0) {
+        all.push_back({lineOf(data_.checkpoints, data_.throwsDone, &data_.counts),
+                       std::max(data_.throwsTotal, data_.throwsDone), data_.colour});
+    }
+    std::erase_if(all, [](const Line& l) { return l.points.isEmpty(); });
+    if (all.size() > std::size_t(kRuns)) {
+        all.erase(all.begin(), all.end() - kRuns);
+    }
+    return all;
+}
+
 void FrequencyChartView::refreshLine() {
     const std::size_t index = std::size_t(chosen_ - design_.firstOutcome);
     const double probability = design_.probabilities[index];
     const QString outcome = QString::number(chosen_);
+    const QLocale locale;
     lineChart_->setTitle(text(design_.texts.lineTitle).arg(outcome));
-    running_->setName(text(design_.texts.lineSeries).arg(outcome));
+    lineFrequencyAxis_->setTitleText(text(design_.texts.lineSeries).arg(outcome));
 
-    QList<QPointF> points;
+    const std::vector<Line> drawn = lines();
+    quint64 end = std::max<quint64>({data_.throwsTotal, data_.throwsDone, 2});
+    double lowest = probability;
     double highest = probability;
-    const auto add = [&](quint64 throws, quint64 count) {
-        const double f = double(count) / double(throws);
-        points.append({double(throws), f});
-        highest = std::max(highest, f);
-    };
-    quint64 last = 0;
-    for (const ChartCheckpoint& c : data_.checkpoints) {
-        if (c.throws > last && c.throws <= data_.throwsDone && index < c.counts.size()) {
-            add(c.throws, c.counts[index]);
-            last = c.throws;
+    for (const Line& line : drawn) {
+        end = std::max(end, line.throwsTotal);
+        for (qsizetype k = std::min<qsizetype>(kSettledFrom, line.points.size() - 1);
+             k < line.points.size(); ++k) {
+            lowest = std::min(lowest, line.points[k].y());
+            highest = std::max(highest, line.points[k].y());
         }
     }
-    if (data_.throwsDone > last) {
-        add(data_.throwsDone, data_.counts[index]);
-    }
-    running_->replace(points);
+    fitAround(lineFrequencyAxis_, lowest, highest);
+    const double bottom = lineFrequencyAxis_->min();
+    const double top = lineFrequencyAxis_->max();
 
-    const double end = double(std::max<quint64>({data_.throwsTotal, data_.throwsDone, 2}));
+    QList<QPointF> over;
+    QList<QPointF> under;
+    for (std::size_t r = 0; r < runs_.size(); ++r) {
+        QLineSeries* series = runs_[r];
+        if (r >= drawn.size()) {
+            series->clear();
+            series->setVisible(false);
+            continue;
+        }
+        const Line& line = drawn[r];
+        series->replace(line.points);
+        const Rgb colour = design_.runs.empty()
+                               ? Rgb{}
+                               : design_.runs[std::size_t(line.colour) % design_.runs.size()];
+        series->setPen(QPen(toQColor(colour, Qt::blue), 2));
+        series->setName(text(design_.texts.runLine).arg(locale.toString(line.throwsTotal)));
+        series->setVisible(true);
+        for (const QPointF& p : line.points) {
+            if (p.y() > top) {
+                over.append({p.x(), top});
+            } else if (p.y() < bottom) {
+                under.append({p.x(), bottom});
+            }
+        }
+    }
+    above_->replace(over);
+    below_->replace(under);
+    above_->setVisible(!over.isEmpty());
+    below_->setVisible(!under.isEmpty());
+    hideFromLegend(lineChart_, below_);
+
     // Beyond a hundred thousand, every power of ten would not leave its label room to be read;
     // minor lines between powers of a hundred would not fall on round numbers.
-    const bool ampia = end > 1e5;
-    throwsAxis_->setBase(ampia ? 100.0 : 10.0);
-    throwsAxis_->setMinorTickCount(ampia ? 0 : 8);
-    throwsAxis_->setRange(1.0, end);
-    theoryLine_->replace(QList<QPointF>{{1.0, probability}, {end, probability}});
-    fitFrequencies(lineFrequencyAxis_, highest);
+    const bool wide = end > 1e5;
+    throwsAxis_->setBase(wide ? 100.0 : 10.0);
+    throwsAxis_->setMinorTickCount(wide ? 0 : 8);
+    throwsAxis_->setRange(1.0, double(end));
+    theoryLine_->replace(QList<QPointF>{{1.0, probability}, {double(end), probability}});
+
+    // Evenly on the log axis, and at every point of the lines, so that the band is exact there.
+    std::vector<double> at;
+    const double decades = std::log10(double(end));
+    const int steps = std::max(1, int(std::ceil(decades * kBandSteps)));
+    for (int s = 0; s <= steps; ++s) {
+        at.push_back(std::min(double(end), std::pow(10.0, decades * s / steps)));
+    }
+    for (const Line& line : drawn) {
+        for (const QPointF& p : line.points) {
+            at.push_back(p.x());
+        }
+    }
+    std::sort(at.begin(), at.end());
+    at.erase(std::unique(at.begin(), at.end()), at.end());
+    QList<QPointF> upper;
+    QList<QPointF> lower;
+    upper.reserve(qsizetype(at.size()));
+    lower.reserve(qsizetype(at.size()));
+    for (const double k : at) {
+        const double half = bandHalfWidth(probability, k);
+        upper.append({k, std::min(1.0, probability + half)});
+        lower.append({k, std::max(0.0, probability - half)});
+    }
+    bandTop_->replace(upper);
+    bandBottom_->replace(lower);
+    alignPlots();
+}
+
+void FrequencyChartView::alignPlots() {
+    if (aligning_) {
+        return;
+    }
+    aligning_ = true;
+    const std::array charts{barsChart_, lineChart_};
+    const auto layOut = [&charts] {
+        for (QChart* chart : charts) {
+            chart->layout()->activate();
+        }
+    };
+    layOut();
+    std::array<double, 2> left{};
+    std::array<double, 2> right{};
+    for (std::size_t i = 0; i < charts.size(); ++i) {
+        const QRectF area = charts[i]->plotArea();
+        const QMargins margins = charts[i]->margins();
+        left[i] = area.left() - margins.left();
+        right[i] = charts[i]->size().width() - area.right() - margins.right();
+    }
+    const double widestLeft = std::max(left[0], left[1]);
+    const double widestRight = std::max(right[0], right[1]);
+    const int margin = std::max(1, int(std::lround(kMargin * scale_)));
+    bool moved = false;
+    for (std::size_t i = 0; i < charts.size(); ++i) {
+        QMargins margins = charts[i]->margins();
+        margins.setLeft(margin + int(std::lround(widestLeft - left[i])));
+        margins.setRight(margin + int(std::lround(widestRight - right[i])));
+        if (margins != charts[i]->margins()) {
+            charts[i]->setMargins(margins);
+            moved = true;
+        }
+    }
+    if (moved) {
+        layOut();
+    }
+    aligning_ = false;
 }
 
 void FrequencyChartView::refreshDescription() {
@@ -347,10 +631,12 @@ void FrequencyChartView::refreshDescription() {
                       : text(design_.texts.outcomeLine)
                             .arg(outcome, decimals(frequency(i)), probability));
     }
-    if (const QList<QPointF> points = running_->points(); !points.isEmpty()) {
+    const std::vector<Line> drawn = this->lines();
+    if (data_.throwsDone > 0 && !drawn.empty() && !drawn.back().points.isEmpty()) {
+        const QPointF last = drawn.back().points.last();
         lines << text(design_.texts.lastPointLine)
-                     .arg(QString::number(chosen_), locale.toString(quint64(points.last().x())),
-                          decimals(points.last().y()));
+                     .arg(QString::number(chosen_), locale.toString(quint64(last.x())),
+                          decimals(last.y()));
     }
     setAccessibleDescription(lines.join(QLatin1Char('\n')));
 }

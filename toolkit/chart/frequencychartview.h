@@ -5,15 +5,18 @@
 
 #include <QFont>
 #include <QWidget>
+#include <array>
 
 #include "toolkit/chart/frequencychart.h"
 #include "toolkit/layout/scalable.h"
 
+class QAreaSeries;
+class QBarSet;
 class QChart;
 class QChartView;
-class QBarSet;
 class QLineSeries;
 class QLogValueAxis;
+class QScatterSeries;
 class QValueAxis;
 
 namespace toolkit {
@@ -36,37 +39,62 @@ class FrequencyChartView : public QWidget, public FrequencyChart, public Scalabl
     void choose(int outcome) override;
     int chosen() const override { return chosen_; }
     QImage image() override;
+    QImage printable(double scale) override;
     void copyToClipboard() override;
     // The session's zoom: the texts Qt Charts draws grow with the window.
     void setScale(double scale) override;
 
+    // The half-width of the band at k throws for probability p, where 95 % of runs lie.
+    static double bandHalfWidth(double p, double throws);
+
   protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
+    // One line of the lower plot: a run's relative frequency of the chosen outcome.
+    struct Line {
+        QList<QPointF> points;
+        quint64 throwsTotal = 0;
+        int colour = 0;
+    };
+
     int outcomes() const { return int(design_.probabilities.size()); }
     int outcomeFor(int key) const;
     double frequency(int index) const;
+    std::vector<Line> lines() const;
     void refreshBars();
     void refreshLine();
     void refreshDescription();
     void applyFonts(double scale);
+    // Both plot areas from the same left to the same right, whatever their labels and legends.
+    void alignPlots();
+    QString copyTitle() const;
 
     FrequencyChartDesign design_;
     Fonts fonts_;  // at the design's size
     ChartData data_;
     int chosen_;
+    double scale_ = 1.0;
+    bool aligning_ = false;
 
     QChartView* barsView_;
     QChart* barsChart_;
-    QBarSet* barSet_;
+    QBarSet* barSet_;     // every outcome but the chosen one
+    QBarSet* chosenSet_;  // the chosen one alone, in its own colour and legend entry
     QLineSeries* theoryMarkers_;
     QValueAxis* barsFrequencyAxis_;
 
     QChartView* lineView_;
     QChart* lineChart_;
-    QLineSeries* running_;
+    QAreaSeries* band_;
+    QLineSeries* bandTop_;
+    QLineSeries* bandBottom_;
     QLineSeries* theoryLine_;
+    std::array<QLineSeries*, kRuns> runs_{};
+    QScatterSeries* above_;  // where a line leaves the plot by its top
+    QScatterSeries* below_;  // and by its bottom
     QLogValueAxis* throwsAxis_;
     QValueAxis* lineFrequencyAxis_;
 };

@@ -109,6 +109,18 @@ void ScreenWindow::place(QWidget* control, const TwipsRect& where, std::optional
     }
 }
 
+void ScreenWindow::setStretching(ControlName control) {
+    stretching_ = findChild<QWidget*>(QString::fromUtf8(control.text()));
+    stretch();
+}
+
+void ScreenWindow::setOwner(ScreenWindow* owner) {
+    // A tool window of its owner: on X11 the only kind besides dialogs that Qt marks transient for
+    // its parent, which is what window managers keep above it; unlike a dialog it can be maximised.
+    setParent(owner, (windowFlags() & ~Qt::WindowType_Mask) | Qt::Tool);
+    connect(owner, &ScreenWindow::closed, this, &QWidget::close);
+}
+
 void ScreenWindow::showDesigned() {
     if (design_.maximised && zoom_ && zoom_->fullScreen()) {
         showFullScreen();
@@ -171,6 +183,7 @@ void ScreenWindow::applyScale(double scale) {
         zoom_->noteFittedScale(scale);
     }
     if (scale == scale_) {
+        stretch();
         return;
     }
     scale_ = scale;
@@ -185,6 +198,31 @@ void ScreenWindow::applyScale(double scale) {
     }
     if (surface_) {
         surface_->setScale(scale_);
+    }
+    stretch();
+}
+
+void ScreenWindow::stretch() {
+    const auto s = std::find_if(placed_.begin(), placed_.end(),
+                                [this](const Placed& p) { return p.control == stretching_; });
+    if (s == placed_.end()) {
+        return;
+    }
+    const QSize designed = pixelRect(extent_, scale_).size();
+    const int wider = std::max(0, width() - designed.width());
+    const int taller = std::max(0, height() - designed.height());
+    const TwipsRect grown = s->place;
+    const int middle = grown.left + grown.width / 2;
+    for (const Placed& p : placed_) {
+        QRect r = pixelRect(p.place, scale_);
+        if (p.control == stretching_) {
+            r.adjust(0, 0, wider, taller);
+        } else if (p.place.top >= grown.bottom()) {
+            r.translate(p.place.left + p.place.width / 2 > middle ? wider : 0, taller);
+        } else {
+            continue;
+        }
+        p.control->setGeometry(r);
     }
 }
 

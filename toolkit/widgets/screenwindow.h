@@ -31,6 +31,14 @@ class ScreenWindow : public QWidget {
     // Puts `control` at its designed place in twips, with its designed font if it has one.
     void place(QWidget* control, const TwipsRect& place, std::optional<FontSpec> font);
 
+    // `control`, placed already, takes whatever room the window has beyond its scaled design, as a
+    // chart does in a maximised window; the controls below it keep their distance to its nearer
+    // bottom corner.
+    void setStretching(ControlName control);
+    // This window belongs to `owner`: the window system keeps it above `owner`, and it closes when
+    // `owner` closes. Call before it is shown.
+    void setOwner(ScreenWindow* owner);
+
     // Maximised or normal as designed, in front of every other window and active.
     void showDesigned();
     void bringToFront();
@@ -57,6 +65,7 @@ class ScreenWindow : public QWidget {
         std::optional<FontSpec> font;
     };
     void applyScale(double scale);
+    void stretch();
     double fittingScale() const;
     bool isFilling() const;
     QSize designedSize() const;
@@ -67,6 +76,7 @@ class ScreenWindow : public QWidget {
     TwipsRect extent_;  // the client area with every control in it
     std::vector<Placed> placed_;
     DrawingSurface* surface_ = nullptr;
+    QWidget* stretching_ = nullptr;
     double scale_ = 1.0;
     Zoom* zoom_ = nullptr;
 };
