@@ -9,6 +9,8 @@ import os
 import signal
 import sys
 
+# The suite's session is imported from the source tree, which gets no compiled copy of it.
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "screenreader"))
 from orcasession import OrcaSession, Timeout  # noqa: E402
 
