@@ -9,7 +9,8 @@
 #include "toolkit/chart/chartdesign.h"
 
 // The look of "Grafico": the two plots over the whole window, the buttons below them, in the
-// colours of "Simulazione"; every text black and at least 12 points.
+// colours of "Simulazione"; every text black and at least 12 points. A little lower than
+// "Simulazione", so that at the scale that screen is fitted to it still fits with its title bar.
 namespace simulation::design {
 
 // The sum s comes out in 6 - |s - 7| of the 36 cases.
@@ -36,7 +37,7 @@ inline constexpr int kProve = int(kColoriProve.size());
 
 inline constexpr FrequencyChartDesign kGrafico{
     .name = "grafico",
-    .place = {120, 120, 11640, 7440},
+    .place = {120, 120, 11640, 6960},
     .accessibleName = "grafico delle frequenze",
     .background = kRosa,
     .plotArea = kBianco,
@@ -93,9 +94,9 @@ inline constexpr FrequencyChartDesign kGrafico{
 // "CANCELLA LE PROVE" under the plot it clears; on the right, room for two more beside "COPIA".
 inline constexpr std::array kControlliGrafico{
     ControlDesign{
-        "cancella", Kind::FlatButton, "CANCELLA LE PROVE", {120, 7740, 2895, 435}, kRosa, kGrande},
-    ControlDesign{"copia", Kind::FlatButton, "COPIA", {8490, 7740, 1575, 435}, kRosa, kGrande},
-    ControlDesign{"chiudi", Kind::FlatButton, "CHIUDI", {10185, 7740, 1575, 435}, kRosa, kGrande},
+        "cancella", Kind::FlatButton, "CANCELLA LE PROVE", {120, 7260, 2895, 435}, kRosa, kGrande},
+    ControlDesign{"copia", Kind::FlatButton, "COPIA", {8490, 7260, 1575, 435}, kRosa, kGrande},
+    ControlDesign{"chiudi", Kind::FlatButton, "CHIUDI", {10185, 7260, 1575, 435}, kRosa, kGrande},
 };
 
 inline constexpr ControlNames kNomeGrafico{kControlliGrafico};
@@ -103,7 +104,7 @@ inline constexpr ControlNames kNomeGrafico{kControlliGrafico};
 inline constexpr std::array kOrdineFuocoGrafico{kGrafico.controlName(), kNomeGrafico("cancella"),
                                                 kNomeGrafico("copia"), kNomeGrafico("chiudi")};
 
-inline constexpr ScreenDesign kSchermoGrafico{{"Grafico", kRosa, false, 11880, 8295},
+inline constexpr ScreenDesign kSchermoGrafico{{"Grafico", kRosa, false, 11880, 7800},
                                               kControlliGrafico,
                                               {}};  // focus order once the chart is in
 

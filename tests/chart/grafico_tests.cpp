@@ -191,14 +191,14 @@ class GraficoTests : public QObject {
         finestra_->setZoom(nullptr);
     }
 
-    // A normal window of 11880 x 8295 twips in the simulation screen's pink, the chart first in
+    // A normal window of 11880 x 7800 twips in the simulation screen's pink, the chart first in
     // the focus order so that the keys choose a sum at once.
     void opensAsDesigned() {
         QWidget* finestra = apri();
         QVERIFY(finestra);
         QCOMPARE(finestra->windowTitle(), QStringLiteral("Grafico"));
         QVERIFY(!finestra->isMaximized());
-        QCOMPARE(finestra->size(), QSize(792, 553));
+        QCOMPARE(finestra->size(), QSize(792, 520));
         QCOMPARE(finestra->palette().color(QPalette::Window), QColor(255, 192, 192));
         QCOMPARE(chart(finestra, "frequenze")->backgroundBrush().color(), QColor(255, 192, 192));
         QCOMPARE(QApplication::focusWidget(), vistaGrafico(finestra));

@@ -128,9 +128,27 @@ void ScreenWindow::showDesigned() {
         showMaximized();
     } else {
         followZoom();
+        if (auto* owner = qobject_cast<ScreenWindow*>(parentWidget())) {
+            move(owner->roomFor(size()).topLeft());
+        }
         show();
     }
     bringToFront();
+}
+
+// Beside the owner's content where its window has room for `size`, so as to cover none of it;
+// over its middle otherwise.
+QRect ScreenWindow::roomFor(QSize size) const {
+    const QRect window = geometry();
+    const QRect content(window.topLeft(), pixelRect(extent_, scale_).size());
+    QRect room(QPoint(), size);
+    if (window.right() - content.right() >= size.width()) {
+        room.moveCenter({(content.right() + window.right()) / 2, window.center().y()});
+    } else {
+        room.moveCenter(window.center());
+    }
+    room.moveTopLeft({std::max(room.left(), window.left()), std::max(room.top(), window.top())});
+    return room;
 }
 
 void ScreenWindow::bringToFront() {

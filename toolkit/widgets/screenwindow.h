@@ -66,6 +66,7 @@ class ScreenWindow : public QWidget {
     };
     void applyScale(double scale);
     void stretch();
+    QRect roomFor(QSize size) const;
     double fittingScale() const;
     bool isFilling() const;
     QSize designedSize() const;
