@@ -468,7 +468,9 @@ QByteArray pdfDelResoconto(const Resoconto& resoconto) {
         QPdfWriter foglio(&buffer);
         foglio.setPageLayout(
             QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-        foglio.setResolution(600);
+        // As a printer at high resolution, so that the text is laid out alike on paper and in the
+        // file.
+        foglio.setResolution(1200);
         foglio.setTitle(QStringLiteral("Due dadi: simulazione di %1 lanci")
                             .arg(localeItaliano().toString(resoconto.risultati.lanciTotali)));
         foglio.setCreator(QStringLiteral("duedadi"));

@@ -1,0 +1,265 @@
+// SPDX-FileCopyrightText: 2026 The duedadi developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The save and print dialogs over the chart window in a real window system: they open in Italian
+// over their window, can be cancelled, ask before replacing a file, remember the folder, and the
+// page printed to a PDF file through the print dialog is the page "SALVA" writes.
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include "screens/simulation/grafico.h"
+#include "screens/simulation/paginastampa.h"
+#include "screens/simulation/salvaestampa.h"
+#include "tests/save_print/corsa.h"
+#include "tests/support/screens.h"
+#include "toolkit/widgets/filedialogs.h"
+
+using host::ScreenId;
+using namespace simulation;
+
+namespace {
+
+template <class T>
+T* dialogo(const QString& nome) {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* d = qobject_cast<T*>(w); d && d->objectName() == nome && d->isVisible()) {
+            return d;
+        }
+    }
+    return nullptr;
+}
+
+QMessageBox* domanda() {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
+            return box;
+        }
+    }
+    return nullptr;
+}
+
+QAbstractButton* pulsante(QWidget* dove, const QString& testo) {
+    for (QAbstractButton* b : dove->findChildren<QAbstractButton*>()) {
+        if (b->isVisible() && b->text().remove(u'&') == testo) {
+            return b;
+        }
+    }
+    return nullptr;
+}
+
+QByteArray letto(const QString& percorso) {
+    QFile f(percorso);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+}  // namespace
+
+class TestFinestra : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void stampaAnnullata();
+    void stampaSuFile();
+    void salvaInItaliano();
+    void nomeCheEsiste();
+
+  private:
+    toolkit::ScreenWindow* finestra() const { return host_->window(ScreenId::Grafico); }
+    DaConservare cosa() const;
+
+    support::TestHost host_;
+    QTemporaryDir dir_;
+    Resoconto resoconto_;
+};
+
+void TestFinestra::initTestCase() {
+    QVERIFY(dir_.isValid());
+    resoconto_ = corsa::corsaScriptata(54321, 8).resoconto;
+}
+
+void TestFinestra::init() {
+    host_.make({{ScreenId::Grafico,
+                 [](host::ScreenHost& h) { return std::make_unique<simulation::Grafico>(h); }}});
+    QVERIFY(support::open(*host_, ScreenId::Grafico, support::Wait::Active));
+}
+
+void TestFinestra::cleanup() {
+    host_.drop();
+}
+
+DaConservare TestFinestra::cosa() const {
+    const Resoconto r = resoconto_;
+    return {[r] { return r; }, {}};
+}
+
+void TestFinestra::stampaAnnullata() {
+    stampa(finestra(), cosa());
+    QPrintDialog* d = nullptr;
+    QTRY_VERIFY((d = dialogo<QPrintDialog>(QStringLiteral("stampa"))) != nullptr);
+    QVERIFY(QTest::qWaitForWindowExposed(d));
+    QCOMPARE(d->windowTitle(), QStringLiteral("Stampa i risultati"));
+    QCOMPARE(d->windowModality(), Qt::WindowModal);
+    QCOMPARE(d->parentWidget(), finestra());
+    // Qt's own words, in Italian.
+    QVERIFY(pulsante(d, QStringLiteral("Annulla")));
+    QVERIFY(pulsante(d, QStringLiteral("Proprietà")));
+    QTest::keyClick(d, Qt::Key_Escape);
+    QTRY_VERIFY(!dialogo<QPrintDialog>(QStringLiteral("stampa")));
+    QVERIFY(QDir(dir_.path()).entryList(QDir::Files).isEmpty());
+    QTRY_VERIFY(finestra()->isActiveWindow());
+}
+
+// Printed to a file through the dialog, the page is the PDF of "SALVA", word for word and pixel
+// for pixel.
+void TestFinestra::stampaSuFile() {
+    const QString stampata = dir_.filePath(QStringLiteral("stampata.pdf"));
+    stampa(finestra(), cosa());
+    QPrintDialog* d = nullptr;
+    QTRY_VERIFY((d = dialogo<QPrintDialog>(QStringLiteral("stampa"))) != nullptr);
+    QVERIFY(QTest::qWaitForWindowExposed(d));
+    auto* stampanti = d->findChild<QComboBox*>(QStringLiteral("printers"));
+    QVERIFY(stampanti);
+    // The last entry is the file, whatever printers the machine has.
+    stampanti->setCurrentIndex(stampanti->count() - 1);
+    auto* nome = d->findChild<QLineEdit*>(QStringLiteral("filename"));
+    QVERIFY(nome);
+    QTRY_VERIFY(nome->isEnabled());
+    nome->setText(stampata);
+    // Qt calls it "Stampa" once the printer is chosen.
+    QAbstractButton* ok = pulsante(d, QStringLiteral("Stampa"));
+    QVERIFY(ok);
+    ok->click();
+    QTRY_VERIFY(!dialogo<QPrintDialog>(QStringLiteral("stampa")));
+    QTRY_VERIFY(letto(stampata).endsWith("%%EOF\n"));
+
+    const QString salvata = dir_.filePath(QStringLiteral("salvata.pdf"));
+    QVERIFY(scriviFile(finestra(), salvata, TipoFile::Pdf, cosa()));
+    const auto testo = [](const QString& pdf) {
+        return corsa::esegui(QStringLiteral("pdftotext"),
+                             {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    };
+    QVERIFY(!testo(salvata).isEmpty());
+    QCOMPARE(testo(stampata), testo(salvata));
+    const auto figura = [this](const QString& pdf) {
+        const QString radice = pdf + QStringLiteral("-figura");
+        corsa::esegui(QStringLiteral("pdftoppm"),
+                      {QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-png"),
+                       QStringLiteral("-singlefile"), pdf, radice});
+        return QImage(radice + QStringLiteral(".png")).convertToFormat(QImage::Format_Grayscale8);
+    };
+    const QImage a = figura(stampata);
+    const QImage b = figura(salvata);
+    QCOMPARE(a.size(), b.size());
+    int diversi = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            diversi += std::abs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y))) > 32 ? 1 : 0;
+        }
+    }
+    if (diversi) {
+        QFile::copy(stampata, "/tmp/h8look/stampata.pdf");
+        QFile::copy(salvata, "/tmp/h8look/salvata.pdf");
+    }
+    QCOMPARE(diversi, 0);
+}
+
+// In Italian, in the Documents folder the first time and in the last folder used after; the
+// chosen kind decides the suffix.
+void TestFinestra::salvaInItaliano() {
+    salva(finestra(), cosa());
+    QFileDialog* d = nullptr;
+    QTRY_VERIFY((d = dialogo<QFileDialog>(QStringLiteral("salva"))) != nullptr);
+    QVERIFY(QTest::qWaitForWindowExposed(d));
+    QCOMPARE(d->windowTitle(), QStringLiteral("Salva i risultati"));
+    QCOMPARE(d->windowModality(), Qt::WindowModal);
+    QCOMPARE(d->directory().absolutePath(), QDir(toolkit::saveFolder()).absolutePath());
+    QVERIFY(pulsante(d, QStringLiteral("Salva")));
+    QVERIFY(pulsante(d, QStringLiteral("Annulla")));
+    QCOMPARE(d->nameFilters().size(), 2);  // no picture without a chart
+    QVERIFY(d->selectedFiles().value(0).endsWith(
+        QStringLiteral("due dadi, 54321 lanci, 25-12-2026.csv")));
+
+    // The next kind, chosen as a user does, from the keyboard.
+    auto* tipi = d->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+    QVERIFY(tipi);
+    tipi->setFocus();
+    QTest::keyClick(tipi, Qt::Key_Down);
+    QTRY_VERIFY(d->selectedFiles().value(0).endsWith(QStringLiteral(".pdf")));
+    auto* nome = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    QVERIFY(nome);
+    nome->setText(dir_.filePath(QStringLiteral("pagina")));
+    QTest::keyClick(nome, Qt::Key_Return);
+    QTRY_VERIFY(!dialogo<QFileDialog>(QStringLiteral("salva")));
+    QTRY_VERIFY(letto(dir_.filePath(QStringLiteral("pagina.pdf"))).startsWith("%PDF"));
+
+    QCOMPARE(QDir(toolkit::saveFolder()).absolutePath(), QDir(dir_.path()).absolutePath());
+    salva(finestra(), cosa());
+    QTRY_VERIFY((d = dialogo<QFileDialog>(QStringLiteral("salva"))) != nullptr);
+    QCOMPARE(d->directory().absolutePath(), QDir(dir_.path()).absolutePath());
+    d->reject();
+    QTRY_VERIFY(!dialogo<QFileDialog>(QStringLiteral("salva")));
+}
+
+// The dialog's own question: "No" leaves the file as it was and the dialog open, "Sì" replaces it.
+void TestFinestra::nomeCheEsiste() {
+    const QString percorso = dir_.filePath(QStringLiteral("esiste.csv"));
+    {
+        QFile f(percorso);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("vecchio");
+    }
+    for (const QString& risposta : {QStringLiteral("No"), QStringLiteral("Sì")}) {
+        salva(finestra(), cosa());
+        QFileDialog* d = nullptr;
+        QTRY_VERIFY((d = dialogo<QFileDialog>(QStringLiteral("salva"))) != nullptr);
+        QVERIFY(QTest::qWaitForWindowExposed(d));
+        auto* nome = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        nome->setText(percorso);
+        // The question runs its own event loop: it is answered from inside it.
+        QString chiesto;
+        bool risposto = false;
+        QTimer rispondi;
+        QObject::connect(&rispondi, &QTimer::timeout, [&] {
+            QMessageBox* box = domanda();
+            QAbstractButton* b = box ? pulsante(box, risposta) : nullptr;
+            if (b) {
+                chiesto = box->text();
+                risposto = true;
+                rispondi.stop();
+                b->click();
+            }
+        });
+        rispondi.start(20);
+        QTest::keyClick(nome, Qt::Key_Return);
+        QTRY_VERIFY(risposto);
+        QVERIFY2(chiesto.contains(QStringLiteral("esiste.csv")), qPrintable(chiesto));
+        QVERIFY2(chiesto.contains(QStringLiteral("esiste già")), qPrintable(chiesto));
+        if (risposta == QStringLiteral("No")) {
+            QTRY_VERIFY(!domanda());
+            QVERIFY(dialogo<QFileDialog>(QStringLiteral("salva")));
+            QCOMPARE(letto(percorso), QByteArray("vecchio"));
+            d->reject();
+            QTRY_VERIFY(!dialogo<QFileDialog>(QStringLiteral("salva")));
+        } else {
+            QTRY_VERIFY(!dialogo<QFileDialog>(QStringLiteral("salva")));
+            QTRY_VERIFY(letto(percorso).startsWith("\xEF\xBB\xBFsomma;volte;"));
+        }
+    }
+}
+
+QTEST_MAIN(TestFinestra)
+#include "finestra_tests.moc"
