@@ -10,7 +10,8 @@
 // What the simulation screen says to a screen reader when nothing on it takes the focus.
 namespace simulation {
 
-// "Simulazione terminata: 1.000 lanci, media 7,0012"; the mean as its box shows it.
+// "Simulazione terminata: 1.000 lanci, media 7,001"; the mean its box shows, with the digits a
+// voice says rightly.
 QString annuncioFine(quint64 lanci, const QString& media,
                      const QLocale& locale = QLocale::system());
 

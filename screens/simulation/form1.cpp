@@ -93,6 +93,7 @@ Form1::~Form1() {
 toolkit::ScreenWindow* Form1::build() {
     toolkit::ScreenWindow* finestra = toolkit::buildScreen(design::kSchermo);
     toolkit::connectClicks<Form1>(finestra, kClicks, *this);
+    preparaTabellaRisultati(finestra);
     controlli_.n = control<TextBox>(finestra, kNome("n"));
     controlli_.picture1 = control<toolkit::DrawingSurface>(finestra, kNome("Picture1"));
     for (std::size_t i = 0; i < design::kRighe; ++i) {
@@ -307,14 +308,20 @@ void Form1::scriviTesto(PostoTesto posto, const QString& testo) {
 }
 
 void Form1::svuotaRisultati() {
-    for (std::size_t i = 0; i < design::kRighe; ++i) {
-        controlli_.text1[i]->clear();
-        controlli_.text2[i]->clear();
-    }
-    for (TextBox* box : {controlli_.text3, controlli_.text4}) {
-        box->clear();
-        box->setFullValue({});
-    }
+    std::vector<TextBox*> caselle{controlli_.text3, controlli_.text4};
+    caselle.insert(caselle.end(), controlli_.text1.begin(), controlli_.text1.end());
+    caselle.insert(caselle.end(), controlli_.text2.begin(), controlli_.text2.end());
+    // Emptied at once, they tell a screen reader only how they end.
+    TextBox::changeTogether(caselle, [this] {
+        for (std::size_t i = 0; i < design::kRighe; ++i) {
+            controlli_.text1[i]->clear();
+            controlli_.text2[i]->clear();
+        }
+        for (TextBox* box : {controlli_.text3, controlli_.text4}) {
+            box->clear();
+            box->setFullValue({});
+        }
+    });
 }
 
 // A small dialog over the screen; when it closes, n is back in the pupil's hands, ready to correct.

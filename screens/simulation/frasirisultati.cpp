@@ -3,60 +3,205 @@
 
 #include "screens/simulation/frasirisultati.h"
 
+#include <QLocale>
+#include <QTimer>
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/testiparlati.h"
 #include "screens/simulation/form1design.h"
 #include "toolkit/screenbuilder.h"
+#include "toolkit/widgets/colouredbutton.h"
+#include "toolkit/widgets/drawingsurface.h"
+#include "toolkit/widgets/label.h"
 #include "toolkit/widgets/screenwindow.h"
+#include "toolkit/widgets/sentencetable.h"
 #include "toolkit/widgets/textbox.h"
 
 namespace simulation {
 namespace {
 
-std::size_t riga(int somma) {
-    return std::size_t(somma - design::kPrimaSomma);
+using toolkit::control;
+using toolkit::TextBox;
+
+constexpr int kCasi = 36;
+constexpr double kMediaTeorica = 7.0;
+// The deviation of the sum of two dice: the square root of 35 / 6.
+const double kSqmTeorico = std::sqrt(35.0 / 6.0);
+constexpr int kRigaMedia = design::kRighe;
+constexpr int kRigaSqm = design::kRighe + 1;
+
+constexpr std::array<const char*, design::kRighe> teoriche() {
+    std::array<const char*, design::kRighe> nomi{};
+    for (std::size_t i = 0; i < nomi.size(); ++i) {
+        nomi[i] = design::kRigheRisultato[i].teorica;
+    }
+    return nomi;
+}
+// The labels of the theoretical probabilities, row by row.
+constexpr auto kTeoriche = design::kNome(teoriche());
+
+int favorevoli(int somma) {
+    return 6 - std::abs(7 - somma);
 }
 
-QString teorica(int somma) {
-    return QStringLiteral("probabilità teorica %1")
-        .arg(QLatin1String(design::kRigheRisultato.at(riga(somma)).probabilita));
+std::optional<double> numero(const QString& testo) {
+    bool ok = false;
+    const double v = QLocale(QLocale::Italian, QLocale::Italy).toDouble(testo, &ok);
+    return ok ? std::optional(v) : std::nullopt;
 }
 
-QString didascalia(int somma) {
-    return QString::fromUtf8(design::kDidascalie.at(riga(somma)).testo());
+// From the caption on the left to the theoretical probability on the right.
+toolkit::TwipsRect postoRiga(int i) {
+    const toolkit::TwipsRect didascalia = design::postoDidascalia(i);
+    return {didascalia.left, didascalia.top, 10680 + 1215 - didascalia.left, didascalia.height};
+}
+
+// The table of a window, made by preparaTabellaRisultati.
+toolkit::SentenceTable* tabellaDi(toolkit::ScreenWindow* finestra) {
+    return finestra ? finestra->findChild<toolkit::SentenceTable*>(QStringLiteral("risultati"))
+                    : nullptr;
+}
+
+void aggiorna(toolkit::ScreenWindow* finestra) {
+    toolkit::SentenceTable* tabella = tabellaDi(finestra);
+    if (!tabella) {
+        return;
+    }
+    std::array<std::optional<quint64>, design::kRighe> volte{};
+    quint64 lanci = 0;
+    for (std::size_t i = 0; i < design::kRighe; ++i) {
+        auto* box = control<TextBox>(finestra, design::kConteggi[i]);
+        bool ok = false;
+        const quint64 v = box->text().toULongLong(&ok);
+        if (ok) {
+            volte[i] = v;
+            lanci += v;
+        }
+    }
+    for (std::size_t i = 0; i < design::kRighe; ++i) {
+        tabella->setSentence(int(i), fraseRiga(int(i) + design::kPrimaSomma, volte[i], lanci));
+    }
+    // The whole value, which the tooltip keeps, is what the sentence is made from.
+    auto* media = control<TextBox>(finestra, design::kNome("Text3"));
+    auto* sqm = control<TextBox>(finestra, design::kNome("Text4"));
+    const auto valore = [](TextBox* box) {
+        return box->text().isEmpty()
+                   ? std::nullopt
+                   : numero(box->toolTip().isEmpty() ? box->text() : box->toolTip());
+    };
+    tabella->setSentence(kRigaMedia, fraseMedia(valore(media)));
+    tabella->setSentence(kRigaSqm, fraseSqm(valore(sqm)));
+    for (auto [box, riga] : {std::pair{media, kRigaMedia}, std::pair{sqm, kRigaSqm}}) {
+        const QString detta = box->text().isEmpty() ? QString() : tabella->row(riga)->sentence();
+        if (!box->text().isEmpty() && box->accessibleDescription() != detta) {
+            box->setAccessibleDescription(detta);
+        }
+    }
+    // The throws box is a stop while it has something to say: the throws, or why there are none.
+    auto* lanciSingoli = control<toolkit::DrawingSurface>(finestra, design::kNome("Picture1"));
+    const bool nascosti =
+        lanciSingoli->printedLines().empty() && lanci > StatoSimulazione::kLanciTracciati;
+    const QString perche = nascosti ? fraseLanciNonMostrati() : QString();
+    if (lanciSingoli->accessibleDescription() != perche) {
+        lanciSingoli->setAccessibleDescription(perche);
+    }
+    const bool fermata = nascosti || !lanciSingoli->printedLines().empty();
+    lanciSingoli->setFocusPolicy(fermata ? Qt::StrongFocus : Qt::NoFocus);
+}
+
+// The boxes change one after another in one go; the table follows once, when they are done.
+void aggiornaPresto(toolkit::ScreenWindow* finestra) {
+    toolkit::SentenceTable* tabella = tabellaDi(finestra);
+    if (!tabella || tabella->property("duedadi.inAttesa").toBool()) {
+        return;
+    }
+    tabella->setProperty("duedadi.inAttesa", true);
+    QTimer::singleShot(0, tabella, [finestra, tabella] {
+        tabella->setProperty("duedadi.inAttesa", false);
+        aggiorna(finestra);
+    });
 }
 
 }  // namespace
 
-FraseRiga fraseConteggio(int somma, const QString& frequenza) {
-    if (frequenza.isEmpty()) {
-        return {didascalia(somma), QStringLiteral("volte")};
+QString fraseRiga(int somma, std::optional<quint64> volte, quint64 lanci) {
+    const QString teoria =
+        QStringLiteral("in teoria ") + probabilitaParlata(favorevoli(somma), kCasi);
+    if (!volte || lanci == 0) {
+        return QStringLiteral("somma %1: %2; %3")
+            .arg(somma)
+            .arg(QString::fromUtf8(design::kNessunRisultato), teoria);
     }
-    return {didascalia(somma),
-            QStringLiteral("volte, frequenza relativa %1, %2").arg(frequenza, teorica(somma))};
+    return QStringLiteral("somma %1: %2, %3; %4")
+        .arg(somma)
+        .arg(volteSuLanci(*volte, lanci), percentoParlato(double(*volte) / double(lanci)), teoria);
 }
 
-FraseRiga fraseFrequenza(int somma, const QString& conteggio) {
-    return {QStringLiteral("%1 %2 volte, frequenza relativa").arg(didascalia(somma), conteggio),
-            teorica(somma)};
+QString fraseMedia(std::optional<double> media) {
+    if (!media) {
+        return QStringLiteral("media: nessun risultato, in teoria ") +
+               decimaleParlato(kMediaTeorica);
+    }
+    return confrontoParlato(QStringLiteral("media"), *media, kMediaTeorica);
 }
 
-void descriviRiga(toolkit::ScreenWindow* finestra, PostoTesto posto) {
-    if (posto.tipo != PostoTesto::Tipo::Conteggio &&
-        posto.tipo != PostoTesto::Tipo::FrequenzaRelativa) {
-        return;
+QString fraseSqm(std::optional<double> sqm) {
+    if (!sqm) {
+        return QStringLiteral("scarto quadratico medio: nessun risultato, in teoria ") +
+               decimaleParlato(kSqmTeorico);
     }
-    auto* conteggio =
-        toolkit::control<toolkit::TextBox>(finestra, design::kConteggi.at(riga(posto.somma)));
-    auto* frequenza =
-        toolkit::control<toolkit::TextBox>(finestra, design::kFrequenze.at(riga(posto.somma)));
-    if (!conteggio || !frequenza) {
-        return;
+    return confrontoParlato(QStringLiteral("scarto quadratico medio"), *sqm, kSqmTeorico);
+}
+
+QString fraseLanciNonMostrati() {
+    return QStringLiteral("da 85 lanci in su i singoli lanci non vengono mostrati");
+}
+
+void preparaTabellaRisultati(toolkit::ScreenWindow* finestra) {
+    std::vector<toolkit::TwipsRect> righe;
+    for (int i = 0; i < design::kRighe; ++i) {
+        righe.push_back(postoRiga(i));
     }
-    const FraseRiga c = fraseConteggio(posto.somma, frequenza->text());
-    conteggio->setSpokenSentence(c.prima, c.dopo);
-    if (!frequenza->text().isEmpty()) {
-        const FraseRiga f = fraseFrequenza(posto.somma, conteggio->text());
-        frequenza->setSpokenSentence(f.prima, f.dopo);
+    // The mean and the deviation: their line, from "La media è" to the deviation's box.
+    righe.push_back({5640, 6960, 10200 + 975 - 5640, 375});
+    righe.push_back({5640, 7440, 5760 + 5415 - 5640, 375});
+    auto* tabella = new toolkit::SentenceTable(finestra, QStringLiteral("Risultati finali"), righe);
+    tabella->setObjectName(QStringLiteral("risultati"));
+    for (int r = 0; r < tabella->rowCount(); ++r) {
+        tabella->row(r)->setObjectName(QStringLiteral("risultati(%1)").arg(r));
     }
+
+    std::vector<TextBox*> caselle;
+    for (std::size_t i = 0; i < design::kRighe; ++i) {
+        caselle.push_back(control<TextBox>(finestra, design::kConteggi[i]));
+        caselle.push_back(control<TextBox>(finestra, design::kFrequenze[i]));
+        // The theoretical probability as a voice says it; the label shows its seven places.
+        const int somma = int(i) + design::kPrimaSomma;
+        control<toolkit::Label>(finestra, kTeoriche[i])
+            ->setAccessibleName(QStringLiteral("probabilità teorica ") +
+                                probabilitaParlata(favorevoli(somma), kCasi));
+    }
+    caselle.push_back(control<TextBox>(finestra, design::kNome("Text3")));
+    caselle.push_back(control<TextBox>(finestra, design::kNome("Text4")));
+    control<toolkit::Label>(finestra, design::kNome("Label9(1)"))
+        ->setAccessibleName(QStringLiteral("La media teorica è %1, lo scarto quadratico medio "
+                                           "teorico è %2")
+                                .arg(decimaleParlato(kMediaTeorica), decimaleParlato(kSqmTeorico)));
+    for (TextBox* box : caselle) {
+        box->setFocusPolicy(Qt::NoFocus);
+        QObject::connect(box, &TextBox::textChanged, tabella,
+                         [finestra] { aggiornaPresto(finestra); });
+    }
+    auto* lanciSingoli = control<toolkit::DrawingSurface>(finestra, design::kNome("Picture1"));
+    lanciSingoli->setFocusPolicy(Qt::NoFocus);
+    tabella->followInFocusOrder(
+        control<toolkit::ColouredButton>(finestra, design::kNome("Command1")));
+    aggiorna(finestra);
+}
+
+void descriviRiga(toolkit::ScreenWindow* finestra, PostoTesto /*posto*/) {
+    aggiornaPresto(finestra);
 }
 
 }  // namespace simulation

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
+#include <optional>
 
 #include "engine/statosimulazione.h"
 
@@ -13,18 +15,23 @@ class ScreenWindow;
 
 namespace simulation {
 
-// A result row read as the sentence it makes on screen, split around one of its boxes: what
-// stands before the box's text and what follows it.
-struct FraseRiga {
-    QString prima;
-    QString dopo;
-};
+// A result row as one sentence a voice says rightly: "somma 7: 186 volte su 1000, 18,6 per
+// cento; in teoria 1 su 6, cioè 16,7 per cento"; before a run "somma 7: nessun risultato; in
+// teoria ...".
+QString fraseRiga(int somma, std::optional<quint64> volte, quint64 lanci);
+// The mean and the deviation beside their theory: "media 7,017, in teoria 7".
+QString fraseMedia(std::optional<double> media);
+QString fraseSqm(std::optional<double> sqm);
+// Why the throws box stays empty for 85 throws or more.
+QString fraseLanciNonMostrati();
 
-FraseRiga fraseConteggio(int somma, const QString& frequenza);
-FraseRiga fraseFrequenza(int somma, const QString& conteggio);
+// Makes the results of the simulation screen one table for a screen reader: the eleven rows,
+// the mean and the deviation, one sentence each, one Tab stop after "VISUALIZZA I RISULTATI";
+// the boxes that show them leave the order of the Tab key, and every text a reader gets of the
+// rows is said rightly. The table follows the boxes by itself.
+void preparaTabellaRisultati(toolkit::ScreenWindow* finestra);
 
-// Gives both boxes of the row of `posto` their sentence, from what the row now shows, so that a
-// screen reader hears the whole row from either box.
+// The table follows what the boxes now show; kept for the screen's calls as each box is written.
 void descriviRiga(toolkit::ScreenWindow* finestra, PostoTesto posto);
 
 }  // namespace simulation

@@ -7,6 +7,8 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include "engine/letturalanci.h"
+
 using namespace simulation;
 
 class TestTestiParlati : public QObject {
@@ -145,6 +147,9 @@ void TestTestiParlati::vocePronuncia_data() {
                                         << "bili;'onI";
     QTest::newRow("a count") << volteSuLanci(186, 1000) << "v'Olte sU m'ille"
                              << "_!";
+    // nove milioni di miliardi, un milione
+    QTest::newRow("the refusal's rule") << testoParlato(regolaLanci()) << "mili;'onI dI mili;'a"
+                                        << "dz'E*odz'E*o";
 }
 
 void TestTestiParlati::vocePronuncia() {

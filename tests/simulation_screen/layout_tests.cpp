@@ -152,22 +152,11 @@ class LayoutTests : public QObject, public schermo::Banco {
         QCOMPARE(w->grab().toImage().pixelColor(punto), colore);
     }
 
-    // Tab walks the designed order and comes back to n, which holds the focus on opening.
+    // Tab goes from n, which holds the focus on opening, to "VISUALIZZA I RISULTATI" past no
+    // empty box; the results are one stop, a table; and back to n.
     void focusOrder() {
-        QStringList ordine{"n", "Picture1"};
-        for (int riga = 0; riga < 11; ++riga) {
-            ordine << nomeConteggio(riga);
-        }
-        ordine << "Command1"
-               << "Command2";
-        for (int riga = 0; riga < 11; ++riga) {
-            ordine << nomeFrequenza(riga);
-        }
-        ordine << "Text3"
-               << "Text4"
-               << "Command3"
-               << "Command4"
-               << "n";
+        const QStringList ordine{"n",        "Command1", "risultati(0)", "Command2", "Command3",
+                                 "Command4", "n"};
 
         apri();
         QStringList visitati{QApplication::focusWidget()->objectName()};

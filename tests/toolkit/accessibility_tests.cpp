@@ -124,21 +124,30 @@ class AccessibilityTests : public QObject {
         QCOMPARE(a->text(QAccessible::Description), QStringLiteral("nessun risultato"));
     }
 
-    // Both boxes of a row tell the whole row, each with its own value in its place; a reader
-    // pauses between the value and what follows it, where the row has a comma or none.
-    void aRowIsOneSentenceFromEitherBox() {
-        const simulation::FraseRiga conteggio =
-            simulation::fraseConteggio(7, QStringLiteral("0,19300"));
-        QCOMPARE(conteggio.prima + " 193 " + conteggio.dopo,
-                 QStringLiteral("Il numero 7 è stato ottenuto 193 volte, frequenza relativa "
-                                "0,19300, probabilità teorica 0,1666667"));
-        const simulation::FraseRiga frequenza =
-            simulation::fraseFrequenza(12, QStringLiteral("35"));
-        QCOMPARE(frequenza.prima + " 0,03500 " + frequenza.dopo,
-                 QStringLiteral("Il numero 12 è stato ottenuto 35 volte, frequenza relativa "
-                                "0,03500 probabilità teorica 0,0277778"));
-        // Before its frequency is written, the count's row stops at "volte".
-        QCOMPARE(simulation::fraseConteggio(2, QString()).dopo, QStringLiteral("volte"));
+    // A result row, the mean and the deviation, each one sentence a voice says rightly.
+    void resultSentences_data() {
+        QTest::addColumn<QString>("frase");
+        QTest::addColumn<QString>("attesa");
+        QTest::newRow("a row") << simulation::fraseRiga(7, 186, 1000)
+                               << "somma 7: 186 volte su 1000, 18,6 per cento; in teoria 1 su 6, "
+                                  "cioè 16,7 per cento";
+        QTest::newRow("once") << simulation::fraseRiga(12, 1, 5)
+                              << "somma 12: 1 volta su 5, 20 per cento; in teoria 1 su 36, cioè "
+                                 "2,8 per cento";
+        QTest::newRow("not yet") << simulation::fraseRiga(6, std::nullopt, 0)
+                                 << "somma 6: nessun risultato; in teoria 5 su 36, cioè 13,9 per "
+                                    "cento";
+        QTest::newRow("mean") << simulation::fraseMedia(7.0166667) << "media 7,017, in teoria 7";
+        QTest::newRow("deviation")
+            << simulation::fraseSqm(2.4061) << "scarto quadratico medio 2,406, in teoria 2,415";
+        QTest::newRow("no deviation yet")
+            << simulation::fraseSqm(std::nullopt)
+            << "scarto quadratico medio: nessun risultato, in teoria 2,415";
+    }
+    void resultSentences() {
+        QFETCH(QString, frase);
+        QFETCH(QString, attesa);
+        QCOMPARE(frase, attesa);
     }
 
     // Printed lines are read as the lines given for the reader; the arrows move the caret from

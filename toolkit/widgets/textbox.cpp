@@ -16,6 +16,69 @@
 
 namespace toolkit {
 
+namespace {
+
+// The boxes of the change under way and the events held back for them, in the order first met.
+struct HeldBack {
+    std::vector<QObject*> boxes;
+    std::vector<std::pair<QPointer<QObject>, QAccessible::Event>> events;
+};
+HeldBack* held = nullptr;
+// The handler that was there before the boxes' own, which every event goes on to.
+QAccessible::UpdateHandler before = nullptr;
+
+bool heldFor(QObject* object) {
+    return held && std::find(held->boxes.begin(), held->boxes.end(), object) != held->boxes.end();
+}
+
+void filterEvents(QAccessibleEvent* event);
+
+void sendOn(QAccessibleEvent* event) {
+    if (before) {
+        before(event);
+        return;
+    }
+    // Qt hands an event to the platform's bridge only while no handler is installed.
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(filterEvents);
+}
+
+// A box without the focus keeps its caret and its selection to itself: a reader that learns of
+// them late takes the box for the focus, and then no longer announces the box that really gets
+// it, as n after "SCEGLI ANCORA".
+void filterEvents(QAccessibleEvent* event) {
+    QObject* object = event->object();
+    const QAccessible::Event type = event->type();
+    if (heldFor(object)) {
+        const auto kept = std::pair(QPointer<QObject>(object), type);
+        const bool spoken =
+            type == QAccessible::NameChanged || type == QAccessible::DescriptionChanged;
+        if (spoken &&
+            std::find(held->events.begin(), held->events.end(), kept) == held->events.end()) {
+            held->events.push_back(kept);
+        }
+        return;
+    }
+    const auto* box = qobject_cast<const TextBox*>(object);
+    const bool quiet =
+        type == QAccessible::TextCaretMoved || type == QAccessible::TextSelectionChanged;
+    if (box && quiet && !box->hasFocus()) {
+        return;
+    }
+    sendOn(event);
+}
+
+void installFilter() {
+    static const bool kInstalled = [] {
+        before = QAccessible::installUpdateHandler(filterEvents);
+        return true;
+    }();
+    (void)kInstalled;
+}
+
+}  // namespace
+
 TextBox::TextBox(const QColor& background, QWidget* parent) : QLineEdit(parent) {
     // The border's place is kept by the style sheet; the line itself is drawn on device pixels.
     // The text colour is named for every state: a style sheet would otherwise take it from the
@@ -25,6 +88,7 @@ TextBox::TextBox(const QColor& background, QWidget* parent) : QLineEdit(parent) 
                       .arg(background.name(), lightPalette().color(QPalette::Text).name()));
     setFocusPolicy(Qt::StrongFocus);
     connect(this, &QLineEdit::textChanged, this, &TextBox::updateSpokenDescription);
+    installFilter();
 }
 
 void TextBox::setSpokenSentence(const QString& before, const QString& after) {
@@ -76,39 +140,8 @@ void TextBox::setFullValue(const QString& full) {
     setAccessibleDescription(full);
 }
 
-namespace {
-
-// The boxes of the change under way and the events held back for them, in the order first met.
-struct HeldBack {
-    std::vector<QObject*> boxes;
-    std::vector<std::pair<QPointer<QObject>, QAccessible::Event>> events;
-    QAccessible::UpdateHandler before = nullptr;
-};
-HeldBack* held = nullptr;
-
-bool heldFor(QObject* object) {
-    return std::find(held->boxes.begin(), held->boxes.end(), object) != held->boxes.end();
-}
-
-void holdBack(QAccessibleEvent* event) {
-    QObject* box = event->object();
-    if (!heldFor(box)) {
-        const QAccessible::UpdateHandler mine = QAccessible::installUpdateHandler(held->before);
-        QAccessible::updateAccessibility(event);
-        QAccessible::installUpdateHandler(mine);
-        return;
-    }
-    const auto kept = std::pair(QPointer<QObject>(box), event->type());
-    const bool spoken = event->type() == QAccessible::NameChanged ||
-                        event->type() == QAccessible::DescriptionChanged;
-    if (spoken && std::find(held->events.begin(), held->events.end(), kept) == held->events.end()) {
-        held->events.push_back(kept);
-    }
-}
-
-}  // namespace
-
 void TextBox::changeTogether(std::span<TextBox* const> boxes, const std::function<void()>& change) {
+    installFilter();
     if (held) {  // already inside one: its end speaks for this one too
         held->boxes.insert(held->boxes.end(), boxes.begin(), boxes.end());
         change();
@@ -117,9 +150,7 @@ void TextBox::changeTogether(std::span<TextBox* const> boxes, const std::functio
     HeldBack mine;
     mine.boxes.assign(boxes.begin(), boxes.end());
     held = &mine;
-    mine.before = QAccessible::installUpdateHandler(holdBack);
     change();
-    QAccessible::installUpdateHandler(mine.before);
     held = nullptr;
     for (const auto& [box, type] : mine.events) {
         if (box) {  // a box the change deleted says nothing
