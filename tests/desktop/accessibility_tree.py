@@ -83,11 +83,16 @@ def named(root, role, name):
 MISREAD = re.compile(r"\d,\d{2,}|\d\s*/\s*\d|\d{16,}|\d{1,3}(?:\.\d{3}){5,}")
 
 
+# A mean or a deviation keeps three digits after its comma, which a voice reads as thousandths.
+STATISTIC = re.compile(r"(?:media|scarto quadratico medio|teorico è|in teoria) \d+(?:,\d{1,3})?"
+                       r"(?!,?\d)")
+
+
 def spoken_safely(root, where):
     """Every name and description under `root` as a voice says it rightly."""
     for node in nodes(root):
         for kind, text in (("name", node.name), ("description", node.description)):
-            found = MISREAD.search(text or "")
+            found = MISREAD.search(STATISTIC.sub("", text or ""))
             check(found is None, f"{where}: the {kind} of a {node.getRoleName()} is misread at "
                                  f"{found.group(0) if found else ''!r}: {text!r}")
 
@@ -161,6 +166,16 @@ try:
                   .getText(0, -1)) for s in range(2, 13)]
     check(sum(counts) == 12, f"the counts read back add up to 12, got {counts}")
 
+    # After the run every text a voice gets of the screen is said rightly; its results are one
+    # table, a row one sentence.
+    spoken_safely(simulation, "Simulazione")
+    results = next((n for n in nodes(simulation) if n.getRoleName() == "table"), None)
+    check(results is not None and results.queryTable().nRows == 13
+          and results.queryTable().nColumns == 1, "the results as a table of 13 rows")
+    if results is not None:
+        row = results.queryTable().getAccessibleAt(5, 0)
+        check(re.fullmatch(rf"somma 7: {counts[5]} volt[ae] su 12, [\d,]+ per cento; in teoria "
+                           r"1 su 6, cioè 16,7 per cento", row.name), f"row 7 said {row.name!r}")
     press(simulation, "TORNA")
     wait_for(lambda: None if frame(app, "Simulazione") else True, "the simulation closing")
     press(dice, "Visualizza tutti i casi possibili")

@@ -6,6 +6,7 @@ and the program. What Orca says is read back from the log's "SPEECH OUTPUT" line
 is driven with xdotool, as a pupil's keyboard would. Every process the session starts, and every
 process those start, is ended when it closes."""
 import ctypes
+import datetime
 import json
 import os
 import re
@@ -57,6 +58,7 @@ class OrcaSession:
         self.processes = []
         self.read_upto = 0  # entries of the log already handed out
         self.entries = []
+        self.stamps = []  # the clock time Orca wrote each entry at, as "HH:MM:SS.ffffff"
         self.pending = ""
 
     # --- start and stop -------------------------------------------------------------------
@@ -220,10 +222,12 @@ class OrcaSession:
         for line in lines:
             if STAMP.match(line):
                 self.entries.append(STAMP.sub("", line))
+                self.stamps.append(line[:line.index(" - ")])
             elif line.startswith(" " * 18) and self.entries:
                 self.entries[-1] += "\n" + line[18:]
             else:
                 self.entries.append(line)
+                self.stamps.append(None)
 
     def _wait(self, condition, seconds, what):
         # Sanitizer and emulated builds run the program that many times slower.
@@ -257,6 +261,17 @@ class OrcaSession:
             if m:
                 said.append(m.group(1))
         return said
+
+    def first_speech_after(self, mark, when):
+        """How long after `when` (a datetime) Orca started the first utterance after the mark,
+        in milliseconds, from the log's own clock; None before it has spoken."""
+        self._read_entries()
+        for i in range(mark, len(self.entries)):
+            if SPOKEN.match(self.entries[i]) and self.stamps[i]:
+                said = datetime.datetime.combine(
+                    when.date(), datetime.datetime.strptime(self.stamps[i], "%H:%M:%S.%f").time())
+                return (said - when).total_seconds() * 1000
+        return None
 
     def mark(self):
         self._read_entries()
