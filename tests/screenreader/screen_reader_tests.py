@@ -5,6 +5,7 @@
     screen_reader_tests.py path/to/duedadi   (on an X display with a window manager)
 Each check waits for what Orca says, up to a few seconds, and prints it; a check whose part of
 the program is not there yet is reported as skipped, with what it waits for."""
+import datetime
 import re
 import signal
 import subprocess
@@ -192,73 +193,93 @@ def the_simulation_screen(s):
     return s.hear("Quanti lanci vuoi eseguire?")
 
 
-def to_the_button(s):
-    """From n along the focus order to "VISUALIZZA I RISULTATI"."""
+def tab_until(s, wanted, most=8, back=False):
+    """Tab (or Shift + Tab) until Orca says `wanted`; returns what it said."""
     mark = s.mark()
-    for _ in range(13):
-        s.keys("Tab")
-    s.hear("VISUALIZZA I RISULTATI", since=mark)
+    for _ in range(most):
+        s.keys("shift+Tab" if back else "Tab")
+        try:
+            return s.hear(wanted, seconds=2, since=mark)
+        except Timeout:
+            continue
+    return s.hear(wanted, seconds=1, since=mark)
 
 
 def a_run_of_a_thousand(s):
     s.type("1000")
-    to_the_button(s)
     mark = s.mark()
-    s.keys("Return")
+    s.keys("Return")  # Enter in n starts the run
     return mark
 
 
 def the_end_of_the_run(s):
-    return s.hear(re.compile(r"Simulazione terminata: 1\.000 lanci, media \d,\d+"), since=s.run_mark,
-                  seconds=10)
+    return s.hear(re.compile(r"Simulazione terminata: 1\.000 lanci, media \d(,\d{1,3})?\b"),
+                  since=s.run_mark, seconds=10)
 
 
 def a_result_row_heard_whole(s):
+    """The results are one table after "VISUALIZZA I RISULTATI": each row one sentence."""
+    tab_until(s, "somma 2:")
     mark = s.mark()
-    for _ in range(6):  # back from the button to the count of 7
-        s.keys("shift+Tab")
-    row = s.hear_from("Il numero 7 è stato ottenuto", "probabilità teorica", since=mark)
-    # Its name, its role, its value whole and the rest of the row, each once.
-    assert re.fullmatch(r"Il numero 7 è stato ottenuto \w+\. (\d+)\. volte, frequenza relativa "
-                        r"0,\d{5}, probabilità teorica 0,1666667\.", row), row
+    for _ in range(5):
+        s.keys("Down")
+    row = s.hear("somma 7:", since=mark)
+    assert re.search(r"somma 7: \d+ volte su 1000, \d+(,\d)? per cento; in teoria 1 su 6, cioè "
+                     r"16,7 per cento", row), row
     return row
 
 
+def the_mean_beside_its_theory(s):
+    mark = s.mark()
+    s.keys("End")
+    deviation = s.hear(re.compile(r"scarto quadratico medio \d(,\d{1,3})?, in teoria 2,415"),
+                       since=mark)
+    mark = s.mark()
+    s.keys("Up")
+    mean = s.hear(re.compile(r"media \d(,\d{1,3})?, in teoria 7"), since=mark)
+    return [mean, deviation]
+
+
 def focus_back_to_n(s):
-    # Along the focus order from the result boxes to "SCEGLI ANCORA IL NUMERO DI LANCI".
+    """From the table to "SCEGLI ANCORA IL NUMERO DI LANCI", whose answer is timed by Orca's own
+    clock and reported: the focus back on n, then the announcement."""
+    tab_until(s, "SCEGLI ANCORA IL NUMERO DI LANCI")
     mark = s.mark()
-    for _ in range(7):
-        s.keys("Tab")
-    s.hear("SCEGLI ANCORA IL NUMERO DI LANCI", since=mark)
-    mark = s.mark()
+    pressed = datetime.datetime.now()
     s.keys("Return")
-    return s.hear("Scegli di nuovo il numero di lanci", since=mark)
+    heard = s.hear_from("Quanti lanci vuoi eseguire?", "Scegli di nuovo il numero di lanci",
+                        since=mark)
+    return f"{heard} (first words {s.first_speech_after(mark, pressed):.0f} ms after the key)"
 
 
 def the_throws_line_by_line(s):
     s.type("5")
-    to_the_button(s)
     s.keys("Return")
     s.hear("Simulazione terminata: 5 lanci")
     mark = s.mark()
-    for _ in range(12):  # back past the eleven counts to the drawing box
-        s.keys("shift+Tab")
-    s.hear("Risultati delle singole prove", since=mark)
+    tab_until(s, "Risultati delle singole prove", back=True)
     first = s.hear(re.compile(r"lancio 1: [1-6] e [1-6]"), since=mark)
     s.keys("Down")
     second = s.hear(re.compile(r"^lancio 2: [1-6] e [1-6]"))
-    # On to "SCEGLI ANCORA IL NUMERO DI LANCI", which gives n back.
-    for _ in range(13):
-        s.keys("Tab")
-    s.hear("SCEGLI ANCORA IL NUMERO DI LANCI")
+    tab_until(s, "SCEGLI ANCORA IL NUMERO DI LANCI")
     s.keys("Return")
     s.hear("Scegli di nuovo il numero di lanci")
     return [first, second]
 
 
+def the_throws_box_says_why_it_is_empty(s):
+    s.type("100")
+    s.keys("Return")
+    s.hear("Simulazione terminata: 100 lanci", seconds=10)
+    heard = tab_until(s, "da 85 lanci in su i singoli lanci non vengono mostrati", back=True)
+    tab_until(s, "SCEGLI ANCORA IL NUMERO DI LANCI")
+    s.keys("Return")
+    s.hear("Scegli di nuovo il numero di lanci")
+    return heard
+
+
 def a_long_run_is_announced(s):
     s.type("400000000000")  # minutes of throws even on every core; cancelled long before
-    to_the_button(s)
     mark = s.mark()
     s.keys("Return")
     dialog = s.hear("Simulazione in corso", seconds=15, since=mark)
@@ -316,9 +337,12 @@ def main():
             check("the simulation screen opens on n", the_simulation_screen, s)
             s.run_mark = a_run_of_a_thousand(s)
             check("the end of a run is announced", the_end_of_the_run, s)
-            check("a result row is heard whole, its value once", a_result_row_heard_whole, s)
+            check("a result row is one sentence in a table, in per cent beside its theory",
+                  a_result_row_heard_whole, s)
+            check("the mean and the deviation beside their theory", the_mean_beside_its_theory, s)
             check("the focus back to n is announced", focus_back_to_n, s)
             check("the throws are read one a line", the_throws_line_by_line, s)
+            check("the throws box says why it is empty", the_throws_box_says_why_it_is_empty, s)
             check("a long run's progress dialog is announced", a_long_run_is_announced, s)
             check("the time left is spoken on its own", the_time_left_is_spoken, s)
             check("the time left is spoken on request", the_time_left_on_request, s)
