@@ -63,7 +63,7 @@ inline constexpr FrequencyChartDesign kGrafico{
             .frequencyAxis = "frequenza relativa",
             .chosenBar = "somma %1",
             .lineTitle = "legge dei grandi numeri: la somma %1",
-            .lineSeries = "frequenza della somma %1",
+            .lineSeries = "frequenza del %1",
             .throwsAxis = "numero di lanci",
             .band = "95 % delle prove",
             .offScale = "fuori scala",

@@ -261,9 +261,10 @@ class GraficoTests : public QObject {
             QVERIFY2(barre.contains(QString::fromUtf8(atteso)), atteso);
         }
         QVERIFY(!barre.contains("0.10"));
-        const QStringList legge = testiDisegnati(finestra, "legge");
+        QStringList legge;
+        QTRY_VERIFY((legge = testiDisegnati(finestra, "legge")).contains("frequenza del 7"));
         for (const char* atteso :
-             {"1", "10", "100", "1.000", "10.000", "numero di lanci", "frequenza della somma 7",
+             {"1", "10", "100", "1.000", "10.000", "numero di lanci", "frequenza del 7",
               "probabilità teorica", "95 % delle prove", "n = 10.000"}) {
             QVERIFY2(legge.contains(QString::fromUtf8(atteso)), atteso);
         }
@@ -279,6 +280,10 @@ class GraficoTests : public QObject {
             << 12 << quint64(50) << quint64(50) << 10.0;
         QTest::newRow("sum 2, 10^9")
             << 2 << quint64(1'000'000'000) << quint64(1'000'000'000) << 100.0;
+        QTest::newRow("sum 9, 10^12 of 9 * 10^15")
+            << 9 << quint64(1'000'000'000'000) << quint64(9'000'000'000'000'000) << 1e4;
+        QTest::newRow("sum 4, 10^12")
+            << 4 << quint64(1'000'000'000'000) << quint64(1'000'000'000'000) << 1e3;
     }
 
     // One point per checkpoint and one for the throws done, from 1 to n on a log axis, beside
@@ -372,7 +377,7 @@ class GraficoTests : public QObject {
         // The click gives the chart the focus, so that the keys go on from there.
         QCOMPARE(QApplication::focusWidget(), vistaGrafico(finestra));
         QCOMPARE(asseFrequenze(finestra, "legge")->titleText(),
-                 QStringLiteral("frequenza della somma %1").arg(somma));
+                 QStringLiteral("frequenza del %1").arg(somma));
         QCOMPARE(corse(finestra).at(0)->points().last().y(), barra(finestra, i));
         // The chosen bar in its own set, the others without it.
         for (int j = 0; j < 11; ++j) {
@@ -834,6 +839,17 @@ class GraficoTests : public QObject {
         }
         for (const char* nome : {"cancella", "copia", "chiudi"}) {
             QVERIFY(bottone(finestra, nome)->font().pixelSize() >= 16);
+        }
+        // Large, yet whole: with five lines in the legend no text is cut short.
+        for (quint64 r = 0; r < 5; ++r) {
+            esegui(*schermo_, 1'000'000'000'000 + r, r);
+        }
+        grafico(finestra)->image();
+        for (const char* vista : {"frequenze", "legge"}) {
+            for (const QString& testo : testiDisegnati(finestra, vista)) {
+                QVERIFY2(!testo.endsWith(QStringLiteral("...")) && !testo.endsWith(QChar(0x2026)),
+                         qPrintable(testo));
+            }
         }
     }
 

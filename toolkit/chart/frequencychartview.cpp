@@ -250,9 +250,7 @@ FrequencyChartView::FrequencyChartView(const FrequencyChartDesign& design, const
             axis->setTitleBrush(textColour);
         }
         // A new label or legend entry moves a plot's edges; the other follows once it is laid out.
-        connect(chart, &QChart::plotAreaChanged, this, [this] {
-            QMetaObject::invokeMethod(this, &FrequencyChartView::alignPlots, Qt::QueuedConnection);
-        });
+        connect(chart, &QChart::plotAreaChanged, this, &FrequencyChartView::scheduleAlignment);
     }
 
     barsView_ = newView(barsChart_, "frequenze", this);
@@ -300,7 +298,7 @@ void FrequencyChartView::applyFonts(double scale) {
     above_->setMarkerSize(mark);
     below_->setMarkerSize(mark);
     below_->setLightMarker(downwardTriangle(toQColor(design_.text, Qt::black), mark));
-    alignPlots();
+    scheduleAlignment();
 }
 
 void FrequencyChartView::setData(const ChartData& data) {
@@ -405,12 +403,12 @@ void FrequencyChartView::keyPressEvent(QKeyEvent* event) {
 
 void FrequencyChartView::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    alignPlots();
+    scheduleAlignment();
 }
 
 void FrequencyChartView::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    alignPlots();
+    scheduleAlignment();
 }
 
 // A digit names its outcome; where there is none, it stands for the outcome ten above it.
@@ -544,17 +542,18 @@ void FrequencyChartView::refreshLine() {
     below_->setVisible(!under.isEmpty());
     hideFromLegend(lineChart_, below_);
 
-    // Beyond a hundred thousand, every power of ten would not leave its label room to be read;
-    // minor lines between powers of a hundred would not fall on round numbers.
-    const bool wide = end > 1e5;
-    throwsAxis_->setBase(wide ? 100.0 : 10.0);
-    throwsAxis_->setMinorTickCount(wide ? 0 : 8);
+    // Beyond a hundred thousand, every power of ten would not leave its label room to be read,
+    // nor every hundredth beyond a billion; minor lines between them would not fall on round
+    // numbers.
+    const double decades = std::log10(double(end));
+    const double base = decades <= 5 ? 10.0 : decades <= 9 ? 100.0 : decades <= 12 ? 1e3 : 1e4;
+    throwsAxis_->setBase(base);
+    throwsAxis_->setMinorTickCount(base > 10.0 ? 0 : 8);
     throwsAxis_->setRange(1.0, double(end));
     theoryLine_->replace(QList<QPointF>{{1.0, probability}, {double(end), probability}});
 
     // Evenly on the log axis, and at every point of the lines, so that the band is exact there.
     std::vector<double> at;
-    const double decades = std::log10(double(end));
     const int steps = std::max(1, int(std::ceil(decades * kBandSteps)));
     for (int s = 0; s <= steps; ++s) {
         at.push_back(std::min(double(end), std::pow(10.0, decades * s / steps)));
@@ -577,7 +576,24 @@ void FrequencyChartView::refreshLine() {
     }
     bandTop_->replace(upper);
     bandBottom_->replace(lower);
-    alignPlots();
+    scheduleAlignment();
+}
+
+// Once the plots have been laid out for what changed, as they are before they are painted: a
+// live run changes them four times a second, and laying them out at each change would cost more
+// than painting them.
+void FrequencyChartView::scheduleAlignment() {
+    if (alignmentDue_) {
+        return;
+    }
+    alignmentDue_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            alignmentDue_ = false;
+            alignPlots();
+        },
+        Qt::QueuedConnection);
 }
 
 void FrequencyChartView::alignPlots() {

@@ -70,6 +70,7 @@ class FrequencyChartView : public QWidget, public FrequencyChart, public Scalabl
     void applyFonts(double scale);
     // Both plot areas from the same left to the same right, whatever their labels and legends.
     void alignPlots();
+    void scheduleAlignment();
     QString copyTitle() const;
 
     FrequencyChartDesign design_;
@@ -78,6 +79,7 @@ class FrequencyChartView : public QWidget, public FrequencyChart, public Scalabl
     int chosen_;
     double scale_ = 1.0;
     bool aligning_ = false;
+    bool alignmentDue_ = false;
 
     QChartView* barsView_;
     QChart* barsChart_;
