@@ -136,13 +136,18 @@ bool StatoSimulazione::attendi(Esecuzione& esecuzione, const Avanzamento& avanza
 }
 
 void StatoSimulazione::scriviRisultati(const ScriviTesto& scriviTesto, const QLocale& locale) {
+    scriviTesti(conteggi_, scriviTesto, locale);
+}
+
+void StatoSimulazione::scriviTesti(const ConteggiCoppie& conteggi, const ScriviTesto& scriviTesto,
+                                   const QLocale& locale) {
     const auto scrivi = [&](PostoTesto posto, const QString& testo) {
         if (scriviTesto) {
             scriviTesto(posto, testo);
         }
     };
-    const IstogrammaSomme somme = conteggi_.somme();
-    const quint64 n = conteggi_.totale();
+    const IstogrammaSomme somme = conteggi.somme();
+    const quint64 n = conteggi.totale();
     for (int s = 2; s <= 12; ++s) {
         const quint64 c = somme[std::size_t(s)];
         scrivi({PostoTesto::Tipo::Conteggio, s}, testoConteggio(c, locale));

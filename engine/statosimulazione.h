@@ -119,6 +119,11 @@ class StatoSimulazione {
 
     void azzeraRisultati();
 
+    // The texts of the result boxes for any counts, in the order above: those of a run going on,
+    // a few times a second.
+    static void scriviTesti(const ConteggiCoppie& conteggi, const ScriviTesto& scriviTesto,
+                            const QLocale& locale = QLocale());
+
   private:
     bool attendi(Esecuzione& esecuzione, const Avanzamento& avanzamento);
     void scriviRisultati(const ScriviTesto& scriviTesto, const QLocale& locale);

@@ -4,6 +4,7 @@
 #include "screens/simulation/avanzamento.h"
 
 #include <QLocale>
+#include <algorithm>
 #include <cmath>
 
 namespace simulation {
@@ -49,6 +50,36 @@ std::optional<double> secondiRimanenti(quint64 fatti, quint64 totale, double sec
         return std::nullopt;
     }
     return secondiPassati * double(totale - fatti) / double(fatti);
+}
+
+QString testoFermata(quint64 fatti, quint64 totale) {
+    return QStringLiteral("Simulazione fermata dopo %1").arg(testoLanciFatti(fatti, totale));
+}
+
+void StimaTempo::aggiungi(double secondi, quint64 fatti, quint64 totale) {
+    campioni_.emplace_back(secondi, fatti);
+    while (campioni_.size() > 2 && campioni_[1].first <= secondi - kFinestra) {
+        campioni_.pop_front();
+    }
+    const auto& [primoTempo, primiFatti] = campioni_.front();
+    const double intervallo = secondi - primoTempo;
+    if (secondi < kPrimaDellaStima || fatti >= totale || intervallo <= 0.0 || fatti <= primiFatti) {
+        mostrati_ =
+            base_ ? std::optional(std::max(0.0, *base_ - (secondi - tempoBase_))) : std::nullopt;
+        return;
+    }
+    const double ritmo = double(fatti - primiFatti) / intervallo;
+    const double stima = double(totale - fatti) / ritmo;
+    const double contati = base_ ? *base_ - (secondi - tempoBase_) : 0.0;
+    if (!base_ || std::fabs(stima - contati) > 0.2 * std::max(contati, 1.0)) {
+        base_ = stima;
+        tempoBase_ = secondi;
+    }
+    mostrati_ = std::max(0.0, *base_ - (secondi - tempoBase_));
+}
+
+QString StimaTempo::testo() const {
+    return mostrati_ ? testoTempoRimanente(*mostrati_) : QString();
 }
 
 QString testoAvanzamento(quint64 fatti, quint64 totale, double secondiPassati) {

@@ -14,7 +14,7 @@
 #include "toolkit/screenbuilder.h"
 #include "toolkit/widgets/drawingsurface.h"
 #include "toolkit/widgets/message.h"
-#include "toolkit/widgets/progressdialog.h"
+#include "toolkit/widgets/progresspanel.h"
 #include "toolkit/widgets/screenwindow.h"
 #include "toolkit/widgets/textbox.h"
 
@@ -32,15 +32,24 @@ constexpr std::array kClicks{
     toolkit::Click<Form1>{kNome("Command4"), &Form1::grafico},
 };
 
-// Shown once a run has lasted half a second.
-constexpr toolkit::ProgressTexts kAvanzamento{"avanzamento", "Simulazione", "Simulazione in corso…",
-                                              "Annulla"};
-constexpr int kAttesaMs = 500;
+// In the throws box, which the design leaves empty for a run of 85 throws or more.
+constexpr toolkit::ProgressPanelDesign kAvanzamento{.objectName = "avanzamento",
+                                                    .title = {240, 4620, 4455, 630},
+                                                    .bar = {480, 5280, 3975, 375},
+                                                    .detail = {240, 5760, 4455, 375},
+                                                    .timeLeft = {240, 6180, 4455, 375},
+                                                    .stop = {1440, 6780, 2055, 495},
+                                                    .font = design::kNormale,
+                                                    .titleFont = design::kGrande,
+                                                    .stopColour = design::kRosa,
+                                                    .titleText = "Simulazione in corso…",
+                                                    .stopText = "FERMA"};
 // Far beyond any paste a pupil makes: the box keeps all of it.
 constexpr int kLunghezzaN = 1 << 24;
-// The bar and the throws done move ten times a second, the chart four times.
+// The bar and the throws done move ten times a second, the result boxes and the chart four times.
 constexpr int kSguardoMs = 100;
-constexpr qint64 kGraficoMs = 250;
+constexpr qint64 kRisultatiMs = 250;
+constexpr qint64 kDettoOgniMs = 60'000;
 
 std::unique_ptr<StatoSimulazione> nuovoStato(std::unique_ptr<SorgenteCasuale> sorgente,
                                              std::unique_ptr<Orologio> orologio) {
@@ -86,7 +95,6 @@ Form1::Form1(host::ScreenHost& host, std::unique_ptr<StatoSimulazione> stato)
 
 // The run goes first, joined before anything it posts to.
 Form1::~Form1() {
-    avanzamento_.reset();
     esecuzione_.reset();
 }
 
@@ -108,6 +116,8 @@ toolkit::ScreenWindow* Form1::build() {
     // Enter in n does what "VISUALIZZA I RISULTATI" does.
     QObject::connect(controlli_.n, &TextBox::returnPressed, &ricevitore_,
                      [this] { visualizzaRisultati(); });
+    pannello_ =
+        std::make_unique<toolkit::ProgressPanel>(finestra, kAvanzamento, [this] { ferma(); });
     // A run has nowhere to show its results once the window has gone.
     QObject::connect(finestra, &toolkit::ScreenWindow::closed, &ricevitore_,
                      [this] { fermaCorsa(); });
@@ -144,11 +154,14 @@ void Form1::visualizzaRisultati() {
         return;
     }
     durata_.start();
-    ultimoGrafico_.start();
-    graficoDavanti_ = false;
-    avanzamento_ = std::make_unique<toolkit::ProgressDialog>(finestra_, kAvanzamento, kAttesaMs,
-                                                             [this] { annulla(); });
-    avanzamento_->setDetail(testoLanciFatti(0, esecuzione_->lanci()));
+    ultimoRisultato_.start();
+    stima_ = {};
+    detto_ = -1;
+    pannello_->show();
+    pannello_->setDetail(testoLanciFatti(0, esecuzione_->lanci()), {});
+    toolkit::announce(
+        finestra_,
+        QStringLiteral("Simulazione in corso: %1").arg(testoLanciFatti(0, esecuzione_->lanci())));
     sguardo_.start();
 }
 
@@ -161,21 +174,25 @@ void Form1::concludi(quint64 corsa) {
         return;
     }
     sguardo_.stop();
-    avanzamento_.reset();
-    EsitoSimulazione esito = stato_->concludiEsecuzione(
+    pannello_->hide();
+    const EsitoSimulazione esito = stato_->concludiEsecuzione(
         *esecuzione_, [this](int k, int primo, int secondo) { tracciaLancio(k, primo, secondo); },
         [this](PostoTesto posto, const QString& testo) { scriviTesto(posto, testo); });
-    // "Annulla" in the dialog throws the run away, whatever it had thrown.
-    if (esito.tipo == EsitoSimulazione::Tipo::Fermata) {
-        stato_->azzeraRisultati();
-        esito.tipo = EsitoSimulazione::Tipo::Interrotta;
-    }
-    if (esito.tipo == EsitoSimulazione::Tipo::Completata) {
-        const quint64 n = esecuzione_->lanci();
-        datiGrafico_ = datiDi(esecuzione_->risultati());
+    if (esito.tipo == EsitoSimulazione::Tipo::Completata ||
+        esito.tipo == EsitoSimulazione::Tipo::Fermata) {
+        const RisultatiLanci risultati = esecuzione_->risultati();
+        datiGrafico_ = datiDi(risultati);
         controlli_.text3->setFullValue(stato_->testoMediaCompleto());
         controlli_.text4->setFullValue(stato_->testoSqmCompleto());
-        toolkit::announce(finestra_, annuncioFine(n, controlli_.text3->text()));
+        if (esito.tipo == EsitoSimulazione::Tipo::Fermata) {
+            // The throws box says what the boxes beside it hold, until the next choice of n.
+            const QString fermata = testoFermata(risultati.lanciFatti, risultati.lanciTotali);
+            pannello_->finish(fermata);
+            toolkit::announce(finestra_, fermata);
+        } else {
+            toolkit::announce(finestra_,
+                              annuncioFine(risultati.lanciFatti, controlli_.text3->text()));
+        }
     } else {
         datiGrafico_ = {};
     }
@@ -196,8 +213,8 @@ void Form1::concludi(quint64 corsa) {
     }
 }
 
-// The workers look at the cancel flag every fraction of a millisecond.
-void Form1::annulla() {
+// The workers look at the cancel flag every fraction of a millisecond; what they threw is kept.
+void Form1::ferma() {
     if (!esecuzione_) {
         return;
     }
@@ -208,7 +225,9 @@ void Form1::annulla() {
 
 void Form1::fermaCorsa() {
     sguardo_.stop();
-    avanzamento_.reset();
+    if (pannello_) {
+        pannello_->hide();
+    }
     if (esecuzione_) {
         esecuzione_.reset();
         stato_->azzeraRisultati();
@@ -217,32 +236,49 @@ void Form1::fermaCorsa() {
     }
 }
 
+// The bar and the count of throws, the time left, and a few times a second the result boxes and
+// the chart, all from one look at the run.
 void Form1::osserva() {
-    if (!esecuzione_ || !avanzamento_) {
+    if (!esecuzione_ || !pannello_ || !finestra_) {
         return;
     }
     const quint64 fatti = esecuzione_->fatti();
     const quint64 totale = esecuzione_->lanci();
-    avanzamento_->setProgress(fatti, totale);
-    avanzamento_->setDetail(testoAvanzamento(fatti, totale, double(durata_.elapsed()) / 1000.0));
-    // A window manager raises the screen with its dialog when it shows; the chart the pupil opened
-    // to watch the run goes back on top (a raise alone some window managers ignore).
-    if (!graficoDavanti_ && avanzamento_->isShown()) {
-        graficoDavanti_ = true;
-        if (toolkit::ScreenWindow* grafico = host().window(host::ScreenId::Grafico)) {
-            grafico->bringToFront();
-        }
+    stima_.aggiungi(double(durata_.elapsed()) / 1000.0, fatti, totale);
+    pannello_->setProgress(fatti, totale);
+    const QString tempo = stima_.testo();
+    const QString lanci = testoLanciFatti(fatti, totale);
+    pannello_->setDetail(lanci,
+                         tempo.isEmpty() ? QString() : QStringLiteral("Tempo rimasto: ") + tempo);
+    // Said once the time left is known, then once a minute: a reader keeps up, a class is not
+    // talked over.
+    const qint64 adesso = durata_.elapsed();
+    if (!tempo.isEmpty() && (detto_ < 0 || adesso - detto_ >= kDettoOgniMs)) {
+        detto_ = adesso;
+        const QString detto = lanci + QStringLiteral(", tempo rimasto ") + tempo;
+        pannello_->setSpokenDetail(detto);
+        toolkit::announce(finestra_, detto);
     }
-    if (host().isOpen(host::ScreenId::Grafico) && ultimoGrafico_.elapsed() >= kGraficoMs) {
-        ultimoGrafico_.start();
-        datiGrafico_ = datiDi(esecuzione_->risultati());
+    if (ultimoRisultato_.elapsed() < kRisultatiMs) {
+        return;
+    }
+    ultimoRisultato_.start();
+    const RisultatiLanci risultati = esecuzione_->risultati();
+    if (risultati.lanciFatti > 0) {
+        StatoSimulazione::scriviTesti(
+            risultati.conteggi,
+            [this](PostoTesto posto, const QString& testo) { scriviTesto(posto, testo); });
+    }
+    if (host().isOpen(host::ScreenId::Grafico)) {
+        datiGrafico_ = datiDi(risultati);
         aggiornaGrafico();
     }
 }
 
 void Form1::aggiornaGrafico() {
     if (auto* schermo = host().instanceAs<Grafico>(host::ScreenId::Grafico)) {
-        schermo->aggiorna(datiGrafico_);
+        // While the run goes on, what the chart saves or prints says so.
+        schermo->aggiorna(datiGrafico_, inCorso());
     }
 }
 
@@ -251,6 +287,7 @@ void Form1::scegliAncora() {
         return;
     }
     fermaCorsa();
+    pannello_->hide();
     controlli_.picture1->clear();
     stato_->azzeraRisultati();
     svuotaRisultati();

@@ -12,19 +12,22 @@
 
 #include "engine/statosimulazione.h"
 #include "host/screenhost.h"
+#include "screens/simulation/avanzamento.h"
 #include "screens/simulation/datigrafico.h"
 
 namespace toolkit {
 class DrawingSurface;
-class ProgressDialog;
+class ProgressPanel;
 class TextBox;
 }  // namespace toolkit
 
 namespace simulation {
 
 // "Simulazione": the pupil types n, throws two dice n times and reads the frequencies. A run of
-// more than 84 throws goes on in workers while every window answers; only this screen waits for
-// it, behind a progress dialog, and "Grafico" follows it live.
+// more than 84 throws goes on in workers while every window answers, this one included: its
+// progress, the time left and "FERMA" in the throws box, the result boxes and "Grafico" filling
+// in as it goes. "FERMA" or Esc stops it and keeps the throws made; "SCEGLI ANCORA", "TORNA" and
+// closing the window throw it away.
 class Form1 : public host::Screen {
   public:
     // Without a source, the production generator seeded from the time of day.
@@ -68,9 +71,9 @@ class Form1 : public host::Screen {
     void rifiuta(MotivoRifiuto motivo);
     void restituisciN();
 
-    // The run's last worker has stopped (posted to this thread), or the pupil cancelled.
+    // The run's last worker has stopped (posted to this thread), or the pupil stopped it.
     void concludi(quint64 corsa);
-    void annulla();
+    void ferma();
     // Stops a run without showing anything: the window is going, or the results are emptied.
     void fermaCorsa();
     // A look at the running workers, several times a second.
@@ -86,11 +89,12 @@ class Form1 : public host::Screen {
     QObject ricevitore_;
     QTimer sguardo_;
     QElapsedTimer durata_;
-    QElapsedTimer ultimoGrafico_;
+    QElapsedTimer ultimoRisultato_;
+    StimaTempo stima_;
+    qint64 detto_ = -1;  // when the progress was last spoken, in the run's milliseconds
     quint64 corsa_ = 0;
-    bool graficoDavanti_ = false;
     std::unique_ptr<Esecuzione> esecuzione_;
-    std::unique_ptr<toolkit::ProgressDialog> avanzamento_;
+    std::unique_ptr<toolkit::ProgressPanel> pannello_;
 };
 
 }  // namespace simulation

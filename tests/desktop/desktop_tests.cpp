@@ -111,9 +111,9 @@ class DesktopTests : public QObject {
         QTRY_VERIFY(host_->window(ScreenId::Form3)->isActiveWindow());
     }
 
-    // A long run's dialog minimised goes down alone, or with the simulation screen it belongs to:
-    // the start menu and the two-dice screen stay where they were.
-    void minimisingTheProgressDialogHidesNoOtherScreen() {
+    // The simulation screen minimised during a long run goes down alone: the start menu and the
+    // two-dice screen stay where they were, and the run goes on until "FERMA".
+    void minimisingTheScreenOfARunHidesNoOtherScreen() {
         QVERIFY(support::open(*host_, ScreenId::Form3, support::Wait::Active));
         QVERIFY(support::open(*host_, ScreenId::Form4, support::Wait::Active));
         toolkit::ScreenWindow* simulazione =
@@ -121,21 +121,19 @@ class DesktopTests : public QObject {
         QVERIFY(simulazione);
         simulazione->findChild<QLineEdit*>("n")->setText("1000000000000");
         simulazione->findChild<QAbstractButton*>("Command1")->click();
-        QWidget* dialogo = nullptr;
-        QTRY_VERIFY((dialogo = simulazione->findChild<QWidget*>("avanzamento")) &&
-                    dialogo->isVisible());
-        QVERIFY(QTest::qWaitForWindowExposed(dialogo));
-        xdotool({"windowminimize", QString::number(dialogo->winId())});
-        QTRY_VERIFY(dialogo->windowHandle()->windowState() & Qt::WindowMinimized);
+        auto* ferma = simulazione->findChild<QAbstractButton*>("FERMA");
+        QTRY_VERIFY(ferma && ferma->isVisible());
+        xdotool({"windowminimize", QString::number(simulazione->winId())});
+        QTRY_VERIFY(simulazione->windowHandle()->windowState() & Qt::WindowMinimized);
         // What must not happen has no signal to wait for: the window manager gets the time it
-        // would take to minimise the rest with the dialog.
+        // would take to minimise the rest with it.
         QTest::qWait(support::scaledMs(300));
         for (ScreenId id : {ScreenId::Form3, ScreenId::Form4}) {
             toolkit::ScreenWindow* w = host_->window(id);
             QVERIFY2(w->isVisible() && !w->isMinimized(), qPrintable(w->windowTitle()));
         }
-        dialogo->close();
-        QTRY_VERIFY(simulazione->findChild<QLineEdit*>("n")->isEnabled());
+        ferma->click();
+        QTRY_VERIFY(!ferma->isVisible());
     }
 
   private:

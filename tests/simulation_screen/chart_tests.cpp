@@ -4,7 +4,6 @@
 // "GRAFICO" on the simulation screen: one chart window, fed the run's counts and checkpoints as
 // they come, emptied with the boxes and left alone by a refused n.
 #include <QAbstractButton>
-#include <QProgressDialog>
 #include <algorithm>
 
 #include "engine/esecuzione.h"
@@ -128,12 +127,18 @@ class ChartTests : public QObject, public schermo::Banco {
               static_cast<long long>(tempo.elapsed()));
         QVERIFY(aggiornamenti >= 4);
         QVERIFY(form()->inCorso());
-        // Cancelled, it empties as the boxes do.
-        auto* d = finestra()->findChild<QProgressDialog*>("avanzamento");
-        QTRY_VERIFY(d && d->isVisible());
-        QTest::mouseClick(d->findChild<QAbstractButton*>("Annulla"), Qt::LeftButton);
+        // Stopped, it keeps the same throws as the boxes: exactly those made.
+        QTest::mouseClick(finestra()->findChild<QAbstractButton*>("FERMA"), Qt::LeftButton);
         attendiFine(1000);
-        QVERIFY(vuoti(grafico()->dati()));
+        const quint64 k = form()->stato().conteggi().totale();
+        const DatiGrafico& fermo = grafico()->dati();
+        QVERIFY(k > 0);
+        QCOMPARE(fermo.lanciFatti, k);
+        QVERIFY(fermo.conteggi == contaLanci(kSette, k));
+        for (const auto& p : fermo.punti) {
+            QVERIFY(p.lanci <= k);
+            QVERIFY(p.conteggi == contaLanci(kSette, p.lanci));
+        }
     }
 
     void emptiedWithTheBoxes_data() {

@@ -6,7 +6,6 @@
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QProgressDialog>
 #include <QtTest>
 
 #include <stdexcept>
@@ -100,7 +99,7 @@ class FailureTests : public QObject {
         QCOMPARE(avviso()->parentWidget(), finestra);
         const auto* form = host_->instanceAs<Form1>(ScreenId::Form1);
         QVERIFY(!form->inCorso());
-        QVERIFY(!finestra->findChild<QProgressDialog*>("avanzamento"));
+        QVERIFY(!finestra->findChild<QWidget*>("FERMA")->isVisible());
         QVERIFY(form->stato().testoMediaCompleto().isEmpty());
         for (const QLineEdit* box : finestra->findChildren<QLineEdit*>()) {
             if (box != casella) {

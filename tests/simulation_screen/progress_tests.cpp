@@ -1,20 +1,23 @@
 // SPDX-FileCopyrightText: 2026 The duedadi developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Long runs go on in workers: after half a second a dialog modal to the simulation screen alone
-// shows how far they are and offers "Annulla", while the event loop keeps answering and the other
-// screens stay usable; a short run shows none. The dice come from a scripted source made slow on
-// purpose, or from the production source where only the pace matters.
+// Long runs go on in workers: the throws box of the simulation screen shows how far they are, the
+// time left and "FERMA", which keeps the throws made, while the event loop keeps answering and
+// every screen stays usable; the result boxes fill in as the run goes. No dialog shows. The dice
+// come from a scripted source made slow on purpose, or from the production source where only the
+// pace matters.
 #include <QAbstractButton>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QPointF>
 #include <QProgressBar>
-#include <QProgressDialog>
 #include <QRegularExpression>
 #include <QTimer>
+#include <cmath>
 #include <vector>
 
+#include "engine/statistiche.h"
 #include "screens/simulation/avanzamento.h"
 #include "tests/engine/support/sorgentescriptata.h"
 #include "tests/simulation_screen/schermo.h"
@@ -24,18 +27,37 @@
 using host::ScreenId;
 using namespace schermo;
 
+Q_DECLARE_METATYPE(QList<QPointF>)
+
 namespace {
 
 const Lanci kLanci{{1, 2}, {3, 4}, {5, 6}, {6, 6}, {2, 1}, {4, 4}, {6, 3}};
 const QString kMoltoLunga = QStringLiteral("1000000000000");
 
-QProgressDialog* dialogo(const Banco& banco) {
-    return banco.finestra() ? banco.finestra()->findChild<QProgressDialog*>("avanzamento")
-                            : nullptr;
+// The parts of the progress in the throws box.
+QAbstractButton* ferma(const Banco& banco) {
+    return banco.finestra() ? banco.finestra()->findChild<QAbstractButton*>("FERMA") : nullptr;
 }
 
-bool dialogoVisibile(const Banco& banco) {
-    return dialogo(banco) && dialogo(banco)->isVisible();
+QLabel* riga(const Banco& banco, const char* nome) {
+    return banco.finestra()->findChild<QLabel*>(QString::fromUtf8(nome));
+}
+
+QProgressBar* barra(const Banco& banco) {
+    return banco.finestra()->findChild<QProgressBar*>("avanzamento-barra");
+}
+
+bool inCorsoSulloSchermo(const Banco& banco) {
+    return ferma(banco) && ferma(banco)->isVisible();
+}
+
+// The counts of the eleven boxes as they stand.
+quint64 sommaDelleCaselle(const Banco& banco) {
+    quint64 somma = 0;
+    for (int r = 0; r < 11; ++r) {
+        somma += banco.casella(Banco::nomeConteggio(r))->text().toULongLong();
+    }
+    return somma;
 }
 
 int filiDelProcesso() {
@@ -72,18 +94,18 @@ class Sonda {
     qint64 massimo_ = 0;
 };
 
-enum class Fine { Annulla, Esc, Chiusura };
+enum class Fine { Ferma, Esc };
 
 }  // namespace
 
 class ProgressTests : public QObject, public schermo::Banco {
     Q_OBJECT
 
-    // A run that lasts, with its dialog up.
+    // A run that lasts, its progress in the throws box.
     void avviaLunga(const QString& n) {
         apri();
         esegui(n);
-        QTRY_VERIFY_WITH_TIMEOUT(dialogoVisibile(*this), support::scaledMs(10000));
+        QVERIFY(inCorsoSulloSchermo(*this));
     }
 
   private slots:
@@ -93,56 +115,70 @@ class ProgressTests : public QObject, public schermo::Banco {
 
     void stoppedWithin100ms_data() {
         QTest::addColumn<Fine>("fine");
-        QTest::newRow("Annulla clicked") << Fine::Annulla;
-        QTest::newRow("Esc") << Fine::Esc;
-        QTest::newRow("the dialog's close control") << Fine::Chiusura;
+        QTest::newRow("FERMA clicked") << Fine::Ferma;
+        QTest::newRow("Esc on the screen") << Fine::Esc;
     }
 
-    // Only the simulation screen waits: the dialog is modal to it alone, "TORNA" clicked through
-    // its window does nothing. Each way of cancelling stops the workers at once and leaves the
-    // screen as a cancelled run does: empty boxes, zero counts, n back in the pupil's hands.
+    // No window in the way: the run shows in the throws box, the screen's own buttons answer.
+    // "FERMA" and Esc stop the workers at once and keep what they threw: the boxes hold exactly
+    // the counts of those k throws, the throws box says so, and "SCEGLI ANCORA" starts afresh.
     void stoppedWithin100ms() {
         QFETCH(Fine, fine);
         usaLanciLenti(kLanci);
         avviaLunga(QStringLiteral("200000000"));
-        QProgressDialog* d = dialogo(*this);
-        QCOMPARE(d->labelText().section('\n', 0, 0), QStringLiteral("Simulazione in corso…"));
-        QVERIFY(d->findChild<QAbstractButton*>("Annulla"));
-        QCOMPARE(d->findChild<QAbstractButton*>("Annulla")->text(), QStringLiteral("Annulla"));
-        QCOMPARE(d->windowModality(), Qt::WindowModal);
-        QCOMPARE(d->parentWidget(), finestra());
+        QCOMPARE(riga(*this, "avanzamento")->text(), QStringLiteral("Simulazione in corso…"));
+        QVERIFY(riga(*this, "avanzamento")->isVisible());
+        QVERIFY(barra(*this)->isVisible());
+        QVERIFY(!QApplication::activeModalWidget());
         QVERIFY(!casella("n")->isEnabled());
-        premiAttraverso(controllo("Command3"));
-        QVERIFY(host().isOpen(ScreenId::Form1));
-        QVERIFY(form()->inCorso());
+        // The live boxes fill in while it goes.
+        QTRY_VERIFY_WITH_TIMEOUT(sommaDelleCaselle(*this) > 0, support::scaledMs(10000));
 
         switch (fine) {
-            case Fine::Annulla:
-                QTest::mouseClick(d->findChild<QAbstractButton*>("Annulla"), Qt::LeftButton);
+            case Fine::Ferma:
+                QTest::mouseClick(ferma(*this), Qt::LeftButton);
                 break;
             case Fine::Esc:
-                QTest::keyClick(d->windowHandle(), Qt::Key_Escape);
-                break;
-            case Fine::Chiusura:
-                d->close();
+                QTest::keyClick(finestra(), Qt::Key_Escape);
                 break;
         }
         const qint64 ms = millisecondiFinche([this] { return !form()->inCorso(); });
         qInfo("stopped in %lld ms", ms);
         QVERIFY2(ms < support::scaledMs(100), qPrintable(QString::number(ms)));
 
-        QTRY_VERIFY(!dialogo(*this));
-        QCOMPARE(risultati(), QStringList(24, QString()));
-        QCOMPARE(form()->stato().conteggi().totale(), quint64(0));
-        QLineEdit* n = casella("n");
-        QVERIFY(n->isEnabled());
-        QCOMPARE(n->text(), QStringLiteral("200000000"));
-        QTRY_VERIFY(n->hasFocus());
+        const quint64 k = form()->stato().conteggi().totale();
+        QVERIFY(k > 0 && k < 200'000'000);
+        QCOMPARE(sommaDelleCaselle(*this), k);
+        const ConteggiSomme attesi = contaLanci(kLanci, k);
+        for (int r = 0; r < 11; ++r) {
+            QCOMPARE(casella(nomeConteggio(r))->text(), QString::number(attesi[std::size_t(r)]));
+        }
+        QCOMPARE(casella(nomeFrequenza(5))->text(),
+                 simulation::testoFrequenzaRelativaEsatta(attesi[5], k, QLocale()));
+        QCOMPARE(form()->datiGrafico().lanciFatti, k);
+        QCOMPARE(form()->datiGrafico().lanciTotali, quint64(200'000'000));
+        QVERIFY(!inCorsoSulloSchermo(*this));
+        QVERIFY(!barra(*this)->isVisible());
+        QCOMPARE(riga(*this, "avanzamento")->text(), simulation::testoFermata(k, 200'000'000));
+        QVERIFY(riga(*this, "avanzamento")->text().startsWith("Simulazione fermata dopo "));
 
-        // And the screen goes on as before.
+        // And the screen goes on as before, its throws box empty again.
         usaLanci(kLanci);
+        premi("Command2");
+        QVERIFY(!riga(*this, "avanzamento")->isVisible());
         esegui("12");
         QCOMPARE(sommaConteggi(), 12);
+    }
+
+    // Closing the screen during a run ends it and keeps nothing.
+    void closingTheScreenEndsTheRun() {
+        usaLanciLenti(kLanci);
+        avviaLunga(QStringLiteral("200000000"));
+        finestra()->close();
+        QTRY_VERIFY(!form()->inCorso());
+        QCOMPARE(form()->stato().conteggi().totale(), quint64(0));
+        QCOMPARE(form()->datiGrafico().lanciFatti, quint64(0));
+        QVERIFY(form()->datiGrafico().punti.empty());
     }
 
     // Left to finish, the long run shows exactly the counts of the scripted throws, in order.
@@ -151,7 +187,7 @@ class ProgressTests : public QObject, public schermo::Banco {
         usaLanciLenti(kLanci);
         avviaLunga(QString::number(n));
         attendiFine();
-        QVERIFY(!dialogo(*this));
+        QVERIFY(!inCorsoSulloSchermo(*this));
         const ConteggiSomme attesi = contaLanci(kLanci, n);
         for (int riga = 0; riga < 11; ++riga) {
             QCOMPARE(casella(nomeConteggio(riga))->text(),
@@ -179,22 +215,21 @@ class ProgressTests : public QObject, public schermo::Banco {
         QMetaObject::Connection segue;
         QTimer timer;
         QObject::connect(&timer, &QTimer::timeout, [&] {
-            QProgressDialog* d = dialogo(*this);
-            if (!d || !d->isVisible() || annullato) {
+            if (!inCorsoSulloSchermo(*this) || annullato) {
                 return;
             }
             ++giri;
             if (!segue) {
                 orologio.start();
-                const QProgressBar* barra = d->findChild<QProgressBar*>();
-                percento = (barra->maximum() - barra->minimum()) / 100;
-                segue = QObject::connect(barra, &QProgressBar::valueChanged, [&](int valore) {
+                const QProgressBar* b = barra(*this);
+                percento = (b->maximum() - b->minimum()) / 100;
+                segue = QObject::connect(b, &QProgressBar::valueChanged, [&](int valore) {
                     mosse.push_back({valore, orologio.elapsed()});
                 });
             }
             if (mosse.size() >= 4 || orologio.elapsed() >= support::scaledMs(10000)) {
                 annullato = true;
-                QTest::mouseClick(d->findChild<QAbstractButton*>("Annulla"), Qt::LeftButton);
+                QTest::mouseClick(ferma(*this), Qt::LeftButton);
             }
         });
         timer.start(10);
@@ -219,18 +254,24 @@ class ProgressTests : public QObject, public schermo::Banco {
         QVERIFY2(giri > 2 * int(mosse.size()), qPrintable(QString::number(giri)));
     }
 
-    // Long enough to go to the workers, too short for a dialog.
-    void aShortRunShowsNoDialog() {
+    // A finished run leaves the throws box empty, as designed; no window ever showed.
+    void aFinishedRunLeavesTheThrowsBoxEmpty() {
         usaLanci(kLanci);
         apri();
-        bool mostrato = false;
+        bool dialogo = false;
         QTimer timer;
-        QObject::connect(&timer, &QTimer::timeout, [&] { mostrato |= dialogoVisibile(*this); });
+        QObject::connect(&timer, &QTimer::timeout,
+                         [&] { dialogo |= QApplication::activeModalWidget() != nullptr; });
         timer.start(0);
         esegui("5000000");
         attendiFine();
-        QVERIFY(!mostrato);
+        QVERIFY(!dialogo);
         QCOMPARE(sommaConteggi(), 5000000);
+        for (const char* nome :
+             {"avanzamento", "avanzamento-barra", "avanzamento-lanci", "avanzamento-tempo"}) {
+            QVERIFY2(!finestra()->findChild<QWidget*>(nome)->isVisible(), nome);
+        }
+        QVERIFY(!ferma(*this)->isVisible());
     }
 
     // The bar moves every second, and below "Simulazione in corso…" the throws done and, after
@@ -241,36 +282,38 @@ class ProgressTests : public QObject, public schermo::Banco {
         const auto ripristina = qScopeGuard([prima] { QLocale::setDefault(prima); });
         usaSorgenteVera();
         avviaLunga(kMoltoLunga);
-        QProgressDialog* d = dialogo(*this);
-        auto* barra = d->findChild<QProgressBar*>();
-        QVERIFY(barra);
+        const QProgressBar* b = barra(*this);
         const QRegularExpression lanci(
-            QStringLiteral("^[1-9]\\d{0,2}(\\.\\d{3})* lanci su 1\\.000\\.000\\.000\\.000$"));
-        const QRegularExpression conTempo(QStringLiteral(
-            "^[1-9]\\d{0,2}(\\.\\d{3})* lanci su 1\\.000\\.000\\.000\\.000, circa \\d+ "
-            "(secondi|secondo|minuti|minuto|ore|ora|giorni|giorno)$"));
-        int valore = barra->value();
+            QStringLiteral("^(0|[1-9]\\d{0,2}(\\.\\d{3})*) lanci su 1\\.000\\.000\\.000\\.000$"));
+        const QRegularExpression conTempo(
+            QStringLiteral("^Tempo rimasto: circa \\d+ "
+                           "(secondi|secondo|minuti|minuto|ore|ora|giorni|giorno)$"));
+        int valore = b->value();
+        QString tempoRimasto;
         QElapsedTimer tempo;
         tempo.start();
         QElapsedTimer fermo;
         fermo.start();
         qint64 piuLungoFermo = 0;
         QString riga;
-        while (tempo.elapsed() < support::scaledMs(3500)) {
+        while (tempo.elapsed() < support::scaledMs(4000)) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-            if (barra->value() != valore) {
-                valore = barra->value();
+            if (b->value() != valore) {
+                valore = b->value();
                 piuLungoFermo = std::max(piuLungoFermo, fermo.restart());
             }
-            riga = d->labelText().section('\n', 1);
-            QVERIFY2(lanci.match(riga).hasMatch() || conTempo.match(riga).hasMatch(),
-                     qPrintable(riga));
+            riga = ::riga(*this, "avanzamento-lanci")->text();
+            QVERIFY2(lanci.match(riga).hasMatch(), qPrintable(riga));
+            tempoRimasto = ::riga(*this, "avanzamento-tempo")->text();
+            QVERIFY2(tempoRimasto.isEmpty() || conTempo.match(tempoRimasto).hasMatch(),
+                     qPrintable(tempoRimasto));
         }
         piuLungoFermo = std::max(piuLungoFermo, fermo.elapsed());
-        qInfo("the bar stood still for at most %lld ms; %s", piuLungoFermo, qPrintable(riga));
+        qInfo("the bar stood still for at most %lld ms; %s; %s", piuLungoFermo, qPrintable(riga),
+              qPrintable(tempoRimasto));
         QVERIFY(piuLungoFermo < support::scaledMs(1000));
-        QVERIFY2(conTempo.match(riga).hasMatch(), qPrintable(riga));
-        QTest::mouseClick(d->findChild<QAbstractButton*>("Annulla"), Qt::LeftButton);
+        QVERIFY2(conTempo.match(tempoRimasto).hasMatch(), qPrintable(tempoRimasto));
+        QTest::mouseClick(ferma(*this), Qt::LeftButton);
         attendiFine(1000);
     }
 
@@ -304,6 +347,63 @@ class ProgressTests : public QObject, public schermo::Banco {
                  QStringLiteral("250.000 lanci su 1.000.000, circa 3 minuti"));
         QCOMPARE(simulation::secondiRimanenti(500, 1'000, 4.0), std::optional<double>(4.0));
         QCOMPARE(simulation::secondiRimanenti(0, 1'000, 4.0), std::nullopt);
+    }
+
+    void timeLeft_data() {
+        // (seconds, throws done) seen in order, and the seconds to say after the last.
+        QTest::addColumn<QList<QPointF>>("visti");
+        QTest::addColumn<double>("attesi");
+        // 0: exactly; otherwise at most that share away from it.
+        QTest::addColumn<double>("scarto");
+        QTest::newRow("too early: none")
+            << QList<QPointF>{{1, 10'000}, {2.5, 25'000}} << -1.0 << 0.0;
+        QTest::newRow("steady: what is left at the pace")
+            << QList<QPointF>{{1, 10'000}, {2, 20'000}, {3, 30'000}, {4, 40'000}} << 96.0 << 0.0;
+        // Set at 4 s to 96, then counting down: a pace within a fifth of it leaves it be.
+        QTest::newRow("a wobble: it counts down")
+            << QList<QPointF>{{1, 10'000}, {2, 20'000}, {3, 30'000}, {4, 40'000}, {5, 49'000}}
+            << 95.0 << 0.0;
+        QTest::newRow("a wobble the other way: it counts down")
+            << QList<QPointF>{{1, 10'000}, {2, 20'000}, {3, 30'000}, {4, 40'000}, {5, 51'000}}
+            << 95.0 << 0.0;
+        // The pace halves for good: the last ten seconds say so, and the estimate follows.
+        QList<QPointF> rallenta{{1, 10'000}, {2, 20'000}, {3, 30'000}};
+        for (int t = 4; t <= 14; ++t) {
+            rallenta.append({double(t), 30'000.0 + 5'000.0 * (t - 3)});
+        }
+        QTest::newRow("slower for good: set again") << rallenta << (1e6 - 85'000) / 5'000 << 0.2;
+        // Only the last ten seconds count: a slow start is forgotten.
+        QList<QPointF> partenza{{1, 100}, {2, 200}, {3, 300}};
+        for (int t = 4; t <= 15; ++t) {
+            partenza.append({double(t), 300.0 + 10'000.0 * (t - 3)});
+        }
+        QTest::newRow("a slow start forgotten") << partenza << (1e6 - 120'300) / 10'000 << 0.2;
+        QTest::newRow("done: none") << QList<QPointF>{{1, 10'000}, {4, 1'000'000}} << -1.0 << 0.0;
+    }
+
+    // The time left is the pace of the last ten seconds, and once said it does not go back and
+    // forth: it counts down with the clock until the estimate leaves it by more than a fifth.
+    void timeLeft() {
+        QFETCH(QList<QPointF>, visti);
+        QFETCH(double, attesi);
+        QFETCH(double, scarto);
+        simulation::StimaTempo stima;
+        for (const QPointF& p : visti) {
+            stima.aggiungi(p.x(), quint64(p.y()), 1'000'000);
+        }
+        if (attesi < 0) {
+            QCOMPARE(stima.secondiRimanenti(), std::nullopt);
+            QVERIFY(stima.testo().isEmpty());
+            return;
+        }
+        QVERIFY(stima.secondiRimanenti());
+        const double detti = *stima.secondiRimanenti();
+        QVERIFY2(std::fabs(detti - attesi) <= std::max(1e-9, scarto * attesi),
+                 qPrintable(QString::number(detti)));
+        QCOMPARE(stima.testo(), simulation::testoTempoRimanente(detti));
+        if (scarto == 0) {
+            QCOMPARE(stima.testo(), simulation::testoTempoRimanente(attesi));
+        }
     }
 
     void eventLoopAnswers_data() {
@@ -358,8 +458,8 @@ class ProgressTests : public QObject, public schermo::Banco {
         premiAttraverso(dueDadi->findChild<QAbstractButton*>("torna"));
         QTRY_VERIFY(!host().isOpen(ScreenId::Form4));
         QVERIFY(form()->inCorso());
-        QVERIFY(dialogoVisibile(*this));
-        QTest::mouseClick(dialogo(*this)->findChild<QAbstractButton*>("Annulla"), Qt::LeftButton);
+        QVERIFY(inCorsoSulloSchermo(*this));
+        QTest::mouseClick(ferma(*this), Qt::LeftButton);
         attendiFine(1000);
     }
 
