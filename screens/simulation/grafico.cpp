@@ -5,6 +5,7 @@
 
 #include "host/screenhost.h"
 #include "screens/simulation/graficodesign.h"
+#include "screens/simulation/salvaestampa.h"
 #include "toolkit/chart/frequencychart.h"
 #include "toolkit/screenbuilder.h"
 #include "toolkit/widgets/screenwindow.h"
@@ -23,6 +24,25 @@ std::vector<toolkit::ChartCheckpoint> puntiDi(const DatiGrafico& d) {
         punti.push_back({p.lanci, conteggi(p.conteggi)});
     }
     return punti;
+}
+
+// The chart is fed the counts of the sums: each stands in one cell of its sum, which is all that a
+// saved or printed run reads of them.
+RisultatiLanci risultatiDi(const DatiGrafico& d) {
+    const auto celle = [](const ConteggiSomme& somme) {
+        ConteggiCoppie c;
+        for (int s = 2; s <= 12; ++s) {
+            const int primo = std::max(1, s - ConteggiCoppie::kFacce);
+            c.aggiungi(primo, s - primo, somme[std::size_t(s - 2)]);
+        }
+        return c;
+    };
+    RisultatiLanci r{celle(d.conteggi), d.lanciFatti, d.lanciTotali, {}};
+    r.punti.reserve(d.punti.size());
+    for (const PuntoGrafico& p : d.punti) {
+        r.punti.push_back({p.lanci, celle(p.conteggi)});
+    }
+    return r;
 }
 
 // A run's first counts have no more throws than its last ones, and the same n.
@@ -44,12 +64,23 @@ toolkit::ScreenWindow* Grafico::build() {
     toolkit::onClick(finestra, design::kNomeGrafico("cancella"), [this] { cancellaProve(); });
     toolkit::onClick(finestra, design::kNomeGrafico("copia"), [this] { copia(); });
     toolkit::onClick(finestra, design::kNomeGrafico("chiudi"), [this] { chiudi(); });
+    toolkit::onClick(finestra, design::kNomeGrafico("salva"), [this] { salva(); });
+    toolkit::onClick(finestra, design::kNomeGrafico("stampa"), [this] { stampa(); });
     finestra_ = finestra;
     disegna();
     return finestra;
 }
 
+void Grafico::aggiorna(const DatiGrafico& dati, bool inCorso) {
+    aggiorna(dati);
+    inCorso_ = inCorso;
+}
+
 void Grafico::aggiorna(const DatiGrafico& dati) {
+    inCorso_ = false;
+    if (dati.lanciFatti > 0) {
+        quando_ = QDateTime::currentDateTime();
+    }
     if (nuovaCorsa(dati_, dati) && dati_.lanciFatti > 0) {
         prove_.push_back({dati_, colore_});
         if (prove_.size() > std::size_t(design::kProve)) {
@@ -73,6 +104,37 @@ void Grafico::cancellaProve() {
 void Grafico::copia() {
     if (finestra_ && grafico_) {
         grafico_->copyToClipboard();
+    }
+}
+
+Resoconto Grafico::resoconto() const {
+    Resoconto r{risultatiDi(dati_), grafico_ ? grafico_->chosen() : design::kGrafico.chosenOutcome,
+                quando_.isValid() ? quando_ : QDateTime::currentDateTime(), FineCorsa::Completa};
+    if (dati_.lanciFatti < dati_.lanciTotali) {
+        r.fine = inCorso_ ? FineCorsa::InCorso : FineCorsa::Fermata;
+    }
+    return r;
+}
+
+// The run as it stands when the user confirms, and the chart as the window shows it then, at
+// twice its pixels.
+void Grafico::salva() {
+    if (!finestra_) {
+        return;
+    }
+    DaConservare cosa{[this] { return resoconto(); }, {}};
+    if (grafico_) {
+        cosa.immagine = [this] {
+            return grafico_ && finestra_ ? grafico_->printable(2.0 * finestra_->devicePixelRatioF())
+                                         : QImage();
+        };
+    }
+    simulation::salva(finestra_, cosa);
+}
+
+void Grafico::stampa() {
+    if (finestra_) {
+        simulation::stampa(finestra_, {[this] { return resoconto(); }, {}});
     }
 }
 

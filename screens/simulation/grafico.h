@@ -3,11 +3,13 @@
 
 #pragma once
 
+#include <QDateTime>
 #include <QPointer>
 #include <deque>
 
 #include "host/screen.h"
 #include "screens/simulation/datigrafico.h"
+#include "screens/simulation/resoconto.h"
 
 namespace toolkit {
 class FrequencyChart;
@@ -28,6 +30,8 @@ class Grafico : public host::Screen {
     // go back to fewer throws, or to another n, begin a new run: the one before becomes a trial
     // whose line stays beside the next ones.
     void aggiorna(const DatiGrafico& dati);
+    // The same from a run that goes on: what is saved or printed then says so.
+    void aggiorna(const DatiGrafico& dati, bool inCorso);
     // No throw yet: the probabilities alone, and the trials before.
     void svuota();
     const DatiGrafico& dati() const { return dati_; }
@@ -40,16 +44,23 @@ class Grafico : public host::Screen {
     const std::deque<Prova>& prove() const { return prove_; }
     int coloreCorrente() const { return colore_; }
 
-    // The buttons "CANCELLA LE PROVE", "COPIA" and "CHIUDI".
+    // The buttons "CANCELLA LE PROVE", "COPIA", "CHIUDI", "SALVA" and "STAMPA".
     void cancellaProve();
     void copia();
     void chiudi();
+    void salva();
+    void stampa();
+
+    // The current run as "SALVA" and "STAMPA" keep it, with the sum the chart follows.
+    Resoconto resoconto() const;
 
   private:
     void disegna();
 
     DatiGrafico dati_;
-    int colore_ = 0;  // of the current run; each run takes the next
+    bool inCorso_ = false;
+    QDateTime quando_;  // of the latest counts
+    int colore_ = 0;    // of the current run; each run takes the next
     std::deque<Prova> prove_;
     QPointer<toolkit::ScreenWindow> finestra_;
     toolkit::FrequencyChart* grafico_ = nullptr;

@@ -95,14 +95,18 @@ inline constexpr FrequencyChartDesign kGrafico{
 inline constexpr std::array kControlliGrafico{
     ControlDesign{
         "cancella", Kind::FlatButton, "CANCELLA LE PROVE", {120, 7260, 2895, 435}, kRosa, kGrande},
+    ControlDesign{"salva", Kind::FlatButton, "SALVA", {5100, 7260, 1575, 435}, kRosa, kGrande},
+    ControlDesign{"stampa", Kind::FlatButton, "STAMPA", {6795, 7260, 1575, 435}, kRosa, kGrande},
     ControlDesign{"copia", Kind::FlatButton, "COPIA", {8490, 7260, 1575, 435}, kRosa, kGrande},
     ControlDesign{"chiudi", Kind::FlatButton, "CHIUDI", {10185, 7260, 1575, 435}, kRosa, kGrande},
 };
 
 inline constexpr ControlNames kNomeGrafico{kControlliGrafico};
 
+// Keeping the run is the last thing a lesson does with the chart: its two buttons come last.
 inline constexpr std::array kOrdineFuocoGrafico{kGrafico.controlName(), kNomeGrafico("cancella"),
-                                                kNomeGrafico("copia"), kNomeGrafico("chiudi")};
+                                                kNomeGrafico("copia"),  kNomeGrafico("chiudi"),
+                                                kNomeGrafico("salva"),  kNomeGrafico("stampa")};
 
 inline constexpr ScreenDesign kSchermoGrafico{{"Grafico", kRosa, false, 11880, 7800},
                                               kControlliGrafico,
