@@ -341,7 +341,9 @@ QString FrequencyChartView::copyTitle() const {
 // Drawn again rather than grabbed, so that the texts stay sharp at any scale.
 QImage FrequencyChartView::printable(double scale) {
     alignPlots();
-    const QFont font = barsChart_->titleFont();
+    // Above the plots' own titles, and told from them.
+    QFont font = barsChart_->titleFont();
+    font.setBold(true);
     const int titleHeight = QFontMetrics(font).height() * 2;
     const QSize size(width(), height() + titleHeight);
     QImage page((QSizeF(size) * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
