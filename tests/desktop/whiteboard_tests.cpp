@@ -16,6 +16,8 @@
 
 #include "app/screens.h"
 #include "host/screenhost.h"
+#include "screens/simulation/avanzamento.h"
+#include "screens/simulation/form1.h"
 #include "tests/support/classroom.h"
 #include "tests/support/screens.h"
 #include "tests/support/timefactor.h"
@@ -111,6 +113,70 @@ class WhiteboardTests : public QObject {
             QVERIFY(window->width() - used.width() <= 2 || window->height() - used.height() <= 2);
         }
         saveShot(QString("adatta-Form%1").arg(screen, 2, 10, QLatin1Char('0')));
+    }
+
+    // A run of 10^11 on the projector: its progress in the throws box at the screen's scale, the
+    // count climbing and the result boxes filling in while it goes, "GRAFICO" opening and
+    // following it; "FERMA" keeps exactly the throws made, in the boxes and in the chart.
+    void aLongRunOnTheProjector() {
+        zoom_->setFitsWindow(true);
+        toolkit::ScreenWindow* window = openAndWait(*host_, ScreenId::Form1);
+        QVERIFY(window);
+        QTRY_VERIFY(window->scale() > 1.5);
+        const auto* form = host_->instanceAs<simulation::Form1>(ScreenId::Form1);
+        // The lesson's own run first cleared away, as the teacher does.
+        window->findChild<QAbstractButton*>("Command2")->click();
+        auto* n = window->findChild<QLineEdit*>("n");
+        QTRY_VERIFY(n->isEnabled() && n->hasFocus());
+        QTest::keyClicks(n, "100.000.000.000");
+        QTest::keyClick(n, Qt::Key_Return);
+        QVERIFY(form->inCorso());
+
+        auto* ferma = window->findChild<QAbstractButton*>("FERMA");
+        QVERIFY(ferma && ferma->isVisible());
+        const QWidget* picture1 = window->findChild<QWidget*>("Picture1");
+        // Scaled like a designed control: 2055 x 495 twips, 15 twips to a pixel at 100 %.
+        QVERIFY2(std::abs(ferma->height() - 495 / 15.0 * window->scale()) <= 2,
+                 qPrintable(QString::number(ferma->height())));
+        for (const char* parte :
+             {"avanzamento", "avanzamento-barra", "avanzamento-lanci", "FERMA"}) {
+            const QWidget* w = window->findChild<QWidget*>(parte);
+            QVERIFY2(w && w->isVisible() && picture1->geometry().contains(w->geometry()), parte);
+        }
+        auto* lanci = window->findChild<QWidget*>("avanzamento-lanci");
+        QTRY_VERIFY(lanci->property("text").toString().contains(" lanci su 100.000.000.000"));
+        auto* sette = window->findChild<QLineEdit*>("text1(5)");
+        QTRY_VERIFY_WITH_TIMEOUT(!sette->text().isEmpty(), support::scaledMs(5000));
+        const QString primo = sette->text();
+        QTRY_VERIFY_WITH_TIMEOUT(sette->text() != primo, support::scaledMs(5000));
+
+        window->findChild<QAbstractButton*>("Command4")->click();
+        QTRY_VERIFY(host_->isOpen(ScreenId::Grafico));
+        QVERIFY(QTest::qWaitForWindowExposed(host_->window(ScreenId::Grafico)));
+        const quint64 visti = form->datiGrafico().lanciFatti;
+        QTRY_VERIFY_WITH_TIMEOUT(form->datiGrafico().lanciFatti > visti, support::scaledMs(5000));
+        QVERIFY(form->inCorso());
+        saveShot("adatta-corsa");
+
+        window->activateWindow();
+        ferma->click();
+        QTRY_VERIFY(!form->inCorso());
+        const simulation::ConteggiCoppie& conteggi = form->stato().conteggi();
+        const quint64 k = conteggi.totale();
+        QVERIFY(k > 0 && k < 100'000'000'000ULL);
+        quint64 somma = 0;
+        for (int s = 2; s <= 12; ++s) {
+            const QString testo =
+                window->findChild<QLineEdit*>(QString("text1(%1)").arg(s - 2))->text();
+            QCOMPARE(testo, QString::number(conteggi.somma(s)));
+            somma += testo.toULongLong();
+        }
+        QCOMPARE(somma, k);
+        QCOMPARE(form->datiGrafico().lanciFatti, k);
+        QCOMPARE(window->findChild<QWidget*>("avanzamento")->property("text").toString(),
+                 simulation::testoFermata(k, 100'000'000'000ULL));
+        QVERIFY(!ferma->isVisible());
+        saveShot("adatta-fermata");
     }
 
     void twiceTheDesign_data() { adattaFillsTheProjector_data(); }
