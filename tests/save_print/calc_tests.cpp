@@ -4,89 +4,23 @@
 // The file for the spreadsheet read back by LibreOffice Calc itself, as a spreadsheet set to
 // Italian opens it: every cell must hold the number the simulation screen shows, as a number.
 
-#include <QDir>
-#include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QXmlStreamReader>
 #include <QtTest>
 
 #include "screens/simulation/salvataggio.h"
+#include "tests/save_print/calc.h"
 #include "tests/save_print/corsa.h"
 
 using namespace simulation;
 
+using calc::Cella;
+using calc::Foglio;
+
 namespace {
 
-struct Cella {
-    QString tipo;    // "float", "string", "date", "time", or empty
-    QString valore;  // office:value, office:date-value or office:time-value
-    QString testo;   // what the cell shows
-    int paragrafi = 0;
-};
-using Foglio = QList<QList<Cella>>;
-
-// The cells of a flat OpenDocument spreadsheet's first table, without the empty ones at the end
-// of each row.
-Foglio celle(const QByteArray& fods) {
-    Foglio foglio;
-    QXmlStreamReader xml(fods);
-    Cella* cella = nullptr;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (xml.isStartElement()) {
-            const QXmlStreamAttributes a = xml.attributes();
-            if (xml.qualifiedName() == u"table:table-row") {
-                foglio.append(QList<Cella>());
-            } else if (xml.qualifiedName() == u"table:table-cell") {
-                const int volte =
-                    std::max(1, a.value(QLatin1String("table:number-columns-repeated")).toInt());
-                Cella nuova{a.value(QLatin1String("office:value-type")).toString(), {}, {}, 0};
-                for (const char* nome :
-                     {"office:value", "office:date-value", "office:time-value"}) {
-                    if (a.hasAttribute(QLatin1String(nome))) {
-                        nuova.valore = a.value(QLatin1String(nome)).toString();
-                    }
-                }
-                for (int i = 0; i < volte; ++i) {
-                    foglio.last().append(nuova);
-                }
-                cella = &foglio.last().last();
-            } else if (xml.qualifiedName() == u"text:p" && cella) {
-                // A line end inside a field splits the cell's text into paragraphs.
-                if (cella->paragrafi++ > 0) {
-                    cella->testo += u'\n';
-                }
-            } else if (xml.qualifiedName() == u"text:s" && cella) {
-                cella->testo +=
-                    QString(std::max(1, a.value(QLatin1String("text:c")).toInt()), u' ');
-            }
-        } else if (xml.isCharacters() && cella && !xml.isWhitespace()) {
-            cella->testo += xml.text();
-        } else if (xml.isEndElement() && xml.qualifiedName() == u"table:table-cell") {
-            cella = nullptr;
-        } else if (xml.isEndElement() && xml.qualifiedName() == u"table:table") {
-            break;
-        }
-    }
-    for (QList<Cella>& riga : foglio) {
-        while (!riga.isEmpty() && riga.last().tipo.isEmpty() && riga.last().testo.isEmpty()) {
-            riga.removeLast();
-        }
-    }
-    while (!foglio.isEmpty() && foglio.last().isEmpty()) {
-        foglio.removeLast();
-    }
-    return foglio;
-}
-
-double numero(const QString& testoItaliano) {
-    bool ok = false;
-    const double v = QLocale(QLocale::Italian, QLocale::Italy).toDouble(testoItaliano, &ok);
-    if (!ok) {
-        qWarning("not an Italian number: %s", qUtf8Printable(testoItaliano));
-    }
-    return v;
+double numero(const QString& testo) {
+    return calc::numeroItaliano(testo);
 }
 
 }  // namespace
@@ -105,36 +39,17 @@ class TestCalc : public QObject {
     Foglio leggiConCalc(const QByteArray& csv, const QString& nome);
 
     QTemporaryDir dir_;
-    QString soffice_;
 };
 
 void TestCalc::initTestCase() {
-    soffice_ = QStandardPaths::findExecutable(QStringLiteral("soffice"));
-    QVERIFY2(!soffice_.isEmpty(), "LibreOffice (libreoffice-calc-nogui) is not installed");
+    QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty(),
+             "LibreOffice (libreoffice-calc-nogui) is not installed");
     QVERIFY(dir_.isValid());
 }
 
 Foglio TestCalc::leggiConCalc(const QByteArray& csv, const QString& nome) {
     const QString percorso = dir_.filePath(nome + QStringLiteral(".csv"));
-    if (!salvaFile(percorso, csv).riuscito()) {
-        return {};
-    }
-    // Semicolons, double quotes, UTF-8, from line 1, Italian numbers and dates, quoted fields
-    // read like any other, dates and times recognised.
-    const QString filtro =
-        QStringLiteral("Text - txt - csv (StarCalc):59,34,76,1,,1040,false,true");
-    corsa::esegui(soffice_,
-                  {QStringLiteral("-env:UserInstallation=") +
-                       QUrl::fromLocalFile(dir_.filePath(QStringLiteral("profilo"))).toString(),
-                   QStringLiteral("--headless"), QStringLiteral("--infilter=") + filtro,
-                   QStringLiteral("--convert-to"), QStringLiteral("fods"),
-                   QStringLiteral("--outdir"), dir_.path(), percorso});
-    QFile fods(dir_.filePath(nome + QStringLiteral(".fods")));
-    if (!fods.open(QIODevice::ReadOnly)) {
-        qWarning("Calc wrote no spreadsheet");
-        return {};
-    }
-    return celle(fods.readAll());
+    return salvaFile(percorso, csv).riuscito() ? calc::leggiConCalc(percorso) : Foglio();
 }
 
 void TestCalc::risultatiLetti_data() {
