@@ -285,10 +285,8 @@ void Eventi::lancia() {
         return;
     }
     unLancio();
-    const Testo esito{control<toolkit::Label>(finestra_, kNome("esito"))->text(),
-                      control<toolkit::Label>(finestra_, kNome("esito"))->accessibleName()};
     annuncia(control<toolkit::Label>(finestra_, kNome("lancio"))->accessibleName() +
-             QStringLiteral(". ") + esito.parlato);
+             QStringLiteral(". ") + control<toolkit::Label>(finestra_, kNome("esito"))->text());
 }
 
 void Eventi::lanciaDieci() {
@@ -308,14 +306,24 @@ void Eventi::ferma() {
     }
     dieci_.stop();
     rimasti_ = 0;
-    QStringList conteggi;
+    annunciaConteggi(QStringLiteral("Lanci fermati dopo %1").arg(lanci_));
+}
+
+// The tally of each event chosen, after what stopped the throws; without an event, only that.
+void Eventi::annunciaConteggi(const QString& prima) {
+    QStringList frasi;
+    if (!prima.isEmpty()) {
+        frasi << prima;
+    }
     for (Quale q : {Quale::A, Quale::B}) {
         if (!eventi_[indice(q)].vuoto()) {
-            conteggi << testoVolte(nomeEvento(q), volte_[indice(q)], lanci_).parlato;
+            frasi << testoVolte(nomeEvento(q), volte_[indice(q)], lanci_).parlato;
         }
     }
-    annuncia(conteggi.isEmpty() ? QStringLiteral("Lanci fermati dopo %1").arg(lanci_)
-                                : conteggi.join(QStringLiteral(". ")));
+    if (frasi.isEmpty()) {
+        frasi << QStringLiteral("%1 lanci fatti").arg(lanci_);
+    }
+    annuncia(frasi.join(QStringLiteral(". ")));
 }
 
 void Eventi::unLancio() {
@@ -336,8 +344,7 @@ void Eventi::unLancio() {
     mostraLanci();
     if (rimasti_ > 0 && --rimasti_ == 0) {
         dieci_.stop();
-        ++rimasti_;  // ferma() tells the tally of a sequence that has ended
-        ferma();
+        annunciaConteggi({});
     }
 }
 

@@ -98,6 +98,7 @@ class Eventi : public host::Screen {
     void mostraLanci();
     void azzeraLanci();
     void unLancio();
+    void annunciaConteggi(const QString& prima);
     void mostraFrequenze();
     void osservaSimulazione();
     void concludiSimulazione(quint64 corsa);

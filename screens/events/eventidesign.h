@@ -37,7 +37,7 @@ inline constexpr int kDestra = 11880;
 inline constexpr int kLarghezza = 6840;
 inline constexpr int kMezza = 3360;
 inline constexpr int kSeconda = kDestra + kLarghezza - kMezza;
-inline constexpr int kRiga = 375;
+inline constexpr int kRiga = 345;
 
 constexpr ControlDesign riga(const char* nome, int top, Rgb sfondo = kSfondo) {
     return {.name = nome,
@@ -68,9 +68,9 @@ struct Blocco {
     int top;
 };
 inline constexpr Blocco kBloccoA{"titoloA",    "casiA", "probabilitaA", "decimaliA", "frequenzaA",
-                                 "contrarioA", 3360};
+                                 "contrarioA", 2850};
 inline constexpr Blocco kBloccoB{"titoloB",    "casiB", "probabilitaB", "decimaliB", "frequenzaB",
-                                 "contrarioB", 5715};
+                                 "contrarioB", 5010};
 
 constexpr std::array<ControlDesign, 6> blocco(const Blocco& b, Rgb tinta) {
     return {{
@@ -87,18 +87,18 @@ constexpr std::array<ControlDesign, 6> blocco(const Blocco& b, Rgb tinta) {
     }};
 }
 
-inline constexpr int kPronti = 1155;
-inline constexpr int kPassoPronti = 480;
-inline constexpr int kAltoPronto = 435;
-inline constexpr int kInsieme = 8070;
+inline constexpr int kPronti = 945;
+inline constexpr int kPassoPronti = 435;
+inline constexpr int kAltoPronto = 390;
+inline constexpr int kInsieme = 7170;
 
 // The button of a ready-made event, captioned with its name.
 constexpr ControlDesign pronto(std::size_t i, int left, int top) {
     return pulsante(kEventiPronti[i].pulsante, kEventiPronti[i].nome,
                     {left, top, kMezza, kAltoPronto}, kVerde, kPronto);
 }
-inline constexpr int kLanci = 8040;
-inline constexpr int kSimula = 9720;
+inline constexpr int kLanci = 7980;
+inline constexpr int kSimula = 9480;
 
 inline constexpr std::array kFisse{
     ControlDesign{.name = "Label1",
@@ -109,12 +109,12 @@ inline constexpr std::array kFisse{
                   .background = kBianco,
                   .font = kTitolo,
                   .align = Align::Centre},
-    pulsante("eventoA", "evento A", {kDestra, 120, kMezza, 495}, kTintaA),
-    pulsante("eventoB", "evento B", {kSeconda, 120, kMezza, 495}, kTintaB),
+    pulsante("eventoA", "evento A", {kDestra, 60, kMezza, 435}, kTintaA),
+    pulsante("eventoB", "evento B", {kSeconda, 60, kMezza, 435}, kTintaB),
     // Which event the pupil is choosing, over the ready-made ones.
     ControlDesign{.name = "Label2",
                   .kind = Kind::Label,
-                  .place = {kDestra, 720, kLarghezza, kRiga},
+                  .place = {kDestra, 555, kLarghezza, kRiga},
                   .background = kSfondo,
                   .font = kTesto},
     pronto(0, kDestra, kPronti),
@@ -123,8 +123,8 @@ inline constexpr std::array kFisse{
     pronto(3, kSeconda, kPronti + kPassoPronti),
     pronto(4, kDestra, kPronti + 2 * kPassoPronti),
     pronto(5, kSeconda, kPronti + 2 * kPassoPronti),
-    pulsante("contrario", "EVENTO CONTRARIO", {kDestra, 2700, kMezza, 495}),
-    pulsante("cancella", "CANCELLA", {kSeconda, 2700, kMezza, 495}),
+    pulsante("contrario", "EVENTO CONTRARIO", {kDestra, 2310, kMezza, 435}),
+    pulsante("cancella", "CANCELLA", {kSeconda, 2310, kMezza, 435}),
     ControlDesign{.name = "titoloAB",
                   .kind = Kind::Label,
                   .caption = "A e B insieme",
@@ -138,8 +138,8 @@ inline constexpr std::array kFisse{
     riga("regola", kInsieme + 375 + 4 * kRiga),
     riga("verifica", kInsieme + 375 + 5 * kRiga),
     riga("incompatibili", kInsieme + 375 + 6 * kRiga),
-    pulsante("lancia", "LANCIA", {240, kLanci, 2055, 495}),
-    pulsante("lancia10", "LANCIA 10 VOLTE", {240, kLanci + 600, 2055, 495}),
+    pulsante("lancia", "LANCIA", {240, kLanci, 2055, 435}),
+    pulsante("lancia10", "LANCIA 10 VOLTE", {240, kLanci + 540, 2055, 435}),
     ControlDesign{.name = "lancio",
                   .kind = Kind::Label,
                   .place = {5400, kLanci, 6240, 375},
@@ -164,23 +164,24 @@ inline constexpr std::array kFisse{
     ControlDesign{.name = "Label3",
                   .kind = Kind::Label,
                   .caption = "Quanti lanci vuoi simulare?",
-                  .place = {240, kSimula + 60, 3000, 375},
+                  .place = {240, kSimula + 45, 3000, kRiga},
                   .background = kSfondo,
                   .font = kTesto},
     ControlDesign{.name = "n",
                   .kind = Kind::TextBox,
-                  .place = {3300, kSimula + 60, 1800, 375},
+                  .place = {3300, kSimula + 30, 1500, 375},
                   .background = kBianco,
                   .font = kTesto,
                   .accessibleName = "Quanti lanci vuoi simulare?"},
-    pulsante("simula", "SIMULA", {5280, kSimula, 1815, 495}),
-    pulsante("ferma", "FERMA", {7215, kSimula, 1815, 495}),
+    pulsante("simula", "SIMULA", {4920, kSimula, 1500, 435}),
+    pulsante("ferma", "FERMA", {6540, kSimula, 1500, 435}),
     ControlDesign{.name = "avanzamento",
                   .kind = Kind::Label,
-                  .place = {240, kSimula + 600, 11400, 375},
+                  .place = {240, kSimula + 480, 11400, kRiga},
                   .background = kSfondo,
                   .font = kTesto},
-    pulsante("Ctorna", "TORNA", {kSeconda, 11160, kMezza, 495}),
+    // At the right end of the table, clear of the run's buttons.
+    pulsante("Ctorna", "TORNA", {9645, kSimula, 1800, 435}),
 };
 
 constexpr std::array<ControlDesign, kFisse.size() + 12> controlli() {
@@ -228,7 +229,7 @@ inline constexpr auto kDescrizione = kNome(std::array{"Label1"});
 inline constexpr ScreenDesign kSchermo{{.caption = "Eventi",
                                         .background = kSfondo,
                                         .clientWidth = 18840,
-                                        .clientHeight = 11760,
+                                        .clientHeight = 10320,
                                         .describedBy = kDescrizione},
                                        kControlli,
                                        kOrdineFuoco};

@@ -22,6 +22,7 @@
 #include "tests/engine/support/sorgentescriptata.h"
 #include "tests/support/colours.h"
 #include "tests/support/screens.h"
+#include "tests/support/timefactor.h"
 #include "toolkit/accessibility/announcer.h"
 #include "toolkit/layout/fonts.h"
 #include "toolkit/widgets/choicebackdrop.h"
@@ -519,8 +520,9 @@ class EventiTests : public QObject {
             if (visti.size() == Eventi::kLanciDieci) {
                 break;
             }
-            QVERIFY2(QTest::qWaitFor([&] { return schermo()->lanci() != k; }, 10000),
-                     qPrintable(QString::number(k)));
+            QVERIFY2(
+                QTest::qWaitFor([&] { return schermo()->lanci() != k; }, support::scaledMs(10'000)),
+                qPrintable(QString::number(k)));
         }
         QTRY_VERIFY(!schermo()->inCorso());
         QCOMPARE(schermo()->lanci(), quint64(Eventi::kLanciDieci));
@@ -627,7 +629,7 @@ class EventiTests : public QObject {
         premi("prodottoPari");
         scriviN("10000000");
         premi("simula");
-        QTRY_VERIFY_WITH_TIMEOUT(!schermo()->inSimulazione(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(!schermo()->inSimulazione(), support::scaledMs(60'000));
         const simulation::ConteggiCoppie& c = schermo()->conteggiSimulati();
         QCOMPARE(c.totale(), quint64(10'000'000));
         quint64 pari = 0;
@@ -736,8 +738,9 @@ class EventiTests : public QObject {
             return nullptr;
         }
         w->showNormal();
-        return QTest::qWaitFor([w] { return !w->isMaximized() && w->scale() == 1.0; }) ? w
-                                                                                       : nullptr;
+        const bool restored = QTest::qWaitFor(
+            [w] { return !w->isMaximized() && w->scale() == 1.0; }, support::scaledMs(20'000));
+        return restored ? w : nullptr;
     }
     static Lanci tuttiICasi() {
         Lanci tutti;
