@@ -63,16 +63,18 @@ gmp_version=$(source_version gmp)
 
 charts_port=$root/packaging/windows/qtcharts
 key=$(printf '%s\n' "qt6-base $qtbase_version" "qtcharts-opensource-src $charts_version" "gmp $gmp_version" \
-  "${qt_options[@]}" "${gmp_options[@]}" "$(x86_64-w64-mingw32-g++-posix -dumpfullversion)" \
-  "$(cat "$charts_port/CMakeLists.txt" "$charts_port/port.py" "$toolchain")" |
+  "${qt_options[@]}" "${gmp_options[@]}" "$(x86_64-w64-mingw32-g++-posix -dumpfullversion)" |
   sha256sum | cut -c1-16)
+# The charts are built again, into the same prefix, whenever the port of them changes.
+charts_key=$(cat "$charts_port/CMakeLists.txt" "$charts_port/port.py" | sha256sum | cut -c1-16)
 prefix=$cache/prefix-$key
 if [ "${1:-}" = --name-only ]; then
   echo "$prefix"
   exit 0
 fi
 
-if [ -f "$prefix/.complete" ]; then
+if [ -f "$prefix/.complete" ] && [ -f "$prefix/licences/.complete" ] &&
+  [ "$(cat "$prefix/.charts-done" 2>/dev/null)" = "$charts_key" ]; then
   echo "$prefix"
   exit 0
 fi
@@ -123,7 +125,8 @@ build_qtbase() {
 }
 
 build_charts() {
-  [ -f "$prefix/.charts-done" ] && return
+  [ "$(cat "$prefix/.charts-done" 2>/dev/null)" = "$charts_key" ] && return
+  rm -rf "$work/qtcharts-build" "$work/qtcharts-ported"
   fetch qtcharts-opensource-src "$charts_version" qtcharts
   python3 "$charts_port/port.py" "$work/qtcharts" "$work/qtcharts-ported"
   cmake -G Ninja -S "$charts_port" -B "$work/qtcharts-build" --toolchain "$toolchain" \
@@ -131,7 +134,7 @@ build_charts() {
     -DQTCHARTS_SOURCE="$work/qtcharts-ported" >"$logs/qtcharts-configure.log" 2>&1
   cmake --build "$work/qtcharts-build" --parallel "$jobs" >"$logs/qtcharts-build.log" 2>&1
   cmake --install "$work/qtcharts-build" >"$logs/qtcharts-install.log" 2>&1
-  touch "$prefix/.charts-done"
+  echo "$charts_key" >"$prefix/.charts-done"
 }
 
 # On a failure, the end of the log written last says why.
@@ -144,6 +147,23 @@ report_failure() {
 }
 trap report_failure EXIT
 
+# The licence and copyright of each, as its source states them, to go into the packages.
+collect_licences() {
+  [ -f "$prefix/licences/.complete" ] && return
+  fetch qt6-base "$qtbase_version" qt6-base
+  fetch qtcharts-opensource-src "$charts_version" qtcharts
+  fetch gmp "$gmp_version" gmp
+  rm -rf "$prefix/licences"
+  mkdir -p "$prefix/licences/qtbase" "$prefix/licences/qtcharts" "$prefix/licences/gmp"
+  cp "$work"/qt6-base/LICENSES/* "$prefix/licences/qtbase/"
+  cp "$work/qt6-base/debian/copyright" "$prefix/licences/qtbase/copyright"
+  cp "$work"/qtcharts/LICENSE.* "$prefix/licences/qtcharts/"
+  cp "$work/qtcharts/debian/copyright" "$prefix/licences/qtcharts/copyright"
+  cp "$work"/gmp/COPYING* "$work/gmp/README" "$prefix/licences/gmp/"
+  cp "$work/gmp/debian/copyright" "$prefix/licences/gmp/copyright"
+  touch "$prefix/licences/.complete"
+}
+
 log "Building Qt and GMP for Windows into $prefix (logs in $logs)"
 start=$SECONDS
 build_gmp &
@@ -151,6 +171,7 @@ gmp_pid=$!
 build_qtbase
 build_charts
 wait "$gmp_pid"
+collect_licences
 log "Qt and GMP for Windows built in $((SECONDS - start)) s"
 
 touch "$prefix/.complete"

@@ -51,6 +51,13 @@ bool QBarSet::isBarSelected(int index) const
     return d_ptr->m_selectedBars.contains(index);
 }
 
+QList<int> QBarSet::selectedBars() const
+{
+    QList<int> bars = d_ptr->m_selectedBars.values();
+    std::sort(bars.begin(), bars.end());
+    return bars;
+}
+
 void QBarSet::selectBar(int index)
 {
     if (index >= 0 && index < count() && !d_ptr->m_selectedBars.contains(index)) {
@@ -78,6 +85,80 @@ void QBarSet::deselectAllBars()
 }
 """
 
+LIGHT_MARKER = r"""
+void QXYSeries::setLightMarker(const QImage &lightMarker)
+{
+    Q_D(QXYSeries);
+    if (d->m_lightMarker.cacheKey() != lightMarker.cacheKey()) {
+        d->m_lightMarker = lightMarker;
+        emit d->updated();
+    }
+}
+
+const QImage &QXYSeries::lightMarker() const
+{
+    Q_D(const QXYSeries);
+    return d->m_lightMarker;
+}
+"""
+
+# A triangle pointing up, a square on its corner, and a picture in place of the shape.
+SCATTER_MARKERS = r"""
+class TriangleMarker : public QGraphicsPolygonItem
+{
+public:
+    TriangleMarker(qreal size, QGraphicsItem *parent)
+        : QGraphicsPolygonItem(QPolygonF({QPointF(size / 2, 0), QPointF(size, size), QPointF(0, size)}), parent)
+    {
+    }
+};
+
+class DiamondMarker : public QGraphicsPolygonItem
+{
+public:
+    DiamondMarker(qreal size, QGraphicsItem *parent)
+        : QGraphicsPolygonItem(QPolygonF({QPointF(size / 2, 0), QPointF(size, size / 2),
+                                          QPointF(size / 2, size), QPointF(0, size / 2)}), parent)
+    {
+    }
+};
+
+class ImageMarker : public QGraphicsRectItem
+{
+public:
+    ImageMarker(const QImage &image, qreal size, QGraphicsItem *parent)
+        : QGraphicsRectItem(0, 0, size, size, parent), m_image(image)
+    {
+    }
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *) override
+    {
+        painter->drawImage(rect(), m_image);
+    }
+
+private:
+    QImage m_image;
+};
+
+QT_END_NAMESPACE
+"""
+
+CREATE_MARKER = r"""        if (!m_series->lightMarker().isNull()) {
+            item = new ImageMarker(m_series->lightMarker(), m_size, this);
+            item->setPos(-m_size / 2, -m_size / 2);
+            m_items.addToGroup(item);
+            continue;
+        }
+
+        switch (m_shape) {
+        case QScatterSeries::MarkerShapeTriangle:
+            item = new TriangleMarker(m_size, this);
+            item->setPos(-m_size / 2, -m_size / 2);
+            break;
+        case QScatterSeries::MarkerShapeRotatedRectangle:
+            item = new DiamondMarker(m_size, this);
+            item->setPos(-m_size / 2, -m_size / 2);
+            break;"""
+
 # Every file: (pattern, replacement), applied in order.
 everywhere = [
     (r"#define QT_CHARTS_NAMESPACE QtCharts\n", ""),
@@ -95,23 +176,38 @@ per_file = {
                         "#include <QtCore/QtGlobal>\n#include <QtCore/QObject>\n")],
     # QVector is QList in Qt 6: the two overloads would be one.
     "xychart/qxyseries.cpp": [(r"\nvoid QXYSeries::replace\(QVector<QPointF> points\)\n\{[^}]*\}\n", "\n"),
-                              (r"\nQT_END_NAMESPACE\n", MARKER_SIZE + "\nQT_END_NAMESPACE\n")],
+                              (r"\nQT_END_NAMESPACE\n", lambda m: MARKER_SIZE + LIGHT_MARKER + "\nQT_END_NAMESPACE\n")],
     # The calls the program makes that this library had not yet: a size for the points of a line,
     # and bars picked out in a colour of their own.
     "xychart/qxyseries.h": [(r"\n    void replace\(QVector<QPointF> points\);", ""),
                             (r"(\n    bool pointsVisible\(\) const;)",
-                             r"\1\n    void setMarkerSize(qreal size);\n    qreal markerSize() const;")],
-    "xychart/qxyseries_p.h": [(r"(\n    bool m_pointsVisible;)", r"\1\n    qreal m_markerSize = -1;")],
+                             r"\1\n    void setMarkerSize(qreal size);\n    qreal markerSize() const;"
+                             r"\n    void setLightMarker(const QImage &lightMarker);\n    const QImage &lightMarker() const;"),
+                            (r"(#include <QtGui/QPen>)", r"\1\n#include <QtGui/QImage>")],
+    "xychart/qxyseries_p.h": [(r"(\n    bool m_pointsVisible;)", r"\1\n    qreal m_markerSize = -1;\n    QImage m_lightMarker;")],
     "linechart/linechartitem.cpp": [(r"qreal ptSize = m_linePen.width\(\) \* 1.5;",
                                      "const qreal markerSize = m_series->markerSize();\n"
                                      "        qreal ptSize = markerSize > 0 ? markerSize / 2 : m_linePen.width() * 1.5;")],
+    "scatterchart/qscatterseries.h": [(r"MarkerShapeRectangle\n", "MarkerShapeRectangle,\n        MarkerShapeRotatedRectangle,\n        MarkerShapeTriangle\n")],
+    "scatterchart/scatterchartitem_p.h": [
+        (r"(#include <QtWidgets/QGraphicsEllipseItem>)",
+         r"\1\n#include <QtWidgets/QGraphicsPolygonItem>\n#include <QtGui/QImage>\n#include <QtGui/QPainter>"),
+        (r"(\n    int m_size;)", r"\1\n    qint64 m_lightMarkerKey = 0;"),
+        (r"\nQT_END_NAMESPACE\n", lambda m: SCATTER_MARKERS)],
+    "scatterchart/scatterchartitem.cpp": [
+        (r"        switch \(m_shape\) \{", lambda m: CREATE_MARKER),
+        (r"(\|\| m_shape != m_series->markerShape\(\))",
+         r"\1\n                    || m_lightMarkerKey != m_series->lightMarker().cacheKey()"),
+        (r"(\n    m_shape = m_series->markerShape\(\);)",
+         r"\1\n    m_lightMarkerKey = m_series->lightMarker().cacheKey();")],
     "barchart/qbarset.h": [(r"(\n    void setLabelColor\(QColor color\);)",
                             r"\1\n\n    QColor selectedColor() const;\n    void setSelectedColor(const QColor &color);"
-                            r"\n    bool isBarSelected(int index) const;\n    void selectBar(int index);"
+                            r"\n    bool isBarSelected(int index) const;\n    QList<int> selectedBars() const;"
+                            r"\n    void selectBar(int index);"
                             r"\n    void deselectBar(int index);\n    void deselectAllBars();")],
     "barchart/qbarset_p.h": [(r"(#include <QtCore/QMap>)", r"\1\n#include <QtCore/QSet>"),
                              (r"(\n    bool m_labelsDirty;)", r"\1\n    QColor m_selectedColor;\n    QSet<int> m_selectedBars;")],
-    "barchart/qbarset.cpp": [(r"\nQT_END_NAMESPACE\n", BAR_SELECTION + "\nQT_END_NAMESPACE\n")],
+    "barchart/qbarset.cpp": [(r"\nQT_END_NAMESPACE\n", lambda m: BAR_SELECTION + "\nQT_END_NAMESPACE\n")],
     "barchart/abstractbarchartitem.cpp": [
         (r"bar->setBrush\(barSetP->m_brush\);",
          "QBrush brush = barSetP->m_brush;\n"

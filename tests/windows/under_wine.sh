@@ -1,0 +1,96 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The duedadi developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The Windows build under Wine, in a Wine prefix of its own made here and thrown away after, on the
+# display scripts/with-display.sh gives: the suites through CTest, the fixed-seed counts, the
+# program from the zip in real windows, and the installer and uninstaller. Every Wine step has a
+# time limit, so that a hung one fails instead of stopping the run. Called by scripts/test-windows.sh:
+#   under_wine.sh BUILD QT_PREFIX SCRATCH INSTALLER
+set -euo pipefail
+
+build=$1
+prefix=$2
+scratch=$3
+setup_file=$4
+here=$(cd "$(dirname "$0")" && pwd)
+host=x86_64-w64-mingw32
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+timed() {
+  local what=$1 start=$SECONDS
+  shift
+  "$@"
+  echo "-- Windows: $what: $((SECONDS - start)) s"
+}
+
+export WINEPREFIX=$scratch/wine WINEARCH=win64 WINEDEBUG=-all
+# No dialog offering to install Wine's .NET and HTML engines.
+export WINEDLLOVERRIDES="mscoree,mshtml="
+# Wine's log goes to a file, which a failure prints.
+wine_log=$scratch/wine.log
+stop_wine() { timeout 60 wineserver -k >/dev/null 2>&1 || true; }
+trap stop_wine EXIT
+
+make_prefix() {
+  timeout 300 wineboot --init >>"$wine_log" 2>&1 || fail "wineboot did not make the prefix: $(tail -n 20 "$wine_log")"
+  timeout 120 wineserver -w
+}
+timed "a Wine prefix of its own" make_prefix
+
+windows_path() { printf 'Z:%s' "${1//\//\\}"; }
+# The suites' DLLs: Qt's and GMP's from the cache, the runtime's from MinGW.
+WINEPATH="$(windows_path "$prefix/bin");$(windows_path "/usr/lib/gcc/$host/$($host-gcc-posix -dumpversion)")"
+WINEPATH+=";$(windows_path "/usr/$host/lib")"
+export WINEPATH
+# The program draws in Qt's Fusion style on Windows as on Debian; the suites make no application
+# object of the program's, so they are told.
+export QT_STYLE_OVERRIDE=Fusion
+
+run_suites() {
+  (cd "$build" && timeout 1800 ctest --output-on-failure -j8 --timeout 300)
+}
+timed "the engine and offscreen suites" run_suites
+
+same_counts() {
+  timeout 300 wine "$build/bin/conteggi_fissi.exe" 2>>"$wine_log" | tr -d '\r' >"$scratch/counts-windows.txt"
+  [ -s "$scratch/counts-windows.txt" ] || fail "the Windows build printed no counts"
+  diff "$scratch/counts-debian.txt" "$scratch/counts-windows.txt" ||
+    fail "the fixed-seed counts differ between the Debian and the Windows builds"
+  grep -q ' avx2 ' "$scratch/counts-windows.txt" || echo "note: this processor has no AVX2"
+  echo "fixed-seed counts: $(wc -l <"$scratch/counts-windows.txt") runs, the same in both builds"
+}
+timed "the fixed-seed counts" same_counts
+
+timed "the program from the zip in real windows" \
+  "$here/real_windows.sh" "$scratch/zip/duedadi/duedadi.exe" "$build/screenshots"
+
+user_folder() { # the Wine prefix's folder for a Windows known folder of the current user
+  printf '%s/drive_c/users/%s/%s' "$WINEPREFIX" "$(id -un)" "$1"
+}
+install_and_uninstall() {
+  local installed menu key="HKCU\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\duedadi"
+  installed=$(user_folder "AppData/Local/Programs/duedadi")
+  menu=$(user_folder "AppData/Roaming/Microsoft/Windows/Start Menu/Programs")
+  timeout 300 wine "$setup_file" /S >>"$wine_log" 2>&1 || fail "the silent install failed"
+  timeout 120 wineserver -w
+  [ -f "$installed/duedadi.exe" ] && [ -f "$installed/duedadi_charts.dll" ] || fail "nothing installed in $installed"
+  [ -f "$menu/Due dadi.lnk" ] || fail "no \"Due dadi\" in the Start menu"
+  [ -f "$menu/Due dadi sulla LIM (adatta allo schermo).lnk" ] || fail "no \"Due dadi sulla LIM\" in the Start menu"
+  strings -el "$menu/Due dadi sulla LIM (adatta allo schermo).lnk" | grep -qx -- "--adatta" ||
+    fail "the whiteboard entry does not start the program with --adatta"
+  timeout 60 wine reg query "$key" >/dev/null 2>&1 || fail "no entry in the list of installed programs"
+  "$here/real_windows.sh" --start-only "$installed/duedadi.exe"
+  timeout 300 wine "$installed/disinstalla.exe" /S >>"$wine_log" 2>&1 || fail "the silent uninstall failed"
+  timeout 120 wineserver -w
+  # The uninstaller runs from a copy of itself, which ends after the folder is gone.
+  for _ in $(seq 1 100); do
+    [ -e "$installed" ] || break
+    sleep 0.1
+  done
+  [ ! -e "$installed" ] || fail "the uninstaller left $(find "$installed" | head -n 5)"
+  [ ! -e "$menu/Due dadi.lnk" ] && [ ! -e "$menu/Due dadi sulla LIM (adatta allo schermo).lnk" ] ||
+    fail "the uninstaller left the Start menu entries"
+  ! timeout 60 wine reg query "$key" >/dev/null 2>&1 || fail "the uninstaller left the list entry"
+  echo "installer: installed for the current user, started from there, and uninstalled without a trace"
+}
+timed "the installer and the uninstaller" install_and_uninstall
