@@ -79,6 +79,12 @@ class TestFinestra : public QObject {
 
   private:
     toolkit::ScreenWindow* finestra() const { return host_->window(ScreenId::Grafico); }
+    Grafico* grafico() const { return host_->instanceAs<Grafico>(ScreenId::Grafico); }
+    void premi(const char* pulsante) {
+        QTest::mouseClick(finestra()->findChild<QAbstractButton*>(QString::fromLatin1(pulsante)),
+                          Qt::LeftButton);
+    }
+    // What the chart window keeps.
     DaConservare cosa() const;
 
     support::TestHost host_;
@@ -95,6 +101,20 @@ void TestFinestra::init() {
     host_.make({{ScreenId::Grafico,
                  [](host::ScreenHost& h) { return std::make_unique<simulation::Grafico>(h); }}});
     QVERIFY(support::open(*host_, ScreenId::Grafico, support::Wait::Active));
+    // The scripted run as the simulation screen hands it to the chart: the counts of the sums.
+    const RisultatiLanci& r = resoconto_.risultati;
+    const auto somme = [](const ConteggiCoppie& c) {
+        ConteggiSomme s{};
+        for (int somma = 2; somma <= 12; ++somma) {
+            s[std::size_t(somma - 2)] = c.somma(somma);
+        }
+        return s;
+    };
+    DatiGrafico dati{somme(r.conteggi), r.lanciFatti, r.lanciTotali, {}};
+    for (const PuntoDiControllo& p : r.punti) {
+        dati.punti.push_back({p.lanci, somme(p.conteggi)});
+    }
+    grafico()->aggiorna(dati);
 }
 
 void TestFinestra::cleanup() {
@@ -102,12 +122,11 @@ void TestFinestra::cleanup() {
 }
 
 DaConservare TestFinestra::cosa() const {
-    const Resoconto r = resoconto_;
-    return {[r] { return r; }, {}};
+    return {[this] { return grafico()->resoconto(); }, {}};
 }
 
 void TestFinestra::stampaAnnullata() {
-    stampa(finestra(), cosa());
+    premi("stampa");
     QPrintDialog* d = nullptr;
     QTRY_VERIFY((d = dialogo<QPrintDialog>(QStringLiteral("stampa"))) != nullptr);
     QVERIFY(QTest::qWaitForWindowExposed(d));
@@ -127,7 +146,7 @@ void TestFinestra::stampaAnnullata() {
 // for pixel.
 void TestFinestra::stampaSuFile() {
     const QString stampata = dir_.filePath(QStringLiteral("stampata.pdf"));
-    stampa(finestra(), cosa());
+    premi("stampa");
     QPrintDialog* d = nullptr;
     QTRY_VERIFY((d = dialogo<QPrintDialog>(QStringLiteral("stampa"))) != nullptr);
     QVERIFY(QTest::qWaitForWindowExposed(d));
@@ -180,7 +199,7 @@ void TestFinestra::stampaSuFile() {
 // In Italian, in the Documents folder the first time and in the last folder used after; the
 // chosen kind decides the suffix.
 void TestFinestra::salvaInItaliano() {
-    salva(finestra(), cosa());
+    premi("salva");
     QFileDialog* d = nullptr;
     QTRY_VERIFY((d = dialogo<QFileDialog>(QStringLiteral("salva"))) != nullptr);
     QVERIFY(QTest::qWaitForWindowExposed(d));
@@ -189,14 +208,18 @@ void TestFinestra::salvaInItaliano() {
     QCOMPARE(d->directory().absolutePath(), QDir(toolkit::saveFolder()).absolutePath());
     QVERIFY(pulsante(d, QStringLiteral("Salva")));
     QVERIFY(pulsante(d, QStringLiteral("Annulla")));
-    QCOMPARE(d->nameFilters().size(), 2);  // no picture without a chart
+    QCOMPARE(d->nameFilters().size(), 3);
+    // Named after the run and the day it was made.
     QVERIFY(d->selectedFiles().value(0).endsWith(
-        QStringLiteral("due dadi, 54321 lanci, 25-12-2026.csv")));
+        QStringLiteral("due dadi, 54321 lanci, %1.csv")
+            .arg(QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy")))));
 
     // The next kind, chosen as a user does, from the keyboard.
     auto* tipi = d->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
     QVERIFY(tipi);
     tipi->setFocus();
+    QTest::keyClick(tipi, Qt::Key_Down);
+    QTRY_VERIFY(d->selectedFiles().value(0).endsWith(QStringLiteral(".png")));
     QTest::keyClick(tipi, Qt::Key_Down);
     QTRY_VERIFY(d->selectedFiles().value(0).endsWith(QStringLiteral(".pdf")));
     auto* nome = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
@@ -207,7 +230,7 @@ void TestFinestra::salvaInItaliano() {
     QTRY_VERIFY(letto(dir_.filePath(QStringLiteral("pagina.pdf"))).startsWith("%PDF"));
 
     QCOMPARE(QDir(toolkit::saveFolder()).absolutePath(), QDir(dir_.path()).absolutePath());
-    salva(finestra(), cosa());
+    premi("salva");
     QTRY_VERIFY((d = dialogo<QFileDialog>(QStringLiteral("salva"))) != nullptr);
     QCOMPARE(d->directory().absolutePath(), QDir(dir_.path()).absolutePath());
     d->reject();
@@ -223,7 +246,7 @@ void TestFinestra::nomeCheEsiste() {
         f.write("vecchio");
     }
     for (const QString& risposta : {QStringLiteral("No"), QStringLiteral("Sì")}) {
-        salva(finestra(), cosa());
+        premi("salva");
         QFileDialog* d = nullptr;
         QTRY_VERIFY((d = dialogo<QFileDialog>(QStringLiteral("salva"))) != nullptr);
         QVERIFY(QTest::qWaitForWindowExposed(d));
