@@ -27,6 +27,7 @@
 #include "toolkit/platform/italiannumbers.h"
 #include "toolkit/screenbuilder.h"
 #include "toolkit/widgets/screenwindow.h"
+#include "toolkit/widgets/textbox.h"
 
 using host::ScreenHost;
 using host::ScreenId;
@@ -177,6 +178,44 @@ class WhiteboardTests : public QObject {
                  simulation::testoFermata(k, 100'000'000'000ULL));
         QVERIFY(!ferma->isVisible());
         saveShot("adatta-fermata");
+    }
+
+    // Every count up to 16 digits, and n as it is typed, whole in its box at every zoom step: a
+    // smaller size inside the box where the designed one does not fit.
+    void sixteenDigitsFitAtEveryZoomStep() {
+        toolkit::ScreenWindow* window = openAndWait(*host_, ScreenId::Form1);
+        QVERIFY(window);
+        window->findChild<QAbstractButton*>("Command2")->click();
+        auto* n = window->findChild<toolkit::TextBox*>("n");
+        QTRY_VERIFY(n->isEnabled());
+        QTest::keyClicks(n, "9007199254740992");
+        std::vector<toolkit::TextBox*> caselle{n};
+        for (int r = 0; r < 11; ++r) {
+            auto* conteggio = window->findChild<toolkit::TextBox*>(QString("text1(%1)").arg(r));
+            conteggio->showText(QStringLiteral("1388888888888889"));
+            caselle.push_back(conteggio);
+        }
+        for (int passo = 0;; ++passo) {
+            for (const toolkit::TextBox* box : caselle) {
+                const double largo = QFontMetricsF(box->font()).horizontalAdvance(box->text());
+                QVERIFY2(largo <= box->width() - 8 + 0.5,
+                         qPrintable(QString("%1 at %2 %: %3 px in %4")
+                                        .arg(box->objectName())
+                                        .arg(zoom_->percent())
+                                        .arg(largo)
+                                        .arg(box->width())));
+            }
+            if (zoom_->percent() >= 300 || passo > 20) {
+                break;
+            }
+            // The window lays its controls out again as the zoom changes; past the screen's room
+            // it stays at the largest scale that fits.
+            const double prima = window->scale();
+            zoom_->zoomIn();
+            QCoreApplication::sendPostedEvents();
+            QVERIFY(window->scale() >= prima);
+        }
+        QCOMPARE(zoom_->percent(), 300);
     }
 
     void twiceTheDesign_data() { adattaFillsTheProjector_data(); }

@@ -5,9 +5,11 @@
 
 #include <QAccessible>
 #include <QFocusEvent>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPointer>
 #include <algorithm>
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -88,6 +90,7 @@ TextBox::TextBox(const QColor& background, QWidget* parent) : QLineEdit(parent) 
                       .arg(background.name(), lightPalette().color(QPalette::Text).name()));
     setFocusPolicy(Qt::StrongFocus);
     connect(this, &QLineEdit::textChanged, this, &TextBox::updateSpokenDescription);
+    connect(this, &QLineEdit::textChanged, this, &TextBox::fitText);
     installFilter();
 }
 
@@ -162,7 +165,36 @@ void TextBox::changeTogether(std::span<TextBox* const> boxes, const std::functio
 
 void TextBox::setScale(double scale) {
     scale_ = scale;
+    // The window sets the designed font before the scale; one left by fitText is not designed.
+    if (!designed_ || font() != fittedFont_) {
+        designedFont_ = font();
+        designed_ = true;
+    }
+    fitText();
     update();
+}
+
+// The room is the box less its border, padding and the line edit's own margin, one pixel each
+// side and two for the caret's margin.
+void TextBox::fitText() {
+    if (!designed_) {
+        return;
+    }
+    const double room = width() - 8.0;
+    QFont f = designedFont_;
+    const double wide = QFontMetricsF(f).horizontalAdvance(text());
+    if (room > 0 && wide > room) {
+        const double share = std::max(0.5, room / wide);
+        if (f.pixelSize() > 0) {
+            f.setPixelSize(std::max(1, int(std::floor(f.pixelSize() * share))));
+        } else {
+            f.setPointSizeF(f.pointSizeF() * share);
+        }
+    }
+    if (f != font()) {
+        fittedFont_ = f;
+        setFont(f);
+    }
 }
 
 void TextBox::paintEvent(QPaintEvent* event) {

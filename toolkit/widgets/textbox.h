@@ -18,7 +18,8 @@ class TextBox : public QLineEdit, public Scalable {
   public:
     TextBox(const QColor& background, QWidget* parent);
 
-    // A text longer than the box shows its start.
+    // A text longer than the box shows its start. Any text, typed or shown, too wide for the box
+    // at its designed size is drawn smaller until it fits whole, down to half that size.
     void showText(const QString& text);
     // The whole value behind a shortened text, for the tooltip and for a screen reader.
     void setFullValue(const QString& full);
@@ -44,8 +45,12 @@ class TextBox : public QLineEdit, public Scalable {
 
   private:
     void updateSpokenDescription();
+    void fitText();
 
     double scale_ = 1.0;
+    bool designed_ = false;  // placed by its window
+    QFont designedFont_;     // as the window set it for the present scale
+    QFont fittedFont_;       // the one fitText set, if any
     bool hasSentence_ = false;
     QString name_;       // its name when no sentence stands around its text
     QString spokenFor_;  // the text the sentence was made for
