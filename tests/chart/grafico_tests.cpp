@@ -283,7 +283,7 @@ class GraficoTests : public QObject {
         QTest::newRow("sum 9, 10^12 of 9 * 10^15")
             << 9 << quint64(1'000'000'000'000) << quint64(9'000'000'000'000'000) << 1e4;
         QTest::newRow("sum 4, 10^12")
-            << 4 << quint64(1'000'000'000'000) << quint64(1'000'000'000'000) << 1e3;
+            << 4 << quint64(1'000'000'000'000) << quint64(1'000'000'000'000) << 1e4;
     }
 
     // One point per checkpoint and one for the throws done, from 1 to n on a log axis, beside
@@ -840,16 +840,27 @@ class GraficoTests : public QObject {
         for (const char* nome : {"cancella", "copia", "chiudi"}) {
             QVERIFY(bottone(finestra, nome)->font().pixelSize() >= 16);
         }
-        // Large, yet whole: with five lines in the legend no text is cut short.
+        // Large, yet whole: with five lines in the legend, or during the longest run, no text is
+        // cut short.
+        const auto interi = [finestra] {
+            grafico(finestra)->image();
+            for (const char* vista : {"frequenze", "legge"}) {
+                for (const QString& testo : testiDisegnati(finestra, vista)) {
+                    QVERIFY2(
+                        !testo.endsWith(QStringLiteral("...")) && !testo.endsWith(QChar(0x2026)),
+                        qPrintable(testo));
+                }
+            }
+        };
         for (quint64 r = 0; r < 5; ++r) {
             esegui(*schermo_, 1'000'000'000'000 + r, r);
         }
-        grafico(finestra)->image();
-        for (const char* vista : {"frequenze", "legge"}) {
-            for (const QString& testo : testiDisegnati(finestra, vista)) {
-                QVERIFY2(!testo.endsWith(QStringLiteral("...")) && !testo.endsWith(QChar(0x2026)),
-                         qPrintable(testo));
-            }
+        interi();
+        for (const quint64 n : {quint64(1'000'000'000'000), quint64(9'000'000'000'000'000)}) {
+            schermo_->aggiorna({{}, 0, n, {}});
+            schermo_->cancellaProve();
+            schermo_->aggiorna(datiSintetici(80'348'184'576, n));
+            interi();
         }
     }
 

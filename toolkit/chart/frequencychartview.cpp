@@ -548,7 +548,7 @@ void FrequencyChartView::refreshLine() {
     // nor every hundredth beyond a billion; minor lines between them would not fall on round
     // numbers.
     const double decades = std::log10(double(end));
-    const double base = decades <= 5 ? 10.0 : decades <= 9 ? 100.0 : decades <= 12 ? 1e3 : 1e4;
+    const double base = decades <= 5 ? 10.0 : decades <= 9 ? 100.0 : 1e4;
     throwsAxis_->setBase(base);
     throwsAxis_->setMinorTickCount(base > 10.0 ? 0 : 8);
     throwsAxis_->setRange(1.0, double(end));
