@@ -5,7 +5,6 @@
 
 #include "host/screenhost.h"
 #include "screens/simulation/graficodesign.h"
-#include "screens/simulation/salvaestampa.h"
 #include "toolkit/chart/frequencychart.h"
 #include "toolkit/screenbuilder.h"
 #include "toolkit/widgets/screenwindow.h"
@@ -116,12 +115,8 @@ Resoconto Grafico::resoconto() const {
     return r;
 }
 
-// The run as it stands when the user confirms, and the chart as the window shows it then, at
-// twice its pixels.
-void Grafico::salva() {
-    if (!finestra_) {
-        return;
-    }
+// The run as it stands when the user confirms, and the chart as the window shows it then.
+DaConservare Grafico::daConservare() {
     DaConservare cosa{[this] { return resoconto(); }, {}};
     if (grafico_) {
         cosa.immagine = [this] {
@@ -129,12 +124,18 @@ void Grafico::salva() {
                                          : QImage();
         };
     }
-    simulation::salva(finestra_, cosa);
+    return cosa;
+}
+
+void Grafico::salva() {
+    if (finestra_) {
+        simulation::salva(finestra_, daConservare());
+    }
 }
 
 void Grafico::stampa() {
     if (finestra_) {
-        simulation::stampa(finestra_, {[this] { return resoconto(); }, {}});
+        simulation::stampa(finestra_, daConservare());
     }
 }
 

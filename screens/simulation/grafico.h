@@ -10,6 +10,7 @@
 #include "host/screen.h"
 #include "screens/simulation/datigrafico.h"
 #include "screens/simulation/resoconto.h"
+#include "screens/simulation/salvaestampa.h"
 
 namespace toolkit {
 class FrequencyChart;
@@ -53,6 +54,8 @@ class Grafico : public host::Screen {
 
     // The current run as "SALVA" and "STAMPA" keep it, with the sum the chart follows.
     Resoconto resoconto() const;
+    // That, and the chart's picture at twice the window's pixels, as they stand when asked.
+    DaConservare daConservare();
 
   private:
     void disegna();

@@ -4,7 +4,10 @@
 #include "screens/simulation/salvaestampa.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFileInfo>
+#include <QPointer>
+#include <QThreadPool>
 
 #include "screens/simulation/paginastampa.h"
 #include "screens/simulation/salvataggio.h"
@@ -32,7 +35,31 @@ QByteArray png(const QImage& immagine) {
     QByteArray byte;
     QBuffer buffer(&byte);
     buffer.open(QIODevice::WriteOnly);
-    return immagine.save(&buffer, "PNG") ? byte : QByteArray();
+    return !immagine.isNull() && immagine.save(&buffer, "PNG") ? byte : QByteArray();
+}
+
+// The outcome of a save, on the window's thread.
+void riferisci(toolkit::ScreenWindow* finestra, const QString& percorso,
+               const EsitoSalvataggio& esito, const std::function<void(bool)>& fatto) {
+    if (!esito.riuscito()) {
+        qWarning("Not saved: %s: %s", qUtf8Printable(percorso), qUtf8Printable(esito.dettaglio));
+        toolkit::showWarning(finestra,
+                             {QStringLiteral("salvataggio"), QStringLiteral("Salva"),
+                              messaggioSalvataggio(esito.guasto, percorso)},
+                             [] {});
+    } else {
+        toolkit::announce(finestra,
+                          QStringLiteral("Salvato il file %1").arg(QFileInfo(percorso).fileName()));
+    }
+    if (fatto) {
+        fatto(esito.riuscito());
+    }
+}
+
+EsitoSalvataggio scrivi(const QString& percorso, const QByteArray& contenuto) {
+    return contenuto.isEmpty()
+               ? EsitoSalvataggio{GuastoSalvataggio::Altro, QStringLiteral("nothing to write")}
+               : salvaFile(percorso, contenuto);
 }
 
 }  // namespace
@@ -43,34 +70,34 @@ QString nomeProposto(const Resoconto& resoconto) {
         .arg(resoconto.quando.toString(QStringLiteral("dd-MM-yyyy")));
 }
 
-bool scriviFile(toolkit::ScreenWindow* finestra, const QString& percorso, TipoFile tipo,
-                const DaConservare& cosa) {
-    QByteArray contenuto;
+void scriviFile(toolkit::ScreenWindow* finestra, const QString& percorso, TipoFile tipo,
+                const DaConservare& cosa, std::function<void(bool)> fatto) {
     switch (tipo) {
         case TipoFile::Csv:
-            contenuto = csvDelResoconto(cosa.resoconto());
-            break;
-        case TipoFile::Png:
-            contenuto = cosa.immagine ? png(cosa.immagine()) : QByteArray();
-            break;
+            riferisci(finestra, percorso, scrivi(percorso, csvDelResoconto(cosa.resoconto())),
+                      fatto);
+            return;
         case TipoFile::Pdf:
-            contenuto = pdfDelResoconto(cosa.resoconto());
+            riferisci(finestra, percorso, scrivi(percorso, pdfDelResoconto(cosa.resoconto())),
+                      fatto);
+            return;
+        case TipoFile::Png:
             break;
     }
-    const EsitoSalvataggio esito =
-        contenuto.isEmpty() ? EsitoSalvataggio{GuastoSalvataggio::Altro, "nothing to write"}
-                            : salvaFile(percorso, contenuto);
-    if (!esito.riuscito()) {
-        qWarning("Not saved: %s: %s", qUtf8Printable(percorso), qUtf8Printable(esito.dettaglio));
-        toolkit::showWarning(finestra,
-                             {QStringLiteral("salvataggio"), QStringLiteral("Salva"),
-                              messaggioSalvataggio(esito.guasto, percorso)},
-                             [] {});
-        return false;
-    }
-    toolkit::announce(finestra,
-                      QStringLiteral("Salvato il file %1").arg(QFileInfo(percorso).fileName()));
-    return true;
+    // Compressing the picture takes longer than a window may wait.
+    const QImage immagine = cosa.immagine ? cosa.immagine() : QImage();
+    QPointer<toolkit::ScreenWindow> dove(finestra);
+    QThreadPool::globalInstance()->start([immagine, percorso, dove, fatto = std::move(fatto)] {
+        const EsitoSalvataggio esito = scrivi(percorso, png(immagine));
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [esito, percorso, dove, fatto] {
+                if (dove) {
+                    riferisci(dove, percorso, esito, fatto);
+                }
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 void salva(toolkit::ScreenWindow* finestra, const DaConservare& cosa) {

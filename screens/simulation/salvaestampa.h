@@ -31,9 +31,11 @@ enum class TipoFile { Csv, Png, Pdf };
 QString nomeProposto(const Resoconto& resoconto);
 
 // Writes the chosen kind of file; the failure told in a warning over `finestra`, the success
-// announced to a screen reader. Returns whether it was written.
-bool scriviFile(toolkit::ScreenWindow* finestra, const QString& percorso, TipoFile tipo,
-                const DaConservare& cosa);
+// announced to a screen reader; then `fatto`, with whether it was written. The spreadsheet file
+// and the page are written before it returns; the picture is drawn at once, but turned into PNG
+// and written on a worker, so that the windows keep answering, and `fatto` comes later.
+void scriviFile(toolkit::ScreenWindow* finestra, const QString& percorso, TipoFile tipo,
+                const DaConservare& cosa, std::function<void(bool)> fatto = {});
 
 // The save dialog with its three kinds of file (two without a picture), then scriviFile.
 void salva(toolkit::ScreenWindow* finestra, const DaConservare& cosa);

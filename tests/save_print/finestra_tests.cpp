@@ -166,7 +166,9 @@ void TestFinestra::stampaSuFile() {
     QTRY_VERIFY(letto(stampata).endsWith("%%EOF\n"));
 
     const QString salvata = dir_.filePath(QStringLiteral("salvata.pdf"));
-    QVERIFY(scriviFile(finestra(), salvata, TipoFile::Pdf, cosa()));
+    bool scritto = false;
+    scriviFile(finestra(), salvata, TipoFile::Pdf, cosa(), [&scritto](bool si) { scritto = si; });
+    QVERIFY(scritto);
     const auto testo = [](const QString& pdf) {
         return corsa::esegui(QStringLiteral("pdftotext"),
                              {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
