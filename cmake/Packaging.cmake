@@ -73,6 +73,7 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${DUEDADI_CONTACT}")
 set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The screens are designed with faces these packages stand in for; no library links to them.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-cherrybomb, fonts-adf-romande, fonts-quattrocento")
+# The screens are designed with faces these packages stand in for; no library links to them. Qt's
+# own translations give its save and print dialogs their Italian.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-cherrybomb, fonts-adf-romande, fonts-quattrocento, qt6-translations-l10n")
 include(CPack)
