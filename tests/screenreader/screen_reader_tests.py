@@ -259,8 +259,9 @@ def the_throws_line_by_line(s):
     mark = s.mark()
     tab_until(s, "Risultati delle singole prove", back=True)
     first = s.hear(re.compile(r"lancio 1: [1-6] e [1-6]"), since=mark)
+    mark = s.mark()
     s.keys("Down")
-    second = s.hear(re.compile(r"^lancio 2: [1-6] e [1-6]"))
+    second = s.hear(re.compile(r"^lancio 2: [1-6] e [1-6]"), since=mark)
     tab_until(s, "SCEGLI ANCORA IL NUMERO DI LANCI")
     s.keys("Return")
     s.hear("Scegli di nuovo il numero di lanci")
@@ -279,33 +280,34 @@ def the_throws_box_says_why_it_is_empty(s):
 
 
 def a_long_run_is_announced(s):
-    s.type("400000000000")  # minutes of throws even on every core; cancelled long before
+    """A long run shows its progress in the throws box, and FERMA takes the focus."""
+    s.type("400000000000")  # minutes of throws even on every core; stopped long before
     mark = s.mark()
     s.keys("Return")
-    dialog = s.hear("Simulazione in corso", seconds=15, since=mark)
-    s.hear("FERMA", seconds=15, since=mark)
-    s.dialog_mark = mark
-    return dialog
-
-
-def cancel_the_long_run(s):
-    s.cancel_mark = s.mark()
-    s.keys("Escape")
-
-
-def the_time_left_is_spoken(s):
-    return s.hear(re.compile(r"^notification .*lanci su .*circa \d+ "), seconds=15,
-                  since=s.dialog_mark)
+    return s.hear("FERMA", seconds=15, since=mark)
 
 
 def the_time_left_on_request(s):
-    mark = s.mark()
-    s.keys("KP_Enter")  # Orca's "where am I", on the focused stop button
-    return s.hear_from("FERMA", "circa", seconds=5, since=mark)
+    """Orca's "where am I" on FERMA says the throws done and the time left, once it is known."""
+    deadline = time.monotonic() + 15
+    while True:
+        mark = s.mark()
+        s.keys("KP_Enter")
+        try:
+            return s.hear(re.compile(r"FERMA.*lanci su .*tempo rimasto circa \d+ "), seconds=2,
+                          since=mark)
+        except Timeout:
+            if time.monotonic() > deadline:
+                raise
 
 
-def the_cancelled_run(s):
-    return s.hear("Simulazione fermata dopo", seconds=5, since=s.cancel_mark)
+def stop_the_long_run(s):
+    s.stop_mark = s.mark()
+    s.keys("Escape")
+
+
+def the_stopped_run(s):
+    return s.hear("Simulazione fermata dopo", seconds=5, since=s.stop_mark)
 
 
 def give_up(signum, frame):
@@ -343,11 +345,10 @@ def main():
             check("the focus back to n is announced", focus_back_to_n, s)
             check("the throws are read one a line", the_throws_line_by_line, s)
             check("the throws box says why it is empty", the_throws_box_says_why_it_is_empty, s)
-            check("a long run's progress dialog is announced", a_long_run_is_announced, s)
-            check("the time left is spoken on its own", the_time_left_is_spoken, s)
+            check("a long run's progress is announced", a_long_run_is_announced, s)
             check("the time left is spoken on request", the_time_left_on_request, s)
-            cancel_the_long_run(s)
-            check("a cancelled run is announced", the_cancelled_run, s)
+            stop_the_long_run(s)
+            check("a stopped run is announced", the_stopped_run, s)
     except (Timeout, AssertionError, subprocess.CalledProcessError) as e:
         if not any(r[0] == "FAIL" for r in results):
             results.append(("FAIL", "the session", str(e)))

@@ -167,6 +167,38 @@ class LayoutTests : public QObject, public schermo::Banco {
         QCOMPARE(visitati, ordine);
     }
 
+    // After a run the throws box is a stop too, where it stands, and the table keeps its place.
+    void focusOrderAfterARun() {
+        usaLanci({{3, 4}, {2, 3}, {4, 5}, {6, 1}, {1, 1}, {6, 5}});
+        apri();
+        esegui("6");
+        QTRY_VERIFY(controllo("Picture1")->focusPolicy() & Qt::TabFocus);
+        controllo("Command1")->setFocus();
+        QStringList visitati{QApplication::focusWidget()->objectName()};
+        for (int passo = 0; passo < 4; ++passo) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visitati << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(visitati,
+                 (QStringList{"Command1", "risultati(0)", "Command2", "Command3", "Command4"}));
+        // Tab leaves the table from any row for the button after it.
+        controllo("Command1")->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        for (int riga = 0; riga < 11; ++riga) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        }
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("risultati(11)"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Command2"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        // Back past the table and VISUALIZZA I RISULTATI to the throws.
+        for (int passo = 0; passo < 5; ++passo) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        }
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Picture1"));
+    }
+
     void typingGoesStraightIntoN() {
         apri();
         QTest::keyClicks(QApplication::focusWidget(), "50");

@@ -240,13 +240,13 @@ class AccessibilityTests : public QObject {
     // Rows read as a table of one column: one Tab stop, the arrows and Home and End move by
     // rows, each row one sentence; the window holds the table, the table its rows.
     void aSentenceTableIsOneStopOfRows() {
+        // The boxes come first, as a screen's designed controls do; the table goes between them.
         auto* before = new TextBox(Qt::white, window_.get());
+        auto* after = new TextBox(Qt::white, window_.get());
         auto* tabella = new toolkit::SentenceTable(
             window_.get(), QStringLiteral("risultati"),
             {{100, 100, 4000, 300}, {100, 400, 4000, 300}, {100, 700, 4000, 300}});
-        auto* after = new TextBox(Qt::white, window_.get());
         tabella->followInFocusOrder(before);
-        QWidget::setTabOrder(tabella->row(2), after);
         for (int r = 0; r < 3; ++r) {
             tabella->setSentence(r, QStringLiteral("riga %1").arg(r + 1));
         }

@@ -99,11 +99,16 @@ void SentenceTable::moveTo(int index) {
     row(index)->setFocus(Qt::OtherFocusReason);
 }
 
+// Qt leaves a widget that takes no focus where it was: every row takes it while it is placed.
 void SentenceTable::followInFocusOrder(QWidget* before) {
+    for (SentenceRow* r : rows_) {
+        r->setFocusPolicy(Qt::TabFocus);
+    }
     for (SentenceRow* r : rows_) {
         QWidget::setTabOrder(before, r);
         before = r;
     }
+    makeCurrent(current_);
 }
 
 // Only the current row takes Tab, so the table is one stop that remembers where it was.
