@@ -175,7 +175,7 @@ void TestFinestra::stampaSuFile() {
     };
     QVERIFY(!testo(salvata).isEmpty());
     QCOMPARE(testo(stampata), testo(salvata));
-    const auto figura = [this](const QString& pdf) {
+    const auto figura = [](const QString& pdf) {
         const QString radice = pdf + QStringLiteral("-figura");
         corsa::esegui(QStringLiteral("pdftoppm"),
                       {QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-png"),
