@@ -265,9 +265,18 @@ void Form1::osserva() {
     ultimoRisultato_.start();
     const RisultatiLanci risultati = esecuzione_->risultati();
     if (risultati.lanciFatti > 0) {
-        StatoSimulazione::scriviTesti(
-            risultati.conteggi,
-            [this](PostoTesto posto, const QString& testo) { scriviTesto(posto, testo); });
+        // All at once, and without their spoken sentences until the run ends: a screen reader
+        // that heard every box change four times a second would fall behind and drop the
+        // progress it is told.
+        std::vector<TextBox*> caselle{controlli_.text3, controlli_.text4};
+        caselle.insert(caselle.end(), controlli_.text1.begin(), controlli_.text1.end());
+        caselle.insert(caselle.end(), controlli_.text2.begin(), controlli_.text2.end());
+        TextBox::changeTogether(caselle, [&] {
+            StatoSimulazione::scriviTesti(risultati.conteggi,
+                                          [this](PostoTesto posto, const QString& testo) {
+                                              casella(posto)->showText(testo);
+                                          });
+        });
     }
     if (host().isOpen(host::ScreenId::Grafico)) {
         datiGrafico_ = datiDi(risultati);

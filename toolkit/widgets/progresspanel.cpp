@@ -83,7 +83,8 @@ void ProgressPanel::show() {
         w->raise();
     }
     escape_->setEnabled(true);
-    stop_->setAccessibleDescription({});
+    // Focused, the button tells a screen reader what it stops.
+    stop_->setAccessibleDescription(title_);
     stop_->setFocus(Qt::OtherFocusReason);
 }
 
