@@ -124,8 +124,9 @@ void stampa(toolkit::ScreenWindow* finestra, const DaConservare& cosa) {
     toolkit::askToPrint(
         finestra,
         {QStringLiteral("stampa"), QStringLiteral("Stampa i risultati"), nomeProposto(adesso)},
-        [cosa](QPainter& painter, const QRectF& foglio) {
+        [cosa, finestra](QPainter& painter, const QRectF& foglio) {
             disegnaPagina(painter, foglio, cosa.resoconto());
+            toolkit::announce(finestra, QStringLiteral("Pagina mandata alla stampa"));
         },
         [finestra] {
             toolkit::showWarning(

@@ -22,6 +22,7 @@
 #include "screens/simulation/salvaestampa.h"
 #include "tests/save_print/corsa.h"
 #include "tests/support/screens.h"
+#include "toolkit/layout/zoom.h"
 #include "toolkit/widgets/filedialogs.h"
 
 using host::ScreenId;
@@ -76,6 +77,7 @@ class TestFinestra : public QObject {
     void stampaSuFile();
     void salvaInItaliano();
     void nomeCheEsiste();
+    void dialoghiColZoom();
 
   private:
     toolkit::ScreenWindow* finestra() const { return host_->window(ScreenId::Grafico); }
@@ -284,6 +286,38 @@ void TestFinestra::nomeCheEsiste() {
             QTRY_VERIFY(letto(percorso).startsWith("\xEF\xBB\xBFsomma;volte;"));
         }
     }
+}
+
+// Read from as far as the screen they open over: their text grows with the window's zoom.
+void TestFinestra::dialoghiColZoom() {
+    // The height of the text of each dialog, opened by its button and closed with Esc.
+    const auto altezze = [this](int& stampa, int& salva) {
+        for (const auto& [nome, pixel] : {std::pair<const char*, int*>{"stampa", &stampa},
+                                          std::pair<const char*, int*>{"salva", &salva}}) {
+            premi(nome);
+            QWidget* d = nullptr;
+            QTRY_VERIFY((d = dialogo<QDialog>(QString::fromLatin1(nome))) != nullptr);
+            *pixel = QFontInfo(d->font()).pixelSize();
+            QTest::keyClick(d, Qt::Key_Escape);
+            QTRY_VERIFY(!dialogo<QDialog>(QString::fromLatin1(nome)));
+        }
+    };
+    int stampa = 0;
+    int salva = 0;
+    altezze(stampa, salva);
+    QVERIFY(stampa > 0 && salva > 0);
+    toolkit::Zoom zoom;
+    for (int passo = 0; passo < 4; ++passo) {
+        zoom.zoomIn();
+    }
+    finestra()->setZoom(&zoom);
+    QTRY_COMPARE(finestra()->scale(), 2.0);
+    int stampaDoppia = 0;
+    int salvaDoppia = 0;
+    altezze(stampaDoppia, salvaDoppia);
+    finestra()->setZoom(nullptr);
+    QVERIFY2(std::abs(stampaDoppia - 2 * stampa) <= 1, qPrintable(QString::number(stampaDoppia)));
+    QVERIFY2(std::abs(salvaDoppia - 2 * salva) <= 1, qPrintable(QString::number(salvaDoppia)));
 }
 
 QTEST_MAIN(TestFinestra)
