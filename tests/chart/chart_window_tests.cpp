@@ -13,6 +13,7 @@
 #include "app/screens.h"
 #include "host/screenhost.h"
 #include "tests/support/screens.h"
+#include "toolkit/chart/frequencychart.h"
 #include "toolkit/layout/fonts.h"
 #include "toolkit/layout/units.h"
 #include "toolkit/layout/zoom.h"
@@ -126,6 +127,29 @@ class ChartWindowTests : public QObject {
         QCOMPARE(grafico(), prima);
         QTRY_VERIFY(grafico()->isActiveWindow());
         QVERIFY(sopra(grafico(), simulazione()));
+    }
+
+    // During a long run: GRAFICO opens, the chart takes the keys and its counts move; TORNA
+    // ends the run and closes the chart with the screen.
+    void opensDuringARun() {
+        QVERIFY(support::open(*host_, ScreenId::Form1, support::Wait::Active));
+        simulazione()->findChild<QWidget*>("n")->setProperty("text", "100000000000");
+        premi("Command1");
+        QVERIFY(!grafico());
+        premi("Command4");
+        QVERIFY(grafico());
+        QVERIFY(QTest::qWaitForWindowActive(grafico()));
+        QWidget* vista = grafico()->findChild<QWidget*>(QStringLiteral("grafico"));
+        const QString prima = vista->accessibleDescription().section('\n', 0, 0);
+        QTRY_VERIFY(vista->accessibleDescription().section('\n', 0, 0) != prima);
+        QVERIFY(vista->accessibleDescription().contains(QStringLiteral("su 100.000.000.000")));
+        esegui("xdotool", {"key", "4"});
+        QTRY_COMPARE(toolkit::asFrequencyChart(vista)->chosen(), 4);
+        auto* ferma = simulazione()->findChild<QWidget*>(QStringLiteral("FERMA"));
+        QVERIFY(ferma && ferma->isVisible());
+        premi("Command3");
+        QTRY_VERIFY(!host_->isOpen(ScreenId::Form1));
+        QVERIFY(!host_->isOpen(ScreenId::Grafico));
     }
 
     void goesWithItsScreen_data() {
