@@ -3,8 +3,21 @@
 
 #include "screens/simulation/grafico.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLocale>
+#include <QMimeData>
+#include <QShortcut>
+#include <QTimer>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+
 #include "host/screenhost.h"
+#include "screens/simulation/frasigrafico.h"
 #include "screens/simulation/graficodesign.h"
+#include "toolkit/accessibility/announcer.h"
 #include "toolkit/chart/frequencychart.h"
 #include "toolkit/screenbuilder.h"
 #include "toolkit/widgets/screenwindow.h"
@@ -44,6 +57,48 @@ RisultatiLanci risultatiDi(const DatiGrafico& d) {
     return r;
 }
 
+// Looks at what the keys and the clicks on the chart chose once the chart has handled them, and
+// says a newly chosen bar; after Ctrl + C, the chart's own copy, the text goes beside it.
+class AscoltaGrafico : public QObject {
+  public:
+    AscoltaGrafico(QObject* grafico, std::function<void()> scelta, std::function<void()> copia)
+        : QObject(grafico), scelta_(std::move(scelta)), copia_(std::move(copia)) {}
+
+    bool eventFilter(QObject* /*grafico*/, QEvent* event) override {
+        // The chart's copy is a shortcut: the chart sees only the override that comes first.
+        if (event->type() == QEvent::ShortcutOverride &&
+            static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+            QTimer::singleShot(0, this, copia_);
+        } else if (event->type() == QEvent::KeyPress ||
+                   event->type() == QEvent::MouseButtonRelease) {
+            QTimer::singleShot(0, this, scelta_);
+        }
+        return false;
+    }
+
+  private:
+    std::function<void()> scelta_;
+    std::function<void()> copia_;
+};
+
+// The chart's data as a spreadsheet pastes it: a row a sum, its cells split by tabs, Italian
+// numbers.
+QString testoDati(const DatiGrafico& d) {
+    QLocale italiano(QLocale::Italian, QLocale::Italy);
+    italiano.setNumberOptions(QLocale::OmitGroupSeparator);
+    QStringList righe{QStringLiteral("somma\tvolte\tfrequenza relativa\tprobabilità teorica")};
+    for (int s = 2; s <= 12; ++s) {
+        const quint64 volte = d.conteggi[std::size_t(s - 2)];
+        const double frequenza = d.lanciFatti ? double(volte) / double(d.lanciFatti) : 0.0;
+        righe << QStringLiteral("%1\t%2\t%3\t%4")
+                     .arg(s)
+                     .arg(volte)
+                     .arg(italiano.toString(frequenza, 'f', 7),
+                          italiano.toString((6 - std::abs(7 - s)) / 36.0, 'f', 7));
+    }
+    return righe.join(u'\n') + u'\n';
+}
+
 // A run's first counts have no more throws than its last ones, and the same n.
 bool nuovaCorsa(const DatiGrafico& prima, const DatiGrafico& dopo) {
     return dopo.lanciFatti < prima.lanciFatti || dopo.lanciTotali != prima.lanciTotali;
@@ -65,6 +120,14 @@ toolkit::ScreenWindow* Grafico::build() {
     toolkit::onClick(finestra, design::kNomeGrafico("chiudi"), [this] { chiudi(); });
     toolkit::onClick(finestra, design::kNomeGrafico("salva"), [this] { salva(); });
     toolkit::onClick(finestra, design::kNomeGrafico("stampa"), [this] { stampa(); });
+    // Esc closes the chart, as it closes every window that is not a designed screen.
+    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), finestra);
+    QObject::connect(esc, &QShortcut::activated, finestra, [this] { chiudi(); });
+    if (auto* vista = dynamic_cast<QObject*>(grafico_)) {
+        auto detta = std::make_shared<int>(grafico_->chosen());
+        vista->installEventFilter(new AscoltaGrafico(
+            vista, [this, detta] { diciScelta(detta.get()); }, [this] { copiaTesto(); }));
+    }
     finestra_ = finestra;
     disegna();
     return finestra;
@@ -103,7 +166,42 @@ void Grafico::cancellaProve() {
 void Grafico::copia() {
     if (finestra_ && grafico_) {
         grafico_->copyToClipboard();
+        copiaTesto();
     }
+}
+
+// Beside the picture the chart has just copied, its data as text; and the copy said.
+void Grafico::copiaTesto() {
+    QClipboard* appunti = QGuiApplication::clipboard();
+    auto* copiati = new QMimeData;
+    if (const QImage immagine = appunti->image(); !immagine.isNull()) {
+        copiati->setImageData(immagine);
+    }
+    copiati->setText(testoDati(dati_));
+    appunti->setMimeData(copiati);
+    toolkit::announceSoon(finestra_,
+                          QStringLiteral("Copiati negli appunti il grafico e i suoi dati"));
+}
+
+// The chosen bar and the story of its running frequency, once a key or a click has chosen it.
+void Grafico::diciScelta(int* detta) {
+    if (!finestra_ || !grafico_ || grafico_->chosen() == *detta) {
+        return;
+    }
+    const int somma = grafico_->chosen();
+    *detta = somma;
+    const std::size_t i = std::size_t(somma - 2);
+    std::vector<std::pair<quint64, quint64>> punti;
+    for (const PuntoGrafico& p : dati_.punti) {
+        punti.emplace_back(p.lanci, p.conteggi[i]);
+    }
+    if (punti.empty() || punti.back().first != dati_.lanciFatti) {
+        punti.emplace_back(dati_.lanciFatti, dati_.conteggi[i]);
+    }
+    const QString storia = storiaSomma(somma, punti);
+    const QString barra = fraseBarra(somma, dati_.conteggi[i], dati_.lanciFatti);
+    toolkit::announceSoon(finestra_,
+                          storia.isEmpty() ? barra : barra + QStringLiteral(". ") + storia);
 }
 
 Resoconto Grafico::resoconto() const {

@@ -58,6 +58,8 @@ class Grafico : public host::Screen {
     DaConservare daConservare();
 
   private:
+    void copiaTesto();
+    void diciScelta(int* detta);
     void disegna();
 
     DatiGrafico dati_;

@@ -240,6 +240,28 @@ def the_mean_beside_its_theory(s):
     return [mean, deviation]
 
 
+def the_chart_speaks(s):
+    """GRAFICO opens the chart on the chosen sum; Right chooses the next, whose bar and story of
+    checkpoints are said; COPIA says what it copied; Esc closes the chart."""
+    tab_until(s, "GRAFICO")
+    s.keys("Return")
+    s.wait_window("Grafico")
+    s.hear("grafico delle frequenze")
+    mark = s.mark()
+    pressed = datetime.datetime.now()
+    s.keys("Right")
+    bar = s.hear(re.compile(r"^notification somma 8: [\d,]+ per cento, in teoria 13,9 per cento\. "
+                            r"dopo 10 lanci .*dopo 1000 lanci [\d,]+ per cento: "),
+                 seconds=5, since=mark)
+    mark = s.mark()
+    s.keys("ctrl+c")
+    copied = s.hear("Copiati negli appunti il grafico e i suoi dati", seconds=5, since=mark)
+    answered = s.first_speech_after(mark, pressed)
+    s.keys("Escape")
+    s.wait_window("Simulazione")
+    return [f"{bar} (first words {answered:.0f} ms after the key)", copied]
+
+
 def focus_back_to_n(s):
     """From the table to "SCEGLI ANCORA IL NUMERO DI LANCI", whose answer is timed by Orca's own
     clock and reported: the focus back on n, then the announcement."""
@@ -342,6 +364,8 @@ def main():
             check("a result row is one sentence in a table, in per cent beside its theory",
                   a_result_row_heard_whole, s)
             check("the mean and the deviation beside their theory", the_mean_beside_its_theory, s)
+            check("the chart says the chosen sum and its story, COPIA what it copied",
+                  the_chart_speaks, s)
             check("the focus back to n is announced", focus_back_to_n, s)
             check("the throws are read one a line", the_throws_line_by_line, s)
             check("the throws box says why it is empty", the_throws_box_says_why_it_is_empty, s)

@@ -6,6 +6,7 @@
 #include <QTest>
 #include <memory>
 
+#include "screens/simulation/frasigrafico.h"
 #include "screens/simulation/frasirisultati.h"
 #include "tests/support/timefactor.h"
 #include "toolkit/accessibility/accessibleroles.h"
@@ -140,6 +141,16 @@ class AccessibilityTests : public QObject {
         QTest::newRow("mean") << simulation::fraseMedia(7.0166667) << "media 7,017, in teoria 7";
         QTest::newRow("deviation")
             << simulation::fraseSqm(2.4061) << "scarto quadratico medio 2,406, in teoria 2,415";
+        QTest::newRow("a bar") << simulation::fraseBarra(9, 112, 1000)
+                               << "somma 9: 11,2 per cento, in teoria 11,1 per cento";
+        QTest::newRow("a story") << simulation::storiaSomma(
+                                        7, {{10, 3}, {20, 5}, {100, 19}, {1000, 186}, {1500, 260}})
+                                 << "dopo 10 lanci 30 per cento, dopo 100 lanci 19 per cento, "
+                                    "dopo 1000 lanci 18,6 per cento, dopo 1500 lanci 17,3 per "
+                                    "cento: si avvicina a 1 su 6";
+        QTest::newRow("a story that strays")
+            << simulation::storiaSomma(2, {{10, 0}, {100, 9}})
+            << "dopo 10 lanci 0 per cento, dopo 100 lanci 9 per cento: in teoria 1 su 36";
         QTest::newRow("no deviation yet")
             << simulation::fraseSqm(std::nullopt)
             << "scarto quadratico medio: nessun risultato, in teoria 2,415";

@@ -1,0 +1,21 @@
+// SPDX-FileCopyrightText: 2026 The duedadi developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+#include <utility>
+#include <vector>
+
+// What "Grafico" says of the chosen sum, with the numbers a voice says rightly.
+namespace simulation {
+
+// A chosen bar of the chart: "somma 9: 11,2 per cento, in teoria 11,1 per cento".
+QString fraseBarra(int somma, quint64 volte, quint64 lanci);
+// The running frequency of a sum told at its checkpoints, a power of ten each, and the last:
+// "dopo 10 lanci 30 per cento, dopo 100 lanci 19 per cento, dopo 1000 lanci 18,6 per cento: si
+// avvicina a 1 su 6". `punti` are (throws, count) pairs by growing throws.
+QString storiaSomma(int somma, const std::vector<std::pair<quint64, quint64>>& punti);
+
+}  // namespace simulation
