@@ -476,15 +476,20 @@ class GraficoTests : public QObject {
         QTest::newRow("100.000 throws")
             << conPunti(conteggi, 100'000, 100'000, {{10, {0, 1, 1, 2, 1, 3, 1, 1, 0, 0, 0}}})
             << QStringList{
-                   "0",  "100.000 lanci su 100.000",
-                   "1",  "somma 2: frequenza relativa 0,02771, probabilità teorica 0,02778",
-                   "6",  "somma 7: frequenza relativa 0,16671, probabilità teorica 0,16667",
-                   "11", "somma 12: frequenza relativa 0,02782, probabilità teorica 0,02778",
-                   "12", "somma 7 dopo 100.000 lanci: frequenza relativa 0,16671"};
+                   "0",
+                   "100.000 lanci su 100.000",
+                   "1",
+                   "somma 2: frequenza relativa 2,8 per cento, probabilità teorica 2,8 per cento",
+                   "6",
+                   "somma 7: frequenza relativa 16,7 per cento, probabilità teorica 16,7 per cento",
+                   "11",
+                   "somma 12: frequenza relativa 2,8 per cento, probabilità teorica 2,8 per cento",
+                   "12",
+                   "somma 7 dopo 100.000 lanci: frequenza relativa 16,7 per cento"};
         QTest::newRow("empty") << DatiGrafico{}
                                << QStringList{"0",  "nessun lancio",
-                                              "6",  "somma 7: probabilità teorica 0,16667",
-                                              "11", "somma 12: probabilità teorica 0,02778"};
+                                              "6",  "somma 7: probabilità teorica 16,7 per cento",
+                                              "11", "somma 12: probabilità teorica 2,8 per cento"};
     }
 
     // A screen reader hears a chart, and in its description every sum's frequency beside its
@@ -511,7 +516,7 @@ class GraficoTests : public QObject {
         QVERIFY(finestra);
         QTest::keyClick(vistaGrafico(finestra), Qt::Key_5);
         QCOMPARE(vistaGrafico(finestra)->accessibleDescription().split('\n').last(),
-                 QStringLiteral("somma 5 dopo 4 lanci: frequenza relativa 0,25000"));
+                 QStringLiteral("somma 5 dopo 4 lanci: frequenza relativa 25 per cento"));
     }
 
     void copyToTheClipboard_data() {

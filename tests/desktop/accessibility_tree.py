@@ -176,6 +176,12 @@ try:
         row = results.queryTable().getAccessibleAt(5, 0)
         check(re.fullmatch(rf"somma 7: {counts[5]} volt[ae] su 12, [\d,]+ per cento; in teoria "
                            r"1 su 6, cioè 16,7 per cento", row.name), f"row 7 said {row.name!r}")
+    # And so is the chart of the run.
+    press(simulation, "GRAFICO")
+    chart = wait_for(lambda: frame(app, "Grafico"), "the chart")
+    spoken_safely(chart, "Grafico")
+    press(chart, "CHIUDI")
+    wait_for(lambda: None if frame(app, "Grafico") else True, "the chart closing")
     press(simulation, "TORNA")
     wait_for(lambda: None if frame(app, "Simulazione") else True, "the simulation closing")
     press(dice, "Visualizza tutti i casi possibili")

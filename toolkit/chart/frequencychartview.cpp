@@ -639,7 +639,14 @@ void FrequencyChartView::alignPlots() {
 
 void FrequencyChartView::refreshDescription() {
     const QLocale locale;
-    const auto decimals = [&locale](double v) { return locale.toString(v, 'f', 5); };
+    // As per cent with one decimal at most: a voice reads the digits after a comma as one number.
+    const auto decimals = [&locale](double v) {
+        QString t = locale.toString(v * 100.0, 'f', 1);
+        if (t.endsWith(locale.decimalPoint() + locale.zeroDigit())) {
+            t.chop(locale.decimalPoint().size() + locale.zeroDigit().size());
+        }
+        return t + QStringLiteral(" per cento");
+    };
     QStringList lines{barsChart_->title()};
     for (int i = 0; i < outcomes(); ++i) {
         const QString outcome = QString::number(design_.firstOutcome + i);
