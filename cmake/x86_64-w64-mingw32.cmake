@@ -41,8 +41,6 @@ if(DUEDADI_WINDOWS_PREFIX)
   set(ENV{PKG_CONFIG_SYSROOT_DIR} "")
 endif()
 
-# The program's and the tests' executables run under Wine; scripts/test-windows.sh makes the prefix.
-find_program(DUEDADI_WINE wine)
-if(DUEDADI_WINE)
-  set(CMAKE_CROSSCOMPILING_EMULATOR ${DUEDADI_WINE})
-endif()
+# The program's and the tests' executables run under Wine, with the tests' Qt settings passed on
+# (scripts/wine-run.sh); tests/windows/under_wine.sh makes the Wine prefix.
+set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/../scripts/wine-run.sh)

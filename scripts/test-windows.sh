@@ -45,7 +45,7 @@ check_packages() {
     [ -s "$folder/licences/$part/copyright" ] || fail "the zip carries no copyright of $part"
   done
   [ -s "$folder/licences/duedadi-GPL-3.0-or-later.txt" ] || fail "the zip carries no licence of its own"
-  file -b "$setup_file" | grep -q '^PE32 executable' || fail "the installer is not a Windows program"
+  file -b "$setup_file" | grep -q '^PE32+ executable (GUI) x86-64' || fail "the installer is not a 64-bit Windows program"
 }
 timed "Windows: what the zip and the installer carry" check_packages
 

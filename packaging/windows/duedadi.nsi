@@ -3,7 +3,8 @@
 ; The installer for the current user: no administrator, everything under the user's own folders,
 ; and an uninstaller that takes away all that it put there. scripts/build-windows.sh runs
 ;   makensis -DSTAGE=<folder to install> -DVERSION=<x.y.z> -DOUTFILE=<installer.exe> duedadi.nsi
-Unicode true
+; A 64-bit installer, as the program is: it runs wherever the program does.
+Target amd64-unicode
 SetCompressor /SOLID lzma
 RequestExecutionLevel user
 

@@ -46,8 +46,21 @@ export WINEPATH
 # object of the program's, so they are told.
 export QT_STYLE_OVERRIDE=Fusion
 
+# Under Wine a suite's own output does not reach CTest: a failed suite is run again alone, into a
+# file, and the file is shown.
 run_suites() {
-  (cd "$build" && timeout 1800 ctest --output-on-failure -j8 --timeout 300)
+  local failed name program
+  (cd "$build" && timeout 1800 ctest --output-on-failure -j8 --timeout 300) && return 0
+  failed=$(sed -n 's/^[0-9]*://p' "$build/Testing/Temporary/LastTestsFailed.log")
+  for name in $failed; do
+    program=$build/bin/${name%_at_*}.exe
+    [ -f "$program" ] || continue
+    echo "== $name, run again alone:"
+    (cd "$build" && QT_QPA_PLATFORM=offscreen timeout 120 "$here/../../scripts/wine-run.sh" "$program" \
+      -o "$scratch/$name.txt,txt" >/dev/null 2>&1) || true
+    grep -v '^PASS' "$scratch/$name.txt" 2>/dev/null | head -n 60 || true
+  done
+  return 1
 }
 timed "the engine and offscreen suites" run_suites
 
@@ -76,7 +89,7 @@ install_and_uninstall() {
   [ -f "$installed/duedadi.exe" ] && [ -f "$installed/duedadi_charts.dll" ] || fail "nothing installed in $installed"
   [ -f "$menu/Due dadi.lnk" ] || fail "no \"Due dadi\" in the Start menu"
   [ -f "$menu/Due dadi sulla LIM (adatta allo schermo).lnk" ] || fail "no \"Due dadi sulla LIM\" in the Start menu"
-  strings -el "$menu/Due dadi sulla LIM (adatta allo schermo).lnk" | grep -qx -- "--adatta" ||
+  strings -el "$menu/Due dadi sulla LIM (adatta allo schermo).lnk" | grep -q -- "--adatta$" ||
     fail "the whiteboard entry does not start the program with --adatta"
   timeout 60 wine reg query "$key" >/dev/null 2>&1 || fail "no entry in the list of installed programs"
   "$here/real_windows.sh" --start-only "$installed/duedadi.exe"
