@@ -24,6 +24,8 @@ packages=(
   zip unzip nsis
   # the faces the program carries inside on Windows, and their licences
   fonts-liberation fonts-cherrybomb fonts-adf-romande fonts-quattrocento
+  # the definition of the Italian locale, made for Wine alone by tests/windows/under_wine.sh
+  locales
 )
 
 missing=()

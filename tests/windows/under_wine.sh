@@ -23,6 +23,13 @@ timed() {
   echo "-- Windows: $what: $((SECONDS - start)) s"
 }
 
+# Wine sets a Windows program's locale from the Unix one, and falls back to English where the C
+# library lacks it: the Italian locale the suites run in is made here, for this run's Wine alone.
+mkdir -p "$scratch/locale"
+localedef -i it_IT -f UTF-8 "$scratch/locale/it_IT.UTF-8" 2>/dev/null ||
+  [ -d "$scratch/locale/it_IT.UTF-8" ] || fail "could not make the it_IT.UTF-8 locale"
+export LOCPATH=$scratch/locale
+
 export WINEPREFIX=$scratch/wine WINEARCH=win64 WINEDEBUG=-all
 # No dialog offering to install Wine's .NET and HTML engines.
 export WINEDLLOVERRIDES="mscoree,mshtml="
@@ -48,6 +55,16 @@ export QT_STYLE_OVERRIDE=Fusion
 
 # Under Wine a suite's own output does not reach CTest: a failed suite is run again alone, into a
 # file, and the file is shown.
+# The offscreen platform reads its faces from one folder, where Debian's suites have the machine's:
+# the faces the program carries, as toolkit/layout lists them.
+fonts=$scratch/fonts
+mkdir -p "$fonts"
+sed -n 's|^ *\(/usr/share/fonts/[^ ]*\.[ot]tf\).*|\1|p' "$here/../../toolkit/layout/CMakeLists.txt" |
+  xargs cp -t "$fonts"
+[ "$(ls "$fonts" | wc -l)" -gt 0 ] || fail "no faces for the offscreen suites"
+export QT_QPA_FONTDIR
+QT_QPA_FONTDIR=$(windows_path "$fonts")
+
 run_suites() {
   local failed name program
   (cd "$build" && timeout 1800 ctest --output-on-failure -j8 --timeout 300) && return 0
