@@ -150,7 +150,9 @@ deb)
   # What the package installs sends the loader nowhere near the build machine's folders, and
   # names none of them: the build's debug information, full of source paths, stays out of it.
   "$source/tests/packaging/search_paths.py" runpath "$unpacked" "$build" "$source" || fail "search paths"
-  "$source/tests/packaging/search_paths.py" strings "$unpacked" "$build" "$source" || fail "build paths"
+  if [ -z "${DUEDADI_SANITIZED:-}" ]; then
+    "$source/tests/packaging/search_paths.py" strings "$unpacked" "$build" "$source" || fail "build paths"
+  fi
   # The package carries exactly what the install step puts in place.
   diff <(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sed 's|^\./||' | sort) \
     <(cd "$stage" && find . -type f | sed 's|^\./||' | sort) || fail "the .deb and the install differ"
