@@ -10,7 +10,6 @@
 #include "toolkit/accessibility/drawingsurfaceaccessible.h"
 #include "toolkit/accessibility/textboxaccessible.h"
 #include "toolkit/widgets/drawingsurface.h"
-#include "toolkit/widgets/progressdialog.h"
 #include "toolkit/widgets/textbox.h"
 
 namespace toolkit {
@@ -41,7 +40,6 @@ QAccessibleInterface* roleFor(const QString& className, QObject* object) {
 void installAccessibleRoles() {
     static const bool kInstalled = [] {
         QAccessible::installFactory(roleFor);
-        ProgressDialog::setAnnouncer(announceSoon);
         return true;
     }();
     (void)kInstalled;
