@@ -292,11 +292,12 @@ class MonkeyTests : public QObject {
         }
         if (auto* simulation = host_->instanceAs<simulation::Form1>(ScreenId::Form1)) {
             const double total = double(simulation->stato().conteggi().totale());
-            // Or a run started with Enter, or stopped on the way with Esc or "FERMA": the throws
-            // it made, those its screen says it made.
+            // Or a run started with Enter, one still going whose counts the screen shows live, or
+            // one stopped on the way with Esc or "FERMA": the throws it made, those its screen
+            // says it made.
             const double made = double(simulation->datiGrafico().lanciFatti);
             QVERIFY2(total == 0 || total == lastFinishedRun_ || total == runningRun_ ||
-                         (!simulation->inCorso() && total == made),
+                         total == made,
                      where + " counts " + QByteArray::number(total) + " after a run of " +
                          QByteArray::number(lastFinishedRun_));
         }
