@@ -40,6 +40,9 @@ trap stop_wine EXIT
 
 make_prefix() {
   timeout 300 wineboot --init >>"$wine_log" 2>&1 || fail "wineboot did not make the prefix: $(tail -n 20 "$wine_log")"
+  # A program that crashes ends at once, as on a test machine, instead of waiting in a dialog.
+  timeout 60 wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f \
+    >>"$wine_log" 2>&1 || fail "could not turn off Wine's crash dialog"
   timeout 120 wineserver -w
 }
 timed "a Wine prefix of its own" make_prefix
