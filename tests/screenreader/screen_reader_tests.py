@@ -303,7 +303,7 @@ def the_throws_box_says_why_it_is_empty(s):
 
 def a_long_run_is_announced(s):
     """A long run shows its progress in the throws box, and FERMA takes the focus."""
-    s.type("400000000000")  # minutes of throws even on every core; stopped long before
+    s.type("4000000000000")  # minutes of throws even on every core; stopped long before
     mark = s.mark()
     s.keys("Return")
     return s.hear("FERMA", seconds=15, since=mark)
