@@ -133,26 +133,54 @@ struct ContaMaschere {
     }
 
     [[gnu::always_inline]] void conta(Parole p, Parole q) {
-        const Byte bp = (Byte)p;
-        const Byte bq = (Byte)q;
-        quint64 primo[ConteggiCoppie::kFacce];
-        quint64 secondo[ConteggiCoppie::kFacce];
+        if constexpr (kByte == 32) {
+            // A vector of 32 bytes gives a 32-bit mask: a block waits for the next one, and the
+            // two are regrouped, the first die's bytes of both in one vector and the second's in
+            // another, so that each population count serves 64 throws as with AVX-512.
+            if (!inAttesa_) {
+                attesaP_ = p;
+                attesaQ_ = q;
+                inAttesa_ = true;
+                return;
+            }
+            inAttesa_ = false;
+            accumulaDue(p, q);
+        } else {
+            const Byte bp = (Byte)p;
+            const Byte bq = (Byte)q;
+            quint64 primo[ConteggiCoppie::kFacce];
+            quint64 secondo[ConteggiCoppie::kFacce];
 #pragma GCC unroll 6
-        for (int f = 0; f < ConteggiCoppie::kFacce; ++f) {
-            const auto v = static_cast<unsigned char>(f);
-            const quint64 mp = uguali(bp, v);
-            const quint64 mq = uguali(bq, v);
-            if constexpr (kByte == 32) {
-                // Steps 0-3 in the low half, 4-7 in the high one; half the bits are used.
-                const quint64 m = mp | (mq << 32);
-                primo[f] = (m >> 4) & kBassi;
-                secondo[f] = m & kBassi;
-            } else {
+            for (int f = 0; f < ConteggiCoppie::kFacce; ++f) {
+                const auto v = static_cast<unsigned char>(f);
+                const quint64 mp = uguali(bp, v);
+                const quint64 mq = uguali(bq, v);
                 // Steps 4-7 moved into the nibbles steps 0-3 leave free: every bit is used.
                 primo[f] = ((mp >> 4) & kBassi) | (mq & ~kBassi);
                 secondo[f] = (mp & kBassi) | ((mq << 4) & ~kBassi);
             }
+            accumula(primo, secondo);
         }
+    }
+
+    [[gnu::always_inline]] void svuota(ConteggiCoppie& conteggi) {
+        if constexpr (kByte == 32) {
+            if (inAttesa_) {
+                // Bytes of no face stand for the missing block.
+                const Parole nessuno = ~Parole{};
+                accumulaDue(nessuno, nessuno);
+                inAttesa_ = false;
+            }
+        }
+        for (int v = 0; v < kCelle; ++v) {
+            conteggi.celle[std::size_t(v)] += celle[v];
+            celle[v] = 0;
+        }
+    }
+
+  private:
+    [[gnu::always_inline]] void accumula(const quint64 (&primo)[ConteggiCoppie::kFacce],
+                                         const quint64 (&secondo)[ConteggiCoppie::kFacce]) {
 #pragma GCC unroll 6
         for (int a = 0; a < ConteggiCoppie::kFacce; ++a) {
 #pragma GCC unroll 6
@@ -163,12 +191,28 @@ struct ContaMaschere {
         }
     }
 
-    [[gnu::always_inline]] void svuota(ConteggiCoppie& conteggi) {
-        for (int v = 0; v < kCelle; ++v) {
-            conteggi.celle[std::size_t(v)] += celle[v];
-            celle[v] = 0;
+    // The waiting block's faces and the next block's, p and q as conta takes them.
+    [[gnu::always_inline]] void accumulaDue(Parole p, Parole q) {
+        constexpr quint64 kAlta = 0xFFFFFFFF00000000ULL;
+        const Byte primiP = (Byte)((attesaP_ >> 32) | (p & kAlta));
+        const Byte primiQ = (Byte)((attesaQ_ >> 32) | (q & kAlta));
+        const Byte secondiP = (Byte)((attesaP_ & ~kAlta) | (p << 32));
+        const Byte secondiQ = (Byte)((attesaQ_ & ~kAlta) | (q << 32));
+        quint64 primo[ConteggiCoppie::kFacce];
+        quint64 secondo[ConteggiCoppie::kFacce];
+#pragma GCC unroll 6
+        for (int f = 0; f < ConteggiCoppie::kFacce; ++f) {
+            const auto v = static_cast<unsigned char>(f);
+            primo[f] = uguali(primiP, v) | (uguali(primiQ, v) << 32);
+            secondo[f] = uguali(secondiP, v) | (uguali(secondiQ, v) << 32);
         }
+        accumula(primo, secondo);
     }
+
+    // The block of AVX2 still waiting for the next one.
+    Parole attesaP_ = {};
+    Parole attesaQ_ = {};
+    bool inAttesa_ = false;
 };
 #endif
 
