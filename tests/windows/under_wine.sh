@@ -47,6 +47,14 @@ make_prefix() {
 }
 timed "a Wine prefix of its own" make_prefix
 
+# Wine's own services start with the first program that needs them and keep that program's output
+# open until Wine ends, so that CTest would wait for a suite long finished: they are started here
+# by a program that waits, its output going nowhere, until this script ends and closes its input.
+mkfifo "$scratch/keep-wine"
+timeout 3600 wine cmd /c pause <"$scratch/keep-wine" >/dev/null 2>&1 &
+exec 9>"$scratch/keep-wine"
+timeout 60 wine cmd /c exit </dev/null >/dev/null 2>&1 || fail "Wine's services did not start"
+
 windows_path() { printf 'Z:%s' "${1//\//\\}"; }
 # The suites' DLLs: Qt's and GMP's from the cache, the runtime's from MinGW.
 WINEPATH="$(windows_path "$prefix/bin");$(windows_path "/usr/lib/gcc/$host/$($host-gcc-posix -dumpversion)")"
@@ -70,7 +78,9 @@ QT_QPA_FONTDIR=$(windows_path "$fonts")
 
 run_suites() {
   local failed name program
-  (cd "$build" && timeout 1800 ctest --output-on-failure -j8 --timeout 300) && return 0
+  # A suite for the machine's own desktop or screen reader has no place under Wine.
+  (cd "$build" && timeout 1800 ctest --output-on-failure -j8 --timeout 300 -E 'desktop|screen_reader') &&
+    return 0
   failed=$(sed -n 's/^[0-9]*://p' "$build/Testing/Temporary/LastTestsFailed.log")
   for name in $failed; do
     program=$build/bin/${name%_at_*}.exe
@@ -82,7 +92,9 @@ run_suites() {
   done
   return 1
 }
-timed "the engine and offscreen suites" run_suites
+# The steps after the suites run even when a suite failed, so that one run shows every failure.
+suites=0
+timed "the engine and offscreen suites" run_suites || suites=1
 
 same_counts() {
   timeout 300 wine "$build/bin/conteggi_fissi.exe" 2>>"$wine_log" | tr -d '\r' >"$scratch/counts-windows.txt"
@@ -127,3 +139,4 @@ install_and_uninstall() {
   echo "installer: installed for the current user, started from there, and uninstalled without a trace"
 }
 timed "the installer and the uninstaller" install_and_uninstall
+((suites == 0)) || fail "some of the suites failed under Wine (above)"
