@@ -17,10 +17,11 @@ host=x86_64-w64-mingw32
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 timed() {
-  local what=$1 start=$SECONDS
+  local what=$1 start=$SECONDS status=0
   shift
-  "$@"
+  "$@" || status=$?
   echo "-- Windows: $what: $((SECONDS - start)) s"
+  return $status
 }
 
 # Wine sets a Windows program's locale from the Unix one, and falls back to English where the C
