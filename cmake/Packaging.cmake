@@ -59,6 +59,9 @@ endforeach()
 install(FILES ${manual}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${packaging_dir}/copyright ${changelog}.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
+# The package holds what the build made: cpack and `make install` build nothing first, so that the
+# packaging tests never relink the programs that other tests are running.
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME duedadi)
 set(CPACK_PACKAGE_VENDOR "The duedadi developers")
