@@ -40,7 +40,11 @@ stop_wine() { timeout 60 wineserver -k >/dev/null 2>&1 || true; }
 trap stop_wine EXIT
 
 make_prefix() {
-  timeout 300 wineboot --init >>"$wine_log" 2>&1 || fail "wineboot did not make the prefix: $(tail -n 20 "$wine_log")"
+  # wineboot's status is not always 0 for a prefix it made; what it makes is checked instead.
+  timeout 300 wineboot --init >>"$wine_log" 2>&1 || true
+  timeout 120 wineserver -w
+  [ -f "$WINEPREFIX/system.reg" ] && [ -f "$WINEPREFIX/drive_c/windows/system32/kernel32.dll" ] ||
+    fail "wineboot did not make the prefix: $(tail -n 20 "$wine_log")"
   # A program that crashes ends at once, as on a test machine, instead of waiting in a dialog.
   timeout 60 wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f \
     >>"$wine_log" 2>&1 || fail "could not turn off Wine's crash dialog"
