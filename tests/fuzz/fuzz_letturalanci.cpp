@@ -3,7 +3,8 @@
 
 // Arbitrary text into the reading of the number of throws, in several locales. Whatever is
 // accepted must be, by a separate and simpler reading, a whole number from 1 to 2^53; plain
-// digit strings must be accepted exactly when they are in range; only blanks read as empty.
+// digit strings must be accepted exactly when they are in range; only blanks and
+// invisible formatting read as empty.
 
 #include "engine/letturalanci.h"
 
@@ -24,10 +25,21 @@ namespace {
     std::abort();
 }
 
-// The text without blanks, a plus sign, separators, zero decimals and leading zeros, with the
-// locale's digits made ASCII: what is left must be the accepted number's own digits.
+// The text without invisible formatting, blanks, a plus sign, separators, zero decimals and leading
+// zeros, with the locale's digits made ASCII: what is left must be the accepted number's own
+// digits. Invisible formatting (Unicode's category Cf) left out, as the reading does first.
+QString senzaFormattazione(const QString& testo) {
+    QString t;
+    for (QChar c : testo) {
+        if (c.category() != QChar::Other_Format) {
+            t += c;
+        }
+    }
+    return t;
+}
+
 QString cifreEssenziali(const QString& testo, const QLocale& locale) {
-    QString t = testo.trimmed();
+    QString t = senzaFormattazione(testo).trimmed();
     for (const QString& piu : {locale.positiveSign(), QStringLiteral("+")}) {
         if (t.startsWith(piu)) {
             t = t.sliced(piu.size());
@@ -87,8 +99,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dati, size_t lunghezza) {
 
     for (const QLocale& locale : locali) {
         const LetturaLanci lettura = leggiNumeroLanci(testo, locale);
-        if ((lettura.rifiuto == MotivoRifiuto::Vuoto) != testo.trimmed().isEmpty()) {
-            guasto("empty exactly when nothing but blanks was typed", testo, locale);
+        if ((lettura.rifiuto == MotivoRifiuto::Vuoto) !=
+            senzaFormattazione(testo).trimmed().isEmpty()) {
+            guasto("empty exactly when nothing but blanks and invisible formatting was typed",
+                   testo, locale);
         }
         if (lettura.accettata()) {
             if (lettura.lanci < 1 || lettura.lanci > kMassimoLanci) {
