@@ -68,6 +68,7 @@ template <class V>
 struct ContaCelle {
     using Parole = typename V::Parole;
     using Byte = typename V::Byte;
+    static constexpr int kInsieme = 1;
 
     Byte contatori[kCelle] = {};
 
@@ -98,10 +99,11 @@ struct ContaCelle {
 };
 
 #if defined(__x86_64__)
-// Bit masks: each face compared once in each vector, its bytes' top bits gathered into a word, a
-// bit per die; a cell's count is the population count of the first die's mask, moved onto the
-// second's, and the second's. Six comparisons a vector instead of 36, the rest on the integer
-// units, which the generator leaves idle. The instructions are written out: their builtins are
+// Bit masks: a word for each face and die, a bit per throw; a cell's count is the population
+// count of the first die's mask, moved onto the second's, and the second's. With AVX-512 each face
+// is compared once in each vector; with AVX2 the three bits of the face indices are gathered
+// instead, and the faces' masks made of them on the integer units, which the generator leaves
+// idle. The instructions are written out: their builtins are
 // only declared inside a function compiled for them, and this code is inlined into one.
 template <class V>
 struct ContaMaschere {
@@ -111,40 +113,28 @@ struct ContaMaschere {
     static_assert(kByte == 32 || kByte == 64);
     // The second die's bits of each lane; the first die's are four above them.
     static constexpr quint64 kBassi = 0x0F0F0F0F0F0F0F0FULL;
+    // A vector of 32 bytes gives a 32-bit mask: the blocks go two by two, regrouped, the first
+    // die's bytes of both in one vector and the second's in another, so that each population
+    // count serves 64 throws as with AVX-512.
+    static constexpr int kInsieme = kByte == 32 ? 2 : 1;
 
     quint64 celle[kCelle] = {};
 
-    // Bit i: byte i of `byte` equals v.
+    // Bit i: byte i of `byte` equals v (AVX-512).
     [[gnu::always_inline]] static quint64 uguali(Byte byte, unsigned char v) {
-        if constexpr (kByte == 32) {
-            quint32 maschera;
-            const Byte confronto = (Byte)(byte == v);
-            asm("vpmovmskb %1, %0" : "=r"(maschera) : "x"(confronto));
-            return maschera;
-        } else {
-            Byte valore = byte - byte + v;
-            quint64 maschera;
-            asm("vpcmpeqb %2, %1, %%k1\n\tkmovq %%k1, %0"
-                : "=r"(maschera)
-                : "v"(byte), "v"(valore)
-                : "k1");
-            return maschera;
-        }
+        Byte valore = byte - byte + v;
+        quint64 maschera;
+        asm("vpcmpeqb %2, %1, %%k1\n\tkmovq %%k1, %0"
+            : "=r"(maschera)
+            : "v"(byte), "v"(valore)
+            : "k1");
+        return maschera;
     }
 
     [[gnu::always_inline]] void conta(Parole p, Parole q) {
         if constexpr (kByte == 32) {
-            // A vector of 32 bytes gives a 32-bit mask: a block waits for the next one, and the
-            // two are regrouped, the first die's bytes of both in one vector and the second's in
-            // another, so that each population count serves 64 throws as with AVX-512.
-            if (!inAttesa_) {
-                attesaP_ = p;
-                attesaQ_ = q;
-                inAttesa_ = true;
-                return;
-            }
-            inAttesa_ = false;
-            accumulaDue(p, q);
+            // A block alone: the other half of each mask left out.
+            contaDue(p, q, p, q, kBassi);
         } else {
             const Byte bp = (Byte)p;
             const Byte bq = (Byte)q;
@@ -164,14 +154,6 @@ struct ContaMaschere {
     }
 
     [[gnu::always_inline]] void svuota(ConteggiCoppie& conteggi) {
-        if constexpr (kByte == 32) {
-            if (inAttesa_) {
-                // Bytes of no face stand for the missing block.
-                const Parole nessuno = ~Parole{};
-                accumulaDue(nessuno, nessuno);
-                inAttesa_ = false;
-            }
-        }
         for (int v = 0; v < kCelle; ++v) {
             conteggi.celle[std::size_t(v)] += celle[v];
             celle[v] = 0;
@@ -179,42 +161,118 @@ struct ContaMaschere {
     }
 
   private:
+    // The count of a word's bits, written out so that the compiler keeps every one on the integer
+    // units (it would gather a few into vectors, at a greater cost), reading and writing one
+    // register: a count into a register of its own waits, on some processors, for that
+    // register's last value.
+    [[gnu::always_inline]] static quint64 bitUno(quint64 x) {
+        asm("popcnt %0, %0" : "+r"(x));
+        return x;
+    }
+
     [[gnu::always_inline]] void accumula(const quint64 (&primo)[ConteggiCoppie::kFacce],
                                          const quint64 (&secondo)[ConteggiCoppie::kFacce]) {
 #pragma GCC unroll 6
         for (int a = 0; a < ConteggiCoppie::kFacce; ++a) {
 #pragma GCC unroll 6
             for (int b = 0; b < ConteggiCoppie::kFacce; ++b) {
-                celle[ConteggiCoppie::kFacce * a + b] +=
-                    quint64(__builtin_popcountll(primo[a] & secondo[b]));
+                celle[ConteggiCoppie::kFacce * a + b] += bitUno(primo[a] & secondo[b]);
             }
         }
     }
 
-    // The waiting block's faces and the next block's, p and q as conta takes them.
-    [[gnu::always_inline]] void accumulaDue(Parole p, Parole q) {
+    // Bit 2, 1 and 0 of each byte's face index, gathered: bit i of piano[k] is bit 2 - k of byte
+    // i. Three masks a vector instead of six comparisons and six masks.
+    [[gnu::always_inline]] static void piani(Byte byte, quint64 (&piano)[3]) {
+        // Shifted as words, bit 7 of each byte takes bit 2 of that byte; the byte additions carry
+        // nothing from one byte into the next.
+        Byte x = (Byte)((Parole)byte << 5);
+#pragma GCC unroll 3
+        for (quint64& p : piano) {
+            quint32 maschera;
+            asm("vpmovmskb %1, %0" : "=r"(maschera) : "x"(x));
+            p = maschera;
+            x += x;
+        }
+    }
+
+    // The masks of the six faces from the three bits of their index, 0..5.
+    [[gnu::always_inline]] static void facce(const quint64 (&alti)[3], const quint64 (&bassi)[3],
+                                             quint64 (&faccia)[ConteggiCoppie::kFacce]) {
+        const quint64 b2 = alti[0] << 32 | bassi[0];
+        const quint64 b1 = alti[1] << 32 | bassi[1];
+        const quint64 b0 = alti[2] << 32 | bassi[2];
+        const quint64 pari = ~b0;
+        const quint64 sopraUno = b1 | b2;
+        faccia[0] = ~(sopraUno | b0);
+        faccia[1] = b0 & ~sopraUno;
+        faccia[2] = b1 & pari;
+        faccia[3] = b1 & b0;
+        faccia[4] = b2 & pari;
+        faccia[5] = b2 & b0;
+    }
+
+  public:
+    // Two blocks, each as conta takes it; `validi` the bits of the throws to count.
+    [[gnu::always_inline]] void contaDue(Parole pA, Parole qA, Parole p, Parole q,
+                                         quint64 validi = ~quint64{0}) {
         constexpr quint64 kAlta = 0xFFFFFFFF00000000ULL;
-        const Byte primiP = (Byte)((attesaP_ >> 32) | (p & kAlta));
-        const Byte primiQ = (Byte)((attesaQ_ >> 32) | (q & kAlta));
-        const Byte secondiP = (Byte)((attesaP_ & ~kAlta) | (p << 32));
-        const Byte secondiQ = (Byte)((attesaQ_ & ~kAlta) | (q << 32));
+        quint64 primiP[3], primiQ[3], secondiP[3], secondiQ[3];
+        piani((Byte)((pA >> 32) | (p & kAlta)), primiP);
+        piani((Byte)((qA >> 32) | (q & kAlta)), primiQ);
+        piani((Byte)((pA & ~kAlta) | (p << 32)), secondiP);
+        piani((Byte)((qA & ~kAlta) | (q << 32)), secondiQ);
         quint64 primo[ConteggiCoppie::kFacce];
         quint64 secondo[ConteggiCoppie::kFacce];
-#pragma GCC unroll 6
-        for (int f = 0; f < ConteggiCoppie::kFacce; ++f) {
-            const auto v = static_cast<unsigned char>(f);
-            primo[f] = uguali(primiP, v) | (uguali(primiQ, v) << 32);
-            secondo[f] = uguali(secondiP, v) | (uguali(secondiQ, v) << 32);
+        facce(primiQ, primiP, primo);
+        facce(secondiQ, secondiP, secondo);
+        for (quint64& s : secondo) {
+            s &= validi;
         }
         accumula(primo, secondo);
     }
-
-    // The block of AVX2 still waiting for the next one.
-    Parole attesaP_ = {};
-    Parole attesaQ_ = {};
-    bool inAttesa_ = false;
 };
 #endif
+
+// One block of 8 steps in every lane: byte t % 4 of each half of a lane holds its face index at
+// step t, of steps 0-3 in `primi` and 4-7 in `secondi`. True if a value of the block was refused.
+template <class V>
+[[gnu::always_inline]] inline bool blocco(typename V::Parole& s0, typename V::Parole& s1,
+                                          typename V::Parole& s2, typename V::Parole& s3,
+                                          typename V::Parole& primiFuori,
+                                          typename V::Parole& secondiFuori) {
+    using Parole = typename V::Parole;
+    using Mezze = typename V::Mezze;
+    Mezze primi = {};
+    Mezze secondi = {};
+    Mezze massimo = {};
+#pragma GCC unroll 8
+    for (int t = 0; t < 8; ++t) {
+        Parole uscita;
+        passoVettoriale(s0, s1, s2, s3, uscita);
+
+        // Both dice at once, each from the top 24 bits of its half.
+        Mezze facce = (Mezze)uscita >> 8;
+        indiceFaccia(facce);
+        massimo = facce > massimo ? facce : massimo;
+        if (t < 4) {
+            primi |= facce << (8 * t);
+        } else {
+            secondi |= facce << (8 * (t - 4));
+        }
+    }
+    primiFuori = (Parole)primi;
+    secondiFuori = (Parole)secondi;
+    // A refused value is the only one whose index comes out as 6.
+    const Mezze rifiuto = (Mezze)(massimo > 5);
+    quint64 spia[sizeof(Mezze) / sizeof(quint64)];
+    std::memcpy(spia, &rifiuto, sizeof spia);
+    quint64 qualcuno = 0;
+    for (quint64 parola : spia) {
+        qualcuno |= parola;
+    }
+    return qualcuno != 0;
+}
 
 // The streams go group by group, as many as a vector holds, through all the blocks: the counts
 // are a sum and do not depend on the order of the throws.
@@ -222,7 +280,6 @@ template <class V, class Conta>
 [[gnu::always_inline]] inline quint64 corpo(SorgenteXoshiro::Stato& stato, quint64 blocchi,
                                             ConteggiCoppie& conteggi) {
     using Parole = typename V::Parole;
-    using Mezze = typename V::Mezze;
     constexpr int kCorsie = sizeof(Parole) / sizeof(quint64);
     static_assert(SorgenteXoshiro::kFlussi % kCorsie == 0);
 
@@ -243,40 +300,35 @@ template <class V, class Conta>
             std::memcpy(inizio[1].data() + gruppo, &s1, sizeof s1);
             std::memcpy(inizio[2].data() + gruppo, &s2, sizeof s2);
             std::memcpy(inizio[3].data() + gruppo, &s3, sizeof s3);
-            for (quint64 b = 0; b < giro; ++b) {
-                // Byte t % 4 of each half holds its face index at step t, of steps 0-3 in
-                // primi and 4-7 in secondi.
-                Mezze primi = {};
-                Mezze secondi = {};
-                Mezze massimo = {};
-#pragma GCC unroll 8
-                for (int t = 0; t < 8; ++t) {
-                    Parole uscita;
-                    passoVettoriale(s0, s1, s2, s3, uscita);
-
-                    // Both dice at once, each from the top 24 bits of its half.
-                    Mezze facce = (Mezze)uscita >> 8;
-                    indiceFaccia(facce);
-                    massimo = facce > massimo ? facce : massimo;
-                    if (t < 4) {
-                        primi |= facce << (8 * t);
-                    } else {
-                        secondi |= facce << (8 * (t - 4));
+            quint64 b = 0;
+            if constexpr (Conta::kInsieme == 2) {
+                for (; b + 1 < giro; b += 2) {
+                    Parole primiA, secondiA, primiB, secondiB;
+                    const bool rifiutoA = blocco<V>(s0, s1, s2, s3, primiA, secondiA);
+                    const bool rifiutoB = blocco<V>(s0, s1, s2, s3, primiB, secondiB);
+                    if (rifiutoA || rifiutoB) [[unlikely]] {
+                        if (rifiutoA) {
+                            rifiutati += ricontaBlocco(inizio, b, gruppo, kCorsie, conteggi);
+                        } else {
+                            contatori.conta(primiA, secondiA);
+                        }
+                        if (rifiutoB) {
+                            rifiutati += ricontaBlocco(inizio, b + 1, gruppo, kCorsie, conteggi);
+                        } else {
+                            contatori.conta(primiB, secondiB);
+                        }
+                        continue;
                     }
+                    contatori.contaDue(primiA, secondiA, primiB, secondiB);
                 }
-                // A refused value is the only one whose index comes out as 6.
-                const Mezze rifiuto = (Mezze)(massimo > 5);
-                quint64 spia[sizeof(Mezze) / sizeof(quint64)];
-                std::memcpy(spia, &rifiuto, sizeof spia);
-                quint64 qualcuno = 0;
-                for (quint64 parola : spia) {
-                    qualcuno |= parola;
-                }
-                if (qualcuno != 0) [[unlikely]] {
+            }
+            for (; b < giro; ++b) {
+                Parole primi, secondi;
+                if (blocco<V>(s0, s1, s2, s3, primi, secondi)) [[unlikely]] {
                     rifiutati += ricontaBlocco(inizio, b, gruppo, kCorsie, conteggi);
                     continue;
                 }
-                contatori.conta((Parole)primi, (Parole)secondi);
+                contatori.conta(primi, secondi);
             }
             contatori.svuota(conteggi);
             restanti -= giro;
@@ -299,9 +351,9 @@ quint64 lanciaBlocchiBase(SorgenteXoshiro::Stato& stato, quint64 blocchi,
 
 #if defined(__x86_64__)
 
-[[gnu::target("avx2,popcnt")]] quint64 lanciaBlocchiAvx2(SorgenteXoshiro::Stato& stato,
-                                                         quint64 blocchi,
-                                                         ConteggiCoppie& conteggi) {
+[[gnu::target("avx2,bmi,popcnt")]] quint64 lanciaBlocchiAvx2(SorgenteXoshiro::Stato& stato,
+                                                             quint64 blocchi,
+                                                             ConteggiCoppie& conteggi) {
     return corpo<Avx2, ContaMaschere<Avx2>>(stato, blocchi, conteggi);
 }
 
@@ -311,7 +363,8 @@ quint64 lanciaBlocchiBase(SorgenteXoshiro::Stato& stato, quint64 blocchi,
 }
 
 bool avx2Disponibile() {
-    return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt");
+    return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi") &&
+           __builtin_cpu_supports("popcnt");
 }
 
 bool avx512Disponibile() {

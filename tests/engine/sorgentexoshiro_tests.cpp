@@ -8,6 +8,7 @@
 #include <QSet>
 #include <QTest>
 
+#include <array>
 #include <numeric>
 
 using namespace simulation;
@@ -207,13 +208,23 @@ void TestSorgenteXoshiro::conteggiDalCicloUnoAllaVolta() {
 }
 
 void TestSorgenteXoshiro::bloccoConUnRifiuto_data() {
-    righeDelleForme();
+    QTest::addColumn<int>("forma");
+    QTest::addColumn<int>("blocco");
+    // The first block, the second (AVX2 counts the blocks two by two) and the last of a round of
+    // 255, which AVX2 counts alone.
+    const std::array<const char*, 3> nomi = {"generic", "avx2", "avx512"};
+    for (int forma = 0; forma < 3; ++forma) {
+        for (int blocco : {0, 1, 254}) {
+            QTest::addRow("%s, block %d", nomi[std::size_t(forma)], blocco) << forma << blocco;
+        }
+    }
 }
 
 void TestSorgenteXoshiro::bloccoConUnRifiuto() {
-    // A seed whose first block holds a refused output: the vector loop must count that block as
-    // the plain rule does, one throw fewer.
+    // A seed whose block `blocco` holds a refused output: the vector loop must count that block
+    // as the plain rule does, one throw fewer, and the blocks about it as usual.
     QFETCH(int, forma);
+    QFETCH(int, blocco);
     if (!formaDeiBlocchi(forma)) {
         QSKIP("not on this processor");
     }
@@ -221,6 +232,9 @@ void TestSorgenteXoshiro::bloccoConUnRifiuto() {
     for (quint64 tentativo = 1;; ++tentativo) {
         seme.parole = {tentativo, 0x5555, 0xaaaa, tentativo * 3};
         StatoXoshiro flusso0 = seme.parole;  // stream 0 starts at the seed itself
+        for (int t = 0; t < 8 * blocco; ++t) {
+            flussi::prossimo(flusso0);
+        }
         bool rifiuto = false;
         for (int t = 0; t < 8; ++t) {
             const quint64 uscita = flussi::prossimo(flusso0);
