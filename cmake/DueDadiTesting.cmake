@@ -24,6 +24,11 @@ if(NOT DEFINED DUEDADI_TEST_TIME_FACTOR)
   endif()
 endif()
 list(APPEND DUEDADI_TEST_ENV "DUEDADI_TEST_TIME_FACTOR=${DUEDADI_TEST_TIME_FACTOR}")
+# qemu's user-mode emulation cannot start a child process from the program it runs, so the
+# suites that start one skip that case there.
+if(CMAKE_CROSSCOMPILING_EMULATOR MATCHES "qemu")
+  list(APPEND DUEDADI_TEST_ENV "DUEDADI_TEST_NO_CHILD_PROCESSES=1")
+endif()
 
 # One call per Qt Test executable; widget tests run on the offscreen platform unless told otherwise.
 function(duedadi_add_qtest name)

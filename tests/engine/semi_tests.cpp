@@ -241,6 +241,9 @@ void TestSemi::dueAvviiSenzaEntropia() {
 
 // Real starts: what they leave to the fallback differs besides the clock.
 void TestSemi::tracceDiDueProgrammi() {
+    if (qEnvironmentVariableIsSet("DUEDADI_TEST_NO_CHILD_PROCESSES")) {
+        QSKIP("this emulator starts no child process");
+    }
     QList<QStringList> tracce;
     for (int i = 0; i < 2; ++i) {
         QProcess figlio;

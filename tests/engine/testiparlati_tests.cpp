@@ -157,6 +157,9 @@ void TestTestiParlati::vocePronuncia() {
     if (voce.isEmpty()) {
         QSKIP("espeak-ng is not installed");
     }
+    if (qEnvironmentVariableIsSet("DUEDADI_TEST_NO_CHILD_PROCESSES")) {
+        QSKIP("this emulator starts no child process");
+    }
     QFETCH(QString, testo);
     QFETCH(QString, deveDire);
     QFETCH(QString, nonDeveDire);
