@@ -24,10 +24,19 @@ for entry in json.load(open(sys.argv[1] + "/compile_commands.json")):
         print(f)
 ' "$dir" | sort -u)
 
+# The engine's throw loops write some vector instructions out in assembly, inside functions that
+# GCC compiles for AVX2 or AVX-512 by attribute; clang reads such operands only for a target that
+# has those registers.
+isa=()
+if [ "$(uname -m)" = x86_64 ]; then
+  isa=(--extra-arg=-mavx512bw)
+fi
+
 report=$(mktemp)
 trap 'rm -f "$report"' EXIT
 printf '%s\n' "${files[@]}" |
   xargs -P "$jobs" -n 4 clang-tidy-14 -p "$dir" --quiet --extra-arg=-Wno-unknown-warning-option \
+    "${isa[@]}" \
     >"$report" 2>&1 || true
 
 if grep -E '(warning|error):' "$report" | sort -u | grep .; then
