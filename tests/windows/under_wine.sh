@@ -121,8 +121,8 @@ install_and_uninstall() {
   local installed menu key="HKCU\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\duedadi"
   installed=$(user_folder "AppData/Local/Programs/duedadi")
   menu=$(user_folder "AppData/Roaming/Microsoft/Windows/Start Menu/Programs")
+  # wine waits for the installer to end; Wine itself goes on, held by the program started above.
   timeout 300 wine "$setup_file" /S >>"$wine_log" 2>&1 || fail "the silent install failed"
-  timeout 120 wineserver -w
   [ -f "$installed/duedadi.exe" ] && [ -f "$installed/duedadi_charts.dll" ] || fail "nothing installed in $installed"
   [ -f "$menu/Due dadi.lnk" ] || fail "no \"Due dadi\" in the Start menu"
   [ -f "$menu/Due dadi sulla LIM (adatta allo schermo).lnk" ] || fail "no \"Due dadi sulla LIM\" in the Start menu"
@@ -131,9 +131,8 @@ install_and_uninstall() {
   timeout 60 wine reg query "$key" >/dev/null 2>&1 || fail "no entry in the list of installed programs"
   "$here/real_windows.sh" --start-only "$installed/duedadi.exe"
   timeout 300 wine "$installed/disinstalla.exe" /S >>"$wine_log" 2>&1 || fail "the silent uninstall failed"
-  timeout 120 wineserver -w
   # The uninstaller runs from a copy of itself, which ends after the folder is gone.
-  for _ in $(seq 1 100); do
+  for _ in $(seq 1 600); do
     [ -e "$installed" ] || break
     sleep 0.1
   done
