@@ -175,7 +175,10 @@ per_file = {
     "qchartglobal.h": [(r"#include <QtCore/QtGlobal>\n",
                         "#include <QtCore/QtGlobal>\n#include <QtCore/QObject>\n")],
     # QVector is QList in Qt 6: the two overloads would be one.
-    "xychart/qxyseries.cpp": [(r"\nvoid QXYSeries::replace\(QVector<QPointF> points\)\n\{[^}]*\}\n", "\n"),
+    # The list overload only handed its points to the vector one, which now is the list one.
+    "xychart/qxyseries.cpp": [(r"\nvoid QXYSeries::replace\(QList<QPointF> points\)\n\{[^}]*\}\n", "\n"),
+                              (r"\nvoid QXYSeries::replace\(QVector<QPointF> points\)\n",
+                               "\nvoid QXYSeries::replace(QList<QPointF> points)\n"),
                               (r"\nQT_END_NAMESPACE\n", lambda m: MARKER_SIZE + LIGHT_MARKER + "\nQT_END_NAMESPACE\n")],
     # The calls the program makes that this library had not yet: a size for the points of a line,
     # and bars picked out in a colour of their own.
