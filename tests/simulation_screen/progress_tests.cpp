@@ -24,6 +24,16 @@
 #include "toolkit/layout/fonts.h"
 #include "toolkit/widgets/progressthrottle.h"
 
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+// windows.h first: tlhelp32.h needs its types.
+#include <tlhelp32.h>
+#endif
+
 using host::ScreenId;
 using namespace schermo;
 
@@ -61,9 +71,27 @@ quint64 sommaDelleCaselle(const Banco& banco) {
 }
 
 int filiDelProcesso() {
+#ifdef _WIN32
+    // Windows has no /proc: this process's threads, from the system's list of every thread.
+    const HANDLE elenco = CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0);
+    if (elenco == INVALID_HANDLE_VALUE) {
+        return 0;
+    }
+    int fili = 0;
+    THREADENTRY32 filo{};
+    filo.dwSize = sizeof filo;
+    for (BOOL altro = Thread32First(elenco, &filo); altro; altro = Thread32Next(elenco, &filo)) {
+        if (filo.th32OwnerProcessID == GetCurrentProcessId()) {
+            ++fili;
+        }
+    }
+    CloseHandle(elenco);
+    return fili;
+#else
     return int(QDir(QStringLiteral("/proc/self/task"))
                    .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
                    .size());
+#endif
 }
 
 // Runs the event loop until the condition holds or the time is out, without QTRY's 50 ms steps.
