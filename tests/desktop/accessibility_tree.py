@@ -13,6 +13,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 failures = []
 passed = 0
@@ -46,7 +47,7 @@ def wait_for(find, what, seconds=10):
     while time.monotonic() < deadline:
         try:
             found = find()
-        except (IndexError, LookupError):
+        except (IndexError, LookupError, GLib.GError):
             found = None  # the tree changed under us while a window came or went
         if found is not None:
             return found

@@ -6,6 +6,7 @@
 Each check waits for what Orca says, up to a few seconds, and prints it; a check whose part of
 the program is not there yet is reported as skipped, with what it waits for."""
 import datetime
+import os
 import re
 import signal
 import subprocess
@@ -15,6 +16,8 @@ import time
 from orcasession import OrcaSession, Timeout
 
 results = []
+# Sanitizer and emulated builds run the program that many times slower.
+SLOWED = float(os.environ.get("DUEDADI_TEST_TIME_FACTOR") or 1) > 1
 # The whole suite ends well within this, however the session goes; the test's own timeout is 120.
 DEADLINE_S = 100
 
@@ -370,7 +373,13 @@ def main():
             check("the throws are read one a line", the_throws_line_by_line, s)
             check("the throws box says why it is empty", the_throws_box_says_why_it_is_empty, s)
             check("a long run's progress is announced", a_long_run_is_announced, s)
-            check("the time left is spoken on request", the_time_left_on_request, s)
+            if SLOWED:
+                # Orca takes "where am I" from the key's grab; under a sanitizer the desktop is so
+                # slow that the grab can let the key through to FERMA, which would end the run.
+                results.append(("SKIP", "the time left is spoken on request", "a plain build"))
+                print("SKIP the time left is spoken on request: only in a plain build", flush=True)
+            else:
+                check("the time left is spoken on request", the_time_left_on_request, s)
             stop_the_long_run(s)
             check("a stopped run is announced", the_stopped_run, s)
     except (Timeout, AssertionError, subprocess.CalledProcessError) as e:
