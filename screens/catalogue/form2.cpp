@@ -7,6 +7,7 @@
 
 #include "host/screenhost.h"
 #include "screens/dice/mostracoppia.h"
+#include "screens/dice/tavoladeicasi.h"
 #include "toolkit/screenbuilder.h"
 #include "toolkit/widgets/picturegroup.h"
 #include "toolkit/widgets/screenwindow.h"
@@ -51,28 +52,6 @@ constexpr ScreenDesign kDesign{{.caption = "Casi possibili",
 
 constexpr std::array kClicks{Click<Form2>{kName("Command1"), &Form2::torna}};
 
-// Cell (i, j) holds the pair (i, j): the first die's face grows downwards, the second's to the
-// right. Its first die stands on a lattice, save for the few cells below.
-constexpr int kSinistraColonna1 = 240;
-constexpr int kPassoColonne = 1920;
-constexpr int kAltoRiga1 = 840;
-constexpr int kPassoRighe = 1200;
-
-struct FuoriReticolo {
-    int riga;
-    int colonna;
-    int dx;
-    int dy;
-};
-constexpr std::array<FuoriReticolo, 6> kFuoriReticolo{{
-    {3, 2, -120, 0},
-    {4, 2, -120, 0},
-    {5, 2, -120, 0},
-    {6, 2, -120, 0},
-    {6, 3, -120, 0},
-    {4, 4, 0, -120},
-}};
-
 // The picture arrays: one per row for the first die (row 1 split over two), one per column for
 // the second.
 struct Schiera {
@@ -102,15 +81,8 @@ NomiCoppia nomiDellaCella(int riga, int colonna) {
 }
 
 PictureGroup* mostraCella(ScreenWindow* window, int riga, int colonna) {
-    int left = kSinistraColonna1 + kPassoColonne * (colonna - 1);
-    int top = kAltoRiga1 + kPassoRighe * (riga - 1);
-    for (const FuoriReticolo& f : kFuoriReticolo) {
-        if (f.riga == riga && f.colonna == colonna) {
-            left += f.dx;
-            top += f.dy;
-        }
-    }
-    return mostraCoppia(window, {riga, colonna}, DieSize::Small, left, top,
+    const AngoloCella angolo = angoloCella(riga, colonna);
+    return mostraCoppia(window, {riga, colonna}, DieSize::Small, angolo.left, angolo.top,
                         nomiDellaCella(riga, colonna));
 }
 

@@ -12,6 +12,7 @@
 #include "engine/testiparlati.h"
 #include "screens/dice/immaginedado.h"
 #include "screens/dice/mostracoppia.h"
+#include "screens/dice/tavoladeicasi.h"
 #include "screens/events/eventidesign.h"
 #include "screens/events/testieventi.h"
 #include "screens/simulation/avanzamento.h"
@@ -47,28 +48,6 @@ constexpr std::array kClicks{
     toolkit::Click<Eventi>{kNome("Ctorna"), &Eventi::torna},
 };
 
-// The cases stand where "Casi possibili" has them: cell (i, j), the pair (i, j), on a lattice
-// but for six cells set 120 twips off it.
-constexpr int kSinistraColonna1 = 240;
-constexpr int kPassoColonne = 1920;
-constexpr int kAltoRiga1 = 840;
-constexpr int kPassoRighe = 1200;
-
-struct FuoriReticolo {
-    int riga;
-    int colonna;
-    int dx;
-    int dy;
-};
-constexpr std::array<FuoriReticolo, 6> kFuoriReticolo{{
-    {3, 2, -120, 0},
-    {4, 2, -120, 0},
-    {5, 2, -120, 0},
-    {6, 2, -120, 0},
-    {6, 3, -120, 0},
-    {4, 4, 0, -120},
-}};
-
 // A small pair is 59 + 48 pixels wide and 59 + 8 high; its backdrop reaches a little beyond, and
 // stops short of its neighbours even where a cell stands off the lattice.
 constexpr int kLatoPiccolo = 885;
@@ -76,15 +55,8 @@ constexpr int kMargineX = 60;
 constexpr int kMargineY = 30;
 
 toolkit::TwipsRect postoCella(int riga, int colonna) {
-    int left = kSinistraColonna1 + kPassoColonne * (colonna - 1);
-    int top = kAltoRiga1 + kPassoRighe * (riga - 1);
-    for (const FuoriReticolo& f : kFuoriReticolo) {
-        if (f.riga == riga && f.colonna == colonna) {
-            left += f.dx;
-            top += f.dy;
-        }
-    }
-    return {left, top, 0, 0};
+    const catalogue::AngoloCella angolo = catalogue::angoloCella(riga, colonna);
+    return {angolo.left, angolo.top, 0, 0};
 }
 
 // The throw, in the large pictures of the sum screens.
