@@ -114,7 +114,25 @@ class HeaderCell : public QAccessibleInterface {
     int index_;
 };
 
-class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
+// A table whose cells are only read: nothing in it is ever selected, and its content is set whole.
+class ReadOnlyTable : public QAccessibleTableInterface {
+  public:
+    int selectedCellCount() const override { return 0; }
+    QList<QAccessibleInterface*> selectedCells() const override { return {}; }
+    int selectedColumnCount() const override { return 0; }
+    int selectedRowCount() const override { return 0; }
+    QList<int> selectedColumns() const override { return {}; }
+    QList<int> selectedRows() const override { return {}; }
+    bool isColumnSelected(int) const override { return false; }
+    bool isRowSelected(int) const override { return false; }
+    bool selectRow(int) override { return false; }
+    bool selectColumn(int) override { return false; }
+    bool unselectRow(int) override { return false; }
+    bool unselectColumn(int) override { return false; }
+    void modelChange(QAccessibleTableModelChangeEvent*) override {}
+};
+
+class GridAccessible : public QAccessibleWidget, public ReadOnlyTable {
   public:
     explicit GridAccessible(PictureGrid* grid)
         : QAccessibleWidget(grid, grid->isTable() ? QAccessible::Table : QAccessible::List) {}
@@ -163,8 +181,6 @@ class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterfac
         PictureGroup* g = grid()->at(row, column);
         return g ? QAccessible::queryAccessibleInterface(g) : nullptr;
     }
-    int selectedCellCount() const override { return 0; }
-    QList<QAccessibleInterface*> selectedCells() const override { return {}; }
     QString columnDescription(int column) const override {
         return column < grid()->columnHeaders().size() ? grid()->columnHeaders().at(column)
                                                        : QString();
@@ -174,17 +190,6 @@ class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterfac
     }
     int columnCount() const override { return grid()->columnCount(); }
     int rowCount() const override { return grid()->rowCount(); }
-    int selectedColumnCount() const override { return 0; }
-    int selectedRowCount() const override { return 0; }
-    QList<int> selectedColumns() const override { return {}; }
-    QList<int> selectedRows() const override { return {}; }
-    bool isColumnSelected(int) const override { return false; }
-    bool isRowSelected(int) const override { return false; }
-    bool selectRow(int) override { return false; }
-    bool selectColumn(int) override { return false; }
-    bool unselectRow(int) override { return false; }
-    bool unselectColumn(int) override { return false; }
-    void modelChange(QAccessibleTableModelChangeEvent*) override {}
 
   private:
     QHash<int, QAccessible::Id> headers_;
@@ -267,7 +272,7 @@ class GroupAccessible : public QAccessibleWidget, public QAccessibleTableCellInt
 
 // A table of sentences: one column, a row a cell. A reader that reads a whole row as the focus
 // moves up or down then reads the one sentence, and nothing else.
-class SentenceTableAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
+class SentenceTableAccessible : public QAccessibleWidget, public ReadOnlyTable {
   public:
     explicit SentenceTableAccessible(SentenceTable* table)
         : QAccessibleWidget(table, QAccessible::Table) {}
@@ -294,23 +299,10 @@ class SentenceTableAccessible : public QAccessibleWidget, public QAccessibleTabl
     QAccessibleInterface* cellAt(int row, int column) const override {
         return column == 0 ? child(row) : nullptr;
     }
-    int selectedCellCount() const override { return 0; }
-    QList<QAccessibleInterface*> selectedCells() const override { return {}; }
     QString columnDescription(int) const override { return {}; }
     QString rowDescription(int) const override { return {}; }
     int columnCount() const override { return 1; }
     int rowCount() const override { return table()->rowCount(); }
-    int selectedColumnCount() const override { return 0; }
-    int selectedRowCount() const override { return 0; }
-    QList<int> selectedColumns() const override { return {}; }
-    QList<int> selectedRows() const override { return {}; }
-    bool isColumnSelected(int) const override { return false; }
-    bool isRowSelected(int) const override { return false; }
-    bool selectRow(int) override { return false; }
-    bool selectColumn(int) override { return false; }
-    bool unselectRow(int) override { return false; }
-    bool unselectColumn(int) override { return false; }
-    void modelChange(QAccessibleTableModelChangeEvent*) override {}
 };
 
 class SentenceRowAccessible : public QAccessibleWidget, public QAccessibleTableCellInterface {
