@@ -68,11 +68,7 @@ void TestCalc::risultatiLetti() {
     QFETCH(FineCorsa, fine);
     QFETCH(int, somma);
     QFETCH(QString, esito);
-    corsa::Corsa c = corsa::corsaScriptata(fatti, somma);
-    if (fine != FineCorsa::Completa) {
-        c.resoconto.risultati.lanciTotali = 10'000'000;
-        c.resoconto.fine = fine;
-    }
+    const corsa::Corsa c = corsa::corsaTerminata(fatti, somma, fine);
     const Foglio foglio = leggiConCalc(csvDelResoconto(c.resoconto), QTest::currentDataTag());
     QVERIFY(foglio.size() > 30);
 

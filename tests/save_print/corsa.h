@@ -97,6 +97,16 @@ inline Corsa corsaScriptata(quint64 n, int sommaScelta = 7, const Lanci& lanci =
     return c;
 }
 
+// The same throws ended as `fine` says: a run cut short counts as one of ten million asked.
+inline Corsa corsaTerminata(quint64 fatti, int sommaScelta, FineCorsa fine) {
+    Corsa c = corsaScriptata(fatti, sommaScelta);
+    if (fine != FineCorsa::Completa) {
+        c.resoconto.risultati.lanciTotali = 10'000'000;
+        c.resoconto.fine = fine;
+    }
+    return c;
+}
+
 // Runs a tool to its end; its standard output, or a failure that says what it wrote.
 inline QByteArray esegui(const QString& programma, const QStringList& argomenti,
                          int millisecondi = 120'000) {

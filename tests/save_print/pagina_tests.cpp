@@ -121,11 +121,7 @@ void TestPagina::testiDellaPagina() {
     QFETCH(FineCorsa, fine);
     QFETCH(int, somma);
     QFETCH(QString, esito);
-    corsa::Corsa c = corsa::corsaScriptata(fatti, somma);
-    if (fine != FineCorsa::Completa) {
-        c.resoconto.risultati.lanciTotali = 10'000'000;
-        c.resoconto.fine = fine;
-    }
+    const corsa::Corsa c = corsa::corsaTerminata(fatti, somma, fine);
     const QString t = testo(pdf(c.resoconto, QTest::currentDataTag()));
     const auto trova = [&t](const QString& modello) {
         QVERIFY2(
