@@ -32,16 +32,32 @@ cleanup() {
 trap cleanup EXIT
 
 export DISPLAY=$display
-openbox --sm-disable >/dev/null 2>&1 &
+wm_log=$(mktemp)
+openbox --sm-disable >"$wm_log" 2>&1 &
 wm_pid=$!
-# The window manager owns the screen once it has set its supporting-window property.
-for _ in $(seq 1 100); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+# The window manager owns the screen once it has set its supporting-window property. Qt reads what
+# the manager supports once, as the program connects: a suite started before it would run its
+# whole course without maximising, so it waits as long as a busy, freshly set-up machine needs
+# (the first start there can build font caches) and stops with the reason if it never comes.
+wm_ready=false
+for _ in $(seq 1 1200); do
+  if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; then
+    wm_ready=true
+    break
+  fi
+  kill -0 "$wm_pid" 2>/dev/null || break
   sleep 0.1
 done
+if ! $wm_ready; then
+  echo "with-display.sh: the window manager did not come up on $display" >&2
+  cat "$wm_log" >&2
+  exit 1
+fi
+rm -f "$wm_log"
 # Toolkits take their scale from the X resources, as on a desktop set to a larger text size.
 [ "$dpi" = 96 ] || echo "Xft.dpi: $dpi" | xrdb -merge
 
 status=0
 "$@" || status=$?
+kill -0 "$wm_pid" 2>/dev/null || echo "with-display.sh: the window manager ended during the run" >&2
 exit $status
