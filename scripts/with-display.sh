@@ -41,7 +41,9 @@ wm_pid=$!
 # (the first start there can build font caches) and stops with the reason if it never comes.
 wm_ready=false
 for _ in $(seq 1 1200); do
-  if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; then
+  # Qt takes the list of what the manager supports, so that list is waited for too.
+  if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" &&
+    xprop -root _NET_SUPPORTED 2>/dev/null | grep -q _NET_WM_STATE_MAXIMIZED_VERT; then
     wm_ready=true
     break
   fi
