@@ -76,6 +76,8 @@ struct FrequencyChartDesign {
     int firstOutcome = 0;                   // the outcomes are firstOutcome, firstOutcome + 1, ...
     std::span<const double> probabilities;  // one per outcome
     int chosenOutcome = 0;                  // whose running frequency is drawn first
+    // What the axis and the texts call each outcome, when not its number: one per outcome.
+    std::span<const char* const> outcomeNames;
     FrequencyChartTexts texts;
 
     // The chart is added after its screen's design table, so its name is checked as its own

@@ -31,6 +31,9 @@ class FrequencyChart {
     virtual ~FrequencyChart() = default;
 
     virtual void setData(const ChartData& data) = 0;
+    // Outcomes whose probabilities change with what the screen chooses: one per outcome, in
+    // place of the design's.
+    virtual void setProbabilities(const std::vector<double>& probabilities) = 0;
     // Back to before the first throw: no bars, no line, the probabilities still marked.
     virtual void clear() = 0;
 

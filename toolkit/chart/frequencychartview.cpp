@@ -153,7 +153,11 @@ double FrequencyChartView::bandHalfWidth(double p, double throws) {
 
 FrequencyChartView::FrequencyChartView(const FrequencyChartDesign& design, const Fonts& fonts,
                                        QWidget* parent)
-    : QWidget(parent), design_(design), fonts_(fonts), chosen_(design.chosenOutcome) {
+    : QWidget(parent),
+      design_(design),
+      probabilities_(design.probabilities.begin(), design.probabilities.end()),
+      fonts_(fonts),
+      chosen_(design.chosenOutcome) {
     installChartRole();
     setFocusPolicy(Qt::StrongFocus);
     const QColor textColour = toQColor(design.text, Qt::black);
@@ -182,10 +186,10 @@ FrequencyChartView::FrequencyChartView(const FrequencyChartDesign& design, const
     outcomeAxis->setTitleText(text(design.texts.outcomeAxis));
     QStringList categories;
     for (int i = 0; i < outcomes(); ++i) {
-        categories << QString::number(design.firstOutcome + i);
+        categories << outcomeName(design.firstOutcome + i);
         barSet_->append(0.0);
         chosenSet_->append(0.0);
-        theoryMarkers_->append(i, design.probabilities[std::size_t(i)]);
+        theoryMarkers_->append(i, probabilities_[std::size_t(i)]);
     }
     outcomeAxis->append(categories);
     barsFrequencyAxis_ = newFrequencyAxis(text(design.texts.frequencyAxis));
@@ -309,6 +313,19 @@ void FrequencyChartView::setData(const ChartData& data) {
     refreshDescription();
 }
 
+void FrequencyChartView::setProbabilities(const std::vector<double>& probabilities) {
+    if (probabilities.size() != probabilities_.size()) {
+        return;
+    }
+    probabilities_ = probabilities;
+    for (int i = 0; i < outcomes(); ++i) {
+        theoryMarkers_->replace(i, QPointF(i, probabilities_[std::size_t(i)]));
+    }
+    refreshBars();
+    refreshLine();
+    refreshDescription();
+}
+
 void FrequencyChartView::clear() {
     setData({});
 }
@@ -330,7 +347,7 @@ QImage FrequencyChartView::image() {
 
 QString FrequencyChartView::copyTitle() const {
     const QLocale locale;
-    const QString outcome = QString::number(chosen_);
+    const QString outcome = outcomeName(chosen_);
     const QString today = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
     if (data_.throwsDone == 0) {
         return text(design_.texts.copyTitleEmpty).arg(outcome, today);
@@ -413,6 +430,15 @@ void FrequencyChartView::showEvent(QShowEvent* event) {
     scheduleAlignment();
 }
 
+// Its name in the design, or its number.
+QString FrequencyChartView::outcomeName(int outcome) const {
+    const auto index = std::size_t(outcome - design_.firstOutcome);
+    if (index < design_.outcomeNames.size()) {
+        return text(design_.outcomeNames[index]);
+    }
+    return QString::number(outcome);
+}
+
 // A digit names its outcome; where there is none, it stands for the outcome ten above it.
 int FrequencyChartView::outcomeFor(int key) const {
     if (key < Qt::Key_0 || key > Qt::Key_9) {
@@ -443,9 +469,9 @@ void FrequencyChartView::refreshBars() {
         const double f = frequency(i);
         barSet_->replace(i, i == chosenIndex ? 0.0 : f);
         chosenSet_->replace(i, i == chosenIndex ? f : 0.0);
-        highest = std::max({highest, f, design_.probabilities[std::size_t(i)]});
+        highest = std::max({highest, f, probabilities_[std::size_t(i)]});
     }
-    chosenSet_->setLabel(text(design_.texts.chosenBar).arg(chosen_));
+    chosenSet_->setLabel(text(design_.texts.chosenBar).arg(outcomeName(chosen_)));
     fitFrequencies(barsFrequencyAxis_, highest);
     barsChart_->setTitle(
         data_.throwsDone == 0
@@ -491,8 +517,8 @@ std::vector<FrequencyChartView::Line> FrequencyChartView::lines() const {
 
 void FrequencyChartView::refreshLine() {
     const std::size_t index = std::size_t(chosen_ - design_.firstOutcome);
-    const double probability = design_.probabilities[index];
-    const QString outcome = QString::number(chosen_);
+    const double probability = probabilities_[index];
+    const QString outcome = outcomeName(chosen_);
     const QLocale locale;
     lineChart_->setTitle(text(design_.texts.lineTitle).arg(outcome));
     lineFrequencyAxis_->setTitleText(text(design_.texts.lineSeries).arg(outcome));
@@ -649,8 +675,8 @@ void FrequencyChartView::refreshDescription() {
     };
     QStringList lines{barsChart_->title()};
     for (int i = 0; i < outcomes(); ++i) {
-        const QString outcome = QString::number(design_.firstOutcome + i);
-        const QString probability = decimals(design_.probabilities[std::size_t(i)]);
+        const QString outcome = outcomeName(design_.firstOutcome + i);
+        const QString probability = decimals(probabilities_[std::size_t(i)]);
         lines << (data_.throwsDone == 0
                       ? text(design_.texts.outcomeLineEmpty).arg(outcome, probability)
                       : text(design_.texts.outcomeLine)
@@ -660,7 +686,7 @@ void FrequencyChartView::refreshDescription() {
     if (data_.throwsDone > 0 && !drawn.empty() && !drawn.back().points.isEmpty()) {
         const QPointF last = drawn.back().points.last();
         lines << text(design_.texts.lastPointLine)
-                     .arg(QString::number(chosen_), locale.toString(quint64(last.x())),
+                     .arg(outcomeName(chosen_), locale.toString(quint64(last.x())),
                           decimals(last.y()));
     }
     setAccessibleDescription(lines.join(QLatin1Char('\n')));

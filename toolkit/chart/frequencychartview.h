@@ -35,6 +35,7 @@ class FrequencyChartView : public QWidget, public FrequencyChart, public Scalabl
     FrequencyChartView(const FrequencyChartDesign& design, const Fonts& fonts, QWidget* parent);
 
     void setData(const ChartData& data) override;
+    void setProbabilities(const std::vector<double>& probabilities) override;
     void clear() override;
     void choose(int outcome) override;
     int chosen() const override { return chosen_; }
@@ -62,6 +63,7 @@ class FrequencyChartView : public QWidget, public FrequencyChart, public Scalabl
 
     int outcomes() const { return int(design_.probabilities.size()); }
     int outcomeFor(int key) const;
+    QString outcomeName(int outcome) const;
     double frequency(int index) const;
     std::vector<Line> lines() const;
     void refreshBars();
@@ -74,7 +76,8 @@ class FrequencyChartView : public QWidget, public FrequencyChart, public Scalabl
     QString copyTitle() const;
 
     FrequencyChartDesign design_;
-    Fonts fonts_;  // at the design's size
+    std::vector<double> probabilities_;  // one per outcome
+    Fonts fonts_;                        // at the design's size
     ChartData data_;
     int chosen_;
     double scale_ = 1.0;
