@@ -8,6 +8,7 @@
 #include "screens/catalogue/form5.h"
 #include "screens/catalogue/sumscreen.h"
 #include "screens/events/eventi.h"
+#include "screens/events/graficoevento.h"
 #include "screens/menu/form17.h"
 #include "screens/menu/form3.h"
 #include "screens/menu/form4.h"
@@ -31,6 +32,8 @@ host::ScreenMakers everyScreen() {
         {ScreenId::Grafico,
          [](ScreenHost& host) { return std::make_unique<simulation::Grafico>(host); }},
         {ScreenId::Eventi, [](ScreenHost& host) { return std::make_unique<eventi::Eventi>(host); }},
+        {ScreenId::GraficoEvento,
+         [](ScreenHost& host) { return std::make_unique<eventi::GraficoEvento>(host); }},
     };
     for (const catalogue::VoceCasiFavorevoli& voce : catalogue::CasiFavorevoli) {
         makers.emplace_back(voce.schermo, [somma = voce.somma](ScreenHost& host) {

@@ -6,7 +6,8 @@
 namespace host {
 
 // The seventeen designed screens by their names, the screen of the sum s is Form(s + 4); then the
-// frequency chart that the simulation screen opens, and "Eventi", which the two-dice screen opens.
+// frequency chart that the simulation screen opens, "Eventi", which the two-dice screen opens, and
+// the chart of its events.
 enum class ScreenId {
     Form1 = 1,
     Form2,
@@ -27,9 +28,10 @@ enum class ScreenId {
     Form17,
     Grafico,
     Eventi,
+    GraficoEvento,
 };
 
-inline constexpr int kScreenCount = 19;
+inline constexpr int kScreenCount = 20;
 
 constexpr ScreenId sumScreen(int sum) {
     return ScreenId(sum + 4);

@@ -14,6 +14,7 @@
 #include "screens/dice/mostracoppia.h"
 #include "screens/dice/tavoladeicasi.h"
 #include "screens/events/eventidesign.h"
+#include "screens/events/graficoevento.h"
 #include "screens/events/testieventi.h"
 #include "screens/simulation/avanzamento.h"
 #include "toolkit/accessibility/announcer.h"
@@ -45,6 +46,7 @@ constexpr std::array kClicks{
     toolkit::Click<Eventi>{kNome("lancia10"), &Eventi::lanciaDieci},
     toolkit::Click<Eventi>{kNome("simula"), &Eventi::simula},
     toolkit::Click<Eventi>{kNome("ferma"), &Eventi::fermaSimulazione},
+    toolkit::Click<Eventi>{kNome("grafico"), &Eventi::grafico},
     toolkit::Click<Eventi>{kNome("Ctorna"), &Eventi::torna},
 };
 
@@ -180,6 +182,8 @@ void Eventi::ricomincia() {
     chiudiSimulazione();
     conteggi_ = {};
     simulati_ = 0;
+    punti_.clear();
+    totali_ = 0;
     dieci_.stop();
     rimasti_ = 0;
     eventi_ = {};
@@ -495,7 +499,7 @@ void Eventi::simula() {
         QMetaObject::invokeMethod(
             &ricevitore_, [this, corsa] { concludiSimulazione(corsa); }, Qt::QueuedConnection);
     };
-    const simulation::OpzioniEsecuzione opzioni{.puntiDiControllo = false};
+    const simulation::OpzioniEsecuzione opzioni{};
     esecuzione_ = seminatore_ ? std::make_unique<simulation::Esecuzione>(
                                     lettura.lanci, seminatore_->prossimoSeme(), opzioni, alTermine)
                               : std::make_unique<simulation::Esecuzione>(lettura.lanci, *sorgente_,
@@ -503,6 +507,8 @@ void Eventi::simula() {
     n->setEnabled(false);
     conteggi_ = {};
     simulati_ = 0;
+    punti_.clear();
+    totali_ = lettura.lanci;
     durata_.start();
     osservaSimulazione();
     sguardo_.start();
@@ -522,12 +528,13 @@ void Eventi::osservaSimulazione() {
     if (!esecuzione_ || !finestra_) {
         return;
     }
-    const simulation::PuntoDiControllo adesso = esecuzione_->istantanea();
+    simulation::RisultatiLanci adesso = esecuzione_->risultati();
     conteggi_ = adesso.conteggi;
-    simulati_ = adesso.lanci;
+    simulati_ = adesso.lanciFatti;
+    punti_ = std::move(adesso.punti);
     mostraFrequenze();
     const QString testo = QStringLiteral("Simulazione in corso: ") +
-                          simulation::testoAvanzamento(adesso.lanci, esecuzione_->lanci(),
+                          simulation::testoAvanzamento(adesso.lanciFatti, esecuzione_->lanci(),
                                                        double(durata_.elapsed()) / 1000.0);
     scrivi(kNome("avanzamento"), testo, testo);
 }
@@ -547,6 +554,8 @@ void Eventi::concludiSimulazione(quint64 corsa) {
     }
     conteggi_ = risultati.conteggi;
     simulati_ = risultati.lanciFatti;
+    punti_ = risultati.punti;
+    totali_ = risultati.lanciTotali;
     mostraFrequenze();
     const QLocale italiano(QLocale::Italian, QLocale::Italy);
     QString testo;
@@ -607,6 +616,22 @@ void Eventi::mostraFrequenze() {
     riga(design::kNomiB[4], QStringLiteral("In"), b, !b.vuoto());
     riga(kNome("frequenzaE"), QStringLiteral("A e B in"), a.e(b), entrambi);
     riga(kNome("frequenzaO"), QStringLiteral("A o B in"), a.o(b), entrambi);
+    aggiornaGrafico();
+}
+
+// The run so far, or the last one, read for the events as they are chosen now.
+void Eventi::grafico() {
+    host().show(host::ScreenId::GraficoEvento);
+    aggiornaGrafico();
+}
+
+void Eventi::aggiornaGrafico() {
+    if (!host().isOpen(host::ScreenId::GraficoEvento)) {
+        return;
+    }
+    if (auto* schermo = host().instanceAs<GraficoEvento>(host::ScreenId::GraficoEvento)) {
+        schermo->aggiorna({conteggi_, simulati_, totali_, punti_}, eventi_[0], eventi_[1]);
+    }
 }
 
 }  // namespace eventi

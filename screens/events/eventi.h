@@ -74,6 +74,8 @@ class Eventi : public host::Screen {
     void lanciaDieci();
     void simula();
     void fermaSimulazione();
+    // The chart of the run's frequencies, which follows it while it goes on.
+    void grafico();
     void torna();
     // Esc while the ten throws go on.
     void ferma();
@@ -104,6 +106,7 @@ class Eventi : public host::Screen {
     void concludiSimulazione(quint64 corsa);
     // Stops a run and forgets it: the window is going.
     void chiudiSimulazione();
+    void aggiornaGrafico();
     void restituisciN();
     void scrivi(toolkit::ControlName nome, const QString& mostrato, const QString& parlato);
     void annuncia(const QString& testo);
@@ -128,6 +131,8 @@ class Eventi : public host::Screen {
     std::unique_ptr<simulation::Seminatore> seminatore_;
     simulation::ConteggiCoppie conteggi_{};
     quint64 simulati_ = 0;
+    std::vector<simulation::PuntoDiControllo> punti_;  // of the same run, for the chart
+    quint64 totali_ = 0;
     quint64 corsa_ = 0;
 
     // The timers of the ten throws and of a run; they go with the instance, and stop with the

@@ -175,6 +175,8 @@ inline constexpr std::array kFisse{
                   .accessibleName = "Quanti lanci vuoi simulare?"},
     pulsante("simula", "SIMULA", {4920, kSimula, 1500, 435}),
     pulsante("ferma", "FERMA", {6540, kSimula, 1500, 435}),
+    // The run's frequencies on a chart, followed as the run goes on.
+    pulsante("grafico", "GRAFICO", {8160, kSimula, 1365, 435}),
     ControlDesign{.name = "avanzamento",
                   .kind = Kind::Label,
                   .place = {240, kSimula + 480, 11400, kRiga},
@@ -222,7 +224,7 @@ inline constexpr auto kNomiB = kNome(nomiBlocco(kBloccoB));
 inline constexpr auto kOrdineFuoco =
     kNome(std::array{"eventoA", "eventoB", "sommaPari", "dadiUguali", "almenoUn6",
                      "sommaMaggioreDi9", "prodottoPari", "nessunoSupera3", "contrario", "cancella",
-                     "lancia", "lancia10", "n", "simula", "ferma", "Ctorna"});
+                     "lancia", "lancia10", "n", "simula", "ferma", "grafico", "Ctorna"});
 
 inline constexpr auto kDescrizione = kNome(std::array{"Label1"});
 

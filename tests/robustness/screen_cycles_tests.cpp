@@ -34,7 +34,7 @@ long residentKiB() {
     return -1;
 }
 
-// The back button of each screen; the note's is its only button, the chart's is CHIUDI.
+// The back button of each screen; the note's is its only button, the charts' is CHIUDI.
 const char* backButton(ScreenId id) {
     switch (id) {
         case ScreenId::Form1:
@@ -46,6 +46,7 @@ const char* backButton(ScreenId id) {
         case ScreenId::Form17:
             return "Command1";
         case ScreenId::Grafico:
+        case ScreenId::GraficoEvento:
             return "chiudi";
         default:
             return "Ctorna";

@@ -1,0 +1,57 @@
+// SPDX-FileCopyrightText: 2026 The duedadi developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QPointer>
+#include <vector>
+
+#include "engine/risultatilanci.h"
+#include "host/screen.h"
+#include "screens/events/evento.h"
+#include "toolkit/chart/chartdesign.h"
+
+namespace toolkit {
+class FrequencyChart;
+}
+
+namespace eventi {
+
+// The chart's outcomes 1 to 4, A, B, "A e B" and "A o B", as the run's 36 counts give them: their
+// counts at the end and at every checkpoint.
+toolkit::ChartData datiDelGrafico(const simulation::RisultatiLanci& risultati, const Evento& a,
+                                  const Evento& b);
+// Their probabilities, their pairs over 36; an event not chosen has none.
+std::vector<double> probabilitaDelGrafico(const Evento& a, const Evento& b);
+
+// "Grafico degli eventi": how often A, B, "A e B" and "A o B" came out in the run of "Eventi",
+// beside their probabilities, and the running frequency of the one the pupil picks closing in on
+// its probability within the band where 95 % of runs lie. "Eventi" feeds it; its window belongs
+// to that screen's.
+class GraficoEvento : public host::Screen {
+  public:
+    explicit GraficoEvento(host::ScreenHost& host) : Screen(host) {}
+
+    toolkit::ScreenWindow* build() override;
+
+    // The run so far and the events it is read for; kept while the window is closed, drawn when
+    // it opens again.
+    void aggiorna(const simulation::RisultatiLanci& risultati, const Evento& a, const Evento& b);
+    const simulation::RisultatiLanci& risultati() const { return risultati_; }
+
+    // The buttons "COPIA" and "CHIUDI".
+    void copia();
+    void chiudi();
+
+  private:
+    void disegna();
+    void diciScelta(int* detta);
+
+    simulation::RisultatiLanci risultati_;
+    Evento a_;
+    Evento b_;
+    QPointer<toolkit::ScreenWindow> finestra_;
+    toolkit::FrequencyChart* grafico_ = nullptr;
+};
+
+}  // namespace eventi

@@ -1,0 +1,84 @@
+// SPDX-FileCopyrightText: 2026 The duedadi developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <array>
+
+#include "screens/events/eventidesign.h"
+#include "screens/simulation/graficodesign.h"
+#include "toolkit/chart/chartdesign.h"
+
+// The look of "Grafico degli eventi": the chart of the simulation screen over the four events of
+// "Eventi", in that screen's colours, its buttons below; every text black and 12 points.
+namespace eventi::design {
+
+// The outcomes of the chart, 1 to 4: the two events and what they make together.
+inline constexpr std::array<const char*, 4> kEventiDelGrafico{"A", "B", "A e B", "A o B"};
+inline constexpr int kGraficoA = 1;
+
+// Until the screen says which pairs each event holds.
+inline constexpr std::array<double, kEventiDelGrafico.size()> kNessunaProbabilita{};
+
+inline constexpr std::array<Rgb, 1> kColoreCorsa{{{0, 90, 170}}};
+
+inline constexpr FrequencyChartDesign kGraficoEventi{
+    .name = "grafico",
+    .place = {120, 120, 11640, 6960},
+    .accessibleName = "grafico delle frequenze degli eventi",
+    .background = kSfondo,
+    .plotArea = kBianco,
+    .bars = {140, 200, 140},
+    .chosenBar = {0, 110, 60},
+    .theory = {0, 0, 128},
+    .band = {200, 210, 240},
+    .text = {0, 0, 0},
+    .runs = kColoreCorsa,
+    .titleFont = kTesto,
+    .textFont = kTesto,
+    .tickFont = kTesto,
+    .firstOutcome = kGraficoA,
+    .probabilities = kNessunaProbabilita,
+    .chosenOutcome = kGraficoA,
+    .outcomeNames = kEventiDelGrafico,
+    .texts =
+        {
+            .title = "%1 lanci su %2",
+            .emptyTitle = "nessun lancio",
+            .bars = "frequenza relativa",
+            .theory = "probabilità teorica",
+            .outcomeAxis = "evento",
+            .frequencyAxis = "frequenza relativa",
+            .chosenBar = "evento %1",
+            .lineTitle = "legge dei grandi numeri: l'evento %1",
+            .lineSeries = "frequenza di %1",
+            .throwsAxis = "numero di lanci",
+            .band = "95 % delle prove",
+            .offScale = "fuori scala",
+            .runLine = "n = %1",
+            .copyTitle = "Eventi di due dadi: %1 lanci, evento %2, %3",
+            .copyTitleEmpty = "Eventi di due dadi: nessun lancio, evento %1, %2",
+            .outcomeLine = "evento %1: frequenza relativa %2, probabilità teorica %3",
+            .outcomeLineEmpty = "evento %1: probabilità teorica %2",
+            .lastPointLine = "evento %1 dopo %2 lanci: frequenza relativa %3",
+            // Said as the simulation screen's chart says it.
+            .unavailable = simulation::design::kGrafico.texts.unavailable,
+        },
+};
+
+inline constexpr std::array kControlliGraficoEventi{
+    pulsante("copia", "COPIA", {8490, 7260, 1575, 435}),
+    pulsante("chiudi", "CHIUDI", {10185, 7260, 1575, 435}),
+};
+
+inline constexpr ControlNames kNomeGraficoEventi{kControlliGraficoEventi};
+
+inline constexpr std::array kOrdineFuocoGraficoEventi{
+    kGraficoEventi.controlName(), kNomeGraficoEventi("copia"), kNomeGraficoEventi("chiudi")};
+
+inline constexpr ScreenDesign kSchermoGraficoEventi{
+    {"Grafico degli eventi", kSfondo, false, 11880, 7800},
+    kControlliGraficoEventi,
+    {}};  // focus order once the chart is in
+
+}  // namespace eventi::design
