@@ -389,7 +389,16 @@ void TestEsecuzione::eccezioneNelFilo() {
     QFETCH(std::function<void()>, rottura);
     QFETCH(QString, dettaglio);
 
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("a worker threw"));
+    // Expected by its whole text, not by a pattern: Qt Test matches a pattern on the thread that
+    // warns, a worker here, and the regular expression leaves that thread an object of its own
+    // that MinGW's emulated thread-local storage frees before destroying it on Windows, so the
+    // worker would crash as it ends.
+    QTest::ignoreMessage(
+        QtWarningMsg,
+        qUtf8Printable(
+            QStringLiteral("A run of %1 throws stopped: a worker threw (%2)")
+                .arg(lanci)
+                .arg(dettaglio.isEmpty() ? QStringLiteral("no description") : dettaglio)));
     SorgenteCheSiRompe sorgente(valoriBuoni, rottura);
     std::atomic<int> chiamate{0};
     Esecuzione esecuzione(lanci, sorgente, {}, [&] { ++chiamate; });

@@ -30,8 +30,24 @@ namespace {
 
 enum class Come { FiliRifiutati, Eccezione };
 
+std::system_error rifiuto() {
+    return std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+}
+
 std::thread rifiuta(std::function<void()>) {
-    throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+    throw rifiuto();
+}
+
+// The warning the run logs as it stops, whole. It is expected by its text, not by a pattern: Qt
+// Test matches a pattern on the thread that warns, a worker here, and the regular expression
+// leaves that thread an object of its own that MinGW's emulated thread-local storage frees before
+// destroying it on Windows, so the worker would crash as it ends.
+QString avvisoNelLog(Come come, const QString& n) {
+    const QString perche = come == Come::FiliRifiutati
+                               ? QStringLiteral("a worker thread could not be started (%1)")
+                                     .arg(QString::fromUtf8(rifiuto().what()))
+                               : QStringLiteral("a worker threw (sorgente rotta)");
+    return QStringLiteral("A run of %1 throws stopped: %2").arg(n, perche);
 }
 
 std::unique_ptr<Form1> formCheFallisce(ScreenHost& host, Come come) {
@@ -91,7 +107,7 @@ class FailureTests : public QObject {
         auto* casella = finestra->findChild<QLineEdit*>("n");
         casella->setText(n);
 
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("A run of .* throws stopped"));
+        QTest::ignoreMessage(QtWarningMsg, qUtf8Printable(avvisoNelLog(come, n)));
         QTest::mouseClick(finestra->findChild<QAbstractButton*>("Command1"), Qt::LeftButton);
         QTRY_VERIFY(avviso());
         QCOMPARE(avviso()->objectName(), QStringLiteral("guasto"));
