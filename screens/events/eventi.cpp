@@ -149,10 +149,21 @@ toolkit::ScreenWindow* Eventi::build() {
     toolkit::placeGridInTabOrder(casi, control<toolkit::ColouredButton>(finestra, kNome("eventoB")),
                                  control<toolkit::ColouredButton>(finestra, kNome("sommaPari")));
 
-    for (const toolkit::ControlName nome : {kNome("eventoA"), kNome("eventoB")}) {
-        auto* scelta = control<toolkit::ColouredButton>(finestra, nome);
+    for (const Quale q : {Quale::A, Quale::B}) {
+        auto* scelta = control<toolkit::ColouredButton>(
+            finestra, q == Quale::A ? kNome("eventoA") : kNome("eventoB"));
         // Pressed in while its event is the one being chosen; each is a stop of Tab of its own.
         scelta->setCheckable(true);
+        // A screen reader's "toggle" changes the state without a click: it chooses the event all
+        // the same, and the switch never stands with both pressed in, or neither.
+        QObject::connect(scelta, &toolkit::ColouredButton::toggled, &ricevitore_,
+                         [this, q](bool premuto) {
+                             if (premuto && attivo_ != q) {
+                                 q == Quale::A ? scegliA() : scegliB();
+                             } else if (!premuto && attivo_ == q) {
+                                 mostraScelta();
+                             }
+                         });
     }
     toolkit::connectClicks<Eventi>(finestra, kClicks, *this);
     for (std::size_t i = 0; i < kEventiPronti.size(); ++i) {
@@ -469,7 +480,10 @@ void Eventi::scrivi(toolkit::ControlName nome, const QString& mostrato, const QS
     }
     auto* label = control<toolkit::Label>(finestra_, nome);
     label->setText(mostrato);
-    label->setAccessibleName(parlato);
+    // Every new name is an event for the screen reader's queue, even the same name again.
+    if (label->accessibleName() != parlato) {
+        label->setAccessibleName(parlato);
+    }
 }
 
 void Eventi::annuncia(const QString& testo) {
@@ -536,7 +550,8 @@ void Eventi::osservaSimulazione() {
     const QString testo = QStringLiteral("Simulazione in corso: ") +
                           simulation::testoAvanzamento(adesso.lanciFatti, esecuzione_->lanci(),
                                                        double(durata_.elapsed()) / 1000.0);
-    scrivi(kNome("avanzamento"), testo, testo);
+    // Up to 2^53 throws, sixteen digits, which a voice reads a group at a time.
+    scrivi(kNome("avanzamento"), testo, simulation::testoParlato(testo));
 }
 
 // A run stopped on the way keeps the throws it made: their counts are exact too.
@@ -567,9 +582,9 @@ void Eventi::concludiSimulazione(quint64 corsa) {
         testo = QStringLiteral("Simulazione fermata dopo %1")
                     .arg(simulation::testoLanciFatti(simulati_, risultati.lanciTotali));
     }
-    scrivi(kNome("avanzamento"), testo, testo);
+    scrivi(kNome("avanzamento"), testo, simulation::testoParlato(testo));
     control<toolkit::TextBox>(finestra_, kNome("n"))->setEnabled(true);
-    QStringList frasi{testo};
+    QStringList frasi{simulation::testoParlato(testo)};
     for (Quale q : {Quale::A, Quale::B}) {
         const Evento& e = eventi_[indice(q)];
         if (!e.vuoto() && simulati_ > 0) {

@@ -5,6 +5,7 @@
 // keyboard, ready-made events and their contraries, two events at once, and throws one at a time
 // read back from the pictures on the screen.
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -352,6 +353,43 @@ class EventiTests : public QObject {
         }
     }
 
+    // A screen reader toggles the switch's buttons without clicking them: the event it turns on
+    // is the one being chosen, and turning off the one being chosen leaves it on.
+    void theSwitchFollowsAScreenReadersToggle_data() {
+        QTest::addColumn<QString>("toccati");
+        QTest::addColumn<QString>("scelto");
+        QTest::newRow("B turned on") << "B"
+                                     << "B";
+        QTest::newRow("A turned off") << "A"
+                                      << "A";
+        QTest::newRow("B turned on, then off") << "BB"
+                                               << "B";
+        QTest::newRow("B, then A again") << "BA"
+                                         << "A";
+    }
+    void theSwitchFollowsAScreenReadersToggle() {
+        QFETCH(QString, toccati);
+        QFETCH(QString, scelto);
+        QVERIFY(apri());
+        for (const QChar c : toccati) {
+            QAccessibleInterface* a =
+                QAccessible::queryAccessibleInterface(bottone(c == u'A' ? "eventoA" : "eventoB"));
+            QVERIFY(a && a->actionInterface());
+            QVERIFY(a->actionInterface()->actionNames().contains(
+                QAccessibleActionInterface::toggleAction()));
+            a->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        }
+        QCOMPARE(schermo()->attivo(), scelto == "A" ? Quale::A : Quale::B);
+        QCOMPARE(bottone("eventoA")->isChecked(), scelto == "A");
+        QCOMPARE(bottone("eventoB")->isChecked(), scelto == "B");
+        QCOMPARE(testo("Label2"),
+                 QStringLiteral("Stai scegliendo l'evento %1. Eventi già pronti:").arg(scelto));
+        // What is chosen next goes to that event.
+        premi("dadiUguali");
+        QCOMPARE(schermo()->evento(scelto == "A" ? Quale::A : Quale::B).casi(), 6);
+        QVERIFY(schermo()->evento(scelto == "A" ? Quale::B : Quale::A).vuoto());
+    }
+
     // By mouse, by finger and by keyboard, a pair goes in and comes out again, for the event the
     // switch names.
     void togglingAPair_data() {
@@ -659,6 +697,8 @@ class EventiTests : public QObject {
         premi("lancia");
         QCOMPARE(schermo()->lanci(), quint64(0));
         QTRY_VERIFY(testo("avanzamento").startsWith(QStringLiteral("Simulazione in corso: ")));
+        // The sixteen digits of the throws asked for are said as a number a voice reads whole.
+        QVERIFY(parlato("avanzamento").contains(QStringLiteral(" su 9007 bilioni 199254740992")));
         QTRY_VERIFY(schermo()->lanciSimulati() > 0);
         premi("ferma");
         QVERIFY(!schermo()->inSimulazione());
@@ -667,6 +707,11 @@ class EventiTests : public QObject {
         QCOMPARE(schermo()->conteggiSimulati().totale(), fatti);
         QVERIFY(testo("avanzamento").startsWith(QStringLiteral("Simulazione fermata dopo ")));
         QVERIFY(testo("avanzamento").endsWith(QStringLiteral(" lanci su 9.007.199.254.740.992")));
+        QVERIFY(
+            parlato("avanzamento").endsWith(QStringLiteral(" lanci su 9007 bilioni 199254740992")));
+        QVERIFY(toolkit::announcementOf(finestra())
+                    ->accessibleName()
+                    .startsWith(parlato("avanzamento") + QStringLiteral(". A: ")));
         QVERIFY(finestra()->findChild<QLineEdit*>("n")->isEnabled());
         QVERIFY(testo("frequenzaA").startsWith(QStringLiteral("In ")));
     }
