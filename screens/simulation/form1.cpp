@@ -297,13 +297,16 @@ void Form1::scegliAncora() {
     }
     fermaCorsa();
     pannello_->hide();
+    // The focus on n goes to a screen reader first, and n's emptying not at all: a reader weighs
+    // events in the order they come, and before the focus it would weigh first every box the
+    // reset empties. Those tell it how they end after it has spoken.
+    TextBox::changeTogether(std::array{controlli_.n}, [this] { controlli_.n->clear(); });
+    restituisciN();
     controlli_.picture1->clear();
     stato_->azzeraRisultati();
     svuotaRisultati();
     datiGrafico_ = {};
     aggiornaGrafico();
-    controlli_.n->clear();
-    restituisciN();
     toolkit::announce(finestra_, kAnnuncioDiNuovoN);
 }
 

@@ -36,32 +36,44 @@ QString fraseBarra(int somma, quint64 volte, quint64 lanci) {
         .arg(percentoParlato(double(volte) / double(lanci)), teoria);
 }
 
-QString storiaSomma(int somma, const std::vector<std::pair<quint64, quint64>>& punti) {
-    QStringList tappe;
-    const double teorica = double(favorevoli(somma)) / kCasi;
-    double prima = -1.0;
-    double ultima = -1.0;
+std::vector<std::pair<quint64, quint64>> tappeStoria(
+    const std::vector<std::pair<quint64, quint64>>& punti) {
+    std::vector<std::pair<quint64, quint64>> tappe;
     for (std::size_t i = 0; i < punti.size(); ++i) {
-        const auto [lanci, volte] = punti[i];
-        const bool decade = potenzaDiDieci(lanci);
-        if (lanci < 10 || (!decade && i + 1 < punti.size())) {
-            continue;
+        const quint64 lanci = punti[i].first;
+        if (lanci >= 10 && (potenzaDiDieci(lanci) || i + 1 == punti.size())) {
+            tappe.push_back(punti[i]);
         }
-        const double quota = double(volte) / double(lanci);
-        prima = prima < 0 ? quota : prima;
-        ultima = quota;
-        tappe
-            << QStringLiteral("dopo %1 lanci %2").arg(numeroParlato(lanci), percentoParlato(quota));
     }
-    if (tappe.isEmpty()) {
+    return tappe;
+}
+
+QString storiaSomma(int somma, const std::vector<std::pair<quint64, quint64>>& punti) {
+    const std::vector<std::pair<quint64, quint64>> tappe = tappeStoria(punti);
+    if (tappe.empty()) {
         return {};
     }
+    QStringList dette;
+    for (const auto& [lanci, volte] : tappe) {
+        dette << QStringLiteral("dopo %1 lanci %2")
+                     .arg(numeroParlato(lanci), percentoParlato(double(volte) / double(lanci)));
+    }
+    const auto quota = [](const std::pair<quint64, quint64>& tappa) {
+        return double(tappa.second) / double(tappa.first);
+    };
+    const double teorica = double(favorevoli(somma)) / kCasi;
     const QString teoria = probabilitaParlata(favorevoli(somma), kCasi).section(u',', 0, 0);
-    const bool siAvvicina =
-        tappe.size() > 1 && std::abs(ultima - teorica) < std::abs(prima - teorica);
-    return tappe.join(QStringLiteral(", ")) +
+    const bool siAvvicina = tappe.size() > 1 && std::abs(quota(tappe.back()) - teorica) <
+                                                    std::abs(quota(tappe.front()) - teorica);
+    return dette.join(QStringLiteral(", ")) +
            (siAvvicina ? QStringLiteral(": si avvicina a ") : QStringLiteral(": in teoria ")) +
            teoria;
+}
+
+QString fraseTappa(int somma, quint64 lanci, quint64 volte) {
+    return QStringLiteral("somma %1 dopo %2 lanci: %3")
+        .arg(somma)
+        .arg(numeroParlato(lanci), percentoParlato(double(volte) / double(lanci)));
 }
 
 }  // namespace simulation

@@ -21,9 +21,12 @@
 #include "toolkit/chart/frequencychart.h"
 #include "toolkit/screenbuilder.h"
 #include "toolkit/widgets/screenwindow.h"
+#include "toolkit/widgets/sentencetable.h"
 
 namespace simulation {
 namespace {
+
+constexpr int kBarre = design::kRighe;
 
 std::vector<quint64> conteggi(const ConteggiSomme& c) {
     return {c.begin(), c.end()};
@@ -99,6 +102,29 @@ QString testoDati(const DatiGrafico& d) {
     return righe.join(u'\n') + u'\n';
 }
 
+// The rows of the chart's table over the plot they tell of, each a line of its own: the bars over
+// the upper half of the chart, the checkpoints over the lower.
+std::vector<toolkit::TwipsRect> postiRighe(std::size_t tappe) {
+    const toolkit::TwipsRect& g = design::kGrafico.place;
+    const int meta = g.height / 2;
+    std::vector<toolkit::TwipsRect> posti;
+    for (int i = 0; i < kBarre; ++i) {
+        posti.push_back({g.left, g.top + meta * i / kBarre, g.width, meta / kBarre});
+    }
+    const int n = int(tappe);
+    for (int k = 0; k < n; ++k) {
+        posti.push_back({g.left, g.top + meta + meta * k / n, g.width, meta / n});
+    }
+    return posti;
+}
+
+void mostraTabella(toolkit::SentenceTable* tabella, bool mostrata) {
+    tabella->setVisible(mostrata);
+    for (int r = 0; r < tabella->rowCount(); ++r) {
+        tabella->row(r)->setVisible(mostrata);
+    }
+}
+
 // A run's first counts have no more throws than its last ones, and the same n.
 bool nuovaCorsa(const DatiGrafico& prima, const DatiGrafico& dopo) {
     return dopo.lanciFatti < prima.lanciFatti || dopo.lanciTotali != prima.lanciTotali;
@@ -129,6 +155,8 @@ toolkit::ScreenWindow* Grafico::build() {
             vista, [this, detta] { diciScelta(detta.get()); }, [this] { copiaTesto(); }));
     }
     finestra_ = finestra;
+    tabelle_.clear();
+    tabella_ = nullptr;
     disegna();
     return finestra;
 }
@@ -190,7 +218,16 @@ void Grafico::diciScelta(int* detta) {
     }
     const int somma = grafico_->chosen();
     *detta = somma;
-    const std::size_t i = std::size_t(somma - 2);
+    aggiornaTabella();
+    const std::size_t i = std::size_t(somma - design::kPrimaSomma);
+    const QString storia = storiaSomma(somma, puntiSomma(somma));
+    const QString barra = fraseBarra(somma, dati_.conteggi[i], dati_.lanciFatti);
+    toolkit::announceSoon(finestra_,
+                          storia.isEmpty() ? barra : barra + QStringLiteral(". ") + storia);
+}
+
+std::vector<std::pair<quint64, quint64>> Grafico::puntiSomma(int somma) const {
+    const std::size_t i = std::size_t(somma - design::kPrimaSomma);
     std::vector<std::pair<quint64, quint64>> punti;
     for (const PuntoGrafico& p : dati_.punti) {
         punti.emplace_back(p.lanci, p.conteggi[i]);
@@ -198,10 +235,58 @@ void Grafico::diciScelta(int* detta) {
     if (punti.empty() || punti.back().first != dati_.lanciFatti) {
         punti.emplace_back(dati_.lanciFatti, dati_.conteggi[i]);
     }
-    const QString storia = storiaSomma(somma, punti);
-    const QString barra = fraseBarra(somma, dati_.conteggi[i], dati_.lanciFatti);
-    toolkit::announceSoon(finestra_,
-                          storia.isEmpty() ? barra : barra + QStringLiteral(". ") + storia);
+    return punti;
+}
+
+// The table for `tappe` checkpoints, made the first time so many are met, one Tab stop after the
+// chart. It draws nothing: the window looks as it did without it.
+toolkit::SentenceTable* Grafico::tabellaPer(std::size_t tappe) {
+    QPointer<toolkit::SentenceTable>& tabella = tabelle_[tappe];
+    if (!tabella) {
+        tabella = new toolkit::SentenceTable(finestra_, QStringLiteral("il grafico in tabella"),
+                                             postiRighe(tappe));
+        tabella->setObjectName(QStringLiteral("tabellaGrafico"));
+        for (int r = 0; r < tabella->rowCount(); ++r) {
+            tabella->row(r)->setObjectName(QStringLiteral("tabellaGrafico(%1)").arg(r));
+        }
+        tabella->followInFocusOrder(
+            finestra_->findChild<QWidget*>(QString::fromUtf8(design::kGrafico.name)));
+        mostraTabella(tabella, false);
+    }
+    return tabella;
+}
+
+// The bars, then the checkpoints of the chosen sum, as the chart shows them now. When the number
+// of checkpoints changes, the focus in the table goes on at the same row of the next one.
+void Grafico::aggiornaTabella() {
+    if (!finestra_ || !grafico_) {
+        return;
+    }
+    const int somma = grafico_->chosen();
+    const std::vector<std::pair<quint64, quint64>> tappe = tappeStoria(puntiSomma(somma));
+    toolkit::SentenceTable* tabella = tabellaPer(tappe.size());
+    for (int i = 0; i < kBarre; ++i) {
+        tabella->setSentence(i, fraseBarra(i + design::kPrimaSomma, dati_.conteggi[std::size_t(i)],
+                                           dati_.lanciFatti));
+    }
+    for (std::size_t k = 0; k < tappe.size(); ++k) {
+        tabella->setSentence(kBarre + int(k), fraseTappa(somma, tappe[k].first, tappe[k].second));
+    }
+    if (tabella == tabella_) {
+        return;
+    }
+    toolkit::SentenceTable* prima = tabella_;
+    tabella_ = tabella;
+    mostraTabella(tabella, true);
+    if (!prima) {
+        return;
+    }
+    const auto* fuoco = qobject_cast<toolkit::SentenceRow*>(finestra_->focusWidget());
+    if (fuoco && fuoco->table() == prima) {
+        tabella->moveTo(std::min(fuoco->index(), tabella->rowCount() - 1));
+        tabella->row(tabella->currentRow())->setFocus(Qt::OtherFocusReason);
+    }
+    mostraTabella(prima, false);
 }
 
 Resoconto Grafico::resoconto() const {
@@ -261,6 +346,7 @@ void Grafico::disegna() {
         dati.earlierRuns.push_back(std::move(corsa));
     }
     grafico_->setData(dati);
+    aggiornaTabella();
 }
 
 }  // namespace simulation

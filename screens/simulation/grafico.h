@@ -6,6 +6,9 @@
 #include <QDateTime>
 #include <QPointer>
 #include <deque>
+#include <map>
+#include <utility>
+#include <vector>
 
 #include "host/screen.h"
 #include "screens/simulation/datigrafico.h"
@@ -14,13 +17,15 @@
 
 namespace toolkit {
 class FrequencyChart;
-}
+class SentenceTable;
+}  // namespace toolkit
 
 namespace simulation {
 
 // "Grafico": the relative frequencies of the sums over their probabilities, and the frequency of
-// one sum closing in on its probability as the throws grow, beside the runs before it. The
-// simulation screen feeds it; its window belongs to that screen's.
+// one sum closing in on its probability as the throws grow, beside the runs before it. A screen
+// reader also finds both as a table after the chart, a row a bar and a row a checkpoint of that
+// sum, which draws nothing. The simulation screen feeds it; its window belongs to that screen's.
 class Grafico : public host::Screen {
   public:
     explicit Grafico(host::ScreenHost& host) : Screen(host) {}
@@ -61,6 +66,10 @@ class Grafico : public host::Screen {
     void copiaTesto();
     void diciScelta(int* detta);
     void disegna();
+    // The (throws, count) pairs of the chosen sum along the current run, the last one included.
+    std::vector<std::pair<quint64, quint64>> puntiSomma(int somma) const;
+    void aggiornaTabella();
+    toolkit::SentenceTable* tabellaPer(std::size_t tappe);
 
     DatiGrafico dati_;
     bool inCorso_ = false;
@@ -69,6 +78,10 @@ class Grafico : public host::Screen {
     std::deque<Prova> prove_;
     QPointer<toolkit::ScreenWindow> finestra_;
     toolkit::FrequencyChart* grafico_ = nullptr;
+    // The chart as rows a screen reader reads, one table for each number of checkpoints met so
+    // far in the window's life: a window's controls stay as long as it does. One is shown.
+    std::map<std::size_t, QPointer<toolkit::SentenceTable>> tabelle_;
+    QPointer<toolkit::SentenceTable> tabella_;
 };
 
 }  // namespace simulation

@@ -26,10 +26,12 @@
 #include "host/screenhost.h"
 #include "screens/simulation/grafico.h"
 #include "tests/chart/datisintetici.h"
+#include "toolkit/accessibility/accessibleroles.h"
 #include "toolkit/chart/frequencychart.h"
 #include "toolkit/layout/fonts.h"
 #include "toolkit/layout/zoom.h"
 #include "toolkit/widgets/screenwindow.h"
+#include "toolkit/widgets/sentencetable.h"
 
 using simulation::ConteggiSomme;
 using simulation::DatiGrafico;
@@ -144,6 +146,37 @@ DatiGrafico conPunti(const ConteggiSomme& conteggi, quint64 fatti, quint64 total
     return {conteggi, fatti, totali, std::move(punti)};
 }
 
+// Counts of the sums 7 and 8 alone, for checkpoints.
+ConteggiSomme setteEOtto(quint64 sette, quint64 otto) {
+    ConteggiSomme c{};
+    c[5] = sette;
+    c[6] = otto;
+    return c;
+}
+
+// The table a screen reader reads beside the chart: the one of its tables that is shown.
+toolkit::SentenceTable* tabella(QWidget* finestra) {
+    const auto tutte =
+        finestra->findChildren<toolkit::SentenceTable*>(QStringLiteral("tabellaGrafico"));
+    const auto mostrata =
+        std::find_if(tutte.begin(), tutte.end(), [](QWidget* t) { return t->isVisible(); });
+    return mostrata == tutte.end() ? nullptr : *mostrata;
+}
+
+// Its rows as a reader gets them, through the table's accessible interface.
+QStringList righeLette(QWidget* finestra) {
+    QStringList righe;
+    toolkit::SentenceTable* t = tabella(finestra);
+    QAccessibleInterface* a = t ? QAccessible::queryAccessibleInterface(t) : nullptr;
+    if (!a || !a->tableInterface()) {
+        return righe;
+    }
+    for (int r = 0; r < a->tableInterface()->rowCount(); ++r) {
+        righe << a->tableInterface()->cellAt(r, 0)->text(QAccessible::Name);
+    }
+    return righe;
+}
+
 }  // namespace
 
 class GraficoTests : public QObject {
@@ -164,7 +197,10 @@ class GraficoTests : public QObject {
     }
 
   private slots:
-    void initTestCase() { toolkit::installFontStandIns(); }
+    void initTestCase() {
+        toolkit::installFontStandIns();
+        toolkit::installAccessibleRoles();
+    }
     void init() { schermo_ = std::make_unique<simulation::Grafico>(host_); }
     void cleanup() {
         finestra_.reset();
@@ -867,6 +903,147 @@ class GraficoTests : public QObject {
             schermo_->aggiorna(datiSintetici(80'348'184'576, n));
             interi();
         }
+    }
+
+    void chartAsATable_data() {
+        QTest::addColumn<DatiGrafico>("dati");
+        QTest::addColumn<int>("tasto");  // pressed on the chart first, if any
+        QTest::addColumn<int>("righe");
+        QTest::addColumn<QStringList>("attese");  // a row's index, then what it says
+        ConteggiSomme mille{28, 55, 83, 111, 139, 186, 139, 111, 83, 37, 28};
+        const std::vector<simulation::PuntoGrafico> punti{{10, setteEOtto(3, 1)},
+                                                          {20, setteEOtto(5, 2)},
+                                                          {100, setteEOtto(19, 14)},
+                                                          {1000, setteEOtto(186, 139)}};
+        QTest::newRow("before the first throw")
+            << DatiGrafico{} << 0 << 11
+            << QStringList{"0", "somma 2: nessun lancio, in teoria 2,8 per cento", "5",
+                           "somma 7: nessun lancio, in teoria 16,7 per cento"};
+        QTest::newRow("four throws, no checkpoint yet")
+            << conPunti(kQuattroLanci, 4, 4, {}) << 0 << 11
+            << QStringList{"0",  "somma 2: 0 per cento, in teoria 2,8 per cento",
+                           "3",  "somma 5: 25 per cento, in teoria 11,1 per cento",
+                           "5",  "somma 7: 50 per cento, in teoria 16,7 per cento",
+                           "10", "somma 12: 0 per cento, in teoria 2,8 per cento"};
+        QTest::newRow("1000 throws, the bars and the sum 7 at each power of ten")
+            << conPunti(mille, 1000, 1000, punti) << 0 << 14
+            << QStringList{"5",  "somma 7: 18,6 per cento, in teoria 16,7 per cento",
+                           "6",  "somma 8: 13,9 per cento, in teoria 13,9 per cento",
+                           "11", "somma 7 dopo 10 lanci: 30 per cento",
+                           "12", "somma 7 dopo 100 lanci: 19 per cento",
+                           "13", "somma 7 dopo 1000 lanci: 18,6 per cento"};
+        QTest::newRow("Right chooses 8, whose checkpoints follow")
+            << conPunti(mille, 1000, 1000, punti) << int(Qt::Key_Right) << 14
+            << QStringList{"5",  "somma 7: 18,6 per cento, in teoria 16,7 per cento",
+                           "11", "somma 8 dopo 10 lanci: 10 per cento",
+                           "12", "somma 8 dopo 100 lanci: 14 per cento",
+                           "13", "somma 8 dopo 1000 lanci: 13,9 per cento"};
+        QTest::newRow("a stopped run ends at its last throw")
+            << conPunti(
+                   setteEOtto(41, 30), 250, 1000,
+                   {{10, setteEOtto(2, 1)}, {100, setteEOtto(17, 12)}, {200, setteEOtto(33, 25)}})
+            << 0 << 14 << QStringList{"11", "somma 7 dopo 10 lanci: 20 per cento",
+                                      "12", "somma 7 dopo 100 lanci: 17 per cento",
+                                      "13", "somma 7 dopo 250 lanci: 16,4 per cento"};
+    }
+
+    // Beside the chart, a table of one column a screen reader walks row by row: the eleven bars,
+    // each with its probability, then the chosen sum at its checkpoints, every number as a voice
+    // says it. It is in the window's accessible tree under its own name.
+    void chartAsATable() {
+        QFETCH(DatiGrafico, dati);
+        QFETCH(int, tasto);
+        QFETCH(int, righe);
+        QFETCH(QStringList, attese);
+        QWidget* finestra = apri(dati);
+        QVERIFY(finestra);
+        if (tasto) {
+            QTest::keyClick(vistaGrafico(finestra), Qt::Key(tasto));
+        }
+        QVERIFY(tabella(finestra));
+        for (int k = 0; k < attese.size(); k += 2) {
+            QTRY_COMPARE(righeLette(finestra).value(attese[k].toInt()), attese[k + 1]);
+        }
+        QCOMPARE(righeLette(finestra).size(), righe);
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(tabella(finestra));
+        QCOMPARE(a->role(), QAccessible::Table);
+        QCOMPARE(a->text(QAccessible::Name), QStringLiteral("il grafico in tabella"));
+        QCOMPARE(a->tableInterface()->columnCount(), 1);
+        QVERIFY(QAccessible::queryAccessibleInterface(finestra)->indexOfChild(a) >= 0);
+    }
+
+    // One Tab stop after the chart: the arrows walk its rows, Home and End go to its ends, and
+    // the next Tab goes on to the buttons.
+    void tableIsWalkedByKeys() {
+        QWidget* finestra = apri(datiSintetici(1000, 1000));
+        QVERIFY(finestra);
+        vistaGrafico(finestra)->setFocus();
+        toolkit::SentenceTable* t = tabella(finestra);
+        QVERIFY(t);
+        const auto tasto = [finestra](Qt::Key k) { QTest::keyClick(finestra->focusWidget(), k); };
+        tasto(Qt::Key_Tab);
+        QCOMPARE(finestra->focusWidget(), t->row(0));
+        tasto(Qt::Key_Down);
+        QCOMPARE(finestra->focusWidget(), t->row(1));
+        tasto(Qt::Key_End);
+        QCOMPARE(finestra->focusWidget(), t->row(t->rowCount() - 1));
+        QVERIFY(t->row(t->rowCount() - 1)->sentence().startsWith("somma 7 dopo 1000 lanci: "));
+        tasto(Qt::Key_Up);
+        QVERIFY(t->row(t->rowCount() - 2)->sentence().startsWith("somma 7 dopo 100 lanci: "));
+        tasto(Qt::Key_Tab);
+        QCOMPARE(finestra->focusWidget(), bottone(finestra, "cancella"));
+        tasto(Qt::Key_Backtab);
+        QCOMPARE(finestra->focusWidget(), t->row(t->rowCount() - 2));
+    }
+
+    // Each row lies over the chart, below the one before it, so that flat review reads one a
+    // line; and the table draws nothing: the window looks the same without it.
+    void tableDrawsNothingOverTheChart() {
+        QWidget* finestra = apri(datiSintetici(1000, 1000));
+        QVERIFY(finestra);
+        toolkit::SentenceTable* t = tabella(finestra);
+        QVERIFY(t);
+        const QRect sopra = vistaGrafico(finestra)->geometry();
+        int fondo = sopra.top();
+        for (int r = 0; r < t->rowCount(); ++r) {
+            const QRect riga = t->row(r)->geometry();
+            QVERIFY2(
+                sopra.contains(riga) && riga.top() >= fondo && riga.height() > 0,
+                qPrintable(
+                    QStringLiteral("row %1 at %2,%3").arg(r).arg(riga.top()).arg(riga.bottom())));
+            fondo = riga.bottom() + 1;
+        }
+        const QImage con = finestra->grab().toImage();
+        t->hide();
+        for (int r = 0; r < t->rowCount(); ++r) {
+            t->row(r)->hide();
+        }
+        QCOMPARE(finestra->grab().toImage(), con);
+    }
+
+    // A run that reaches another power of ten gets a row more; the focus stays on the row it was
+    // on, and one table is shown.
+    void tableGrowsWithTheRun() {
+        QWidget* finestra = apri(datiSintetici(50, 1000));
+        QVERIFY(finestra);
+        toolkit::SentenceTable* prima = tabella(finestra);
+        QVERIFY(prima);
+        QCOMPARE(prima->rowCount(), 13);  // the checkpoints at 10 and 50 throws
+        prima->moveTo(12);
+        QCOMPARE(finestra->focusWidget(), prima->row(12));
+        schermo_->aggiorna(datiSintetici(200, 1000), true);
+        toolkit::SentenceTable* dopo = tabella(finestra);
+        QVERIFY(dopo && dopo != prima);
+        QCOMPARE(dopo->rowCount(), 14);
+        QVERIFY(!prima->isVisible() && !prima->row(12)->isVisible());
+        const auto fatte = finestra->findChildren<toolkit::SentenceTable*>().size();
+        QCOMPARE(finestra->focusWidget(), dopo->row(12));
+        QVERIFY(dopo->row(12)->sentence().startsWith("somma 7 dopo 100 lanci: "));
+        // Back to as many checkpoints as before: the first table again, made once.
+        schermo_->aggiorna(datiSintetici(0, 1000));
+        schermo_->aggiorna(datiSintetici(60, 1000));
+        QCOMPARE(tabella(finestra), prima);
+        QCOMPARE(finestra->findChildren<toolkit::SentenceTable*>().size(), fatte);
     }
 
     void chiudiCloses() {
