@@ -181,6 +181,18 @@ try:
     press(simulation, "GRAFICO")
     chart = wait_for(lambda: frame(app, "Grafico"), "the chart")
     spoken_safely(chart, "Grafico")
+    # Its bars and the chosen sum's checkpoints, a row each, in a table beside it: the shown one
+    # of its tables, with the eleven bars and the one checkpoint of 12 throws.
+    shown = [n for n in nodes(chart) if n.getRoleName() == "table"
+             and n.getState().contains(pyatspi.STATE_SHOWING)]
+    check(len(shown) == 1 and shown[0].queryTable().nRows == 12
+          and shown[0].queryTable().nColumns == 1, "the chart as one table of 12 rows")
+    if shown:
+        seven = f"{counts[5] * 100 / 12:.1f}".replace(".", ",").removesuffix(",0")
+        rows = [shown[0].queryTable().getAccessibleAt(r, 0).name for r in (5, 11)]
+        check(rows == [f"somma 7: {seven} per cento, in teoria 16,7 per cento",
+                       f"somma 7 dopo 12 lanci: {seven} per cento"],
+              f"the chart's rows of 7 said {rows!r}")
     press(chart, "CHIUDI")
     wait_for(lambda: None if frame(app, "Grafico") else True, "the chart closing")
     press(simulation, "TORNA")
@@ -233,6 +245,77 @@ try:
               f"{title}: its probability in per cent")
         press(screen, "Torna")
         wait_for(lambda: None if frame(app, title) else True, f"the screen of {total} closing")
+
+    # "Eventi" before a choice, with two events chosen, after a throw and after runs: its boxes
+    # show the lesson's fractions and seven decimals, a voice gets them as it says them rightly.
+    def starting(root, role, start):
+        return next((n for n in nodes(root) if n.getRoleName() == role
+                     and (n.name or "").startswith(start)), None)
+
+    def pair_states(table):
+        return {c.name for c in nodes(table) if c.getRoleName() == "table cell"}
+
+    press(dice, "Scegli tu un evento e calcola la sua probabilità")
+    events = wait_for(lambda: frame(app, "Eventi"), "the events screen")
+    spoken_safely(events, "Eventi")
+    pairs = next((n for n in nodes(events) if n.getRoleName() == "table"), None)
+    check(pairs is not None, "Eventi: the cases as a table")
+    # A an even sum; B the contrary of a six: a screen reader toggles the switch, not clicks it.
+    press(events, "somma pari")
+    switch = named(events, "check box", "evento B")
+    check(switch is not None, "Eventi: the switch's evento B")
+    toggle = switch.queryAction()
+    toggle.doAction([toggle.getName(i) for i in range(toggle.nActions)].index("Toggle"))
+    wait_for(lambda: named(events, "label", "Stai scegliendo l'evento B. Eventi già pronti:"),
+             "the switch on evento B")
+    press(events, "almeno un 6")
+    wait_for(lambda: named(events, "label", "Evento B: almeno un 6"), "B a six")
+    press(events, "EVENTO CONTRARIO")
+    wait_for(lambda: named(events, "label", "Evento B: contrario di «almeno un 6»"),
+             "B the contrary of a six")
+
+    def state(i, j):
+        a, b = (i + j) % 2 == 0, 6 not in (i, j)
+        return ("scelto per A e per B" if a and b else "scelto per A" if a
+                else "scelto per B" if b else "non scelto")
+    wanted = {f"dado giallo {i} e dado azzurro {j}, somma {i + j}, {state(i, j)}"
+              for i in range(1, 7) for j in range(1, 7)}
+    if pairs is not None:
+        wait_for(lambda: pair_states(pairs) == wanted or None, "each pair named with its state")
+        states = pair_states(pairs)
+        check(states == wanted, f"Eventi: the pairs named with their state, got {sorted(states)}")
+        for which in ("A", "B"):
+            chosen = sum(1 for c in states if f"per {which}" in c)
+            check(named(events, "label", f"Casi favorevoli: {chosen} su 36") is not None,
+                  f"Eventi: {which}'s count said as its {chosen} pairs")
+    spoken_safely(events, "Eventi, A e B scelti")
+
+    press(events, "LANCIA")
+    thrown = wait_for(lambda: starting(events, "label", "Lancio 1: "), "the first throw")
+    dice_thrown = re.fullmatch(
+        r"Lancio 1: dado giallo ([1-6]) e dado azzurro ([1-6]), somma (\d+)", thrown.name)
+    check(dice_thrown is not None and int(dice_thrown[1]) + int(dice_thrown[2])
+          == int(dice_thrown[3]), f"Eventi: the throw said by its dice, {thrown.name!r}")
+    spoken_safely(events, "Eventi, un lancio")
+
+    box = named(events, "text", "Quanti lanci vuoi simulare?")
+    check(box is not None, "Eventi: the box of n named by its label")
+    box.queryEditableText().setTextContents("1000")
+    press(events, "SIMULA")
+    wait_for(lambda: starting(events, "label", "Simulazione terminata"), "the run of 1000", 60)
+    check(starting(events, "label", "In 1000 lanci: ") is not None,
+          "Eventi: A's frequency in the run said")
+    spoken_safely(events, "Eventi, dopo SIMULA")
+    # The most throws there can be, stopped on the way: sixteen digits in the box's text.
+    box.queryEditableText().setTextContents("9007199254740992")
+    press(events, "SIMULA")
+    wait_for(lambda: starting(events, "label", "Simulazione in corso"), "the long run going")
+    spoken_safely(events, "Eventi, durante SIMULA")
+    press(events, "FERMA")
+    wait_for(lambda: starting(events, "label", "Simulazione fermata"), "the long run stopped")
+    spoken_safely(events, "Eventi, dopo FERMA")
+    press(events, "TORNA")
+    wait_for(lambda: None if frame(app, "Eventi") else True, "the events screen closing")
 finally:
     program.kill()
     program.wait()
