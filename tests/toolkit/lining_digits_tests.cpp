@@ -20,6 +20,13 @@ struct Ink {
     int bottom = 0;
 };
 
+// Ink is any pixel visibly darker than the white ground, not only the dark ones: fully hinted, as
+// Qt's own FreeType draws on Windows, a digit's hairlines come out paler than mid-grey, and a glyph
+// cut at one would count as two.
+bool isInk(QRgb pixel) {
+    return qGray(pixel) < 224;
+}
+
 // The rows each glyph's ink spans, glyph by glyph from left to right.
 QList<Ink> glyphs(const QImage& image) {
     QList<Ink> found;
@@ -28,7 +35,7 @@ QList<Ink> glyphs(const QImage& image) {
         int top = -1;
         int bottom = -1;
         for (int y = 0; y < image.height(); ++y) {
-            if (qGray(image.pixel(x, y)) < 128) {
+            if (isInk(image.pixel(x, y))) {
                 top = top < 0 ? y : top;
                 bottom = y;
             }
