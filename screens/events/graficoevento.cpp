@@ -4,8 +4,7 @@
 #include "screens/events/graficoevento.h"
 
 #include <QEvent>
-#include <QKeySequence>
-#include <QShortcut>
+#include <QKeyEvent>
 #include <QTimer>
 #include <array>
 #include <functional>
@@ -54,6 +53,30 @@ class AscoltaScelta : public QObject {
     std::function<void()> scelta_;
 };
 
+class ChiudiConEsc : public QObject {
+  public:
+    ChiudiConEsc(QObject* finestra, std::function<void()> chiudi)
+        : QObject(finestra), chiudi_(std::move(chiudi)) {}
+
+    bool eventFilter(QObject* /*finestra*/, QEvent* event) override {
+        const bool esc =
+            (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) &&
+            static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape;
+        if (!esc) {
+            return false;
+        }
+        // Taken before any shortcut: the Esc of "Eventi" would answer in this window of its own.
+        event->accept();
+        if (event->type() == QEvent::KeyPress) {
+            QTimer::singleShot(0, this, chiudi_);
+        }
+        return true;
+    }
+
+  private:
+    std::function<void()> chiudi_;
+};
+
 }  // namespace
 
 toolkit::ChartData datiDelGrafico(const simulation::RisultatiLanci& risultati, const Evento& a,
@@ -88,9 +111,9 @@ toolkit::ScreenWindow* GraficoEvento::build() {
     toolkit::applyFocusOrder(finestra, design::kOrdineFuocoGraficoEventi);
     toolkit::onClick(finestra, design::kNomeGraficoEventi("copia"), [this] { copia(); });
     toolkit::onClick(finestra, design::kNomeGraficoEventi("chiudi"), [this] { chiudi(); });
-    // Esc closes it, as it closes the simulation screen's chart.
-    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), finestra);
-    QObject::connect(esc, &QShortcut::activated, finestra, [this] { chiudi(); });
+    // Esc closes it, as it closes the simulation screen's chart, whichever of its controls has
+    // the focus: none of them takes the key.
+    finestra->installEventFilter(new ChiudiConEsc(finestra, [this] { chiudi(); }));
     if (auto* vista = dynamic_cast<QObject*>(grafico_)) {
         auto detta = std::make_shared<int>(grafico_->chosen());
         vista->installEventFilter(

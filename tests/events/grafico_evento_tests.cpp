@@ -1,0 +1,358 @@
+// SPDX-FileCopyrightText: 2026 The duedadi developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The chart of "Eventi": each event's running frequency read from a scripted run at every
+// checkpoint, against its probability and the band where 95 % of runs lie; a run followed as it
+// goes, a new choice drawn at once, its window opened and closed through the host.
+#include <QAbstractBarSeries>
+#include <QAbstractButton>
+#include <QAreaSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QRegularExpression>
+#include <QtTest>
+#include <cmath>
+#include <functional>
+#include <memory>
+
+#include "app/screens.h"
+#include "engine/risultatilanci.h"
+#include "host/screenhost.h"
+#include "screens/events/eventi.h"
+#include "screens/events/graficoevento.h"
+#include "tests/engine/support/sorgentescriptata.h"
+#include "tests/support/screens.h"
+#include "tests/support/timefactor.h"
+#include "toolkit/accessibility/announcer.h"
+#include "toolkit/chart/frequencychart.h"
+#include "toolkit/layout/fonts.h"
+#include "toolkit/widgets/screenwindow.h"
+
+using eventi::Eventi;
+using host::ScreenId;
+
+namespace {
+
+using Regola = std::function<bool(int, int)>;
+
+// The throws of the script: every pair in reading order, over and over.
+std::pair<int, int> lancio(quint64 t) {
+    const int k = int(t % 36);
+    return {k / 6 + 1, k % 6 + 1};
+}
+
+// How often `regola` held in the first k throws of the script, counted throw by throw over one
+// cycle and whole cycles beyond it.
+quint64 volteNeiPrimi(quint64 k, const Regola& regola) {
+    quint64 ciclo = 0;
+    quint64 resto = 0;
+    for (quint64 t = 0; t < 36; ++t) {
+        const auto [primo, secondo] = lancio(t);
+        const bool vale = regola(primo, secondo);
+        ciclo += vale;
+        resto += vale && t < k % 36;
+    }
+    return k / 36 * ciclo + resto;
+}
+
+int casiDi(const Regola& regola) {
+    return int(volteNeiPrimi(36, regola));
+}
+
+// The ready-made events by their buttons, as a teacher states them.
+struct Pronto {
+    const char* pulsante;
+    Regola regola;
+};
+const Pronto kSommaPari{"sommaPari", [](int a, int b) { return (a + b) % 2 == 0; }};
+const Pronto kAlmenoUn6{"almenoUn6", [](int a, int b) { return a == 6 || b == 6; }};
+const Pronto kDadiUguali{"dadiUguali", [](int a, int b) { return a == b; }};
+const Pronto kProdottoPari{"prodottoPari", [](int a, int b) { return a * b % 2 == 0; }};
+const Pronto kNessunoSupera3{"nessunoSupera3", [](int a, int b) { return a <= 3 && b <= 3; }};
+const Pronto kNessuno{nullptr, [](int, int) { return false; }};
+
+// The chart's outcomes 1 to 4 from the two rules.
+std::array<Regola, 4> quattro(const Regola& a, const Regola& b) {
+    return {a, b, [a, b](int i, int j) { return a(i, j) && b(i, j); },
+            [a, b](int i, int j) { return a(i, j) || b(i, j); }};
+}
+
+QChart* chart(QWidget* finestra, const char* vista) {
+    auto* view = finestra->findChild<QChartView*>(QString::fromLatin1(vista));
+    return view ? view->chart() : nullptr;
+}
+
+double barra(QWidget* finestra, int i) {
+    const auto serie = chart(finestra, "frequenze")->series();
+    double h = 0.0;
+    for (QBarSet* set : qobject_cast<QAbstractBarSeries*>(serie.at(0))->barSets()) {
+        h += set->at(i);
+    }
+    return h;
+}
+
+// The lower plot: the band, the probability, then a line per run.
+QAreaSeries* fascia(QWidget* finestra) {
+    return qobject_cast<QAreaSeries*>(chart(finestra, "legge")->series().at(0));
+}
+QLineSeries* teoria(QWidget* finestra) {
+    return qobject_cast<QLineSeries*>(chart(finestra, "legge")->series().at(1));
+}
+QList<QPointF> corsa(QWidget* finestra) {
+    auto* linea = qobject_cast<QLineSeries*>(chart(finestra, "legge")->series().at(2));
+    return linea->isVisible() ? linea->points() : QList<QPointF>{};
+}
+
+// Every point of the line is the rule's count over the throws at its checkpoint.
+bool puntiEsatti(const QList<QPointF>& punti, const Regola& regola) {
+    for (const QPointF& p : punti) {
+        const auto k = quint64(p.x());
+        if (double(k) != p.x() || p.y() != double(volteNeiPrimi(k, regola)) / double(k)) {
+            return false;
+        }
+    }
+    return !punti.isEmpty();
+}
+
+// What a voice reads rightly: no slash, no decimal of more than one digit.
+bool parlabile(const QString& testo) {
+    static const QRegularExpression kDecimali(QStringLiteral("\\d,\\d\\d"));
+    return !testo.contains(u'/') && !testo.contains(kDecimali);
+}
+
+}  // namespace
+
+class GraficoEventoTests : public QObject {
+    Q_OBJECT
+  private slots:
+    void initTestCase() { toolkit::installFontStandIns(); }
+    void init() {
+        host::ScreenMakers makers = shell::everyScreen();
+        QList<std::pair<int, int>> ciclo;
+        for (quint64 t = 0; t < 36; ++t) {
+            ciclo << lancio(t);
+        }
+        makers.emplace_back(ScreenId::Eventi, [ciclo](host::ScreenHost& host) {
+            return std::make_unique<Eventi>(
+                host, std::make_unique<simulation::SorgenteScriptata>(
+                          simulation::SorgenteScriptata::valoriPerLanci(ciclo)));
+        });
+        host_.make(makers);
+    }
+    void cleanup() { host_.drop(); }
+
+    void eachEventReadFromTheCounts_data() {
+        QTest::addColumn<const Pronto*>("a");
+        QTest::addColumn<const Pronto*>("b");
+        QTest::addColumn<quint64>("n");
+        QTest::newRow("somma pari, almeno un 6") << &kSommaPari << &kAlmenoUn6 << quint64(1000);
+        QTest::newRow("dadi uguali alone") << &kDadiUguali << &kNessuno << quint64(3617);
+        QTest::newRow("prodotto pari, nessun dado supera 3")
+            << &kProdottoPari << &kNessunoSupera3 << quint64(250);
+    }
+
+    // For each of A, B, "A e B" and "A o B": a point at every checkpoint of the run, its count
+    // over its throws as the script made them; the probability line and the band at its
+    // probability; the bar at its frequency; and a description a voice reads rightly.
+    void eachEventReadFromTheCounts() {
+        QFETCH(const Pronto*, a);
+        QFETCH(const Pronto*, b);
+        QFETCH(quint64, n);
+        QVERIFY(apriEventi());
+        scegli(*a, *b);
+        simula(n);
+        toolkit::ScreenWindow* g = apriGrafico();
+        QVERIFY(g);
+        const std::vector<quint64> attesi = simulation::lanciDeiPuntiDiControllo(n);
+        const std::array<Regola, 4> regole = quattro(a->regola, b->regola);
+        for (int evento = 1; evento <= 4; ++evento) {
+            const Regola& regola = regole[std::size_t(evento - 1)];
+            grafico(g)->choose(evento);
+            const QList<QPointF> punti = corsa(g);
+            QCOMPARE(punti.size(), qsizetype(attesi.size()));
+            for (qsizetype i = 0; i < punti.size(); ++i) {
+                QCOMPARE(punti[i].x(), double(attesi[std::size_t(i)]));
+            }
+            QVERIFY2(puntiEsatti(punti, regola), qPrintable(QString::number(evento)));
+            QCOMPARE(barra(g, evento - 1), double(volteNeiPrimi(n, regola)) / double(n));
+
+            const double p = casiDi(regola) / 36.0;
+            for (const QPointF& q : teoria(g)->points()) {
+                QCOMPARE(q.y(), p);
+            }
+            QMap<double, std::pair<double, double>> banda;
+            const QList<QPointF> sopra = fascia(g)->upperSeries()->points();
+            const QList<QPointF> sotto = fascia(g)->lowerSeries()->points();
+            QCOMPARE(sopra.size(), sotto.size());
+            for (qsizetype i = 0; i < sopra.size(); ++i) {
+                banda.insert(sopra[i].x(), {sotto[i].y(), sopra[i].y()});
+            }
+            for (const quint64 k : attesi) {
+                QVERIFY(banda.contains(double(k)));
+                const double meta = 1.96 * std::sqrt(p * (1 - p) / double(k));
+                QCOMPARE(banda[double(k)].second, std::min(1.0, p + meta));
+                QCOMPARE(banda[double(k)].first, std::max(0.0, p - meta));
+            }
+        }
+        const QString descrizione = vista(g)->accessibleDescription();
+        QVERIFY(descrizione.contains(QStringLiteral("evento A e B: frequenza relativa ")));
+        QVERIFY2(parlabile(descrizione), qPrintable(descrizione));
+    }
+
+    // Opened while a run goes on, the chart follows it; stopped, it keeps the run's last throw.
+    void theChartFollowsARunLive() {
+        QVERIFY(apriEventi());
+        scegli(kSommaPari, kNessuno);
+        scriviN(QStringLiteral("9007199254740992"));
+        premi(finestra(), "simula");
+        QVERIFY(schermo()->inSimulazione());
+        toolkit::ScreenWindow* g = apriGrafico();
+        QVERIFY(g);
+        QTRY_VERIFY(corsa(g).size() > 20);
+        const double prima = corsa(g).last().x();
+        QTRY_VERIFY_WITH_TIMEOUT(!corsa(g).isEmpty() && corsa(g).last().x() > prima,
+                                 support::scaledMs(20'000));
+        QVERIFY(puntiEsatti(corsa(g), kSommaPari.regola));
+        premi(finestra(), "ferma");
+        QVERIFY(!schermo()->inSimulazione());
+        const quint64 fatti = schermo()->lanciSimulati();
+        QCOMPARE(corsa(g).last().x(), double(fatti));
+        QVERIFY(puntiEsatti(corsa(g), kSommaPari.regola));
+        QCOMPARE(barra(g, 0), double(volteNeiPrimi(fatti, kSommaPari.regola)) / double(fatti));
+    }
+
+    // A new event on "Eventi" is read again from the same run, its probability moved with it.
+    void aNewChoiceRedrawsTheOpenChart() {
+        QVERIFY(apriEventi());
+        scegli(kSommaPari, kNessuno);
+        simula(500);
+        toolkit::ScreenWindow* g = apriGrafico();
+        QVERIFY(g);
+        QVERIFY(puntiEsatti(corsa(g), kSommaPari.regola));
+        premi(finestra(), "eventoA");
+        premi(finestra(), kDadiUguali.pulsante);
+        QVERIFY(puntiEsatti(corsa(g), kDadiUguali.regola));
+        QCOMPARE(teoria(g)->points().first().y(), 6 / 36.0);
+        premi(finestra(), "cancella");
+        QCOMPARE(teoria(g)->points().first().y(), 0.0);
+        QVERIFY(puntiEsatti(corsa(g), kNessuno.regola));
+    }
+
+    // GRAFICO opens it above "Eventi", CHIUDI and Esc close it, the run stays for the next
+    // opening, and TORNA takes it away with its screen.
+    void opensAndClosesThroughTheHost() {
+        QVERIFY(apriEventi());
+        toolkit::ScreenWindow* g = apriGrafico();
+        QVERIFY(g);
+        QCOMPARE(g->windowTitle(), QStringLiteral("Grafico degli eventi"));
+        QCOMPARE(g->parentWidget(), finestra());
+        QCOMPARE(chart(g, "frequenze")->title(), QStringLiteral("nessun lancio"));
+        QVERIFY(corsa(g).isEmpty());
+        premi(g, "chiudi");
+        QTRY_VERIFY(!host_->isOpen(ScreenId::GraficoEvento));
+
+        scegli(kAlmenoUn6, kNessuno);
+        simula(720);
+        g = apriGrafico();
+        QVERIFY(g);
+        QCOMPARE(chart(g, "frequenze")->title(), QStringLiteral("720 lanci su 720"));
+        g->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(g));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(!host_->isOpen(ScreenId::GraficoEvento));
+        g = apriGrafico();
+        QVERIFY(g);
+        QVERIFY(puntiEsatti(corsa(g), kAlmenoUn6.regola));
+        premi(finestra(), "Ctorna");
+        QTRY_VERIFY(!host_->isOpen(ScreenId::Eventi));
+        QTRY_VERIFY(!host_->isOpen(ScreenId::GraficoEvento));
+    }
+
+    // A key that picks an event says it, its count and its probability, as a voice reads them.
+    void aChosenEventIsSaid_data() {
+        QTest::addColumn<int>("tasto");
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<int>("evento");
+        QTest::newRow("3") << int(Qt::Key_3) << "A e B" << 3;
+        QTest::newRow("4") << int(Qt::Key_4) << "A o B" << 4;
+        QTest::newRow("End") << int(Qt::Key_End) << "A o B" << 4;
+        QTest::newRow("Right") << int(Qt::Key_Right) << "B" << 2;
+    }
+    void aChosenEventIsSaid() {
+        QFETCH(int, tasto);
+        QFETCH(QString, nome);
+        QFETCH(int, evento);
+        QVERIFY(apriEventi());
+        scegli(kSommaPari, kAlmenoUn6);
+        simula(1000);
+        toolkit::ScreenWindow* g = apriGrafico();
+        QVERIFY(g);
+        QTest::keyClick(vista(g), Qt::Key(tasto));
+        QCOMPARE(grafico(g)->chosen(), evento);
+        const Regola regola =
+            quattro(kSommaPari.regola, kAlmenoUn6.regola)[std::size_t(evento - 1)];
+        const QString volte = QString::number(volteNeiPrimi(1000, regola));
+        QTRY_VERIFY(toolkit::announcementOf(g));
+        QTRY_VERIFY(toolkit::announcementOf(g)->accessibleName().startsWith(
+            QStringLiteral("Evento %1: %2 volte su 1000 lanci, ").arg(nome, volte)));
+        const QString detto = toolkit::announcementOf(g)->accessibleName();
+        QVERIFY2(detto.contains(QStringLiteral("; in teoria ")), qPrintable(detto));
+        QVERIFY2(parlabile(detto), qPrintable(detto));
+    }
+
+  private:
+    toolkit::ScreenWindow* apriEventi() {
+        toolkit::ScreenWindow* w = support::open(*host_, ScreenId::Eventi);
+        if (!w) {
+            return nullptr;
+        }
+        w->showNormal();
+        const bool restored = QTest::qWaitFor(
+            [w] { return !w->isMaximized() && w->scale() == 1.0; }, support::scaledMs(20'000));
+        return restored ? w : nullptr;
+    }
+    toolkit::ScreenWindow* apriGrafico() {
+        premi(finestra(), "grafico");
+        toolkit::ScreenWindow* g = host_->window(ScreenId::GraficoEvento);
+        return g && QTest::qWaitForWindowExposed(g) && grafico(g) ? g : nullptr;
+    }
+    void scegli(const Pronto& a, const Pronto& b) const {
+        premi(finestra(), "eventoA");
+        premi(finestra(), a.pulsante);
+        if (b.pulsante) {
+            premi(finestra(), "eventoB");
+            premi(finestra(), b.pulsante);
+        }
+    }
+    void simula(quint64 n) {
+        scriviN(QString::number(n));
+        premi(finestra(), "simula");
+        QTRY_VERIFY(!schermo()->inSimulazione());
+        QCOMPARE(schermo()->lanciSimulati(), n);
+    }
+    void scriviN(const QString& testo) const {
+        auto* n = finestra()->findChild<QLineEdit*>("n");
+        n->clear();
+        QTest::keyClicks(n, testo);
+    }
+    static void premi(QWidget* w, const char* nome) {
+        auto* b = w->findChild<QAbstractButton*>(nome);
+        QVERIFY2(b, nome);
+        QTest::mouseClick(b, Qt::LeftButton);
+    }
+    static QWidget* vista(QWidget* g) { return g->findChild<QWidget*>(QStringLiteral("grafico")); }
+    static toolkit::FrequencyChart* grafico(QWidget* g) {
+        return toolkit::asFrequencyChart(vista(g));
+    }
+    Eventi* schermo() const { return host_->instanceAs<Eventi>(ScreenId::Eventi); }
+    toolkit::ScreenWindow* finestra() const { return host_->window(ScreenId::Eventi); }
+
+    support::TestHost host_;
+};
+
+QTEST_MAIN(GraficoEventoTests)
+#include "grafico_evento_tests.moc"
