@@ -6,7 +6,10 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QImage>
+#include <QLabel>
 #include <QtTest>
+
+#include <algorithm>
 
 #include "app/screens.h"
 #include "host/screenhost.h"
@@ -21,6 +24,43 @@ namespace {
 
 // The designed place of the new button.
 const QRect kPulsante = toolkit::pixelRect({1560, 7680, 3735, 1305});
+
+// Where the picture is not compared on this platform: nowhere on Debian, where it was taken. A
+// Windows build draws its glyphs with Qt's own FreeType, fully hinted, where Debian's asks
+// fontconfig and hints them lightly, so that every caption differs in its pixels and in the
+// spacing of its letters: there the picture is compared outside the captions, which lie inside the
+// labels and inside the buttons' three-pixel edges, and each caption is only checked to be drawn.
+// The new button may differ anywhere.
+QList<QRect> areeDeiTesti(QWidget* finestra) {
+    QList<QRect> aree;
+#ifdef Q_OS_WIN
+    for (QWidget* w : finestra->findChildren<QWidget*>()) {
+        const QRect r(w->mapTo(finestra, QPoint()), w->size());
+        if (r.intersects(kPulsante)) {
+            continue;
+        }
+        if (qobject_cast<QLabel*>(w)) {
+            aree.append(r);
+        } else if (qobject_cast<QAbstractButton*>(w)) {
+            aree.append(r.adjusted(3, 3, -3, -3));
+        }
+    }
+#else
+    Q_UNUSED(finestra);
+#endif
+    return aree;
+}
+
+bool haInchiostro(const QImage& immagine, const QRect& area) {
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (qGray(immagine.pixel(x, y)) < 128) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
 
 QWidget* tabDopo(QWidget* w) {
     do {
@@ -49,11 +89,17 @@ class DueDadiTests : public QObject {
         // At least the whole design, and all of the new button.
         QVERIFY(confronto.contains(toolkit::pixelRect({0, 0, 10890, 7395})));
         QVERIFY(confronto.contains(kPulsante));
+        const QList<QRect> testi = areeDeiTesti(w);
+        for (const QRect& testo : testi) {
+            QVERIFY(haInchiostro(ora, testo) && haInchiostro(riferimento, testo));
+        }
         int diversi = 0;
         int dentro = 0;
         for (int y = confronto.top(); y <= confronto.bottom(); ++y) {
             for (int x = confronto.left(); x <= confronto.right(); ++x) {
-                if (ora.pixel(x, y) == riferimento.pixel(x, y)) {
+                if (ora.pixel(x, y) == riferimento.pixel(x, y) ||
+                    std::any_of(testi.begin(), testi.end(),
+                                [x, y](const QRect& testo) { return testo.contains(x, y); })) {
                     continue;
                 }
                 if (kPulsante.contains(x, y)) {
