@@ -588,9 +588,11 @@ void Eventi::concludiSimulazione(quint64 corsa) {
     for (Quale q : {Quale::A, Quale::B}) {
         const Evento& e = eventi_[indice(q)];
         if (!e.vuoto() && simulati_ > 0) {
+            // Beside its probability, as the pupil is to compare them.
             frasi << QStringLiteral("%1: %2").arg(
                 nomeEvento(q),
-                simulation::percentoParlato(double(contaIn(e, conteggi_)) / double(simulati_)));
+                simulation::frequenzaParlata(double(contaIn(e, conteggi_)) / double(simulati_),
+                                             e.casi(), kCasi));
         }
     }
     annuncia(frasi.join(QStringLiteral(". ")));

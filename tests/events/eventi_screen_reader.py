@@ -4,8 +4,10 @@
 """"Eventi" as a blind pupil reaches and uses it: Orca speaking, the keyboard only.
     eventi_screen_reader.py path/to/duedadi   (on an X display with a window manager)
 From the start menu to the two-dice screen and its new button, into "Eventi", along Tab to the
-table of cases, where Space chooses a pair: Orca says the pair's new state and the new count."""
+table of cases, where Space chooses a pair: Orca says the pair's new state and the new count; then
+a ready-made event and a run, whose frequency Orca says in per cent beside its probability."""
 import os
+import re
 import signal
 import sys
 
@@ -51,6 +53,27 @@ def main():
         s.hear("dado giallo 2 e dado azzurro 2, somma 4, non scelto", since=mark)
         s.keys("Up")
         print("heard:", s.hear("dado giallo 1 e dado azzurro 2, somma 3, scelto per A", since=mark))
+        # A ready-made event, then a run: its frequency in per cent with one decimal at most, where
+        # the screen writes seven.
+        mark = s.mark()
+        s.keys("Tab")
+        s.hear("somma pari", since=mark)
+        mark = s.mark()
+        s.keys("space")
+        print("heard:", s.hear("Evento A: Casi favorevoli: 18 su 36", since=mark))
+        mark = s.mark()
+        # Past the other ready-made events, the contrary, CANCELLA and the two throws, to n.
+        s.keys(*["Tab"] * 10)
+        s.hear("Quanti lanci vuoi simulare?", since=mark)
+        s.type("360")
+        mark = s.mark()
+        s.keys("Tab")
+        s.hear("SIMULA", since=mark)
+        mark = s.mark()
+        s.keys("space")
+        said = re.compile(r"Simulazione terminata: 360 lanci\. A: \d+(,\d)? per cento; in teoria 1 "
+                          r"su 2, cioè 50 per cento")
+        print("heard:", s.hear(said, since=mark))
     print("passed")
     return 0
 

@@ -649,6 +649,11 @@ class EventiTests : public QObject {
         QCOMPARE(parlato("frequenzaA"),
                  QStringLiteral("In 3600 lanci: 1800 volte, frequenza 50 per cento; in teoria 1 "
                                 "su 2, cioè 50 per cento"));
+        // The end of the run says each event's frequency beside its probability.
+        QCOMPARE(toolkit::announcementOf(finestra())->accessibleName(),
+                 QStringLiteral("Simulazione terminata: 3.600 lanci. A: 50 per cento; in teoria 1 "
+                                "su 2, cioè 50 per cento. B: 30,6 per cento; in teoria 11 su 36, "
+                                "cioè 30,6 per cento"));
         premi("dadiUguali");
         QCOMPARE(testo("frequenzaB"),
                  QStringLiteral("In 3.600 lanci: 600 volte, frequenza 0,1666667"));
