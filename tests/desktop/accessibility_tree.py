@@ -182,16 +182,17 @@ try:
     chart = wait_for(lambda: frame(app, "Grafico"), "the chart")
     spoken_safely(chart, "Grafico")
     # Its bars and the chosen sum's checkpoints, a row each, in a table beside it: the shown one
-    # of its tables, with the eleven bars and the one checkpoint of 12 throws.
+    # of its tables, with the eleven bars and the checkpoints of 12 throws, at 10 and at 12.
     shown = [n for n in nodes(chart) if n.getRoleName() == "table"
              and n.getState().contains(pyatspi.STATE_SHOWING)]
-    check(len(shown) == 1 and shown[0].queryTable().nRows == 12
-          and shown[0].queryTable().nColumns == 1, "the chart as one table of 12 rows")
+    check(len(shown) == 1 and shown[0].queryTable().nRows == 13
+          and shown[0].queryTable().nColumns == 1, "the chart as one table of 13 rows")
     if shown:
         seven = f"{counts[5] * 100 / 12:.1f}".replace(".", ",").removesuffix(",0")
-        rows = [shown[0].queryTable().getAccessibleAt(r, 0).name for r in (5, 11)]
-        check(rows == [f"somma 7: {seven} per cento, in teoria 16,7 per cento",
-                       f"somma 7 dopo 12 lanci: {seven} per cento"],
+        rows = [shown[0].queryTable().getAccessibleAt(r, 0).name for r in (5, 11, 12)]
+        check(rows[0] == f"somma 7: {seven} per cento, in teoria 16,7 per cento"
+              and re.fullmatch(r"somma 7 dopo 10 lanci: [\d,]+ per cento", rows[1])
+              and rows[2] == f"somma 7 dopo 12 lanci: {seven} per cento",
               f"the chart's rows of 7 said {rows!r}")
     press(chart, "CHIUDI")
     wait_for(lambda: None if frame(app, "Grafico") else True, "the chart closing")
