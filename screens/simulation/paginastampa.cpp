@@ -3,53 +3,25 @@
 
 #include "screens/simulation/paginastampa.h"
 
-#include <QBuffer>
-#include <QPageLayout>
-#include <QPageSize>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPdfWriter>
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
 
+#include "screens/common/foglio.h"
+
 namespace simulation {
 namespace {
 
-// Text heights in the page's units: about 20, 12, 10 and 8.5 points.
-constexpr int kTitolo = 70;
-constexpr int kSottotitolo = 42;
-constexpr int kCorpo = 36;
-constexpr int kPiccolo = 30;
-
-const QColor kNero(0, 0, 0);
-const QColor kScuro(70, 70, 70);
-const QColor kMedio(165, 165, 165);
-const QColor kChiaro(222, 222, 222);
-const QColor kFondoRiga(242, 242, 242);
+using namespace foglio;
 
 // Room beside and below the plots for their scales; both plots share it, so their edges line up.
 constexpr double kMargineSinistro = 150;
 constexpr double kMargineDestro = 20;
 constexpr double kSopraIlGrafico = 115;
 constexpr double kSottoIlGrafico = 95;
-
-QFont carattere(int altezza, bool grassetto = false) {
-    QFont font;
-    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans"),
-                      QStringLiteral("Arial")});
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(altezza);
-    font.setBold(grassetto);
-    return font;
-}
-
-QPen tratto(const QColor& colore, double spessore, Qt::PenStyle stile = Qt::SolidLine) {
-    QPen pen(colore, spessore, stile);
-    pen.setCapStyle(Qt::FlatCap);
-    return pen;
-}
 
 QString decimale(double valore, int cifre) {
     return localeItaliano().toString(valore, 'f', cifre);
@@ -69,13 +41,6 @@ double passoTondo(double ampiezza, int tacche) {
         }
     }
     return 10.0 * potenza;
-}
-
-void scritta(QPainter& p, const QRectF& dove, int flag, const QString& testo, int altezza,
-             bool grassetto = false, const QColor& colore = kNero) {
-    p.setFont(carattere(altezza, grassetto));
-    p.setPen(colore);
-    p.drawText(dove, flag | Qt::TextSingleLine, testo);
 }
 
 // One entry of a legend: its mark drawn by `segno` in a square of the text's height, then its
@@ -124,19 +89,8 @@ void scalaFrequenze(QPainter& p, const QRectF& piano, double basso, double alto,
 
 void intestazione(QPainter& p, const QRect& r, const Resoconto& resoconto) {
     const QLocale locale = localeItaliano();
-    scritta(p, QRectF(r.left(), r.top(), 1100, 85), Qt::AlignLeft | Qt::AlignVCenter,
-            QStringLiteral("Due dadi"), kTitolo, true);
-    scritta(p, QRectF(r.left(), r.top() + 90, 1100, 55), Qt::AlignLeft | Qt::AlignVCenter,
-            QStringLiteral("Simulazione del lancio di due dadi"), kSottotitolo);
-    const QString quando =
-        resoconto.quando.isValid()
-            ? QStringLiteral("%1, ore %2")
-                  .arg(locale.toString(resoconto.quando.date(), QStringLiteral("d MMMM yyyy")),
-                       resoconto.quando.toString(QStringLiteral("HH:mm")))
-            : QString();
-    scritta(p, QRectF(r.right() - 700, r.top(), 700, 85), Qt::AlignRight | Qt::AlignVCenter, quando,
-            kCorpo);
-
+    foglio::intestazione(p, r, QStringLiteral("Simulazione del lancio di due dadi"),
+                         resoconto.quando);
     const RisultatiLanci& risultati = resoconto.risultati;
     scritta(p, QRectF(r.left(), r.top() + 165, 900, 50), Qt::AlignLeft | Qt::AlignVCenter,
             QStringLiteral("Numero di lanci: %1").arg(locale.toString(risultati.lanciTotali)),
@@ -145,8 +99,6 @@ void intestazione(QPainter& p, const QRect& r, const Resoconto& resoconto) {
     fine[0] = fine[0].toUpper();
     scritta(p, QRectF(r.left() + 800, r.top() + 165, 1000, 50), Qt::AlignRight | Qt::AlignVCenter,
             fine, kCorpo);
-    p.setPen(tratto(kNero, 4));
-    p.drawLine(QPointF(r.left(), r.bottom()), QPointF(r.right(), r.bottom()));
 }
 
 // The columns of the table and of the statistics under it: their left edges and their widths.
@@ -422,17 +374,6 @@ void legge(QPainter& p, const QRect& r, const Resoconto& resoconto) {
     }
 }
 
-void firme(QPainter& p, const QRect& r) {
-    const double y = r.top() + 70;
-    scritta(p, QRectF(r.left(), r.top(), 200, 70), Qt::AlignLeft | Qt::AlignBottom,
-            QStringLiteral("Nome"), kCorpo, true);
-    scritta(p, QRectF(r.left() + 1250, r.top(), 200, 70), Qt::AlignLeft | Qt::AlignBottom,
-            QStringLiteral("Classe"), kCorpo, true);
-    p.setPen(tratto(kNero, 3));
-    p.drawLine(QPointF(r.left() + 110, y), QPointF(r.left() + 1180, y));
-    p.drawLine(QPointF(r.left() + 1380, y), QPointF(r.right(), y));
-}
-
 }  // namespace
 
 QRectF pianoDelGrafico(const QRect& r) {
@@ -442,43 +383,24 @@ QRectF pianoDelGrafico(const QRect& r) {
 }
 
 void disegnaPagina(QPainter& painter, const QRectF& foglio, const Resoconto& resoconto) {
-    painter.save();
-    // On paper of another shape the page keeps its own, centred.
-    const double scala =
-        std::min(foglio.width() / kLarghezzaPagina, foglio.height() / kAltezzaPagina);
-    painter.translate(foglio.center());
-    painter.scale(scala, scala);
-    painter.translate(-kLarghezzaPagina / 2.0, -kAltezzaPagina / 2.0);
-    const TestiResoconto testi = testiResoconto(resoconto);
-    const Impaginazione& i = kImpaginazione;
-    intestazione(painter, i.intestazione, resoconto);
-    tabella(painter, i.tabella, resoconto, testi);
-    statistiche(painter, i.statistiche, testi);
-    barre(painter, i.barre, resoconto);
-    legge(painter, i.legge, resoconto);
-    firme(painter, i.firme);
-    painter.restore();
+    suFoglio(painter, foglio, [&resoconto](QPainter& p) {
+        const TestiResoconto testi = testiResoconto(resoconto);
+        const Impaginazione& i = kImpaginazione;
+        intestazione(p, i.intestazione, resoconto);
+        tabella(p, i.tabella, resoconto, testi);
+        statistiche(p, i.statistiche, testi);
+        barre(p, i.barre, resoconto);
+        legge(p, i.legge, resoconto);
+        firme(p, i.firme);
+    });
 }
 
 QByteArray pdfDelResoconto(const Resoconto& resoconto) {
-    QByteArray pdf;
-    QBuffer buffer(&pdf);
-    buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter foglio(&buffer);
-        foglio.setPageLayout(
-            QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-        // As a printer at high resolution, so that the text is laid out alike on paper and in the
-        // file.
-        foglio.setResolution(1200);
-        foglio.setTitle(QStringLiteral("Due dadi: simulazione di %1 lanci")
-                            .arg(localeItaliano().toString(resoconto.risultati.lanciTotali)));
-        foglio.setCreator(QStringLiteral("duedadi"));
-        QPainter painter(&foglio);
-        disegnaPagina(painter, QRectF(QPointF(0, 0), QSizeF(foglio.width(), foglio.height())),
-                      resoconto);
-    }
-    return pdf;
+    return pdf(QStringLiteral("Due dadi: simulazione di %1 lanci")
+                   .arg(localeItaliano().toString(resoconto.risultati.lanciTotali)),
+               [&resoconto](QPainter& p) {
+                   disegnaPagina(p, QRectF(0, 0, kLarghezzaPagina, kAltezzaPagina), resoconto);
+               });
 }
 
 }  // namespace simulation

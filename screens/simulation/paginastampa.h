@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QRect>
 
+#include "screens/common/foglio.h"
 #include "screens/simulation/resoconto.h"
 
 class QPainter;
@@ -16,8 +17,8 @@ class QPainter;
 namespace simulation {
 
 // The page's own units: tenths of a millimetre of the sheet.
-inline constexpr int kLarghezzaPagina = 2100;
-inline constexpr int kAltezzaPagina = 2970;
+using foglio::kAltezzaPagina;
+using foglio::kLarghezzaPagina;
 
 // Where each part of the page lies, in its units.
 struct Impaginazione {
@@ -30,12 +31,12 @@ struct Impaginazione {
 };
 
 inline constexpr Impaginazione kImpaginazione{
-    .intestazione = {150, 150, 1800, 270},
+    .intestazione = foglio::kIntestazione,
     .tabella = {150, 450, 1800, 690},
     .statistiche = {150, 1160, 1800, 150},
     .barre = {150, 1340, 1800, 650},
     .legge = {150, 2020, 1800, 620},
-    .firme = {150, 2700, 1800, 120},
+    .firme = foglio::kFirme,
 };
 
 // Where a chart's plot lies inside its part of the page, its scales around it: the same for both

@@ -27,9 +27,19 @@ struct Tipo {
 
 constexpr std::array kTipi{
     Tipo{TipoFile::Csv, "Foglio di calcolo, campi separati da punto e virgola (*.csv)", "csv"},
-    Tipo{TipoFile::Png, "Immagine dei grafici (*.png)", "png"},
+    Tipo{TipoFile::Png, nullptr, "png"},
     Tipo{TipoFile::Pdf, "Pagina da stampare, PDF (*.pdf)", "pdf"},
 };
+
+// A run's figures, its charts and its page.
+Contenuti contenutiDellaCorsa(const DaConservare& cosa) {
+    return {[r = cosa.resoconto] { return csvDelResoconto(r()); }, cosa.immagine,
+            QStringLiteral("Immagine dei grafici (*.png)"),
+            [r = cosa.resoconto] { return pdfDelResoconto(r()); },
+            [r = cosa.resoconto](QPainter& painter, const QRectF& foglio) {
+                disegnaPagina(painter, foglio, r());
+            }};
+}
 
 QByteArray png(const QImage& immagine) {
     QByteArray byte;
@@ -70,16 +80,14 @@ QString nomeProposto(const Resoconto& resoconto) {
         .arg(resoconto.quando.toString(QStringLiteral("dd-MM-yyyy")));
 }
 
-void scriviFile(toolkit::ScreenWindow* finestra, const QString& percorso, TipoFile tipo,
-                const DaConservare& cosa, std::function<void(bool)> fatto) {
+void scriviContenuti(toolkit::ScreenWindow* finestra, const QString& percorso, TipoFile tipo,
+                     const Contenuti& cosa, std::function<void(bool)> fatto) {
     switch (tipo) {
         case TipoFile::Csv:
-            riferisci(finestra, percorso, scrivi(percorso, csvDelResoconto(cosa.resoconto())),
-                      fatto);
+            riferisci(finestra, percorso, scrivi(percorso, cosa.csv()), fatto);
             return;
         case TipoFile::Pdf:
-            riferisci(finestra, percorso, scrivi(percorso, pdfDelResoconto(cosa.resoconto())),
-                      fatto);
+            riferisci(finestra, percorso, scrivi(percorso, cosa.pdf()), fatto);
             return;
         case TipoFile::Png:
             break;
@@ -100,32 +108,31 @@ void scriviFile(toolkit::ScreenWindow* finestra, const QString& percorso, TipoFi
     });
 }
 
-void salva(toolkit::ScreenWindow* finestra, const DaConservare& cosa) {
-    toolkit::SaveRequest richiesta{QStringLiteral("salva"),
-                                   QStringLiteral("Salva i risultati"),
-                                   nomeProposto(cosa.resoconto()),
-                                   {}};
+void salvaContenuti(toolkit::ScreenWindow* finestra, const QString& nome, const Contenuti& cosa) {
+    toolkit::SaveRequest richiesta{
+        QStringLiteral("salva"), QStringLiteral("Salva i risultati"), nome, {}};
     std::vector<TipoFile> tipi;
     for (const Tipo& t : kTipi) {
-        if (t.tipo != TipoFile::Png || cosa.immagine) {
+        if (t.tipo != TipoFile::Png) {
             richiesta.kinds.push_back(
                 {QString::fromUtf8(t.filtro), QString::fromLatin1(t.suffisso)});
             tipi.push_back(t.tipo);
+        } else if (cosa.immagine) {
+            richiesta.kinds.push_back({cosa.filtroImmagine, QString::fromLatin1(t.suffisso)});
+            tipi.push_back(t.tipo);
         }
     }
-    toolkit::askFileToSave(finestra, richiesta,
-                           [finestra, cosa, tipi](const QString& percorso, int tipo) {
-                               scriviFile(finestra, percorso, tipi.at(std::size_t(tipo)), cosa);
-                           });
+    toolkit::askFileToSave(
+        finestra, richiesta, [finestra, cosa, tipi](const QString& percorso, int tipo) {
+            scriviContenuti(finestra, percorso, tipi.at(std::size_t(tipo)), cosa);
+        });
 }
 
-void stampa(toolkit::ScreenWindow* finestra, const DaConservare& cosa) {
-    const Resoconto adesso = cosa.resoconto();
+void stampaContenuti(toolkit::ScreenWindow* finestra, const QString& nome, const Contenuti& cosa) {
     toolkit::askToPrint(
-        finestra,
-        {QStringLiteral("stampa"), QStringLiteral("Stampa i risultati"), nomeProposto(adesso)},
+        finestra, {QStringLiteral("stampa"), QStringLiteral("Stampa i risultati"), nome},
         [cosa, finestra](QPainter& painter, const QRectF& foglio) {
-            disegnaPagina(painter, foglio, cosa.resoconto());
+            cosa.pagina(painter, foglio);
             toolkit::announce(finestra, QStringLiteral("Pagina mandata alla stampa"));
         },
         [finestra] {
@@ -136,6 +143,19 @@ void stampa(toolkit::ScreenWindow* finestra, const DaConservare& cosa) {
                                 "Controlla che sia accesa e collegata, poi riprova.")},
                 [] {});
         });
+}
+
+void scriviFile(toolkit::ScreenWindow* finestra, const QString& percorso, TipoFile tipo,
+                const DaConservare& cosa, std::function<void(bool)> fatto) {
+    scriviContenuti(finestra, percorso, tipo, contenutiDellaCorsa(cosa), std::move(fatto));
+}
+
+void salva(toolkit::ScreenWindow* finestra, const DaConservare& cosa) {
+    salvaContenuti(finestra, nomeProposto(cosa.resoconto()), contenutiDellaCorsa(cosa));
+}
+
+void stampa(toolkit::ScreenWindow* finestra, const DaConservare& cosa) {
+    stampaContenuti(finestra, nomeProposto(cosa.resoconto()), contenutiDellaCorsa(cosa));
 }
 
 }  // namespace simulation

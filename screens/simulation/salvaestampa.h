@@ -3,11 +3,15 @@
 
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
+#include <QRectF>
 #include <QString>
 #include <functional>
 
 #include "screens/simulation/resoconto.h"
+
+class QPainter;
 
 namespace toolkit {
 class ScreenWindow;
@@ -26,6 +30,24 @@ struct DaConservare {
 
 // The kinds of file "SALVA" offers, in the order of its dialog.
 enum class TipoFile { Csv, Png, Pdf };
+
+// What "SALVA" and "STAMPA" keep of any screen, each made when the user confirms.
+struct Contenuti {
+    std::function<QByteArray()> csv;
+    // The picture, and how the dialog calls it; none, and the dialog offers no picture.
+    std::function<QImage()> immagine;
+    QString filtroImmagine;
+    std::function<QByteArray()> pdf;
+    // The printed page on `foglio`, the whole sheet in the painter's coordinates.
+    std::function<void(QPainter& painter, const QRectF& foglio)> pagina;
+};
+
+// As scriviFile, salva and stampa below, for whatever a screen keeps; `nome` is proposed by the
+// save dialog and shown in the printer's queue.
+void scriviContenuti(toolkit::ScreenWindow* finestra, const QString& percorso, TipoFile tipo,
+                     const Contenuti& cosa, std::function<void(bool)> fatto = {});
+void salvaContenuti(toolkit::ScreenWindow* finestra, const QString& nome, const Contenuti& cosa);
+void stampaContenuti(toolkit::ScreenWindow* finestra, const QString& nome, const Contenuti& cosa);
 
 // The name the save dialog proposes: "due dadi, 1000000 lanci, 25-12-2026".
 QString nomeProposto(const Resoconto& resoconto);

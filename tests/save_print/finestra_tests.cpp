@@ -20,6 +20,7 @@
 #include "screens/simulation/grafico.h"
 #include "screens/simulation/paginastampa.h"
 #include "screens/simulation/salvaestampa.h"
+#include "tests/save_print/cartelle.h"
 #include "tests/save_print/corsa.h"
 #include "tests/support/screens.h"
 #include "toolkit/layout/zoom.h"
@@ -58,10 +59,7 @@ QAbstractButton* pulsante(QWidget* dove, const QString& testo) {
     return nullptr;
 }
 
-QByteArray letto(const QString& percorso) {
-    QFile f(percorso);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using cartelle::letto;
 
 }  // namespace
 

@@ -6,7 +6,6 @@
 // the screen shows, cell by cell; the picture is twice the chart on white; the page holds the
 // screen's numbers; a folder that takes no file gives a warning and leaves nothing.
 
-#include <unistd.h>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
@@ -18,6 +17,7 @@
 
 #include "screens/simulation/grafico.h"
 #include "tests/save_print/calc.h"
+#include "tests/save_print/cartelle.h"
 #include "tests/save_print/corsa.h"
 #include "tests/simulation_screen/schermo.h"
 #include "toolkit/chart/frequencychart.h"
@@ -27,19 +27,8 @@ using host::ScreenId;
 
 namespace {
 
-QWidget* visibile(const QString& nome) {
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w->objectName() == nome && w->isVisible()) {
-            return w;
-        }
-    }
-    return nullptr;
-}
-
-QByteArray letto(const QString& percorso) {
-    QFile f(percorso);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using cartelle::letto;
+using cartelle::visibile;
 
 }  // namespace
 
@@ -87,13 +76,7 @@ void TestSalvaDalloSchermo::init() {
 
 void TestSalvaDalloSchermo::cleanup() {
     smonta();
-    for (const QString& p : std::as_const(piantate_)) {
-        if (geteuid() == 0) {
-            QProcess::execute(QStringLiteral("umount"), {p});
-        }
-        QFile::setPermissions(
-            p, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    }
+    cartelle::libera(piantate_);
     piantate_.clear();
     dir_.reset();
 }
@@ -256,15 +239,7 @@ void TestSalvaDalloSchermo::cartellaCheNonPrende() {
     const QString protetta = dir_->filePath(QStringLiteral("protetta"));
     QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("protetta")));
     piantate_ << protetta;
-    if (geteuid() == 0) {
-        QCOMPARE(
-            QProcess::execute(QStringLiteral("mount"),
-                              {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
-                               QStringLiteral("ro,size=64k"), QStringLiteral("tmpfs"), protetta}),
-            0);
-    } else {
-        QFile::setPermissions(protetta, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    }
+    QVERIFY(cartelle::proteggi(protetta));
     salvaCome(protetta + QStringLiteral("/risultati.csv"));
     QMessageBox* avviso = nullptr;
     QTRY_VERIFY((avviso = qobject_cast<QMessageBox*>(visibile(QStringLiteral("salvataggio")))));
