@@ -17,6 +17,7 @@
 #include "screens/events/graficoevento.h"
 #include "screens/events/testieventi.h"
 #include "screens/simulation/avanzamento.h"
+#include "screens/simulation/salvaestampa.h"
 #include "toolkit/accessibility/announcer.h"
 #include "toolkit/screenbuilder.h"
 #include "toolkit/widgets/choicebackdrop.h"
@@ -47,6 +48,8 @@ constexpr std::array kClicks{
     toolkit::Click<Eventi>{kNome("simula"), &Eventi::simula},
     toolkit::Click<Eventi>{kNome("ferma"), &Eventi::fermaSimulazione},
     toolkit::Click<Eventi>{kNome("grafico"), &Eventi::grafico},
+    toolkit::Click<Eventi>{kNome("salva"), &Eventi::salva},
+    toolkit::Click<Eventi>{kNome("stampa"), &Eventi::stampa},
     toolkit::Click<Eventi>{kNome("Ctorna"), &Eventi::torna},
 };
 
@@ -423,6 +426,8 @@ void Eventi::mostraLanci() {
         for (const auto& dado : dadi) {
             dado->hide();
         }
+        // Drawing nothing, it would still be read out in flat review as a throw never made.
+        lanciati_->hide();
         scrivi(kNome("lancio"), {}, {});
         scrivi(kNome("esito"), {}, {});
         scrivi(kNome("volteA"), {}, {});
@@ -440,6 +445,7 @@ void Eventi::mostraLanci() {
     }
     const QString coppia = catalogue::nomeAccessibileCoppia(l);
     lanciati_->setAccessibleName(coppia);
+    lanciati_->show();
     scrivi(kNome("lancio"), QStringLiteral("Lancio %1: somma %2").arg(lanci_).arg(l.sum()),
            QStringLiteral("Lancio %1: %2").arg(lanci_).arg(coppia));
 
@@ -648,6 +654,38 @@ void Eventi::aggiornaGrafico() {
     }
     if (auto* schermo = host().instanceAs<GraficoEvento>(host::ScreenId::GraficoEvento)) {
         schermo->aggiorna({conteggi_, simulati_, totali_, punti_}, eventi_[0], eventi_[1]);
+    }
+}
+
+ResocontoEventi Eventi::resoconto() const {
+    ResocontoEventi r{.eventi = eventi_,
+                      .lanci = lanci_,
+                      .volte = volte_,
+                      .conteggi = conteggi_,
+                      .simulati = simulati_,
+                      .quando = QDateTime::currentDateTime()};
+    for (std::size_t i = 0; i < scelte_.size(); ++i) {
+        r.nomi[i] = scelte_[i].nome;
+        r.contrarioDi[i] = scelte_[i].contrarioDi;
+    }
+    if (finestra_) {
+        r.esitoSimulazione = control<toolkit::Label>(finestra_, kNome("avanzamento"))->text();
+    }
+    return r;
+}
+
+// Each kind of file, and the page, made from the screen as it is when the user confirms.
+void Eventi::salva() {
+    if (finestra_) {
+        simulation::salvaContenuti(finestra_, nomeProposto(resoconto()),
+                                   contenutiDegliEventi([this] { return resoconto(); }));
+    }
+}
+
+void Eventi::stampa() {
+    if (finestra_) {
+        simulation::stampaContenuti(finestra_, nomeProposto(resoconto()),
+                                    contenutiDegliEventi([this] { return resoconto(); }));
     }
 }
 

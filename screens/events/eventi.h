@@ -19,6 +19,7 @@
 #include "host/screenhost.h"
 #include "screens/dice/dieface.h"
 #include "screens/events/evento.h"
+#include "screens/events/salvaeventi.h"
 #include "toolkit/layout/design.h"
 
 namespace toolkit {
@@ -63,6 +64,8 @@ class Eventi : public host::Screen {
     // The counts of the last run, or of the running one as last looked at, and its throws.
     const simulation::ConteggiCoppie& conteggiSimulati() const { return conteggi_; }
     quint64 lanciSimulati() const { return simulati_; }
+    // What the screen shows now, as "SALVA" and "STAMPA" keep it.
+    ResocontoEventi resoconto() const;
 
     // The buttons.
     void scegliA();
@@ -74,6 +77,8 @@ class Eventi : public host::Screen {
     void lanciaDieci();
     void simula();
     void fermaSimulazione();
+    void salva();
+    void stampa();
     // The chart of the run's frequencies, which follows it while it goes on.
     void grafico();
     void torna();

@@ -140,6 +140,10 @@ inline constexpr std::array kFisse{
     riga("incompatibili", kInsieme + 375 + 6 * kRiga),
     pulsante("lancia", "LANCIA", {240, kLanci, 2055, 435}),
     pulsante("lancia10", "LANCIA 10 VOLTE", {240, kLanci + 540, 2055, 435}),
+    // The table, its probabilities and the throws kept in a file or on paper, in the room left
+    // under the throw's buttons.
+    pulsante("salva", "SALVA", {240, kLanci + 1065, 990, 390}, kVerde, kPronto),
+    pulsante("stampa", "STAMPA", {1305, kLanci + 1065, 990, 390}, kVerde, kPronto),
     ControlDesign{.name = "lancio",
                   .kind = Kind::Label,
                   .place = {5400, kLanci, 6240, 375},
@@ -221,10 +225,10 @@ constexpr std::array<const char*, 6> nomiBlocco(const Blocco& b) {
 inline constexpr auto kNomiA = kNome(nomiBlocco(kBloccoA));
 inline constexpr auto kNomiB = kNome(nomiBlocco(kBloccoB));
 
-inline constexpr auto kOrdineFuoco =
-    kNome(std::array{"eventoA", "eventoB", "sommaPari", "dadiUguali", "almenoUn6",
-                     "sommaMaggioreDi9", "prodottoPari", "nessunoSupera3", "contrario", "cancella",
-                     "lancia", "lancia10", "n", "simula", "ferma", "grafico", "Ctorna"});
+inline constexpr auto kOrdineFuoco = kNome(
+    std::array{"eventoA", "eventoB", "sommaPari", "dadiUguali", "almenoUn6", "sommaMaggioreDi9",
+               "prodottoPari", "nessunoSupera3", "contrario", "cancella", "lancia", "lancia10", "n",
+               "simula", "ferma", "grafico", "salva", "stampa", "Ctorna"});
 
 inline constexpr auto kDescrizione = kNome(std::array{"Label1"});
 

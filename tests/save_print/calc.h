@@ -30,6 +30,7 @@ inline Foglio celle(const QByteArray& fods) {
     Foglio foglio;
     QXmlStreamReader xml(fods);
     Cella* cella = nullptr;
+    int volte = 1;  // how many cells the one being read stands for
     while (!xml.atEnd()) {
         xml.readNext();
         if (xml.isStartElement()) {
@@ -37,7 +38,7 @@ inline Foglio celle(const QByteArray& fods) {
             if (xml.qualifiedName() == u"table:table-row") {
                 foglio.append(QList<Cella>());
             } else if (xml.qualifiedName() == u"table:table-cell") {
-                const int volte =
+                volte =
                     std::max(1, a.value(QLatin1String("table:number-columns-repeated")).toInt());
                 Cella nuova{a.value(QLatin1String("office:value-type")).toString(), {}, {}, 0};
                 for (const char* nome :
@@ -62,6 +63,10 @@ inline Foglio celle(const QByteArray& fods) {
         } else if (xml.isCharacters() && cella && !xml.isWhitespace()) {
             cella->testo += xml.text();
         } else if (xml.isEndElement() && xml.qualifiedName() == u"table:table-cell") {
+            // Equal cells side by side are written once: each of them has its text.
+            for (int i = 2; i <= volte && cella; ++i) {
+                foglio.last()[foglio.last().size() - i] = *cella;
+            }
             cella = nullptr;
         } else if (xml.isEndElement() && xml.qualifiedName() == u"table:table") {
             break;
