@@ -135,6 +135,8 @@ class EventiTests : public QObject {
         for (const char* nome : {"dadoGiallo", "dadoAzzurro"}) {
             QVERIFY(!w->findChild<PictureElement*>(nome)->isVisible());
         }
+        // Nor does their group, which a screen reader would read as a throw.
+        QVERIFY(!w->findChild<toolkit::PictureGroup*>("lanciati")->isVisible());
     }
 
     // Each pair where "Casi possibili" has it, with the same pictures.
@@ -520,6 +522,10 @@ class EventiTests : public QObject {
                          .arg(secondo)
                          .arg(primo + secondo));
             QCOMPARE(testo("esito"), esiti[k]);
+            const auto* lanciati = w->findChild<toolkit::PictureGroup*>("lanciati");
+            QVERIFY(lanciati->isVisible());
+            QCOMPARE(QStringLiteral("Lancio %1: ").arg(k + 1) + lanciati->accessibleName(),
+                     parlato("lancio"));
             const auto volte = [](int n) {
                 return n == 1 ? QStringLiteral("1 volta") : QStringLiteral("%1 volte").arg(n);
             };
@@ -535,6 +541,7 @@ class EventiTests : public QObject {
         QCOMPARE(schermo()->lanci(), quint64(0));
         QCOMPARE(testo("volteA"), QString());
         QVERIFY(!w->findChild<PictureElement*>("dadoGiallo")->isVisible());
+        QVERIFY(!w->findChild<toolkit::PictureGroup*>("lanciati")->isVisible());
     }
 
     // Ten throws one after another, each shown in the pictures as it comes; then the tally.
