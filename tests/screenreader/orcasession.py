@@ -21,7 +21,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 PR_SET_PDEATHSIG = 1
 PR_SET_CHILD_SUBREAPER = 36
 STAMP = re.compile(r"^\d\d:\d\d:\d\d\.\d+ - ")
-SPOKEN = re.compile(r"^SPEECH OUTPUT: '(.*)'(?: voice=\S+)? ?\{.*\}$", re.S)
+# Flat review's lines are written with their voice in brackets.
+SPOKEN = re.compile(r"^SPEECH OUTPUT: '(.*)'(?: voice=\S+)? ?\[?\{.*\}\]?$", re.S)
 
 
 class Timeout(Exception):

@@ -245,7 +245,7 @@ def the_mean_beside_its_theory(s):
 
 def the_chart_speaks(s):
     """GRAFICO opens the chart on the chosen sum; Right chooses the next, whose bar and story of
-    checkpoints are said; COPIA says what it copied; Esc closes the chart."""
+    checkpoints are said; COPIA says what it copied."""
     tab_until(s, "GRAFICO")
     s.keys("Return")
     s.wait_window("Grafico")
@@ -260,9 +260,27 @@ def the_chart_speaks(s):
     s.keys("ctrl+c")
     copied = s.hear("Copiati negli appunti il grafico e i suoi dati", seconds=5, since=mark)
     answered = s.first_speech_after(mark, pressed)
+    return [f"{bar} (first words {answered:.0f} ms after the key)", copied]
+
+
+def the_chart_as_a_table(s):
+    """Tab after the chart reaches its table: a bar a row, then the chosen sum at its checkpoints,
+    walked with the arrows; flat review reads them one a line. Esc closes the chart."""
+    mark = s.mark()
+    s.keys("Tab")
+    bar = s.hear(re.compile(r"somma 2: [\d,]+ per cento, in teoria 2,8 per cento"), seconds=5,
+                 since=mark)
+    mark = s.mark()
+    s.keys("End")
+    checkpoint = s.hear(re.compile(r"somma 8 dopo 1000 lanci: [\d,]+ per cento"), seconds=5,
+                        since=mark)
+    mark = s.mark()
+    s.keys("KP_Home")  # flat review, the line above
+    reviewed = s.hear(re.compile(r"somma 8 dopo 100 lanci: [\d,]+ per cento"), seconds=5,
+                      since=mark)
     s.keys("Escape")
     s.wait_window("Simulazione")
-    return [f"{bar} (first words {answered:.0f} ms after the key)", copied]
+    return [bar, checkpoint, reviewed]
 
 
 def focus_back_to_n(s):
@@ -369,6 +387,8 @@ def main():
             check("the mean and the deviation beside their theory", the_mean_beside_its_theory, s)
             check("the chart says the chosen sum and its story, COPIA what it copied",
                   the_chart_speaks, s)
+            check("the chart's bars and checkpoints are a table, read in flat review too",
+                  the_chart_as_a_table, s)
             check("the focus back to n is announced", focus_back_to_n, s)
             check("the throws are read one a line", the_throws_line_by_line, s)
             check("the throws box says why it is empty", the_throws_box_says_why_it_is_empty, s)
