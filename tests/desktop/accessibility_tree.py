@@ -307,6 +307,12 @@ try:
     check(starting(events, "label", "In 1000 lanci: ") is not None,
           "Eventi: A's frequency in the run said")
     spoken_safely(events, "Eventi, dopo SIMULA")
+    press(events, "GRAFICO")
+    events_chart = wait_for(lambda: frame(app, "Grafico degli eventi"), "the events' chart")
+    spoken_safely(events_chart, "Grafico degli eventi")
+    press(events_chart, "CHIUDI")
+    wait_for(lambda: None if frame(app, "Grafico degli eventi") else True,
+             "the events' chart closing")
     # The most throws there can be, stopped on the way: sixteen digits in the box's text.
     box.queryEditableText().setTextContents("9007199254740992")
     press(events, "SIMULA")
