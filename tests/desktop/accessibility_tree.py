@@ -200,15 +200,36 @@ try:
     wait_for(lambda: None if frame(app, "Simulazione") else True, "the simulation closing")
     press(dice, "Visualizza tutti i casi possibili")
     cases = wait_for(lambda: frame(app, "Casi possibili"), "the possible cases")
-    # A table of 36 pairs, each a cell holding its two dice, which it names.
+    # A table of 36 cells, each holding its pair, which holds the two dice; both are named by the
+    # pair.
     table = next((n for n in nodes(cases) if n.getRoleName() == "table"), None)
     check(table is not None, "the cases as a table")
     cells = [n for n in nodes(table) if n.getRoleName() == "table cell"] if table else []
     check(sorted(c.name for c in cells) == sorted(
         f"dado giallo {i} e dado azzurro {j}, somma {i + j}" for i in range(1, 7)
         for j in range(1, 7)), f"36 cells named by their pairs, got {[c.name for c in cells]}")
-    check(all(c.childCount == 2 and c[0].getRoleName() == "image" for c in cells),
-          "each cell holds its two pictures")
+    pairs_of = [c[0] if c.childCount == 1 else None for c in cells]
+    check(all(p is not None and p.name == c.name and p.childCount == 2
+              and p[0].getRoleName() == p[1].getRoleName() == "image"
+              for c, p in zip(cells, pairs_of)),
+          "each cell holds its pair, the pair its two pictures")
+    # A pair, never its cell, takes the focus: Orca reads a focused cell's whole row when the
+    # row changes, and a focused pair alone.
+    check(not any(c.getState().contains(pyatspi.STATE_FOCUSABLE) for c in cells)
+          and any(p.getState().contains(pyatspi.STATE_FOCUSABLE) for p in pairs_of if p),
+          "a pair takes the focus, never its cell")
+
+    def extents(node):
+        box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        return box.x, box.y, box.x + box.width, box.y + box.height
+
+    def holds(outer, inner):
+        return outer[0] <= inner[0] and outer[1] <= inner[1] and outer[2] >= inner[2] \
+            and outer[3] >= inner[3]
+    # Where both pictures are, and so is its cell: flat review keeps the pair on one line.
+    check(all(p is not None and extents(c) == extents(p) and holds(extents(p), extents(p[0]))
+              and holds(extents(p), extents(p[1])) for c, p in zip(cells, pairs_of)),
+          "each pair and its cell stand over its two pictures")
     if table is not None:
         grid = table.queryTable()
         check((grid.nRows, grid.nColumns) == (6, 6), "six rows and six columns")
@@ -219,9 +240,9 @@ try:
               == [f"dado giallo {i}" for i in range(1, 7)], "rows headed by the yellow die")
         check([grid.getColumnDescription(c) for c in range(6)]
               == [f"dado azzurro {j}" for j in range(1, 7)], "columns headed by the cyan die")
-    # The cell speaks for its two pictures, which say nothing of their own: flat review then
+    # The pair speaks for its two pictures, which say nothing of their own: flat review then
     # keeps a pair on one line instead of the yellow die above the cyan one.
-    silent = [n for c in cells for n in (c[0], c[1]) if not n.name and not n.description]
+    silent = [n for p in pairs_of if p for n in (p[0], p[1]) if not n.name and not n.description]
     check(len(silent) == 72, f"the 72 pictures leave their pair to speak, {len(silent)} do")
     # Every screen done so far, walked after the run: the start menu, the note, the two-dice
     # screen, the possible cases, the favourable-cases menu and its eleven sums.

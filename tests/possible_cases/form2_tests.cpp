@@ -4,6 +4,7 @@
 // "Casi possibili" as a pupil sees it: 36 different throws in six rows and six columns, the cyan
 // die in front of the yellow one, the heading over them and "TORNA " to go back.
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QRegularExpression>
@@ -343,6 +344,89 @@ class Form2Tests : public QObject {
         // Neither a cancel button nor anything else answers Escape.
         QTest::keyClick(torna, Qt::Key_Escape);
         QVERIFY(host_->isOpen(ScreenId::Form2));
+    }
+
+    // A reader meets the cases as a table of cells, each holding its pair, which takes the focus
+    // and holds the two pictures. Orca reads the whole row when the focus moves to a cell of
+    // another row; moving to the pair inside a cell, it says that pair with its row's or column's
+    // die when that changes.
+    void aCellHoldsItsPair_data() {
+        QTest::addColumn<int>("i");
+        QTest::addColumn<int>("j");
+        QTest::newRow("the first") << 1 << 1;
+        QTest::newRow("inside") << 3 << 4;
+        QTest::newRow("raised off the lattice") << 4 << 4;
+        QTest::newRow("moved left off the lattice") << 6 << 2;
+        QTest::newRow("the last") << 6 << 6;
+    }
+    void aCellHoldsItsPair() {
+        QFETCH(int, i);
+        QFETCH(int, j);
+        QWidget* window = support::open(*host_, ScreenId::Form2);
+        QVERIFY(window);
+        QAccessibleInterface* tabella =
+            QAccessible::queryAccessibleInterface(window->findChild<QWidget*>("casi"));
+        QVERIFY(tabella && tabella->tableInterface());
+        QCOMPARE(tabella->role(), QAccessible::Table);
+        QCOMPARE(tabella->tableInterface()->rowCount(), 6);
+        QCOMPARE(tabella->tableInterface()->columnCount(), 6);
+
+        QAccessibleInterface* c = tabella->tableInterface()->cellAt(i - 1, j - 1);
+        QVERIFY(c && c->tableCellInterface());
+        QCOMPARE(c->role(), QAccessible::Cell);
+        QCOMPARE(c->parent(), tabella);
+        // A reader finds a cell's row and column from where the cell stands among the table's
+        // children.
+        const int indice = tabella->indexOfChild(c);
+        QCOMPARE(indice, (i - 1) * 6 + j - 1);
+        QCOMPARE(tabella->child(indice), c);
+        QCOMPARE(c->tableCellInterface()->rowIndex(), i - 1);
+        QCOMPARE(c->tableCellInterface()->columnIndex(), j - 1);
+        const auto intestazione = [](const QList<QAccessibleInterface*>& celle) {
+            return celle.size() == 1 ? celle.front()->text(QAccessible::Name) : QString();
+        };
+        QCOMPARE(intestazione(c->tableCellInterface()->rowHeaderCells()),
+                 QStringLiteral("dado giallo %1").arg(i));
+        QCOMPARE(intestazione(c->tableCellInterface()->columnHeaderCells()),
+                 QStringLiteral("dado azzurro %1").arg(j));
+        const QString nome =
+            QStringLiteral("dado giallo %1 e dado azzurro %2, somma %3").arg(i).arg(j).arg(i + j);
+        QCOMPARE(c->text(QAccessible::Name), nome);
+
+        QCOMPARE(c->childCount(), 1);
+        QAccessibleInterface* coppia = c->child(0);
+        QVERIFY(coppia);
+        QCOMPARE(c->indexOfChild(coppia), 0);
+        QCOMPARE(coppia->parent(), c);
+        QCOMPARE(coppia->role(), QAccessible::Graphic);
+        QVERIFY(!coppia->tableCellInterface());
+        QCOMPARE(coppia->text(QAccessible::Name), nome);
+        // Over both its pictures, which leave it to speak, and so is its cell: flat review then
+        // keeps the pair on one line.
+        QCOMPARE(coppia->childCount(), 2);
+        for (int k = 0; k < 2; ++k) {
+            QAccessibleInterface* figura = coppia->child(k);
+            QVERIFY(figura);
+            QCOMPARE(figura->parent(), coppia);
+            QVERIFY(figura->text(QAccessible::Name).isEmpty());
+            QVERIFY2(coppia->rect().contains(figura->rect()), qPrintable(nome));
+        }
+        QCOMPARE(c->rect(), coppia->rect());
+
+        // The pair is what takes the focus, never its cell.
+        QWidget* torna = support::control(*host_, ScreenId::Form2, "Command1");
+        QTRY_COMPARE(QApplication::focusWidget(), torna);
+        QTest::keyClick(torna, Qt::Key_Tab);
+        for (int k = 1; k < i; ++k) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        }
+        for (int k = 1; k < j; ++k) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        }
+        QCOMPARE(QApplication::focusWidget(), coppia->object());
+        QTRY_VERIFY(coppia->state().focused);
+        QVERIFY(coppia->state().focusable);
+        QVERIFY(!c->state().focusable && !c->state().focused);
     }
 
     void tornaCloses_data() {

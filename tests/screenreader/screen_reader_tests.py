@@ -84,6 +84,32 @@ def a_pair_is_heard_as_one(s):
     return [first, right, down]
 
 
+# A pair of the 36 cases, or the die that heads its row or its column.
+PAIR_OR_DIE = re.compile(r"dado giallo \d e dado azzurro \d, somma \d+"
+                         r"|dado giallo \d|dado azzurro \d")
+
+
+def up_and_down_say_one_pair(s):
+    """From (2, 2), Up, Down and Right are each answered by the pair reached alone, after its
+    row's die when the row changes or its column's when the column does; a row read whole would
+    be six pairs. Right comes last: it stays in its row, so nothing of a row can follow it, and
+    what Orca said from Up to its pair is all that the three keys said."""
+    moves = [("Up", "dado giallo 1", "dado giallo 1 e dado azzurro 2, somma 3"),
+             ("Down", "dado giallo 2", "dado giallo 2 e dado azzurro 2, somma 4"),
+             ("Right", "dado azzurro 3", "dado giallo 2 e dado azzurro 3, somma 5")]
+    start = s.mark()
+    for key, _, pair in moves:
+        mark = s.mark()
+        s.keys(key)
+        s.hear(pair, since=mark, seconds=5)
+    said = s.spoken_since(start)
+    last = next(i for i, u in enumerate(said) if moves[-1][2] in u)
+    heard = PAIR_OR_DIE.findall(" ".join(said[:last + 1]))
+    wanted = [x for _, die, pair in moves for x in (die, pair)]
+    assert heard == wanted, f"heard {heard}, not {wanted}"
+    return said[:last + 1]
+
+
 def the_first_and_last_case(s):
     mark = s.mark()
     s.keys("ctrl+End")
@@ -370,6 +396,8 @@ def main():
             check("a button opens its screen, which is read", a_button_opens_its_screen, s)
             check("a screen's text is read when it opens", a_screen_reads_its_text_when_it_opens, s)
             check("a pair on \"Casi possibili\" is heard as one", a_pair_is_heard_as_one, s)
+            check("Up and Down on \"Casi possibili\" say one pair, and a die when it changes",
+                  up_and_down_say_one_pair, s)
             check("Ctrl + End and Ctrl + Home reach the last and the first case",
                   the_first_and_last_case, s)
             back_to_the_two_dice(s)

@@ -132,12 +132,89 @@ class ReadOnlyTable : public QAccessibleTableInterface {
     void modelChange(QAccessibleTableModelChangeEvent*) override {}
 };
 
+class GridAccessible;
+
+// Where a pair of a table stands: a cell under its row's and its column's header, holding the pair
+// as its one child. The pair takes the focus inside it, not the cell: a reader that reads a whole
+// row when the focus moves to a cell of another row then says the pair reached, with the header
+// of its row or its column when that changes.
+class GridCell : public QAccessibleInterface, public QAccessibleTableCellInterface {
+  public:
+    GridCell(PictureGrid* grid, PictureGroup* group) : grid_(grid), group_(group) {}
+
+    QAccessibleInterface* pair() const {
+        return group_ ? QAccessible::queryAccessibleInterface(group_.data()) : nullptr;
+    }
+
+    bool isValid() const override { return grid_ && group_; }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override {
+        QAccessibleInterface* p = pair();
+        return p ? p->window() : nullptr;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        QAccessibleInterface* p = pair();
+        return p && p->rect().contains(x, y) ? p : nullptr;
+    }
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(grid_.data());
+    }
+    QAccessibleInterface* child(int index) const override { return index == 0 ? pair() : nullptr; }
+    int childCount() const override { return group_ ? 1 : 0; }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return child && group_ && child->object() == group_.data() ? 0 : -1;
+    }
+    // Named as its pair, for a reader that reads the table by its cells.
+    QString text(QAccessible::Text t) const override {
+        QAccessibleInterface* p = pair();
+        return t == QAccessible::Name && p ? p->text(QAccessible::Name) : QString();
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override {
+        QAccessibleInterface* p = pair();
+        return p ? p->rect() : QRect();
+    }
+    QAccessible::Role role() const override { return QAccessible::Cell; }
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        s.readOnly = true;
+        if (QAccessibleInterface* p = pair()) {
+            s.invisible = p->state().invisible;
+            s.offscreen = p->state().offscreen;
+        }
+        return s;
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        return type == QAccessible::TableCellInterface
+                   ? static_cast<QAccessibleTableCellInterface*>(this)
+                   : nullptr;
+    }
+
+    bool isSelected() const override { return false; }
+    QList<QAccessibleInterface*> columnHeaderCells() const override;
+    QList<QAccessibleInterface*> rowHeaderCells() const override;
+    int columnIndex() const override { return group_ ? group_->column() : -1; }
+    int rowIndex() const override { return group_ ? group_->row() : -1; }
+    int columnExtent() const override { return 1; }
+    int rowExtent() const override { return 1; }
+    QAccessibleInterface* table() const override { return parent(); }
+
+  private:
+    GridAccessible* gridInterface() const;
+
+    QPointer<PictureGrid> grid_;
+    QPointer<PictureGroup> group_;
+};
+
 class GridAccessible : public QAccessibleWidget, public ReadOnlyTable {
   public:
     explicit GridAccessible(PictureGrid* grid)
         : QAccessibleWidget(grid, grid->isTable() ? QAccessible::Table : QAccessible::List) {}
     ~GridAccessible() override {
         for (QAccessible::Id id : headers_) {
+            QAccessible::deleteAccessibleInterface(id);
+        }
+        for (QAccessible::Id id : cells_) {
             QAccessible::deleteAccessibleInterface(id);
         }
     }
@@ -153,17 +230,35 @@ class GridAccessible : public QAccessibleWidget, public ReadOnlyTable {
         }
         return QAccessibleWidget::interface_cast(type);
     }
+    // A table's children are its cells, a list's its groups.
     int childCount() const override { return int(grid()->groups().size()); }
     QAccessibleInterface* child(int index) const override {
         const auto& groups = grid()->groups();
-        return index >= 0 && index < int(groups.size())
-                   ? QAccessible::queryAccessibleInterface(groups.at(std::size_t(index)))
-                   : nullptr;
+        return index >= 0 && index < int(groups.size()) ? placeOf(groups.at(std::size_t(index)))
+                                                        : nullptr;
     }
     int indexOfChild(const QAccessibleInterface* child) const override {
-        const auto& groups = grid()->groups();
-        const auto at = std::find(groups.begin(), groups.end(), child ? child->object() : nullptr);
-        return at == groups.end() ? -1 : int(at - groups.begin());
+        for (int i = 0; i < childCount(); ++i) {
+            if (child && this->child(i) == child) {
+                return i;
+            }
+        }
+        return -1;
+    }
+
+    // Where a group answers to its grid: its cell in a table, the group itself in a list.
+    QAccessibleInterface* placeOf(PictureGroup* group) const {
+        if (!group) {
+            return nullptr;
+        }
+        if (!grid()->isTable()) {
+            return QAccessible::queryAccessibleInterface(group);
+        }
+        if (!cells_.contains(group)) {
+            cells_.insert(group,
+                          QAccessible::registerAccessibleInterface(new GridCell(grid(), group)));
+        }
+        return QAccessible::accessibleInterface(cells_.value(group));
     }
 
     QAccessibleInterface* header(QAccessible::Role role, int index) {
@@ -178,8 +273,7 @@ class GridAccessible : public QAccessibleWidget, public ReadOnlyTable {
     QAccessibleInterface* caption() const override { return nullptr; }
     QAccessibleInterface* summary() const override { return nullptr; }
     QAccessibleInterface* cellAt(int row, int column) const override {
-        PictureGroup* g = grid()->at(row, column);
-        return g ? QAccessible::queryAccessibleInterface(g) : nullptr;
+        return placeOf(grid()->at(row, column));
     }
     QString columnDescription(int column) const override {
         return column < grid()->columnHeaders().size() ? grid()->columnHeaders().at(column)
@@ -193,9 +287,29 @@ class GridAccessible : public QAccessibleWidget, public ReadOnlyTable {
 
   private:
     QHash<int, QAccessible::Id> headers_;
+    mutable QHash<const PictureGroup*, QAccessible::Id> cells_;
 };
 
-class GroupAccessible : public QAccessibleWidget, public QAccessibleTableCellInterface {
+GridAccessible* GridCell::gridInterface() const {
+    return grid_ ? static_cast<GridAccessible*>(QAccessible::queryAccessibleInterface(grid_.data()))
+                 : nullptr;
+}
+
+QList<QAccessibleInterface*> GridCell::columnHeaderCells() const {
+    GridAccessible* grid = gridInterface();
+    return grid && group_ ? QList{grid->header(QAccessible::ColumnHeader, group_->column())}
+                          : QList<QAccessibleInterface*>{};
+}
+
+QList<QAccessibleInterface*> GridCell::rowHeaderCells() const {
+    GridAccessible* grid = gridInterface();
+    return grid && group_ ? QList{grid->header(QAccessible::RowHeader, group_->row())}
+                          : QList<QAccessibleInterface*>{};
+}
+
+// A pair: in a table, a picture of the throw in its cell; in a list, an item that tells where it
+// stands, which a reader does not say of its own.
+class GroupAccessible : public QAccessibleWidget {
   public:
     explicit GroupAccessible(PictureGroup* group) : QAccessibleWidget(group, roleOf(group)) {}
 
@@ -203,7 +317,7 @@ class GroupAccessible : public QAccessibleWidget, public QAccessibleTableCellInt
         if (!g->grid()) {
             return QAccessible::Grouping;
         }
-        return g->grid()->isTable() ? QAccessible::Cell : QAccessible::ListItem;
+        return g->grid()->isTable() ? QAccessible::Graphic : QAccessible::ListItem;
     }
     PictureGroup* group() const { return static_cast<PictureGroup*>(widget()); }
     GridAccessible* gridInterface() const {
@@ -213,7 +327,6 @@ class GroupAccessible : public QAccessibleWidget, public QAccessibleTableCellInt
     }
 
     QAccessible::Role role() const override { return roleOf(group()); }
-    // An item of a list tells where it stands, which a reader does not say of its own.
     QString text(QAccessible::Text t) const override {
         PictureGrid* grid = group()->grid();
         if (t == QAccessible::Description && grid && !grid->isTable()) {
@@ -223,15 +336,9 @@ class GroupAccessible : public QAccessibleWidget, public QAccessibleTableCellInt
         }
         return QAccessibleWidget::text(t);
     }
-    void* interface_cast(QAccessible::InterfaceType type) override {
-        if (type == QAccessible::TableCellInterface && role() == QAccessible::Cell) {
-            return static_cast<QAccessibleTableCellInterface*>(this);
-        }
-        return QAccessibleWidget::interface_cast(type);
-    }
     QAccessibleInterface* parent() const override {
         if (GridAccessible* grid = gridInterface()) {
-            return grid;
+            return group()->grid()->isTable() ? grid->placeOf(group()) : grid;
         }
         return QAccessibleWidget::parent();
     }
@@ -251,23 +358,6 @@ class GroupAccessible : public QAccessibleWidget, public QAccessibleTableCellInt
         }
         return -1;
     }
-
-    bool isSelected() const override { return false; }
-    QList<QAccessibleInterface*> columnHeaderCells() const override {
-        GridAccessible* grid = gridInterface();
-        return grid ? QList{grid->header(QAccessible::ColumnHeader, group()->column())}
-                    : QList<QAccessibleInterface*>{};
-    }
-    QList<QAccessibleInterface*> rowHeaderCells() const override {
-        GridAccessible* grid = gridInterface();
-        return grid ? QList{grid->header(QAccessible::RowHeader, group()->row())}
-                    : QList<QAccessibleInterface*>{};
-    }
-    int columnIndex() const override { return group()->column(); }
-    int rowIndex() const override { return group()->row(); }
-    int columnExtent() const override { return 1; }
-    int rowExtent() const override { return 1; }
-    QAccessibleInterface* table() const override { return gridInterface(); }
 };
 
 // A table of sentences: one column, a row a cell. A reader that reads a whole row as the focus

@@ -9,8 +9,9 @@ class QString;
 
 namespace toolkit {
 
-// The accessible tree of a screen with picture groups: a grid is a table (or a list), its groups
-// its cells (or items), a group's pictures its children and no longer the window's.
+// The accessible tree of a screen with picture groups: a grid is a table, each group in a cell of
+// its own, or a list of its groups as items; a group's pictures are its children and no longer the
+// window's.
 QAccessibleInterface* groupedRoleFor(const QString& className, QObject* object);
 
 }  // namespace toolkit
