@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointingDevice>
+#include <QRegularExpression>
 #include <QtTest>
 #include <functional>
 #include <map>
@@ -20,6 +21,7 @@
 #include "host/screenhost.h"
 #include "screens/dice/immaginedado.h"
 #include "screens/events/eventi.h"
+#include "screens/events/testieventi.h"
 #include "tests/engine/support/sorgentescriptata.h"
 #include "tests/support/colours.h"
 #include "tests/support/screens.h"
@@ -95,6 +97,14 @@ bool mostraFigure(const QImage& schermo, const QList<const PictureElement*>& fig
         }
     }
     return true;
+}
+
+// What an Italian voice misreads: digits after a comma beyond the first, a slash between digits,
+// and sixteen digits, in a row or in groups of three.
+bool malDetto(const QString& testo) {
+    static const QRegularExpression kMalDetto(
+        QStringLiteral(R"(\d,\d{2,}|\d\s*/\s*\d|\d{16,}|\d{1,3}(?:\.\d{3}){5,})"));
+    return kMalDetto.match(testo).hasMatch();
 }
 
 int quanti(const QImage& schermo, const QRect& dove, QRgb colore) {
@@ -760,6 +770,56 @@ class EventiTests : public QObject {
         QVERIFY(!atteso.isEmpty());
         qui->accept();
         QTRY_COMPARE(w->focusWidget(), finestra()->findChild<QLineEdit*>("n"));
+    }
+
+    // Whatever the count of cases, a screen reader gets each figure as a voice says it rightly,
+    // while the screen writes the lesson's fractions and seven decimals.
+    void everyCountSpokenSafely() {
+        for (int casi = 0; casi <= 36; ++casi) {
+            const QList<eventi::Testo> testi{
+                eventi::testoCasi(casi),
+                eventi::testoProbabilita(casi),
+                eventi::testoDecimali(casi),
+                eventi::testoContrario(casi),
+                eventi::testoInsieme(QStringLiteral("A e B"), casi),
+                eventi::testoVerifica(casi, 36 - casi, 0, 36),
+            };
+            for (const eventi::Testo& t : testi) {
+                QVERIFY2(!malDetto(t.parlato), qPrintable(t.parlato));
+            }
+            QVERIFY(eventi::testoProbabilita(casi).mostrato.contains(
+                QStringLiteral("%1/36").arg(casi)));
+            QVERIFY(eventi::testoDecimali(casi).mostrato.contains(eventi::decimale(casi)));
+        }
+    }
+
+    // A run's frequency, from one throw to the most there can be.
+    void aRunSpokenSafely_data() {
+        QTest::addColumn<quint64>("volte");
+        QTest::addColumn<quint64>("lanci");
+        QTest::addColumn<int>("casi");
+        constexpr quint64 kMassimo = quint64(1) << 53;
+        QTest::newRow("one throw, missed") << quint64(0) << quint64(1) << 1;
+        QTest::newRow("one throw, certain") << quint64(1) << quint64(1) << 36;
+        QTest::newRow("a third") << quint64(1) << quint64(3) << 12;
+        QTest::newRow("a million") << quint64(500'123) << quint64(1'000'000) << 18;
+        QTest::newRow("fifteen digits")
+            << quint64(123'456'789'012'345) << quint64(999'999'999'999'999) << 6;
+        QTest::newRow("the most, once") << quint64(1) << kMassimo << 1;
+        QTest::newRow("the most, all but one") << kMassimo - 1 << kMassimo << 35;
+        QTest::newRow("the most, every one") << kMassimo << kMassimo << 36;
+    }
+    void aRunSpokenSafely() {
+        QFETCH(quint64, volte);
+        QFETCH(quint64, lanci);
+        QFETCH(int, casi);
+        const eventi::Testo t =
+            eventi::testoFrequenza(QStringLiteral("A o B in"), volte, lanci, casi);
+        QVERIFY2(!malDetto(t.parlato), qPrintable(t.parlato));
+        QVERIFY2(t.parlato.contains(QStringLiteral(" per cento; in teoria ")),
+                 qPrintable(t.parlato));
+        QVERIFY(
+            t.mostrato.endsWith(QStringLiteral("frequenza ") + eventi::frequenza(volte, lanci)));
     }
 
     // Closed and opened again, the screen starts from no event.
