@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The duedadi developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs, from Debian's archive, everything that building, running and testing the program needs.
+# Installs, from Debian's archive, everything that building, running and testing the program needs,
+# for Debian and (through scripts/install-windows-deps.sh) for Windows.
 # Safe to run again: apt-get skips what is already there, and the archive is read only when a package is missing.
 set -euo pipefail
 
@@ -55,3 +56,6 @@ if ((${#missing[@]})); then
   apt-get update -q
   apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
+
+# The Windows build: its cross compiler, Wine, NSIS, and the deb-src entry for Qt's and GMP's sources.
+"$(dirname "$0")/install-windows-deps.sh"

@@ -24,6 +24,8 @@ packages=(
   zip unzip nsis
   # the faces the program carries inside on Windows, and their licences
   fonts-liberation fonts-cherrybomb fonts-adf-romande fonts-quattrocento
+  # Qt's own words in Italian, which the packages carry for Qt's dialogs
+  qt6-translations-l10n
   # the definition of the Italian locale, made for Wine alone by tests/windows/under_wine.sh
   locales
 )
