@@ -32,6 +32,9 @@ mv "$stage/install/bin" "$folder"
 rm -rf "$stage/install"
 mkdir -p "$folder/platforms"
 cp "$prefix/plugins/platforms/qwindows.dll" "$folder/platforms/"
+# Qt's own words in Italian, for the dialogs it draws; the program reads them from its own folder.
+mkdir -p "$folder/translations"
+cp /usr/share/qt6/translations/qtbase_it.qm "$folder/translations/"
 runtime_dirs=("$prefix/bin" "/usr/lib/gcc/$host/$($host-gcc-posix -dumpversion)" "/usr/$host/lib")
 python3 "$root/packaging/windows/deploy.py" copy "$folder" "${runtime_dirs[@]}"
 # Symbols stay in the build tree; the packages carry the code alone.
@@ -43,7 +46,7 @@ cp -r "$prefix/licences/qtcharts" "$licences/qt-charts"
 cp -r "$prefix/licences/gmp" "$licences/gmp"
 rm -f "$licences"/*/.complete
 for part in mingw-w64-common gcc-mingw-w64-base fonts-liberation fonts-cherrybomb fonts-adf-romande \
-  fonts-quattrocento; do
+  fonts-quattrocento qt6-translations-l10n; do
   mkdir -p "$licences/$part"
   cp "/usr/share/doc/$part/copyright" "$licences/$part/copyright"
 done
@@ -58,6 +61,7 @@ copyright nella cartella omonima:
   mingw-w64-common     le librerie di MinGW-w64 (libwinpthread)
   gcc-mingw-w64-base   le librerie di GCC (libstdc++, libgcc), GPL-3 con l'eccezione della libreria
   fonts-*              i caratteri: Liberation, Cherry Bomb, Romande ADF, Quattrocento
+  qt6-translations-l10n  le parole di Qt in italiano (translations/qtbase_it.qm)
 I sorgenti sono quelli dei pacchetti sorgente di Debian 12 con gli stessi nomi.
 TEXT
 

@@ -26,14 +26,20 @@ QString& lastFolder() {
     return folder;
 }
 
-// Qt writes its dialogs in English; its own translations give them the program's Italian.
+// Qt writes its dialogs in English; its own translations give them the program's Italian. On
+// Windows they travel in the program's own folder, and no folder outside it is read.
 void installQtWords() {
     static const bool kInstalled = [] {
         auto* words = new QTranslator(QCoreApplication::instance());
         const QLocale italian(QLocale::Italian, QLocale::Italy);
-        for (const QString& folder : {QLibraryInfo::path(QLibraryInfo::TranslationsPath),
-                                      QDir(QCoreApplication::applicationDirPath())
-                                          .filePath(QStringLiteral("translations"))}) {
+        const QString own =
+            QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("translations"));
+#ifdef Q_OS_WIN
+        const QStringList folders{own};
+#else
+        const QStringList folders{QLibraryInfo::path(QLibraryInfo::TranslationsPath), own};
+#endif
+        for (const QString& folder : folders) {
             if (words->load(italian, QStringLiteral("qtbase"), QStringLiteral("_"), folder)) {
                 QCoreApplication::installTranslator(words);
                 return true;
