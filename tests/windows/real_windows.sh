@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The duedadi developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The Windows program under Wine in real windows, with Qt's Windows platform plugin, driven
-# through the X server as a pupil would drive it, with screenshots of the start menu, the 36
-# cases and the simulation screen after a run:
-#   real_windows.sh PROGRAM.exe SCREENSHOTS    the whole walk
+# The program in real windows, driven through the X server as a pupil would drive it, with
+# screenshots of the start menu, the 36 cases, the simulation screen after a run of 1000 and one
+# of 10⁹, and the chart. A PROGRAM.exe is the Windows build, run under Wine with Qt's Windows
+# platform plugin; any other PROGRAM is the Debian build, walked the same way so that the two sets
+# of screenshots can be laid side by side (tests/windows/same_places.py):
+#   real_windows.sh PROGRAM SCREENSHOTS        the whole walk
 #   real_windows.sh --start-only PROGRAM.exe   the start menu opens, and ESCI ends the program
+# The run of 10⁹ is kept by the chart's SALVA as a file for a spreadsheet, whose counts are checked.
 set -euo pipefail
 
 start_only=0
@@ -15,6 +18,8 @@ if [ "$1" = --start-only ]; then
 fi
 program=$1
 shots=${2:-}
+runner=()
+[[ $program == *.exe ]] && runner=(wine)
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 # Waits up to a minute for a visible window with exactly this title and prints its id.
@@ -61,9 +66,32 @@ shot() {
   done
   fail "the screen did not settle for the screenshot $1"
 }
+# A click in the middle of a control, at its place in the screen's design: left, top, width and
+# height in twips, 15 to a pixel at the display's 96 dots an inch and the zoom of 100 %.
+click() {
+  xdotool mousemove --window "$1" $((($2 + $4 / 2) / 15)) $((($3 + $5 / 2) / 15)) click 1
+}
+# The same in a window of the design's own size (its width and height in twips first), which Wine
+# may frame itself, a window on the X server with its title bar and borders inside: its sides and
+# bottom as wide as each other, and the title bar the rest of the height.
+click_framed() {
+  local WINDOW X Y WIDTH HEIGHT SCREEN side top
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  side=$(((WIDTH - $2 / 15) / 2))
+  top=$((HEIGHT - $3 / 15 - side))
+  xdotool mousemove --window "$1" $((side + ($4 + $6 / 2) / 15)) $((top + ($5 + $7 / 2) / 15)) click 1
+}
+# The name of a file of this machine as the program asks for it: Wine's Z: drive is the root.
+file_name() {
+  if ((${#runner[@]})); then
+    printf 'Z:%s' "${1//\//\\}"
+  else
+    printf '%s' "$1"
+  fi
+}
 
 scratch=$(mktemp -d)
-timeout 600 wine "$program" >"$scratch/program.log" 2>&1 &
+timeout 600 "${runner[@]}" "$program" >"$scratch/program.log" 2>&1 &
 pid=$!
 trap 'kill $pid 2>/dev/null || true; rm -rf "$scratch"' EXIT
 
@@ -98,6 +126,70 @@ xdotool type --delay 50 1000
 xdotool key Tab Return
 shot simulazione-1000
 echo "walk: the start menu, the two-dice screen, the 36 cases and a run of 1000"
+
+# "SCEGLI ANCORA IL NUMERO DI LANCI" empties n and hands it back; Enter starts the run of 10⁹.
+click "$simulation" 480 7680 3975 495
+xdotool type --delay 50 1000000000
+xdotool key Return
+# The screen stands still once the run is over: its progress moves while it goes on.
+shot simulazione-1000000000
+# "GRAFICO", then "SALVA" on the chart, and the counts as a file for a spreadsheet.
+click "$simulation" 5640 7920 2415 375
+chart=$(wait_window "Grafico") || fail "GRAFICO did not open the chart"
+activate "$chart" || fail "the chart is not active"
+shot grafico
+click_framed "$chart" 11880 7800 5100 7260 1575 435
+dialog=$(wait_window "Salva i risultati") || fail "SALVA did not open the save dialog"
+activate "$dialog" || fail "the save dialog is not active"
+saved=$scratch/conteggi.csv
+xdotool key End shift+Home
+xdotool type --delay 20 "$(file_name "$saved")"
+xdotool key Return
+wait_gone "Salva i risultati" || fail "the save dialog did not close"
+for _ in $(seq 1 300); do
+  [ -s "$saved" ] && break
+  sleep 0.1
+done
+[ -s "$saved" ] || fail "SALVA wrote no file ($(tail -n 5 "$scratch/program.log"))"
+[ -z "${DUEDADI_KEEP_SAVED:-}" ] || cp "$saved" "$DUEDADI_KEEP_SAVED"
+python3 - "$saved" <<'PY' || fail "the counts of the run of 10⁹ do not hold up"
+import math, sys
+# Italian spreadsheet form: UTF-8 with a byte-order mark, CRLF, semicolons between the fields.
+text = open(sys.argv[1], "rb").read().decode("utf-8-sig")
+rows = [line.split(";") for line in text.split("\r\n") if line]
+# The table of the sums: the rows under its heading, up to the first that is not one of them.
+first = next((i + 1 for i, r in enumerate(rows) if r[0] == "somma"), len(rows))
+counts = {}
+for r in rows[first:]:
+    if len(r) < 2 or not r[0].isdigit() or not r[1].isdigit():
+        break
+    counts[int(r[0])] = int(r[1])
+fields = {r[0]: r[1] for r in rows if len(r) >= 2}
+n = 10**9
+problems = []
+if sorted(counts) != list(range(2, 13)):
+    problems.append("the sums in the file are %s, not 2 to 12" % sorted(counts))
+if sum(counts.values()) != n:
+    problems.append("the counts add up to %d, not %d" % (sum(counts.values()), n))
+if fields.get("numero di lanci") != str(n) or fields.get("lanci fatti") != str(n):
+    problems.append("the run is of %s throws with %s made" % (fields.get("numero di lanci"),
+                                                               fields.get("lanci fatti")))
+# A fair pair of dice: each sum within six standard deviations of what its probability gives,
+# which a working engine misses once in some hundred million runs.
+for s, count in sorted(counts.items()):
+    p = (6 - abs(s - 7)) / 36
+    if abs(count - n * p) > 6 * math.sqrt(n * p * (1 - p)):
+        problems.append("the sum %d came out %d times, where %.0f are expected" % (s, count, n * p))
+for problem in problems:
+    print("FAIL: " + problem, file=sys.stderr)
+sys.exit(1 if problems else 0)
+PY
+# "CHIUDI" closes the chart and the simulation screen is there again.
+activate "$chart" || fail "the chart is not active after saving"
+click_framed "$chart" 11880 7800 10185 7260 1575 435
+wait_gone "Grafico" || fail "CHIUDI did not close the chart"
+echo "walk: a run of 10⁹, its counts saved from the chart and checked, the chart closed"
+
 activate "$menu" || fail "could not bring the menu forward before ESCI"
 xdotool key Tab Return
 ended || fail "ESCI did not end the program"
