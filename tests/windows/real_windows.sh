@@ -8,7 +8,8 @@
 # of screenshots can be laid side by side (tests/windows/same_places.py):
 #   real_windows.sh PROGRAM SCREENSHOTS        the whole walk
 #   real_windows.sh --start-only PROGRAM.exe   the start menu opens, and ESCI ends the program
-# The run of 10⁹ is kept by the chart's SALVA as a file for a spreadsheet, whose counts are checked.
+# The run of 10⁹ is kept by the chart's SALVA as a file for a spreadsheet, whose counts are checked;
+# a copy of it is left beside the screenshots.
 set -euo pipefail
 
 start_only=0
@@ -151,7 +152,7 @@ for _ in $(seq 1 300); do
   sleep 0.1
 done
 [ -s "$saved" ] || fail "SALVA wrote no file ($(tail -n 5 "$scratch/program.log"))"
-[ -z "${DUEDADI_KEEP_SAVED:-}" ] || cp "$saved" "$DUEDADI_KEEP_SAVED"
+cp "$saved" "$shots/conteggi-1000000000.csv"
 python3 - "$saved" <<'PY' || fail "the counts of the run of 10⁹ do not hold up"
 import math, sys
 # Italian spreadsheet form: UTF-8 with a byte-order mark, CRLF, semicolons between the fields.
