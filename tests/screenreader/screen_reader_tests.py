@@ -110,6 +110,18 @@ def up_and_down_say_one_pair(s):
     return said[:last + 1]
 
 
+def flat_review_keeps_each_pair_whole(s):
+    """Flat review's line of the pair with the focus, (2, 3), is its row: the six pairs in order,
+    each whole, and no die of its own."""
+    mark = s.mark()
+    s.keys("KP_Up")  # flat review, the line at the focus
+    line = s.hear("dado giallo 2 e dado azzurro 6, somma 8", seconds=5, since=mark)
+    heard = PAIR_OR_DIE.findall(line)
+    wanted = [f"dado giallo 2 e dado azzurro {j}, somma {2 + j}" for j in range(1, 7)]
+    assert heard == wanted, f"heard {heard}, not {wanted}"
+    return line
+
+
 def the_first_and_last_case(s):
     mark = s.mark()
     s.keys("ctrl+End")
@@ -398,6 +410,8 @@ def main():
             check("a pair on \"Casi possibili\" is heard as one", a_pair_is_heard_as_one, s)
             check("Up and Down on \"Casi possibili\" say one pair, and a die when it changes",
                   up_and_down_say_one_pair, s)
+            check("flat review reads a row of the 36 cases, each pair whole",
+                  flat_review_keeps_each_pair_whole, s)
             check("Ctrl + End and Ctrl + Home reach the last and the first case",
                   the_first_and_last_case, s)
             back_to_the_two_dice(s)
