@@ -69,8 +69,6 @@ export WINEPATH
 # object of the program's, so they are told.
 export QT_STYLE_OVERRIDE=Fusion
 
-# Under Wine a suite's own output does not reach CTest: a failed suite is run again alone, into a
-# file, and the file is shown.
 # The offscreen platform reads its faces from one folder, where Debian's suites have the machine's:
 # the faces the program carries, as toolkit/layout lists them.
 fonts=$scratch/fonts
@@ -81,18 +79,32 @@ sed -n 's|^ *\(/usr/share/fonts/[^ ]*\.[ot]tf\).*|\1|p' "$here/../../toolkit/lay
 export QT_QPA_FONTDIR
 QT_QPA_FONTDIR=$(windows_path "$fonts")
 
+# Under Wine a suite's own output does not reach CTest: a failed suite is run again alone, with the
+# command and the environment CTest gives it (the Italian locale among them), into a file, and the
+# file is shown.
+suite_part() { # the command or the environment CTest gives suite $1, one item a line
+  (cd "$build" && ctest --show-only=json-v1 -R "^$1\$") | python3 -c '
+import json, sys
+test = json.load(sys.stdin)["tests"][0]
+if sys.argv[1] == "command":
+    items = test["command"]
+else:
+    items = next((p["value"] for p in test.get("properties", []) if p["name"] == "ENVIRONMENT"), [])
+print("\n".join(items))' "$2"
+}
 run_suites() {
-  local failed name program
+  local failed name command environment
   # A suite for the machine's own desktop or screen reader has no place under Wine.
   (cd "$build" && timeout 1800 ctest --output-on-failure -j8 --timeout 300 -E 'desktop|screen_reader') &&
     return 0
   failed=$(sed -n 's/^[0-9]*://p' "$build/Testing/Temporary/LastTestsFailed.log")
   for name in $failed; do
-    program=$build/bin/${name%_at_*}.exe
-    [ -f "$program" ] || continue
+    mapfile -t command < <(suite_part "$name" command)
+    mapfile -t environment < <(suite_part "$name" environment)
+    [[ ${command[1]:-} == *.exe ]] || continue
     echo "== $name, run again alone:"
-    (cd "$build" && QT_QPA_PLATFORM=offscreen timeout 120 "$here/../../scripts/wine-run.sh" "$program" \
-      -o "$scratch/$name.txt,txt" >/dev/null 2>&1) || true
+    (cd "$build" && env "${environment[@]}" timeout 120 "${command[@]}" -o "$scratch/$name.txt,txt" \
+      >/dev/null 2>&1) || true
     grep -v '^PASS' "$scratch/$name.txt" 2>/dev/null | head -n 60 || true
   done
   return 1
