@@ -41,6 +41,7 @@ inline constexpr FrequencyChartDesign kGraficoEventi{
     .probabilities = kNessunaProbabilita,
     .chosenOutcome = kGraficoA,
     .outcomeNames = kEventiDelGrafico,
+    .theoryMarksAlone = true,
     .texts =
         {
             .title = "%1 lanci su %2",

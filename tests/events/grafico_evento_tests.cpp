@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QRegularExpression>
+#include <QScatterSeries>
 #include <QtTest>
 #include <cmath>
 #include <functional>
@@ -197,6 +198,20 @@ class GraficoEventoTests : public QObject {
                 QCOMPARE(banda[double(k)].second, std::min(1.0, p + meta));
                 QCOMPARE(banda[double(k)].first, std::max(0.0, p - meta));
             }
+        }
+        // Over the bars, each event's probability as a mark of its own: no line joins events
+        // that follow no order.
+        QList<QPointF> segni;
+        for (QAbstractSeries* serie : chart(g, "frequenze")->series()) {
+            QVERIFY(!qobject_cast<QLineSeries*>(serie) || !serie->isVisible() ||
+                    qobject_cast<QScatterSeries*>(serie));
+            if (auto* punti = qobject_cast<QScatterSeries*>(serie); punti && punti->isVisible()) {
+                segni << punti->points();
+            }
+        }
+        QCOMPARE(segni.size(), qsizetype(regole.size()));
+        for (std::size_t i = 0; i < regole.size(); ++i) {
+            QCOMPARE(segni[qsizetype(i)], QPointF(double(i), casiDi(regole[i]) / 36.0));
         }
         const QString descrizione = vista(g)->accessibleDescription();
         QVERIFY(descrizione.contains(QStringLiteral("evento A e B: frequenza relativa ")));

@@ -78,6 +78,8 @@ struct FrequencyChartDesign {
     int chosenOutcome = 0;                  // whose running frequency is drawn first
     // What the axis and the texts call each outcome, when not its number: one per outcome.
     std::span<const char* const> outcomeNames;
+    // The probabilities as marks alone, for outcomes that make no scale a line could join.
+    bool theoryMarksAlone = false;
     FrequencyChartTexts texts;
 
     // The chart is added after its screen's design table, so its name is checked as its own

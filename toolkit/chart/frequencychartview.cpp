@@ -195,6 +195,20 @@ FrequencyChartView::FrequencyChartView(const FrequencyChartDesign& design, const
     barsFrequencyAxis_ = newFrequencyAxis(text(design.texts.frequencyAxis));
     barsChart_->addSeries(bars);
     barsChart_->addSeries(theoryMarkers_);
+    if (design.theoryMarksAlone) {
+        theoryMarks_ = new QScatterSeries;
+        theoryMarks_->setName(theoryMarkers_->name());
+        theoryMarks_->setColor(theoryColour);
+        theoryMarks_->setBorderColor(theoryColour);
+        theoryMarks_->setMarkerSize(10);
+        theoryMarks_->replace(theoryMarkers_->points());
+        barsChart_->addSeries(theoryMarks_);
+        theoryMarkers_->setVisible(false);
+        hideFromLegend(barsChart_, theoryMarkers_);
+        connect(theoryMarks_, &QScatterSeries::clicked, this, [this](const QPointF& point) {
+            choose(design_.firstOutcome + int(std::lround(point.x())));
+        });
+    }
     barsChart_->addAxis(outcomeAxis, Qt::AlignBottom);
     barsChart_->addAxis(barsFrequencyAxis_, Qt::AlignLeft);
     for (QAbstractSeries* s : barsChart_->series()) {
@@ -320,6 +334,9 @@ void FrequencyChartView::setProbabilities(const std::vector<double>& probabiliti
     probabilities_ = probabilities;
     for (int i = 0; i < outcomes(); ++i) {
         theoryMarkers_->replace(i, QPointF(i, probabilities_[std::size_t(i)]));
+    }
+    if (theoryMarks_) {
+        theoryMarks_->replace(theoryMarkers_->points());
     }
     refreshBars();
     refreshLine();

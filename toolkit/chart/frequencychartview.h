@@ -89,6 +89,7 @@ class FrequencyChartView : public QWidget, public FrequencyChart, public Scalabl
     QBarSet* barSet_;     // every outcome but the chosen one
     QBarSet* chosenSet_;  // the chosen one alone, in its own colour and legend entry
     QLineSeries* theoryMarkers_;
+    QScatterSeries* theoryMarks_ = nullptr;  // in the markers' place, when they stand alone
     QValueAxis* barsFrequencyAxis_;
 
     QChartView* lineView_;
