@@ -249,8 +249,7 @@ toolkit::SentenceTable* Grafico::tabellaPer(std::size_t tappe) {
         for (int r = 0; r < tabella->rowCount(); ++r) {
             tabella->row(r)->setObjectName(QStringLiteral("tabellaGrafico(%1)").arg(r));
         }
-        tabella->followInFocusOrder(
-            finestra_->findChild<QWidget*>(QString::fromUtf8(design::kGrafico.name)));
+        tabella->followInFocusOrder(toolkit::widgetOf(grafico_));
         mostraTabella(tabella, false);
     }
     return tabella;

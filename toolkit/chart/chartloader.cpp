@@ -119,4 +119,8 @@ FrequencyChart* asFrequencyChart(QObject* widget) {
     return qobject_cast<FrequencyChart*>(widget);
 }
 
+QWidget* widgetOf(FrequencyChart* chart) {
+    return dynamic_cast<QWidget*>(chart);
+}
+
 }  // namespace toolkit

@@ -55,6 +55,8 @@ FrequencyChart* addFrequencyChart(ScreenWindow* window, const FrequencyChartDesi
 
 // The chart that `widget` is, or nullptr.
 FrequencyChart* asFrequencyChart(QObject* widget);
+// The widget that `chart` is, to place things beside it among its window's controls.
+QWidget* widgetOf(FrequencyChart* chart);
 
 }  // namespace toolkit
 

@@ -1,0 +1,98 @@
+// SPDX-FileCopyrightText: 2026 The duedadi developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// What the simulation screen hands a screen reader's bridge as "SCEGLI ANCORA" empties it, in
+// order: a reader weighs the events one after another, and speaks the focus only when it reaches
+// it. Run where the bridge is on, for only then do the widgets tell of their changes.
+#include <QAccessible>
+#include <QLineEdit>
+#include <QtTest>
+#include <utility>
+#include <vector>
+
+#include "tests/simulation_screen/schermo.h"
+#include "toolkit/layout/fonts.h"
+
+namespace {
+
+using Evento = std::pair<QObject*, QAccessible::Event>;
+std::vector<Evento>* ascoltati = nullptr;
+
+void ascolta(QAccessibleEvent* evento) {
+    if (ascoltati) {
+        ascoltati->emplace_back(evento->object(), evento->type());
+    }
+}
+
+bool diTesto(QAccessible::Event tipo) {
+    return tipo == QAccessible::TextInserted || tipo == QAccessible::TextRemoved ||
+           tipo == QAccessible::TextUpdated || tipo == QAccessible::TextCaretMoved ||
+           tipo == QAccessible::TextSelectionChanged;
+}
+
+}  // namespace
+
+class ResetEventsTests : public QObject, public schermo::Banco {
+    Q_OBJECT
+
+  private slots:
+    // Before any box is made: the boxes hand what they let through to the handler before theirs.
+    void initTestCase() {
+        toolkit::installFontStandIns();
+        QAccessible::installUpdateHandler(ascolta);
+        // The bridge turns on once it has reached the accessibility bus.
+        QTRY_VERIFY2(QAccessible::isActive(), "no accessibility bridge on this display");
+    }
+    void init() {
+        prepara();
+        usaLanci({{3, 4}, {2, 3}, {4, 5}, {6, 1}});
+    }
+    void cleanup() {
+        ascoltati = nullptr;
+        smonta();
+    }
+
+    void focusOnNFirst_data() {
+        QTest::addColumn<QString>("n");
+        QTest::newRow("a traced run") << "13";
+        QTest::newRow("a run of a thousand") << "1000";
+    }
+
+    // The focus on n comes before anything the results tell; n's emptying tells nothing, and the
+    // emptied count and frequency boxes no description: the table speaks for them.
+    void focusOnNFirst() {
+        QFETCH(QString, n);
+        apri();
+        esegui(n);
+        attendiFine(10'000);
+        QLineEdit* casellaN = casella("n");
+        std::vector<Evento> eventi;
+        ascoltati = &eventi;
+        premi("Command2");
+        QTRY_VERIFY(casellaN->hasFocus());
+        QCoreApplication::processEvents();  // what the screen sends once its reset has returned
+        ascoltati = nullptr;
+        const auto fuoco =
+            std::find(eventi.begin(), eventi.end(), Evento(casellaN, QAccessible::Focus));
+        QVERIFY(fuoco != eventi.end());
+        QList<QObject*> caselle;
+        for (int riga = 0; riga < 11; ++riga) {
+            caselle << casella(nomeConteggio(riga)) << casella(nomeFrequenza(riga));
+        }
+        const QList<QObject*> altre{casella("Text3"), casella("Text4"), picture1()};
+        for (auto e = eventi.begin(); e != fuoco; ++e) {
+            QVERIFY2(!caselle.contains(e->first) && !altre.contains(e->first),
+                     qPrintable(QStringLiteral("%1 tells 0x%2 before the focus")
+                                    .arg(e->first->objectName())
+                                    .arg(int(e->second), 0, 16)));
+        }
+        for (const auto& [oggetto, tipo] : eventi) {
+            QVERIFY2(!(oggetto == casellaN && diTesto(tipo)), "the emptying of n is told");
+            QVERIFY2(!(caselle.contains(oggetto) && tipo == QAccessible::DescriptionChanged),
+                     qPrintable(oggetto->objectName()));
+        }
+    }
+};
+
+QTEST_MAIN(ResetEventsTests)
+#include "reset_events_tests.moc"
