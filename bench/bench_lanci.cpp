@@ -5,6 +5,8 @@
 //   bench_lanci --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 // The 36 pairs' count against the sums' count it replaced, side by side:
 //   bench_lanci --benchmark_filter='forma.*Avx' --benchmark_repetitions=9
+// and taken in turn, each form's rate over the old loop's:
+//   bench_lanci --benchmark_filter=confronto --benchmark_repetitions=9
 // "fili:0" is one thread per core.
 
 #include "engine/esecuzione.h"
@@ -15,8 +17,11 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <chrono>
 #include <cstring>
 #include <random>
+#include <string>
+#include <vector>
 
 using namespace simulation;
 
@@ -214,6 +219,57 @@ void limiteGeneratoreEDadi(benchmark::State& state) {
     lanciAlSecondo(state, n);
 }
 
+// The forms taken in turn, a slice of n throws each, each iteration starting from the next one,
+// so that whatever else the machine does falls on all of them alike: each form's rate over the
+// old sums' loop, as a number per repetition.
+void confronto(benchmark::State& state) {
+    const auto n = static_cast<quint64>(state.range(0));
+    struct Forma {
+        const char* nome;
+        SorgenteXoshiro::FormaBlocchi forma;
+        double secondi = 0;
+    };
+    std::vector<Forma> forme = {{"somme AVX2", nullptr},
+                                {"coppie generica", lanciveloci::lanciaBlocchiBase}};
+    if (!lanciveloci::avx2Disponibile()) {
+        state.SkipWithError("no AVX2");
+        return;
+    }
+    forme.push_back({"coppie AVX2", lanciveloci::lanciaBlocchiAvx2});
+    if (lanciveloci::avx512Disponibile()) {
+        forme.push_back({"coppie AVX-512", lanciveloci::lanciaBlocchiAvx512});
+    }
+    SorgenteXoshiro::Stato stato{};
+    for (int w = 0; w < 4; ++w) {
+        for (int j = 0; j < SorgenteXoshiro::kFlussi; ++j) {
+            stato[std::size_t(w)][std::size_t(j)] = kSeme.parole[std::size_t(w)] + quint64(j);
+        }
+    }
+    std::size_t primo = 0;
+    for (auto _ : state) {
+        for (std::size_t k = 0; k < forme.size(); ++k) {
+            Forma& f = forme[(primo + k) % forme.size()];
+            const auto inizio = std::chrono::steady_clock::now();
+            if (f.forma == nullptr) {
+                IstogrammaSomme somme{};
+                benchmark::DoNotOptimize(
+                    blocchiSomme(stato, n / lanciveloci::kLanciPerBlocco, somme));
+                benchmark::DoNotOptimize(somme);
+            } else {
+                ConteggiCoppie coppie{};
+                benchmark::DoNotOptimize(f.forma(stato, n / lanciveloci::kLanciPerBlocco, coppie));
+                benchmark::DoNotOptimize(coppie);
+            }
+            f.secondi +=
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count();
+        }
+        primo = (primo + 1) % forme.size();
+    }
+    for (const Forma& f : forme) {
+        state.counters[std::string(f.nome) + " / somme"] = forme[0].secondi / f.secondi;
+    }
+}
+
 #endif
 
 void cicloIngenuo(benchmark::State& state) {
@@ -264,6 +320,7 @@ BENCHMARK(formaAvx2)->Arg(100'000'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(formaAvx512)->Arg(100'000'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(formaSommeAvx2)->Arg(100'000'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(limiteGeneratoreEDadi)->Arg(100'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(confronto)->Arg(10'000'000)->Unit(benchmark::kMillisecond);
 #endif
 BENCHMARK(cicloIngenuo)->Arg(10'000'000)->Unit(benchmark::kMillisecond);
 

@@ -13,6 +13,8 @@
 
 using namespace simulation;
 
+Q_DECLARE_METATYPE(Seme)
+
 class TestSorgenteXoshiro : public QObject {
     Q_OBJECT
 
@@ -28,6 +30,8 @@ class TestSorgenteXoshiro : public QObject {
     void formaVeloceComeCicloSemplice();
     void entrambeLeFormeDeiBlocchi_data();
     void entrambeLeFormeDeiBlocchi();
+    void formeComeLaRegola_data();
+    void formeComeLaRegola();
     void valoriNellIntervallo();
     void stessoSemeStessaSequenza();
     void semiVicini_data();
@@ -90,15 +94,17 @@ double chiQuadro(const QList<double>& osservati, const QList<double>& pesi) {
 }  // namespace
 
 void TestSorgenteXoshiro::valoriUgualiPerOgniFaccia() {
-    // Over every 24-bit value: the plain rule, the vector loop's expression and facciaDado of the
-    // value the source hands out must agree, and give each face the same number of values.
+    // Over every 24-bit value: the plain rule, the vector loop's expression, the multiplication
+    // of the AVX2 loop and facciaDado of the value the source hands out must agree, and give each
+    // face the same number of values.
     std::array<quint64, 7> perFaccia{};
     quint64 rifiutati = 0;
     for (quint32 v = 0; v < (quint32(1) << 24); ++v) {
         if (v >= SorgenteXoshiro::kValoriAccettati) {
             quint32 indice = v;
             lanciveloci::indiceFaccia(indice);
-            QCOMPARE(indice, quint32(6));  // how the vector loop tells them
+            QCOMPARE(indice, quint32(6));  // how the vector loops tell them
+            QCOMPARE(lanciveloci::indiceDaProdotto(v), quint64(6));
             ++rifiutati;
             continue;
         }
@@ -106,12 +112,15 @@ void TestSorgenteXoshiro::valoriUgualiPerOgniFaccia() {
         quint32 indice = v;
         lanciveloci::indiceFaccia(indice);
         const int comeValore = facciaDado(v / double(SorgenteXoshiro::kValoriAccettati));
-        if (faccia < 1 || faccia > 6 || int(indice) + 1 != faccia || comeValore != faccia) {
-            QFAIL(qPrintable(QStringLiteral("v = %1: %2, %3, %4")
+        const quint64 daProdotto = lanciveloci::indiceDaProdotto(v);
+        if (faccia < 1 || faccia > 6 || int(indice) + 1 != faccia || comeValore != faccia ||
+            daProdotto != indice) {
+            QFAIL(qPrintable(QStringLiteral("v = %1: %2, %3, %4, %5")
                                  .arg(v)
                                  .arg(faccia)
                                  .arg(indice + 1)
-                                 .arg(comeValore)));
+                                 .arg(comeValore)
+                                 .arg(daProdotto + 1)));
         }
         ++perFaccia[std::size_t(faccia)];
     }
@@ -210,11 +219,12 @@ void TestSorgenteXoshiro::conteggiDalCicloUnoAllaVolta() {
 void TestSorgenteXoshiro::bloccoConUnRifiuto_data() {
     QTest::addColumn<int>("forma");
     QTest::addColumn<int>("blocco");
-    // The first block, the second (AVX2 counts the blocks two by two) and the last of a round of
-    // 255, which AVX2 counts alone.
+    // The first block, the second (AVX2 counts the blocks two by two, each pair after the next is
+    // made), the second pair, the last pair of a round of 255, its last block, which AVX2 counts
+    // alone, and the second round.
     const std::array<const char*, 3> nomi = {"generic", "avx2", "avx512"};
     for (int forma = 0; forma < 3; ++forma) {
-        for (int blocco : {0, 1, 254}) {
+        for (int blocco : {0, 1, 3, 253, 254, 256}) {
             QTest::addRow("%s, block %d", nomi[std::size_t(forma)], blocco) << forma << blocco;
         }
     }
@@ -303,6 +313,56 @@ void TestSorgenteXoshiro::entrambeLeFormeDeiBlocchi() {
     semplice.semina(777.25f);
 
     const quint64 m = 1000 * lanciveloci::kLanciPerBlocco + 3;
+    ConteggiCoppie ottenuti{};
+    ConteggiCoppie attesi{};
+    sottoProva.lanciaCoppie(m, ottenuti);
+    cicloSemplice(semplice, m, attesi);
+    QCOMPARE(ottenuti, attesi);
+    QCOMPARE(prossimi(sottoProva, 40), prossimi(semplice, 40));
+}
+
+void TestSorgenteXoshiro::formeComeLaRegola_data() {
+    QTest::addColumn<int>("forma");
+    QTest::addColumn<Seme>("seme");
+    QTest::addColumn<quint64>("pezzo");
+    QTest::addColumn<quint64>("m");
+
+    const std::array<const char*, 3> nomi = {"generic", "avx2", "avx512"};
+    const std::array<Seme, 3> semi = {
+        Seme{{0x0123456789abcdefULL, 0x0fedcba987654321ULL, 0x5555aaaa5555aaaaULL, 3}},
+        SorgenteXoshiro::semeDa(41234.5f), SorgenteXoshiro::semeDa(0.0f)};
+    // Throws in whole blocks and beside them: one block, two (a pair), three (a pair and one
+    // alone), a round of 255 blocks and around it, two rounds and a piece of a third.
+    const quint64 b = lanciveloci::kLanciPerBlocco;
+    const std::array<quint64, 14> lunghezze = {
+        1,       b - 1,   b,           b + 1,        2 * b - 1, 2 * b,       3 * b + 5,
+        254 * b, 255 * b, 255 * b + 1, 256 * b + 63, 257 * b,   511 * b + 7, 100'003};
+    for (int forma = 0; forma < 3; ++forma) {
+        for (std::size_t k = 0; k < semi.size(); ++k) {
+            for (quint64 m : lunghezze) {
+                QTest::addRow("%s, seed %zu, piece %zu, %llu throws", nomi[std::size_t(forma)], k,
+                              k, m)
+                    << forma << semi[k] << quint64(k) << m;
+            }
+        }
+    }
+}
+
+void TestSorgenteXoshiro::formeComeLaRegola() {
+    // Every form of the block loop, for any seed, piece and length, gives the 36 counts of the
+    // plain rule and leaves the streams where it does.
+    QFETCH(int, forma);
+    QFETCH(Seme, seme);
+    QFETCH(quint64, pezzo);
+    QFETCH(quint64, m);
+    if (!formaDeiBlocchi(forma)) {
+        QSKIP("not on this processor");
+    }
+
+    SorgenteXoshiro sottoProva(formaDeiBlocchi(forma));
+    SorgenteXoshiro semplice;
+    sottoProva.seminaPezzo(seme, pezzo);
+    semplice.seminaPezzo(seme, pezzo);
     ConteggiCoppie ottenuti{};
     ConteggiCoppie attesi{};
     sottoProva.lanciaCoppie(m, ottenuti);
