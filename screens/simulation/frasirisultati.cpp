@@ -190,8 +190,9 @@ void preparaTabellaRisultati(toolkit::ScreenWindow* finestra) {
                                 .arg(decimaleParlato(kMediaTeorica), decimaleParlato(kSqmTeorico)));
     for (TextBox* box : caselle) {
         box->setFocusPolicy(Qt::NoFocus);
-        // The table says "nessun risultato" for an empty box: the box saying it too would tell a
-        // reader of every emptying once a box, all of it weighed before the focus that follows.
+        // The table says "nessun risultato" for an empty box. The box saying it too would send a
+        // reader an event a box at every emptying, all received before it speaks the focus that
+        // comes with them.
         box->setSpokenWhenEmpty({});
         QObject::connect(box, &TextBox::textChanged, tabella,
                          [finestra] { aggiornaPresto(finestra); });

@@ -27,8 +27,8 @@ QString fraseLanciNonMostrati();
 
 // Makes the results of the simulation screen one table for a screen reader: the eleven rows,
 // the mean and the deviation, one sentence each, one Tab stop after "VISUALIZZA I RISULTATI";
-// the boxes that show them leave the order of the Tab key, and every text a reader gets of the
-// rows is said rightly. The table follows the boxes by itself.
+// the boxes that show them leave the order of the Tab key and say nothing of being empty, and
+// every text a reader gets of the rows is said rightly. The table follows the boxes by itself.
 void preparaTabellaRisultati(toolkit::ScreenWindow* finestra);
 
 // The table follows what the boxes now show; kept for the screen's calls as each box is written.
