@@ -10,6 +10,7 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
@@ -257,8 +258,8 @@ class GraficoEventoTests : public QObject {
         QVERIFY(puntiEsatti(corsa(g), kNessuno.regola));
     }
 
-    // GRAFICO opens it above "Eventi", CHIUDI and Esc close it, the run stays for the next
-    // opening, and TORNA takes it away with its screen.
+    // GRAFICO opens it above "Eventi", COPIA copies it, CHIUDI and Esc close it, the run stays for
+    // the next opening, and TORNA takes it away with its screen.
     void opensAndClosesThroughTheHost() {
         QVERIFY(apriEventi());
         toolkit::ScreenWindow* g = apriGrafico();
@@ -275,6 +276,12 @@ class GraficoEventoTests : public QObject {
         g = apriGrafico();
         QVERIFY(g);
         QCOMPARE(chart(g, "frequenze")->title(), QStringLiteral("720 lanci su 720"));
+        QGuiApplication::clipboard()->clear();
+        premi(g, "copia");
+        QVERIFY(!QGuiApplication::clipboard()->image().isNull());
+        QTRY_VERIFY(toolkit::announcementOf(g) &&
+                    toolkit::announcementOf(g)->accessibleName() ==
+                        QStringLiteral("Copiato negli appunti il grafico"));
         g->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(g));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
