@@ -529,6 +529,8 @@ void Eventi::simula() {
     simulati_ = 0;
     punti_.clear();
     totali_ = lettura.lanci;
+    // The chart sees a new run begin, however soon a short one ends.
+    aggiornaGrafico();
     durata_.start();
     osservaSimulazione();
     sguardo_.start();

@@ -109,6 +109,7 @@ toolkit::ScreenWindow* GraficoEvento::build() {
     grafico_ = toolkit::addFrequencyChart(finestra, design::kGraficoEventi);
     finestra->setStretching(design::kGraficoEventi.controlName());
     toolkit::applyFocusOrder(finestra, design::kOrdineFuocoGraficoEventi);
+    toolkit::onClick(finestra, design::kNomeGraficoEventi("cancella"), [this] { cancellaProve(); });
     toolkit::onClick(finestra, design::kNomeGraficoEventi("copia"), [this] { copia(); });
     toolkit::onClick(finestra, design::kNomeGraficoEventi("chiudi"), [this] { chiudi(); });
     // Esc closes it, as it closes the simulation screen's chart, whichever of its controls has
@@ -126,9 +127,23 @@ toolkit::ScreenWindow* GraficoEvento::build() {
 
 void GraficoEvento::aggiorna(const simulation::RisultatiLanci& risultati, const Evento& a,
                              const Evento& b) {
+    const bool nuova = risultati.lanciFatti < risultati_.lanciFatti ||
+                       risultati.lanciTotali != risultati_.lanciTotali;
+    if (nuova && risultati_.lanciFatti > 0) {
+        prove_.push_back({risultati_, colore_});
+        if (prove_.size() >= std::size_t(toolkit::FrequencyChart::kRuns)) {
+            prove_.pop_front();
+        }
+        colore_ = (colore_ + 1) % toolkit::FrequencyChart::kRuns;
+    }
     risultati_ = risultati;
     a_ = a;
     b_ = b;
+    disegna();
+}
+
+void GraficoEvento::cancellaProve() {
+    prove_.clear();
     disegna();
 }
 
@@ -149,8 +164,18 @@ void GraficoEvento::disegna() {
     if (!finestra_ || !grafico_) {
         return;
     }
+    toolkit::ChartData dati = datiDelGrafico(risultati_, a_, b_);
+    dati.colour = colore_;
+    for (const Prova& p : prove_) {
+        toolkit::ChartData d = datiDelGrafico(p.risultati, a_, b_);
+        toolkit::ChartRun corsa{d.throwsDone, d.throwsTotal, std::move(d.checkpoints), p.colore};
+        if (corsa.checkpoints.empty() || corsa.checkpoints.back().throws != d.throwsDone) {
+            corsa.checkpoints.push_back({d.throwsDone, std::move(d.counts)});
+        }
+        dati.earlierRuns.push_back(std::move(corsa));
+    }
     grafico_->setProbabilities(probabilitaDelGrafico(a_, b_));
-    grafico_->setData(datiDelGrafico(risultati_, a_, b_));
+    grafico_->setData(dati);
 }
 
 // The event newly chosen, its count so far and its probability, once a key or a click chose it.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QPointer>
+#include <deque>
 #include <vector>
 
 #include "engine/risultatilanci.h"
@@ -26,8 +27,8 @@ std::vector<double> probabilitaDelGrafico(const Evento& a, const Evento& b);
 
 // "Grafico degli eventi": how often A, B, "A e B" and "A o B" came out in the run of "Eventi",
 // beside their probabilities, and the running frequency of the one the pupil picks closing in on
-// its probability within the band where 95 % of runs lie. "Eventi" feeds it; its window belongs
-// to that screen's.
+// its probability within the band where 95 % of runs lie, beside the runs before it, read for the
+// same events. "Eventi" feeds it; its window belongs to that screen's.
 class GraficoEvento : public host::Screen {
   public:
     explicit GraficoEvento(host::ScreenHost& host) : Screen(host) {}
@@ -35,11 +36,20 @@ class GraficoEvento : public host::Screen {
     toolkit::ScreenWindow* build() override;
 
     // The run so far and the events it is read for; kept while the window is closed, drawn when
-    // it opens again.
+    // it opens again. Fewer throws than before, or another n, begin a new run: the one before
+    // becomes a trial whose line stays beside the next ones.
     void aggiorna(const simulation::RisultatiLanci& risultati, const Evento& a, const Evento& b);
     const simulation::RisultatiLanci& risultati() const { return risultati_; }
 
-    // The buttons "COPIA" and "CHIUDI".
+    // The runs before the current one whose lines are drawn, oldest first, each with its colour.
+    struct Prova {
+        simulation::RisultatiLanci risultati;
+        int colore = 0;
+    };
+    const std::deque<Prova>& prove() const { return prove_; }
+
+    // The buttons "CANCELLA LE PROVE", "COPIA" and "CHIUDI".
+    void cancellaProve();
     void copia();
     void chiudi();
 
@@ -48,6 +58,8 @@ class GraficoEvento : public host::Screen {
     void diciScelta(int* detta);
 
     simulation::RisultatiLanci risultati_;
+    int colore_ = 0;  // of the current run; each run takes the next
+    std::deque<Prova> prove_;
     Evento a_;
     Evento b_;
     QPointer<toolkit::ScreenWindow> finestra_;

@@ -20,8 +20,6 @@ inline constexpr int kGraficoA = 1;
 // Until the screen says which pairs each event holds.
 inline constexpr std::array<double, kEventiDelGrafico.size()> kNessunaProbabilita{};
 
-inline constexpr std::array<Rgb, 1> kColoreCorsa{{{0, 90, 170}}};
-
 inline constexpr FrequencyChartDesign kGraficoEventi{
     .name = "grafico",
     .place = {120, 120, 11640, 6960},
@@ -33,7 +31,8 @@ inline constexpr FrequencyChartDesign kGraficoEventi{
     .theory = {0, 0, 128},
     .band = {200, 210, 240},
     .text = {0, 0, 0},
-    .runs = kColoreCorsa,
+    // Each run in the colour it has on the simulation screen's chart.
+    .runs = simulation::design::kColoriProve,
     .titleFont = kTesto,
     .textFont = kTesto,
     .tickFont = kTesto,
@@ -68,6 +67,7 @@ inline constexpr FrequencyChartDesign kGraficoEventi{
 };
 
 inline constexpr std::array kControlliGraficoEventi{
+    pulsante("cancella", "CANCELLA LE PROVE", {120, 7260, 2895, 435}),
     pulsante("copia", "COPIA", {8490, 7260, 1575, 435}),
     pulsante("chiudi", "CHIUDI", {10185, 7260, 1575, 435}),
 };
@@ -75,7 +75,8 @@ inline constexpr std::array kControlliGraficoEventi{
 inline constexpr ControlNames kNomeGraficoEventi{kControlliGraficoEventi};
 
 inline constexpr std::array kOrdineFuocoGraficoEventi{
-    kGraficoEventi.controlName(), kNomeGraficoEventi("copia"), kNomeGraficoEventi("chiudi")};
+    kGraficoEventi.controlName(), kNomeGraficoEventi("cancella"), kNomeGraficoEventi("copia"),
+    kNomeGraficoEventi("chiudi")};
 
 inline constexpr ScreenDesign kSchermoGraficoEventi{
     {"Grafico degli eventi", kSfondo, false, 11880, 7800},

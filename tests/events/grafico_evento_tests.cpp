@@ -49,7 +49,7 @@ std::pair<int, int> lancio(quint64 t) {
 
 // How often `regola` held in the first k throws of the script, counted throw by throw over one
 // cycle and whole cycles beyond it.
-quint64 volteNeiPrimi(quint64 k, const Regola& regola) {
+quint64 volteDalPrimo(quint64 k, const Regola& regola) {
     quint64 ciclo = 0;
     quint64 resto = 0;
     for (quint64 t = 0; t < 36; ++t) {
@@ -59,6 +59,11 @@ quint64 volteNeiPrimi(quint64 k, const Regola& regola) {
         resto += vale && t < k % 36;
     }
     return k / 36 * ciclo + resto;
+}
+
+// The same for the k throws of a run that began after `prima` throws of the script.
+quint64 volteNeiPrimi(quint64 k, const Regola& regola, quint64 prima = 0) {
+    return volteDalPrimo(prima + k, regola) - volteDalPrimo(prima, regola);
 }
 
 int casiDi(const Regola& regola) {
@@ -104,16 +109,31 @@ QAreaSeries* fascia(QWidget* finestra) {
 QLineSeries* teoria(QWidget* finestra) {
     return qobject_cast<QLineSeries*>(chart(finestra, "legge")->series().at(1));
 }
+// The visible lines of runs, oldest first.
+QList<QLineSeries*> corse(QWidget* finestra) {
+    QList<QLineSeries*> visibili;
+    const auto serie = chart(finestra, "legge")->series();
+    for (int i = 2; i < 2 + toolkit::FrequencyChart::kRuns; ++i) {
+        auto* l = qobject_cast<QLineSeries*>(serie.at(i));
+        if (l && l->isVisible()) {
+            visibili << l;
+        }
+    }
+    return visibili;
+}
+
+// The current run's line, when there is one alone.
 QList<QPointF> corsa(QWidget* finestra) {
     auto* linea = qobject_cast<QLineSeries*>(chart(finestra, "legge")->series().at(2));
     return linea->isVisible() ? linea->points() : QList<QPointF>{};
 }
 
-// Every point of the line is the rule's count over the throws at its checkpoint.
-bool puntiEsatti(const QList<QPointF>& punti, const Regola& regola) {
+// Every point of the line is the rule's count over the throws at its checkpoint, of a run that
+// began after `prima` throws of the script.
+bool puntiEsatti(const QList<QPointF>& punti, const Regola& regola, quint64 prima = 0) {
     for (const QPointF& p : punti) {
         const auto k = quint64(p.x());
-        if (double(k) != p.x() || p.y() != double(volteNeiPrimi(k, regola)) / double(k)) {
+        if (double(k) != p.x() || p.y() != double(volteNeiPrimi(k, regola, prima)) / double(k)) {
             return false;
         }
     }
@@ -256,6 +276,47 @@ class GraficoEventoTests : public QObject {
         premi(finestra(), "cancella");
         QCOMPARE(teoria(g)->points().first().y(), 0.0);
         QVERIFY(puntiEsatti(corsa(g), kNessuno.regola));
+    }
+
+    // Each run after the first leaves the one before as a trial beside it, read for the events as
+    // they are chosen now; CANCELLA LE PROVE leaves the current run alone.
+    void theRunsBeforeStayBesideIt_data() {
+        QTest::addColumn<quint64>("prima");
+        QTest::addColumn<quint64>("dopo");
+        QTest::newRow("the same n") << quint64(500) << quint64(500);
+        QTest::newRow("a longer run") << quint64(90) << quint64(2000);
+        QTest::newRow("a shorter run") << quint64(2000) << quint64(7);
+    }
+    void theRunsBeforeStayBesideIt() {
+        QFETCH(quint64, prima);
+        QFETCH(quint64, dopo);
+        QVERIFY(apriEventi());
+        scegli(kSommaPari, kAlmenoUn6);
+        toolkit::ScreenWindow* g = apriGrafico();
+        QVERIFY(g);
+        simula(prima);
+        simula(dopo);
+        for (int evento = 1; evento <= 4; ++evento) {
+            grafico(g)->choose(evento);
+            const QList<QLineSeries*> linee = corse(g);
+            QCOMPARE(linee.size(), qsizetype(2));
+            QCOMPARE(linee[0]->points().last().x(), double(prima));
+            QCOMPARE(linee[1]->points().last().x(), double(dopo));
+            const Regola regola =
+                quattro(kSommaPari.regola, kAlmenoUn6.regola)[std::size_t(evento - 1)];
+            QVERIFY(puntiEsatti(linee[0]->points(), regola));
+            // The script goes on where the first run left it.
+            QVERIFY(puntiEsatti(linee[1]->points(), regola, prima));
+            QVERIFY(linee[0]->pen().color() != linee[1]->pen().color());
+        }
+        premi(finestra(), "eventoB");
+        premi(finestra(), kDadiUguali.pulsante);
+        grafico(g)->choose(2);
+        QCOMPARE(corse(g).size(), qsizetype(2));
+        QVERIFY(puntiEsatti(corse(g)[0]->points(), kDadiUguali.regola));
+        premi(g, "cancella");
+        QCOMPARE(corse(g).size(), qsizetype(1));
+        QCOMPARE(corse(g)[0]->points().last().x(), double(dopo));
     }
 
     // GRAFICO opens it above "Eventi", COPIA copies it, CHIUDI and Esc close it, the run stays for
