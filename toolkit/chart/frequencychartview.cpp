@@ -316,6 +316,9 @@ void FrequencyChartView::applyFonts(double scale) {
     above_->setMarkerSize(mark);
     below_->setMarkerSize(mark);
     below_->setLightMarker(downwardTriangle(toQColor(design_.text, Qt::black), mark));
+    if (theoryMarks_) {
+        theoryMarks_->setMarkerSize(std::max(10.0, 10.0 * scale));
+    }
     scheduleAlignment();
 }
 
