@@ -238,23 +238,32 @@ void TestSorgenteXoshiro::bloccoConUnRifiuto() {
     if (!formaDeiBlocchi(forma)) {
         QSKIP("not on this processor");
     }
-    Seme seme;
-    for (quint64 tentativo = 1;; ++tentativo) {
-        seme.parole = {tentativo, 0x5555, 0xaaaa, tentativo * 3};
-        StatoXoshiro flusso0 = seme.parole;  // stream 0 starts at the seed itself
-        for (int t = 0; t < 8 * blocco; ++t) {
-            flussi::prossimo(flusso0);
-        }
-        bool rifiuto = false;
-        for (int t = 0; t < 8; ++t) {
-            const quint64 uscita = flussi::prossimo(flusso0);
-            rifiuto =
-                rifiuto || (uscita >> 40) >= 16777212 || ((uscita >> 8) & 0xFFFFFF) >= 16777212;
-        }
-        if (rifiuto) {
-            break;
-        }
+    // Stream 0 starts at the seed itself, so the seed is the state of one stream `blocco` blocks
+    // before a block of it with a refused output.
+    const auto rifiutata = [](quint64 uscita) {
+        return (uscita >> 40) >= 16777212 || ((uscita >> 8) & 0xFFFFFF) >= 16777212;
+    };
+    const StatoXoshiro partenza = {0x9e3779b97f4a7c15ULL, 0x5555, 0xaaaa, 3};
+    StatoXoshiro flusso = partenza;
+    quint64 uscite = 0;
+    while (!rifiutata(flussi::prossimo(flusso)) || uscite / 8 < quint64(blocco)) {
+        ++uscite;
     }
+    Seme seme;
+    seme.parole = partenza;
+    for (quint64 t = 0; t < 8 * (uscite / 8 - quint64(blocco)); ++t) {
+        flussi::prossimo(seme.parole);
+    }
+    StatoXoshiro flusso0 = seme.parole;
+    for (int t = 0; t < 8 * blocco; ++t) {
+        flussi::prossimo(flusso0);
+    }
+    bool rifiuto = false;
+    for (int t = 0; t < 8; ++t) {
+        rifiuto = rifiutata(flussi::prossimo(flusso0)) || rifiuto;
+    }
+    QVERIFY(rifiuto);
+
     SorgenteXoshiro sottoProva(formaDeiBlocchi(forma));
     sottoProva.seminaPezzo(seme, 0);
     ConteggiCoppie ottenuti{};
