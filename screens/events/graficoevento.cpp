@@ -13,10 +13,12 @@
 #include "engine/testiparlati.h"
 #include "host/screenhost.h"
 #include "screens/events/graficoeventodesign.h"
+#include "screens/simulation/frasigrafico.h"
 #include "toolkit/accessibility/announcer.h"
 #include "toolkit/chart/frequencychart.h"
 #include "toolkit/screenbuilder.h"
 #include "toolkit/widgets/screenwindow.h"
+#include "toolkit/widgets/sentencetable.h"
 
 namespace eventi {
 namespace {
@@ -34,6 +36,52 @@ std::vector<quint64> conteggi(const simulation::ConteggiCoppie& c, const Evento&
             c.conta([&e](int primo, int secondo) { return e.contiene(primo, secondo); }));
     }
     return volte;
+}
+
+constexpr int kBarre = int(design::kEventiDelGrafico.size());
+
+QString nomeEvento(std::size_t i) {
+    return QStringLiteral("evento ") + QString::fromUtf8(design::kEventiDelGrafico[i]);
+}
+
+// A bar as a row of the table: "evento A e B: 13,9 per cento, in teoria 13,9 per cento".
+QString fraseBarra(std::size_t i, int casi, quint64 volte, quint64 lanci) {
+    const QString teoria = simulation::percentoParlato(double(casi) / double(kCasi));
+    if (lanci == 0) {
+        return QStringLiteral("%1: nessun lancio, in teoria %2").arg(nomeEvento(i), teoria);
+    }
+    return QStringLiteral("%1: %2, in teoria %3")
+        .arg(nomeEvento(i), simulation::percentoParlato(double(volte) / double(lanci)), teoria);
+}
+
+// A checkpoint: "evento A dopo 100 lanci: 31 per cento".
+QString fraseTappa(std::size_t i, quint64 lanci, quint64 volte) {
+    return QStringLiteral("%1 dopo %2 lanci: %3")
+        .arg(nomeEvento(i), simulation::numeroParlato(lanci),
+             simulation::percentoParlato(double(volte) / double(lanci)));
+}
+
+// The rows over the plot they tell of: the bars over the upper half of the chart, the
+// checkpoints over the lower.
+std::vector<toolkit::TwipsRect> postiRighe(std::size_t tappe) {
+    const toolkit::TwipsRect& g = design::kGraficoEventi.place;
+    const int meta = g.height / 2;
+    std::vector<toolkit::TwipsRect> posti;
+    for (int i = 0; i < kBarre; ++i) {
+        posti.push_back({g.left, g.top + meta * i / kBarre, g.width, meta / kBarre});
+    }
+    const int n = int(tappe);
+    for (int k = 0; k < n; ++k) {
+        posti.push_back({g.left, g.top + meta + meta * k / n, g.width, meta / n});
+    }
+    return posti;
+}
+
+void mostraTabella(toolkit::SentenceTable* tabella, bool mostrata) {
+    tabella->setVisible(mostrata);
+    for (int r = 0; r < tabella->rowCount(); ++r) {
+        tabella->row(r)->setVisible(mostrata);
+    }
 }
 
 // After the keys and the clicks on the chart have chosen, once the chart has handled them.
@@ -121,6 +169,8 @@ toolkit::ScreenWindow* GraficoEvento::build() {
             new AscoltaScelta(vista, [this, detta] { diciScelta(detta.get()); }));
     }
     finestra_ = finestra;
+    tabelle_.clear();
+    tabella_ = nullptr;
     disegna();
     return finestra;
 }
@@ -176,6 +226,67 @@ void GraficoEvento::disegna() {
     }
     grafico_->setProbabilities(probabilitaDelGrafico(a_, b_));
     grafico_->setData(dati);
+    aggiornaTabella();
+}
+
+// The table for `tappe` checkpoints, made the first time so many are met, one Tab stop after the
+// chart. It draws nothing: the window looks as it did without it.
+toolkit::SentenceTable* GraficoEvento::tabellaPer(std::size_t tappe) {
+    QPointer<toolkit::SentenceTable>& tabella = tabelle_[tappe];
+    if (!tabella) {
+        tabella = new toolkit::SentenceTable(finestra_, QStringLiteral("il grafico in tabella"),
+                                             postiRighe(tappe));
+        tabella->setObjectName(QStringLiteral("tabellaGrafico"));
+        for (int r = 0; r < tabella->rowCount(); ++r) {
+            tabella->row(r)->setObjectName(QStringLiteral("tabellaGrafico(%1)").arg(r));
+        }
+        tabella->followInFocusOrder(toolkit::widgetOf(grafico_));
+        mostraTabella(tabella, false);
+    }
+    return tabella;
+}
+
+// The bars, then the told checkpoints of the chosen event, as the chart shows them now. When the
+// number of checkpoints changes, the focus in the table goes on at the same row of the next one.
+void GraficoEvento::aggiornaTabella() {
+    if (!finestra_ || !grafico_) {
+        return;
+    }
+    const std::array<Evento, 4> eventi = quattro(a_, b_);
+    const std::vector<quint64> volte = conteggi(risultati_.conteggi, a_, b_);
+    const auto scelto = std::size_t(grafico_->chosen() - design::kGraficoA);
+    std::vector<std::pair<quint64, quint64>> punti;
+    for (const simulation::PuntoDiControllo& p : risultati_.punti) {
+        punti.emplace_back(p.lanci, conteggi(p.conteggi, a_, b_)[scelto]);
+    }
+    if (risultati_.lanciFatti > 0 &&
+        (punti.empty() || punti.back().first != risultati_.lanciFatti)) {
+        punti.emplace_back(risultati_.lanciFatti, volte[scelto]);
+    }
+    const std::vector<std::pair<quint64, quint64>> tappe = simulation::tappeStoria(punti);
+    toolkit::SentenceTable* tabella = tabellaPer(tappe.size());
+    for (int i = 0; i < kBarre; ++i) {
+        const auto e = std::size_t(i);
+        tabella->setSentence(i, fraseBarra(e, eventi[e].casi(), volte[e], risultati_.lanciFatti));
+    }
+    for (std::size_t k = 0; k < tappe.size(); ++k) {
+        tabella->setSentence(kBarre + int(k), fraseTappa(scelto, tappe[k].first, tappe[k].second));
+    }
+    if (tabella == tabella_) {
+        return;
+    }
+    toolkit::SentenceTable* prima = tabella_;
+    tabella_ = tabella;
+    mostraTabella(tabella, true);
+    if (!prima) {
+        return;
+    }
+    const auto* fuoco = qobject_cast<toolkit::SentenceRow*>(finestra_->focusWidget());
+    if (fuoco && fuoco->table() == prima) {
+        tabella->moveTo(std::min(fuoco->index(), tabella->rowCount() - 1));
+        tabella->row(tabella->currentRow())->setFocus(Qt::OtherFocusReason);
+    }
+    mostraTabella(prima, false);
 }
 
 // The event newly chosen, its count so far and its probability, once a key or a click chose it.
@@ -184,6 +295,7 @@ void GraficoEvento::diciScelta(int* detta) {
         return;
     }
     *detta = grafico_->chosen();
+    aggiornaTabella();
     const auto i = std::size_t(*detta - design::kGraficoA);
     const Evento e = quattro(a_, b_)[i];
     const QString nome = QStringLiteral("Evento ") + design::kEventiDelGrafico[i];

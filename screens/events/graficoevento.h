@@ -5,6 +5,7 @@
 
 #include <QPointer>
 #include <deque>
+#include <map>
 #include <vector>
 
 #include "engine/risultatilanci.h"
@@ -14,7 +15,8 @@
 
 namespace toolkit {
 class FrequencyChart;
-}
+class SentenceTable;
+}  // namespace toolkit
 
 namespace eventi {
 
@@ -28,7 +30,8 @@ std::vector<double> probabilitaDelGrafico(const Evento& a, const Evento& b);
 // "Grafico degli eventi": how often A, B, "A e B" and "A o B" came out in the run of "Eventi",
 // beside their probabilities, and the running frequency of the one the pupil picks closing in on
 // its probability within the band where 95 % of runs lie, beside the runs before it, read for the
-// same events. "Eventi" feeds it; its window belongs to that screen's.
+// same events. A screen reader also finds it as a table after the chart, a row a bar and a row a
+// told checkpoint of the chosen event. "Eventi" feeds it; its window belongs to that screen's.
 class GraficoEvento : public host::Screen {
   public:
     explicit GraficoEvento(host::ScreenHost& host) : Screen(host) {}
@@ -56,6 +59,8 @@ class GraficoEvento : public host::Screen {
   private:
     void disegna();
     void diciScelta(int* detta);
+    toolkit::SentenceTable* tabellaPer(std::size_t tappe);
+    void aggiornaTabella();
 
     simulation::RisultatiLanci risultati_;
     int colore_ = 0;  // of the current run; each run takes the next
@@ -64,6 +69,9 @@ class GraficoEvento : public host::Screen {
     Evento b_;
     QPointer<toolkit::ScreenWindow> finestra_;
     toolkit::FrequencyChart* grafico_ = nullptr;
+    // One table for each number of checkpoints met so far, its rows fixed; the one shown.
+    std::map<std::size_t, QPointer<toolkit::SentenceTable>> tabelle_;
+    QPointer<toolkit::SentenceTable> tabella_;
 };
 
 }  // namespace eventi

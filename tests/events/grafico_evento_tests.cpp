@@ -23,6 +23,7 @@
 
 #include "app/screens.h"
 #include "engine/risultatilanci.h"
+#include "engine/testiparlati.h"
 #include "host/screenhost.h"
 #include "screens/events/eventi.h"
 #include "screens/events/graficoevento.h"
@@ -33,6 +34,7 @@
 #include "toolkit/chart/frequencychart.h"
 #include "toolkit/layout/fonts.h"
 #include "toolkit/widgets/screenwindow.h"
+#include "toolkit/widgets/sentencetable.h"
 
 using eventi::Eventi;
 using host::ScreenId;
@@ -387,7 +389,57 @@ class GraficoEventoTests : public QObject {
         QVERIFY2(parlabile(detto), qPrintable(detto));
     }
 
+    // For a screen reader, the chart as a table after it: a row a bar, beside its probability,
+    // and a row a told checkpoint of the chosen event; the rows follow a new choice.
+    void theChartAsATable() {
+        QVERIFY(apriEventi());
+        scegli(kSommaPari, kAlmenoUn6);
+        toolkit::ScreenWindow* g = apriGrafico();
+        QVERIFY(g);
+        const std::array<Regola, 4> regole = quattro(kSommaPari.regola, kAlmenoUn6.regola);
+        const std::array<QString, 4> nomi{"evento A", "evento B", "evento A e B", "evento A o B"};
+        const auto teoria = [&](std::size_t i) {
+            return simulation::percentoParlato(casiDi(regole[i]) / 36.0);
+        };
+        QStringList righe = tabella(g);
+        QCOMPARE(righe.size(), qsizetype(4));
+        for (std::size_t i = 0; i < 4; ++i) {
+            QCOMPARE(righe[qsizetype(i)], nomi[i] + ": nessun lancio, in teoria " + teoria(i));
+        }
+
+        const quint64 n = 1000;
+        simula(n);
+        const auto frequenza = [&](std::size_t i, quint64 k) {
+            return simulation::percentoParlato(double(volteNeiPrimi(k, regole[i])) / double(k));
+        };
+        righe = tabella(g);
+        QVERIFY(righe.size() > 4);
+        for (std::size_t i = 0; i < 4; ++i) {
+            QCOMPARE(righe[qsizetype(i)],
+                     nomi[i] + ": " + frequenza(i, n) + ", in teoria " + teoria(i));
+        }
+        QCOMPARE(righe.last(), "evento A dopo 1000 lanci: " + frequenza(0, n));
+        QCOMPARE(righe[4], "evento A dopo 10 lanci: " + frequenza(0, 10));
+        for (const QString& riga : righe) {
+            QVERIFY2(parlabile(riga), qPrintable(riga));
+        }
+        QTest::keyClick(vista(g), Qt::Key_3);
+        QTRY_COMPARE(tabella(g).last(), "evento A e B dopo 1000 lanci: " + frequenza(2, n));
+    }
+
   private:
+    // The rows of the chart's table a screen reader finds now.
+    static QStringList tabella(QWidget* g) {
+        QStringList righe;
+        for (const auto* t : g->findChildren<toolkit::SentenceTable*>("tabellaGrafico")) {
+            if (t->isVisible()) {
+                for (int r = 0; r < t->rowCount(); ++r) {
+                    righe << t->row(r)->sentence();
+                }
+            }
+        }
+        return righe;
+    }
     toolkit::ScreenWindow* apriEventi() {
         toolkit::ScreenWindow* w = support::open(*host_, ScreenId::Eventi);
         if (!w) {
