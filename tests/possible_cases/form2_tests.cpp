@@ -412,6 +412,13 @@ class Form2Tests : public QObject {
             QVERIFY2(coppia->rect().contains(figura->rect()), qPrintable(nome));
         }
         QCOMPARE(c->rect(), coppia->rect());
+        // As high as the row, whose pairs then make one line there even where the design sets
+        // one higher.
+        for (int k = 0; k < 6; ++k) {
+            const QRect vicina = tabella->tableInterface()->cellAt(i - 1, k)->rect();
+            QCOMPARE(vicina.top(), coppia->rect().top());
+            QCOMPARE(vicina.bottom(), coppia->rect().bottom());
+        }
 
         // The pair is what takes the focus, never its cell.
         QWidget* torna = support::control(*host_, ScreenId::Form2, "Command1");

@@ -111,13 +111,16 @@ def up_and_down_say_one_pair(s):
 
 
 def flat_review_keeps_each_pair_whole(s):
-    """Flat review's line of the pair with the focus, (2, 3), is its row: the six pairs in order,
-    each whole, and no die of its own."""
+    """Two rows down from (2, 3), flat review's line at the focus is row 4: the six pairs in
+    order, each whole and no die of its own, the pair (4, 4) too, which stands higher."""
+    mark = s.mark()
+    s.keys("Down", "Down")
+    s.hear("dado giallo 4 e dado azzurro 3, somma 7", seconds=5, since=mark)
     mark = s.mark()
     s.keys("KP_Up")  # flat review, the line at the focus
-    line = s.hear("dado giallo 2 e dado azzurro 6, somma 8", seconds=5, since=mark)
+    line = s.hear("dado giallo 4 e dado azzurro 6, somma 10", seconds=5, since=mark)
     heard = PAIR_OR_DIE.findall(line)
-    wanted = [f"dado giallo 2 e dado azzurro {j}, somma {2 + j}" for j in range(1, 7)]
+    wanted = [f"dado giallo 4 e dado azzurro {j}, somma {4 + j}" for j in range(1, 7)]
     assert heard == wanted, f"heard {heard}, not {wanted}"
     return line
 

@@ -4,6 +4,7 @@
 #include "toolkit/accessibility/accessiblegroups.h"
 
 #include <QAccessibleWidget>
+#include <algorithm>
 
 #include "toolkit/widgets/drawingsurface.h"
 #include "toolkit/widgets/pictureelement.h"
@@ -327,6 +328,27 @@ class GroupAccessible : public QAccessibleWidget {
     }
 
     QAccessible::Role role() const override { return roleOf(group()); }
+    // In a table, as high as its row: flat review reads as one line the pairs whose middles lie
+    // within a few pixels, and the design sets a few of them higher than the rest of their row.
+    QRect rect() const override {
+        QRect r = QAccessibleWidget::rect();
+        PictureGrid* grid = group()->grid();
+        if (!grid || !grid->isTable()) {
+            return r;
+        }
+        const QRect own = group()->geometry();
+        int top = own.top();
+        int bottom = own.bottom();
+        for (const PictureGroup* g : grid->groups()) {
+            if (g->row() == group()->row()) {
+                top = std::min(top, g->geometry().top());
+                bottom = std::max(bottom, g->geometry().bottom());
+            }
+        }
+        r.setTop(r.top() - (own.top() - top));
+        r.setBottom(r.bottom() + (bottom - own.bottom()));
+        return r;
+    }
     QString text(QAccessible::Text t) const override {
         PictureGrid* grid = group()->grid();
         if (t == QAccessible::Description && grid && !grid->isTable()) {
