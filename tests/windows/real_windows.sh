@@ -55,11 +55,12 @@ ended() {
   done
   return 1
 }
-# A screenshot once the window has painted: two shots a second apart that are the same.
+# A screenshot once the window has painted: two shots a second apart that are the same, waited
+# for up to 30 seconds or as many as given.
 shot() {
   local previous=$scratch/previous.png
   import -window root "$previous"
-  for _ in $(seq 1 30); do
+  for _ in $(seq 1 "${2:-30}"); do
     sleep 1
     import -window root "$shots/$1.png"
     [ "$(compare -metric AE "$previous" "$shots/$1.png" null: 2>&1 || true)" = 0 ] && return 0
@@ -132,8 +133,9 @@ echo "walk: the start menu, the two-dice screen, the 36 cases and a run of 1000"
 click "$simulation" 480 7680 3975 495
 xdotool type --delay 50 1000000000
 xdotool key Return
-# The screen stands still once the run is over: its progress moves while it goes on.
-shot simulazione-1000000000
+# The screen stands still once the run is over: its progress moves while it goes on, for some
+# seconds on a processor without AVX2.
+shot simulazione-1000000000 300
 # "GRAFICO", then "SALVA" on the chart, and the counts as a file for a spreadsheet.
 click "$simulation" 5640 7920 2415 375
 chart=$(wait_window "Grafico") || fail "GRAFICO did not open the chart"
