@@ -16,6 +16,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 host=x86_64-w64-mingw32
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
+# Runs a step and tells its time. Bash ignores errexit inside a command whose status is tested, as
+# here: every command of a step that can fail says so itself.
 timed() {
   local what=$1 start=$SECONDS status=0
   shift
@@ -141,7 +143,8 @@ install_and_uninstall() {
   strings -el "$menu/Due dadi sulla LIM (adatta allo schermo).lnk" | grep -q -- "--adatta$" ||
     fail "the whiteboard entry does not start the program with --adatta"
   timeout 60 wine reg query "$key" >/dev/null 2>&1 || fail "no entry in the list of installed programs"
-  "$here/real_windows.sh" --start-only "$installed/duedadi.exe"
+  "$here/real_windows.sh" --start-only "$installed/duedadi.exe" ||
+    fail "the installed program did not start and end with ESCI"
   timeout 300 wine "$installed/disinstalla.exe" /S >>"$wine_log" 2>&1 || fail "the silent uninstall failed"
   # The uninstaller runs from a copy of itself, which ends after the folder is gone.
   for _ in $(seq 1 600); do
