@@ -249,11 +249,13 @@ struct ContaSoglie {
                 Parole primoA, secondoA, primoB, secondoB;
                 passo(s0, s1, s2, s3, moltiplicatore, primoA, secondoA);
                 passo(s0, s1, s2, s3, moltiplicatore, primoB, secondoB);
-                impacca32(primoA, primoB, primiCoppia[k]);
-                impacca32(secondoA, secondoB, secondiCoppia[k]);
+                // Byte 6 of A to 4, beside byte 6 of B: 16-bit numbers 2 and 3 of each word.
+                unisci16(primoA >> 16, primoB, primiCoppia[k]);
+                unisci16(secondoA >> 16, secondoB, secondiCoppia[k]);
             }
-            impacca32(primiCoppia[0], primiCoppia[1], primiMeta[h]);
-            impacca32(secondiCoppia[0], secondiCoppia[1], secondiMeta[h]);
+            // Those of the second pair beside those of the first, moved to 16-bit numbers 0 and 1.
+            unisci32(primiCoppia[0] >> 32, primiCoppia[1], primiMeta[h]);
+            unisci32(secondiCoppia[0] >> 32, secondiCoppia[1], secondiMeta[h]);
         }
         Byte primi, secondi;
         impacca16(primiMeta[0], primiMeta[1], primi);
@@ -341,8 +343,6 @@ struct ContaSoglie {
         const Parole valori = (Parole)((Mezze)uscita >> 8);
         prodotto(valori >> 32, moltiplicatore, primo);
         prodotto(valori, moltiplicatore, secondo);
-        primo >>= 48;
-        secondo >>= 48;
     }
 
     // The low 32 bits of each word of a times those of b, in 64 bits. (These hand their vector
@@ -351,11 +351,15 @@ struct ContaSoglie {
         asm("vpmuludq %2, %1, %0" : "=x"(r) : "x"(a), "x"(b));
     }
 
-    // The 32-bit (16-bit) numbers of a and b, each below 256 here, as 16-bit (8-bit) ones: in
-    // each half of the vectors a's, then b's.
-    [[gnu::always_inline]] static void impacca32(Parole a, Parole b, Parole& r) {
-        asm("vpackusdw %2, %1, %0" : "=x"(r) : "x"(a), "x"(b));
+    // Each word of r: a's but for the high 16 (32) bits, which are b's.
+    [[gnu::always_inline]] static void unisci16(Parole a, Parole b, Parole& r) {
+        asm("vpblendw $0x88, %2, %1, %0" : "=x"(r) : "x"(a), "x"(b));
     }
+    [[gnu::always_inline]] static void unisci32(Parole a, Parole b, Parole& r) {
+        asm("vpblendd $0xaa, %2, %1, %0" : "=x"(r) : "x"(a), "x"(b));
+    }
+    // The 16-bit numbers of a and b, each below 256 here, as bytes: in each half of the vectors
+    // a's, then b's.
     [[gnu::always_inline]] static void impacca16(Parole a, Parole b, Byte& r) {
         asm("vpackuswb %2, %1, %0" : "=x"(r) : "x"(a), "x"(b));
     }
