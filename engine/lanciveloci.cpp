@@ -206,11 +206,11 @@ struct ContaMaschere {
 };
 
 // Thresholds (AVX2). A die's face index comes from a multiplication (indiceDaProdotto), in the
-// top three bits of byte 6 of a 64-bit product; packing keeps those bytes, 32 a vector, the
-// first die's and the second's in the same places, and three byte masks give the index's bits, a
-// bit per throw, two blocks to a word. From them, on the integer units, which the generator
-// leaves idle: for each die and i = 1..5 the word of the throws whose index is at least i.
-// Counted are the throws over each threshold of one die, and over one threshold of each die at
+// top three bits of byte 6 of a 64-bit product; blends and a packing gather those bytes, 32 a
+// vector, the first die's and the second's in the same places, and three byte masks give the
+// index's bits, a bit per throw, two blocks to a word. From them, on the integer units, which the
+// generator leaves idle: for each die and i = 1..5 the word of the throws whose index is at least
+// i. Counted are the throws over each threshold of one die, and over one threshold of each die at
 // once: 35 population counts instead of 36, 25 of them of a pair of words; the cells are their
 // differences, taken when the round is emptied. A refused value, index 6, is the only one with
 // bits 2 and 1 both set, so the masks tell it too.
