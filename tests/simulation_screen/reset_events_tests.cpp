@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "tests/simulation_screen/schermo.h"
+#include "tests/support/timefactor.h"
 #include "toolkit/layout/fonts.h"
 
 namespace {
@@ -40,8 +41,11 @@ class ResetEventsTests : public QObject, public schermo::Banco {
     void initTestCase() {
         toolkit::installFontStandIns();
         QAccessible::installUpdateHandler(ascolta);
-        // The bridge turns on once it has reached the accessibility bus.
-        QTRY_VERIFY2(QAccessible::isActive(), "no accessibility bridge on this display");
+        // The bridge turns on once it has reached the accessibility bus, which a busy machine
+        // can take seconds to answer.
+        QTRY_VERIFY2_WITH_TIMEOUT(QAccessible::isActive(),
+                                  "no accessibility bridge on this display",
+                                  support::scaledMs(30'000));
     }
     void init() {
         prepara();
