@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "engine/testiparlati.h"
 #include "screens/events/eventidesign.h"
 #include "screens/simulation/graficodesign.h"
 #include "toolkit/chart/chartdesign.h"
@@ -64,6 +65,7 @@ inline constexpr FrequencyChartDesign kGraficoEventi{
             // Said as the simulation screen's chart says it.
             .unavailable = simulation::design::kGrafico.texts.unavailable,
         },
+    .spoken = &simulation::testoParlato,
 };
 
 inline constexpr std::array kControlliGraficoEventi{

@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "engine/testiparlati.h"
 #include "screens/simulation/form1design.h"
 #include "toolkit/chart/chartdesign.h"
 
@@ -89,6 +90,7 @@ inline constexpr FrequencyChartDesign kGrafico{
                     .noChart = "il file che lo disegna non contiene il grafico",
                 },
         },
+    .spoken = &simulation::testoParlato,
 };
 
 // "CANCELLA LE PROVE" under the plot it clears; on the right, room for two more beside "COPIA".

@@ -342,6 +342,13 @@ try:
     press(events, "FERMA")
     wait_for(lambda: starting(events, "label", "Simulazione fermata"), "the long run stopped")
     spoken_safely(events, "Eventi, dopo FERMA")
+    # The chart's title counts the throws asked for, grouped as the screen shows them.
+    press(events, "GRAFICO")
+    events_chart = wait_for(lambda: frame(app, "Grafico degli eventi"), "the events' chart again")
+    spoken_safely(events_chart, "Grafico degli eventi, dopo FERMA")
+    press(events_chart, "CHIUDI")
+    wait_for(lambda: None if frame(app, "Grafico degli eventi") else True,
+             "the events' chart closing again")
     press(events, "TORNA")
     wait_for(lambda: None if frame(app, "Eventi") else True, "the events screen closing")
 finally:

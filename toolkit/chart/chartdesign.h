@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QString>
 #include <QtGlobal>
 #include <span>
 #include <string_view>
@@ -81,6 +82,9 @@ struct FrequencyChartDesign {
     // The probabilities as marks alone, for outcomes that make no scale a line could join.
     bool theoryMarksAlone = false;
     FrequencyChartTexts texts;
+    // Makes the description a screen reader is handed one that a voice reads rightly: the
+    // locale's grouping of a long run's throws is read a group at a time. Without one, as written.
+    QString (*spoken)(const QString&) = nullptr;
 
     // The chart is added after its screen's design table, so its name is checked as its own
     // design's: the control that addFrequencyChart places under it, the chart or why it is not.

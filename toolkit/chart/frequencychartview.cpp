@@ -709,7 +709,8 @@ void FrequencyChartView::refreshDescription() {
                      .arg(outcomeName(chosen_), locale.toString(quint64(last.x())),
                           decimals(last.y()));
     }
-    setAccessibleDescription(lines.join(QLatin1Char('\n')));
+    const QString description = lines.join(QLatin1Char('\n'));
+    setAccessibleDescription(design_.spoken ? design_.spoken(description) : description);
 }
 
 }  // namespace toolkit
