@@ -5,7 +5,8 @@
 # errors and runs every test, once for each configuration of CMakePresets.json: as shipped (the
 # packaging checks, lintian among them, included, then clang-tidy over the same build), with
 # AddressSanitizer and UndefinedBehaviorSanitizer, the engine with ThreadSanitizer, and the engine
-# cross-built for arm64 and tested under qemu. Last comes a short fixed run of the fuzz target.
+# cross-built for arm64 and tested under qemu, then a short fixed run of the fuzz target. Last
+# comes the program cross-built for Windows, its zip and installer, and its tests under Wine.
 # Each part's time is printed at the end, also when a part fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -56,3 +57,4 @@ timed "AddressSanitizer and UBSan (preset asan)" preset asan
 timed "ThreadSanitizer, the engine (preset tsan)" preset tsan
 timed "the engine for arm64 under qemu (preset arm64)" scripts/test-arm64.sh
 timed "fuzzing the reading of the number of throws" scripts/run-fuzz.sh
+timed "the Windows build, its packages, and its tests under Wine" scripts/test-windows.sh
