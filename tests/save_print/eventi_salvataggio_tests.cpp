@@ -290,8 +290,8 @@ void TestSalvaEventi::csvLettoDaCalc() {
     const bool entrambi = !scelta.b.isEmpty();
     std::vector<std::pair<QString, Regola>> eventi{{"A", a}, {"B", b}};
     if (entrambi) {
-        eventi.emplace_back("A e B", [a, b](int i, int j) { return a(i, j) && b(i, j); });
-        eventi.emplace_back("A o B", [a, b](int i, int j) { return a(i, j) || b(i, j); });
+        eventi.emplace_back("A e B", [a = a, b = b](int i, int j) { return a(i, j) && b(i, j); });
+        eventi.emplace_back("A o B", [a = a, b = b](int i, int j) { return a(i, j) || b(i, j); });
     }
     testoIn(0, 4, QStringLiteral("probabilità (frazione)"));
     for (std::size_t k = 0; k < eventi.size(); ++k) {
@@ -385,8 +385,10 @@ void TestSalvaEventi::paginaComeLoSchermo() {
         std::vector<std::pair<QString, Regola>> eventi{{"A", a}};
         if (!scelta.b.isEmpty()) {
             eventi.emplace_back("B", b);
-            eventi.emplace_back("A e B", [a, b](int i, int j) { return a(i, j) && b(i, j); });
-            eventi.emplace_back("A o B", [a, b](int i, int j) { return a(i, j) || b(i, j); });
+            eventi.emplace_back("A e B",
+                                [a = a, b = b](int i, int j) { return a(i, j) && b(i, j); });
+            eventi.emplace_back("A o B",
+                                [a = a, b = b](int i, int j) { return a(i, j) || b(i, j); });
         }
         const QLocale italiano(QLocale::Italian, QLocale::Italy);
         for (const auto& [nome, regola] : eventi) {
