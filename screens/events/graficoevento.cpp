@@ -8,7 +8,6 @@
 #include <QTimer>
 #include <array>
 #include <functional>
-#include <memory>
 
 #include "engine/testiparlati.h"
 #include "host/screenhost.h"
@@ -18,7 +17,6 @@
 #include "toolkit/chart/frequencychart.h"
 #include "toolkit/screenbuilder.h"
 #include "toolkit/widgets/screenwindow.h"
-#include "toolkit/widgets/sentencetable.h"
 
 namespace eventi {
 namespace {
@@ -37,8 +35,6 @@ std::vector<quint64> conteggi(const simulation::ConteggiCoppie& c, const Evento&
     }
     return volte;
 }
-
-constexpr int kBarre = int(design::kEventiDelGrafico.size());
 
 QString nomeEvento(std::size_t i) {
     return QStringLiteral("evento ") + QString::fromUtf8(design::kEventiDelGrafico[i]);
@@ -60,46 +56,6 @@ QString fraseTappa(std::size_t i, quint64 lanci, quint64 volte) {
         .arg(nomeEvento(i), simulation::numeroParlato(lanci),
              simulation::percentoParlato(double(volte) / double(lanci)));
 }
-
-// The rows over the plot they tell of: the bars over the upper half of the chart, the
-// checkpoints over the lower.
-std::vector<toolkit::TwipsRect> postiRighe(std::size_t tappe) {
-    const toolkit::TwipsRect& g = design::kGraficoEventi.place;
-    const int meta = g.height / 2;
-    std::vector<toolkit::TwipsRect> posti;
-    for (int i = 0; i < kBarre; ++i) {
-        posti.push_back({g.left, g.top + meta * i / kBarre, g.width, meta / kBarre});
-    }
-    const int n = int(tappe);
-    for (int k = 0; k < n; ++k) {
-        posti.push_back({g.left, g.top + meta + meta * k / n, g.width, meta / n});
-    }
-    return posti;
-}
-
-void mostraTabella(toolkit::SentenceTable* tabella, bool mostrata) {
-    tabella->setVisible(mostrata);
-    for (int r = 0; r < tabella->rowCount(); ++r) {
-        tabella->row(r)->setVisible(mostrata);
-    }
-}
-
-// After the keys and the clicks on the chart have chosen, once the chart has handled them.
-class AscoltaScelta : public QObject {
-  public:
-    AscoltaScelta(QObject* grafico, std::function<void()> scelta)
-        : QObject(grafico), scelta_(std::move(scelta)) {}
-
-    bool eventFilter(QObject* /*grafico*/, QEvent* event) override {
-        if (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonRelease) {
-            QTimer::singleShot(0, this, scelta_);
-        }
-        return false;
-    }
-
-  private:
-    std::function<void()> scelta_;
-};
 
 class ChiudiConEsc : public QObject {
   public:
@@ -149,28 +105,17 @@ std::vector<double> probabilitaDelGrafico(const Evento& a, const Evento& b) {
 }
 
 toolkit::ScreenWindow* GraficoEvento::build() {
-    toolkit::ScreenWindow* finestra = toolkit::buildScreen(design::kSchermoGraficoEventi);
-    // Above the screen whose run it follows, and gone with it.
-    if (toolkit::ScreenWindow* eventi = host().window(host::ScreenId::Eventi)) {
-        finestra->setOwner(eventi);
-    }
-    grafico_ = toolkit::addFrequencyChart(finestra, design::kGraficoEventi);
-    finestra->setStretching(design::kGraficoEventi.controlName());
-    toolkit::applyFocusOrder(finestra, design::kOrdineFuocoGraficoEventi);
+    // Above the screen whose run it follows, and gone with it; the chart's own copy says nothing.
+    toolkit::ScreenWindow* finestra = finestra_.costruisci(
+        {design::kSchermoGraficoEventi, design::kGraficoEventi,
+         design::kGraficoEventi.controlName(), design::kOrdineFuocoGraficoEventi},
+        host().window(host::ScreenId::Eventi), {[this] { diciScelta(); }, {}});
     toolkit::onClick(finestra, design::kNomeGraficoEventi("cancella"), [this] { cancellaProve(); });
     toolkit::onClick(finestra, design::kNomeGraficoEventi("copia"), [this] { copia(); });
     toolkit::onClick(finestra, design::kNomeGraficoEventi("chiudi"), [this] { chiudi(); });
     // Esc closes it, as it closes the simulation screen's chart, whichever of its controls has
     // the focus: none of them takes the key.
     finestra->installEventFilter(new ChiudiConEsc(finestra, [this] { chiudi(); }));
-    if (auto* vista = dynamic_cast<QObject*>(grafico_)) {
-        auto detta = std::make_shared<int>(grafico_->chosen());
-        vista->installEventFilter(
-            new AscoltaScelta(vista, [this, detta] { diciScelta(detta.get()); }));
-    }
-    finestra_ = finestra;
-    tabelle_.clear();
-    tabella_ = nullptr;
     disegna();
     return finestra;
 }
@@ -198,20 +143,18 @@ void GraficoEvento::cancellaProve() {
 }
 
 void GraficoEvento::copia() {
-    if (finestra_ && grafico_) {
-        grafico_->copyToClipboard();
-        toolkit::announceSoon(finestra_, QStringLiteral("Copiato negli appunti il grafico"));
+    if (finestra_.copia()) {
+        toolkit::announceSoon(finestra_.finestra(),
+                              QStringLiteral("Copiato negli appunti il grafico"));
     }
 }
 
 void GraficoEvento::chiudi() {
-    if (finestra_) {
-        finestra_->close();
-    }
+    finestra_.chiudi();
 }
 
 void GraficoEvento::disegna() {
-    if (!finestra_ || !grafico_) {
+    if (!finestra_.aperta()) {
         return;
     }
     toolkit::ChartData dati = datiDelGrafico(risultati_, a_, b_);
@@ -224,37 +167,20 @@ void GraficoEvento::disegna() {
         }
         dati.earlierRuns.push_back(std::move(corsa));
     }
-    grafico_->setProbabilities(probabilitaDelGrafico(a_, b_));
-    grafico_->setData(dati);
+    finestra_.grafico()->setProbabilities(probabilitaDelGrafico(a_, b_));
+    finestra_.grafico()->setData(dati);
     aggiornaTabella();
-}
-
-// The table for `tappe` checkpoints, made the first time so many are met, one Tab stop after the
-// chart. It draws nothing: the window looks as it did without it.
-toolkit::SentenceTable* GraficoEvento::tabellaPer(std::size_t tappe) {
-    QPointer<toolkit::SentenceTable>& tabella = tabelle_[tappe];
-    if (!tabella) {
-        tabella = new toolkit::SentenceTable(finestra_, QStringLiteral("il grafico in tabella"),
-                                             postiRighe(tappe));
-        tabella->setObjectName(QStringLiteral("tabellaGrafico"));
-        for (int r = 0; r < tabella->rowCount(); ++r) {
-            tabella->row(r)->setObjectName(QStringLiteral("tabellaGrafico(%1)").arg(r));
-        }
-        tabella->followInFocusOrder(toolkit::widgetOf(grafico_));
-        mostraTabella(tabella, false);
-    }
-    return tabella;
 }
 
 // The bars, then the told checkpoints of the chosen event, as the chart shows them now. When the
 // number of checkpoints changes, the focus in the table goes on at the same row of the next one.
 void GraficoEvento::aggiornaTabella() {
-    if (!finestra_ || !grafico_) {
+    if (!finestra_.aperta()) {
         return;
     }
     const std::array<Evento, 4> eventi = quattro(a_, b_);
     const std::vector<quint64> volte = conteggi(risultati_.conteggi, a_, b_);
-    const auto scelto = std::size_t(grafico_->chosen() - design::kGraficoA);
+    const auto scelto = std::size_t(finestra_.grafico()->chosen() - design::kGraficoA);
     std::vector<std::pair<quint64, quint64>> punti;
     for (const simulation::PuntoDiControllo& p : risultati_.punti) {
         punti.emplace_back(p.lanci, conteggi(p.conteggi, a_, b_)[scelto]);
@@ -263,51 +189,34 @@ void GraficoEvento::aggiornaTabella() {
         (punti.empty() || punti.back().first != risultati_.lanciFatti)) {
         punti.emplace_back(risultati_.lanciFatti, volte[scelto]);
     }
-    const std::vector<std::pair<quint64, quint64>> tappe = simulation::tappeStoria(punti);
-    toolkit::SentenceTable* tabella = tabellaPer(tappe.size());
-    for (int i = 0; i < kBarre; ++i) {
-        const auto e = std::size_t(i);
-        tabella->setSentence(i, fraseBarra(e, eventi[e].casi(), volte[e], risultati_.lanciFatti));
+    std::vector<QString> barre;
+    for (std::size_t e = 0; e < eventi.size(); ++e) {
+        barre.push_back(fraseBarra(e, eventi[e].casi(), volte[e], risultati_.lanciFatti));
     }
-    for (std::size_t k = 0; k < tappe.size(); ++k) {
-        tabella->setSentence(kBarre + int(k), fraseTappa(scelto, tappe[k].first, tappe[k].second));
+    std::vector<QString> tappe;
+    for (const auto& [lanci, quante] : simulation::tappeStoria(punti)) {
+        tappe.push_back(fraseTappa(scelto, lanci, quante));
     }
-    if (tabella == tabella_) {
-        return;
-    }
-    toolkit::SentenceTable* prima = tabella_;
-    tabella_ = tabella;
-    mostraTabella(tabella, true);
-    if (!prima) {
-        return;
-    }
-    const auto* fuoco = qobject_cast<toolkit::SentenceRow*>(finestra_->focusWidget());
-    if (fuoco && fuoco->table() == prima) {
-        tabella->moveTo(std::min(fuoco->index(), tabella->rowCount() - 1));
-        tabella->row(tabella->currentRow())->setFocus(Qt::OtherFocusReason);
-    }
-    mostraTabella(prima, false);
+    finestra_.mostraRighe(barre, tappe);
 }
 
 // The event newly chosen, its count so far and its probability, once a key or a click chose it.
-void GraficoEvento::diciScelta(int* detta) {
-    if (!finestra_ || !grafico_ || grafico_->chosen() == *detta) {
-        return;
-    }
-    *detta = grafico_->chosen();
+void GraficoEvento::diciScelta() {
+    const int scelto = finestra_.grafico()->chosen();
     aggiornaTabella();
-    const auto i = std::size_t(*detta - design::kGraficoA);
+    const auto i = std::size_t(scelto - design::kGraficoA);
     const Evento e = quattro(a_, b_)[i];
     const QString nome = QStringLiteral("Evento ") + design::kEventiDelGrafico[i];
     const quint64 lanci = risultati_.lanciFatti;
     if (lanci == 0) {
-        toolkit::announceSoon(finestra_, nome + QStringLiteral(": in teoria ") +
-                                             simulation::probabilitaParlata(e.casi(), kCasi));
+        toolkit::announceSoon(finestra_.finestra(),
+                              nome + QStringLiteral(": in teoria ") +
+                                  simulation::probabilitaParlata(e.casi(), kCasi));
         return;
     }
     const quint64 volte = conteggi(risultati_.conteggi, a_, b_)[i];
     toolkit::announceSoon(
-        finestra_,
+        finestra_.finestra(),
         nome + QStringLiteral(": ") + simulation::volteSuLanci(volte, lanci) +
             QStringLiteral(" lanci, ") +
             simulation::frequenzaParlata(double(volte) / double(lanci), e.casi(), kCasi));

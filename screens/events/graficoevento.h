@@ -3,20 +3,14 @@
 
 #pragma once
 
-#include <QPointer>
 #include <deque>
-#include <map>
 #include <vector>
 
 #include "engine/risultatilanci.h"
 #include "host/screen.h"
+#include "screens/common/finestragrafico.h"
 #include "screens/events/evento.h"
 #include "toolkit/chart/chartdesign.h"
-
-namespace toolkit {
-class FrequencyChart;
-class SentenceTable;
-}  // namespace toolkit
 
 namespace eventi {
 
@@ -58,8 +52,7 @@ class GraficoEvento : public host::Screen {
 
   private:
     void disegna();
-    void diciScelta(int* detta);
-    toolkit::SentenceTable* tabellaPer(std::size_t tappe);
+    void diciScelta();
     void aggiornaTabella();
 
     simulation::RisultatiLanci risultati_;
@@ -67,11 +60,7 @@ class GraficoEvento : public host::Screen {
     std::deque<Prova> prove_;
     Evento a_;
     Evento b_;
-    QPointer<toolkit::ScreenWindow> finestra_;
-    toolkit::FrequencyChart* grafico_ = nullptr;
-    // One table for each number of checkpoints met so far, its rows fixed; the one shown.
-    std::map<std::size_t, QPointer<toolkit::SentenceTable>> tabelle_;
-    QPointer<toolkit::SentenceTable> tabella_;
+    shell::FinestraGrafico finestra_;
 };
 
 }  // namespace eventi

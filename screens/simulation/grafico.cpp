@@ -5,14 +5,10 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLocale>
 #include <QMimeData>
 #include <QShortcut>
-#include <QTimer>
 #include <cstdlib>
-#include <functional>
-#include <memory>
 
 #include "host/screenhost.h"
 #include "screens/simulation/frasigrafico.h"
@@ -21,7 +17,6 @@
 #include "toolkit/chart/frequencychart.h"
 #include "toolkit/screenbuilder.h"
 #include "toolkit/widgets/screenwindow.h"
-#include "toolkit/widgets/sentencetable.h"
 
 namespace simulation {
 namespace {
@@ -60,30 +55,6 @@ RisultatiLanci risultatiDi(const DatiGrafico& d) {
     return r;
 }
 
-// Looks at what the keys and the clicks on the chart chose once the chart has handled them, and
-// says a newly chosen bar; after Ctrl + C, the chart's own copy, the text goes beside it.
-class AscoltaGrafico : public QObject {
-  public:
-    AscoltaGrafico(QObject* grafico, std::function<void()> scelta, std::function<void()> copia)
-        : QObject(grafico), scelta_(std::move(scelta)), copia_(std::move(copia)) {}
-
-    bool eventFilter(QObject* /*grafico*/, QEvent* event) override {
-        // The chart's copy is a shortcut: the chart sees only the override that comes first.
-        if (event->type() == QEvent::ShortcutOverride &&
-            static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
-            QTimer::singleShot(0, this, copia_);
-        } else if (event->type() == QEvent::KeyPress ||
-                   event->type() == QEvent::MouseButtonRelease) {
-            QTimer::singleShot(0, this, scelta_);
-        }
-        return false;
-    }
-
-  private:
-    std::function<void()> scelta_;
-    std::function<void()> copia_;
-};
-
 // The chart's data as a spreadsheet pastes it: a row a sum, its cells split by tabs, Italian
 // numbers.
 QString testoDati(const DatiGrafico& d) {
@@ -102,29 +73,6 @@ QString testoDati(const DatiGrafico& d) {
     return righe.join(u'\n') + u'\n';
 }
 
-// The rows of the chart's table over the plot they tell of, each a line of its own: the bars over
-// the upper half of the chart, the checkpoints over the lower.
-std::vector<toolkit::TwipsRect> postiRighe(std::size_t tappe) {
-    const toolkit::TwipsRect& g = design::kGrafico.place;
-    const int meta = g.height / 2;
-    std::vector<toolkit::TwipsRect> posti;
-    for (int i = 0; i < kBarre; ++i) {
-        posti.push_back({g.left, g.top + meta * i / kBarre, g.width, meta / kBarre});
-    }
-    const int n = int(tappe);
-    for (int k = 0; k < n; ++k) {
-        posti.push_back({g.left, g.top + meta + meta * k / n, g.width, meta / n});
-    }
-    return posti;
-}
-
-void mostraTabella(toolkit::SentenceTable* tabella, bool mostrata) {
-    tabella->setVisible(mostrata);
-    for (int r = 0; r < tabella->rowCount(); ++r) {
-        tabella->row(r)->setVisible(mostrata);
-    }
-}
-
 // A run's first counts have no more throws than its last ones, and the same n.
 bool nuovaCorsa(const DatiGrafico& prima, const DatiGrafico& dopo) {
     return dopo.lanciFatti < prima.lanciFatti || dopo.lanciTotali != prima.lanciTotali;
@@ -133,14 +81,11 @@ bool nuovaCorsa(const DatiGrafico& prima, const DatiGrafico& dopo) {
 }  // namespace
 
 toolkit::ScreenWindow* Grafico::build() {
-    toolkit::ScreenWindow* finestra = toolkit::buildScreen(design::kSchermoGrafico);
     // Above the simulation screen it follows, and gone with it.
-    if (toolkit::ScreenWindow* simulazione = host().window(host::ScreenId::Form1)) {
-        finestra->setOwner(simulazione);
-    }
-    grafico_ = toolkit::addFrequencyChart(finestra, design::kGrafico);
-    finestra->setStretching(design::kGrafico.controlName());
-    toolkit::applyFocusOrder(finestra, design::kOrdineFuocoGrafico);
+    toolkit::ScreenWindow* finestra = finestra_.costruisci(
+        {design::kSchermoGrafico, design::kGrafico, design::kGrafico.controlName(),
+         design::kOrdineFuocoGrafico},
+        host().window(host::ScreenId::Form1), {[this] { diciScelta(); }, [this] { copiaTesto(); }});
     toolkit::onClick(finestra, design::kNomeGrafico("cancella"), [this] { cancellaProve(); });
     toolkit::onClick(finestra, design::kNomeGrafico("copia"), [this] { copia(); });
     toolkit::onClick(finestra, design::kNomeGrafico("chiudi"), [this] { chiudi(); });
@@ -149,14 +94,6 @@ toolkit::ScreenWindow* Grafico::build() {
     // Esc closes the chart, as it closes every window that is not a designed screen.
     auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), finestra);
     QObject::connect(esc, &QShortcut::activated, finestra, [this] { chiudi(); });
-    if (auto* vista = dynamic_cast<QObject*>(grafico_)) {
-        auto detta = std::make_shared<int>(grafico_->chosen());
-        vista->installEventFilter(new AscoltaGrafico(
-            vista, [this, detta] { diciScelta(detta.get()); }, [this] { copiaTesto(); }));
-    }
-    finestra_ = finestra;
-    tabelle_.clear();
-    tabella_ = nullptr;
     disegna();
     return finestra;
 }
@@ -192,8 +129,7 @@ void Grafico::cancellaProve() {
 }
 
 void Grafico::copia() {
-    if (finestra_ && grafico_) {
-        grafico_->copyToClipboard();
+    if (finestra_.copia()) {
         copiaTesto();
     }
 }
@@ -207,22 +143,18 @@ void Grafico::copiaTesto() {
     }
     copiati->setText(testoDati(dati_));
     appunti->setMimeData(copiati);
-    toolkit::announceSoon(finestra_,
+    toolkit::announceSoon(finestra_.finestra(),
                           QStringLiteral("Copiati negli appunti il grafico e i suoi dati"));
 }
 
 // The chosen bar and the story of its running frequency, once a key or a click has chosen it.
-void Grafico::diciScelta(int* detta) {
-    if (!finestra_ || !grafico_ || grafico_->chosen() == *detta) {
-        return;
-    }
-    const int somma = grafico_->chosen();
-    *detta = somma;
+void Grafico::diciScelta() {
+    const int somma = finestra_.grafico()->chosen();
     aggiornaTabella();
     const std::size_t i = std::size_t(somma - design::kPrimaSomma);
     const QString storia = storiaSomma(somma, puntiSomma(somma));
     const QString barra = fraseBarra(somma, dati_.conteggi[i], dati_.lanciFatti);
-    toolkit::announceSoon(finestra_,
+    toolkit::announceSoon(finestra_.finestra(),
                           storia.isEmpty() ? barra : barra + QStringLiteral(". ") + storia);
 }
 
@@ -238,58 +170,28 @@ std::vector<std::pair<quint64, quint64>> Grafico::puntiSomma(int somma) const {
     return punti;
 }
 
-// The table for `tappe` checkpoints, made the first time so many are met, one Tab stop after the
-// chart. It draws nothing: the window looks as it did without it.
-toolkit::SentenceTable* Grafico::tabellaPer(std::size_t tappe) {
-    QPointer<toolkit::SentenceTable>& tabella = tabelle_[tappe];
-    if (!tabella) {
-        tabella = new toolkit::SentenceTable(finestra_, QStringLiteral("il grafico in tabella"),
-                                             postiRighe(tappe));
-        tabella->setObjectName(QStringLiteral("tabellaGrafico"));
-        for (int r = 0; r < tabella->rowCount(); ++r) {
-            tabella->row(r)->setObjectName(QStringLiteral("tabellaGrafico(%1)").arg(r));
-        }
-        tabella->followInFocusOrder(toolkit::widgetOf(grafico_));
-        mostraTabella(tabella, false);
-    }
-    return tabella;
-}
-
 // The bars, then the checkpoints of the chosen sum, as the chart shows them now. When the number
 // of checkpoints changes, the focus in the table goes on at the same row of the next one.
 void Grafico::aggiornaTabella() {
-    if (!finestra_ || !grafico_) {
+    if (!finestra_.aperta()) {
         return;
     }
-    const int somma = grafico_->chosen();
-    const std::vector<std::pair<quint64, quint64>> tappe = tappeStoria(puntiSomma(somma));
-    toolkit::SentenceTable* tabella = tabellaPer(tappe.size());
+    const int somma = finestra_.grafico()->chosen();
+    std::vector<QString> barre;
     for (int i = 0; i < kBarre; ++i) {
-        tabella->setSentence(i, fraseBarra(i + design::kPrimaSomma, dati_.conteggi[std::size_t(i)],
-                                           dati_.lanciFatti));
+        barre.push_back(
+            fraseBarra(i + design::kPrimaSomma, dati_.conteggi[std::size_t(i)], dati_.lanciFatti));
     }
-    for (std::size_t k = 0; k < tappe.size(); ++k) {
-        tabella->setSentence(kBarre + int(k), fraseTappa(somma, tappe[k].first, tappe[k].second));
+    std::vector<QString> tappe;
+    for (const auto& [lanci, volte] : tappeStoria(puntiSomma(somma))) {
+        tappe.push_back(fraseTappa(somma, lanci, volte));
     }
-    if (tabella == tabella_) {
-        return;
-    }
-    toolkit::SentenceTable* prima = tabella_;
-    tabella_ = tabella;
-    mostraTabella(tabella, true);
-    if (!prima) {
-        return;
-    }
-    const auto* fuoco = qobject_cast<toolkit::SentenceRow*>(finestra_->focusWidget());
-    if (fuoco && fuoco->table() == prima) {
-        tabella->moveTo(std::min(fuoco->index(), tabella->rowCount() - 1));
-        tabella->row(tabella->currentRow())->setFocus(Qt::OtherFocusReason);
-    }
-    mostraTabella(prima, false);
+    finestra_.mostraRighe(barre, tappe);
 }
 
 Resoconto Grafico::resoconto() const {
-    Resoconto r{risultatiDi(dati_), grafico_ ? grafico_->chosen() : design::kGrafico.chosenOutcome,
+    const toolkit::FrequencyChart* grafico = finestra_.grafico();
+    Resoconto r{risultatiDi(dati_), grafico ? grafico->chosen() : design::kGrafico.chosenOutcome,
                 quando_.isValid() ? quando_ : QDateTime::currentDateTime(), FineCorsa::Completa};
     if (dati_.lanciFatti < dati_.lanciTotali) {
         r.fine = inCorso_ ? FineCorsa::InCorso : FineCorsa::Fermata;
@@ -300,36 +202,35 @@ Resoconto Grafico::resoconto() const {
 // The run as it stands when the user confirms, and the chart as the window shows it then.
 DaConservare Grafico::daConservare() {
     DaConservare cosa{[this] { return resoconto(); }, {}};
-    if (grafico_) {
+    if (finestra_.grafico()) {
         cosa.immagine = [this] {
-            return grafico_ && finestra_ ? grafico_->printable(2.0 * finestra_->devicePixelRatioF())
-                                         : QImage();
+            return finestra_.aperta() ? finestra_.grafico()->printable(
+                                            2.0 * finestra_.finestra()->devicePixelRatioF())
+                                      : QImage();
         };
     }
     return cosa;
 }
 
 void Grafico::salva() {
-    if (finestra_) {
-        simulation::salva(finestra_, daConservare());
+    if (toolkit::ScreenWindow* finestra = finestra_.finestra()) {
+        simulation::salva(finestra, daConservare());
     }
 }
 
 void Grafico::stampa() {
-    if (finestra_) {
-        simulation::stampa(finestra_, daConservare());
+    if (toolkit::ScreenWindow* finestra = finestra_.finestra()) {
+        simulation::stampa(finestra, daConservare());
     }
 }
 
 void Grafico::chiudi() {
-    if (finestra_) {
-        finestra_->close();
-    }
+    finestra_.chiudi();
 }
 
 // The current run and as many trials before it as the chart draws lines.
 void Grafico::disegna() {
-    if (!finestra_ || !grafico_) {
+    if (!finestra_.aperta()) {
         return;
     }
     toolkit::ChartData dati{conteggi(dati_.conteggi), dati_.lanciFatti, dati_.lanciTotali,
@@ -344,7 +245,7 @@ void Grafico::disegna() {
         }
         dati.earlierRuns.push_back(std::move(corsa));
     }
-    grafico_->setData(dati);
+    finestra_.grafico()->setData(dati);
     aggiornaTabella();
 }
 

@@ -4,21 +4,15 @@
 #pragma once
 
 #include <QDateTime>
-#include <QPointer>
 #include <deque>
-#include <map>
 #include <utility>
 #include <vector>
 
 #include "host/screen.h"
+#include "screens/common/finestragrafico.h"
 #include "screens/simulation/datigrafico.h"
 #include "screens/simulation/resoconto.h"
 #include "screens/simulation/salvaestampa.h"
-
-namespace toolkit {
-class FrequencyChart;
-class SentenceTable;
-}  // namespace toolkit
 
 namespace simulation {
 
@@ -64,24 +58,18 @@ class Grafico : public host::Screen {
 
   private:
     void copiaTesto();
-    void diciScelta(int* detta);
+    void diciScelta();
     void disegna();
     // The (throws, count) pairs of the chosen sum along the current run, the last one included.
     std::vector<std::pair<quint64, quint64>> puntiSomma(int somma) const;
     void aggiornaTabella();
-    toolkit::SentenceTable* tabellaPer(std::size_t tappe);
 
     DatiGrafico dati_;
     bool inCorso_ = false;
     QDateTime quando_;  // of the latest counts
     int colore_ = 0;    // of the current run; each run takes the next
     std::deque<Prova> prove_;
-    QPointer<toolkit::ScreenWindow> finestra_;
-    toolkit::FrequencyChart* grafico_ = nullptr;
-    // The chart as rows a screen reader reads, one table for each number of checkpoints met so
-    // far in the window's life: a window's controls stay as long as it does. One is shown.
-    std::map<std::size_t, QPointer<toolkit::SentenceTable>> tabelle_;
-    QPointer<toolkit::SentenceTable> tabella_;
+    shell::FinestraGrafico finestra_;
 };
 
 }  // namespace simulation
