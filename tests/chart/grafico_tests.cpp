@@ -26,6 +26,7 @@
 #include "host/screenhost.h"
 #include "screens/simulation/grafico.h"
 #include "tests/chart/datisintetici.h"
+#include "tests/chart/seriegrafico.h"
 #include "toolkit/accessibility/accessibleroles.h"
 #include "toolkit/chart/frequencychart.h"
 #include "toolkit/layout/fonts.h"
@@ -43,52 +44,7 @@ namespace {
 // The counts of the worked example of four throws, sums 7, 5, 9 and 7.
 constexpr ConteggiSomme kQuattroLanci{0, 0, 0, 1, 0, 2, 0, 1, 0, 0, 0};
 
-QChart* chart(QWidget* finestra, const char* vista) {
-    auto* view = finestra->findChild<QChartView*>(QString::fromLatin1(vista));
-    return view ? view->chart() : nullptr;
-}
-
-// The bars of every sum but the chosen one, then the chosen one's alone.
-QList<QBarSet*> barre(QWidget* finestra) {
-    const auto serie = chart(finestra, "frequenze")->series();
-    return qobject_cast<QAbstractBarSeries*>(serie.at(0))->barSets();
-}
-
-// The height of a sum's bar, whichever set draws it.
-double barra(QWidget* finestra, int i) {
-    double h = 0.0;
-    for (QBarSet* set : barre(finestra)) {
-        h += set->at(i);
-    }
-    return h;
-}
-
-QLineSeries* linea(QWidget* finestra, const char* vista, int quale) {
-    return qobject_cast<QLineSeries*>(chart(finestra, vista)->series().at(quale));
-}
-
-// The lower plot: the band, the probability, a line per run, the marks off the top and bottom.
-QAreaSeries* fascia(QWidget* finestra) {
-    return qobject_cast<QAreaSeries*>(chart(finestra, "legge")->series().at(0));
-}
-
-QLineSeries* teoria(QWidget* finestra) {
-    return linea(finestra, "legge", 1);
-}
-
-// The visible lines of runs, oldest first.
-QList<QLineSeries*> corse(QWidget* finestra) {
-    QList<QLineSeries*> visibili;
-    const auto serie = chart(finestra, "legge")->series();
-    for (int i = 2; i < 2 + toolkit::FrequencyChart::kRuns; ++i) {
-        auto* l = qobject_cast<QLineSeries*>(serie.at(i));
-        if (l && l->isVisible()) {
-            visibili << l;
-        }
-    }
-    return visibili;
-}
-
+// The marks of the lower plot for frequencies off its top or its bottom.
 QScatterSeries* fuoriScala(QWidget* finestra, bool sopra) {
     return qobject_cast<QScatterSeries*>(
         chart(finestra, "legge")
@@ -127,14 +83,6 @@ QStringList testiDisegnati(QWidget* finestra, const char* vista) {
         }
     }
     return testi;
-}
-
-QWidget* vistaGrafico(QWidget* finestra) {
-    return finestra->findChild<QWidget*>(QStringLiteral("grafico"));
-}
-
-toolkit::FrequencyChart* grafico(QWidget* finestra) {
-    return toolkit::asFrequencyChart(vistaGrafico(finestra));
 }
 
 QAbstractButton* bottone(QWidget* finestra, const char* nome) {

@@ -24,6 +24,7 @@
 #include "screens/events/testieventi.h"
 #include "tests/engine/support/sorgentescriptata.h"
 #include "tests/support/colours.h"
+#include "tests/support/designedsize.h"
 #include "tests/support/screens.h"
 #include "tests/support/timefactor.h"
 #include "toolkit/accessibility/announcer.h"
@@ -847,17 +848,8 @@ class EventiTests : public QObject {
         host_.make(makers);
     }
 
-    // Opened, then restored to its designed size: the offscreen display is smaller than the
-    // screen's design, and a maximised window would shrink it.
     toolkit::ScreenWindow* apri(support::Wait wait = support::Wait::Exposed) {
-        toolkit::ScreenWindow* w = support::open(*host_, ScreenId::Eventi, wait);
-        if (!w) {
-            return nullptr;
-        }
-        w->showNormal();
-        const bool restored = QTest::qWaitFor(
-            [w] { return !w->isMaximized() && w->scale() == 1.0; }, support::scaledMs(20'000));
-        return restored ? w : nullptr;
+        return support::openAtDesignedSize(*host_, ScreenId::Eventi, wait);
     }
     static Lanci tuttiICasi() {
         Lanci tutti;

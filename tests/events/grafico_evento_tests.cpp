@@ -27,7 +27,9 @@
 #include "host/screenhost.h"
 #include "screens/events/eventi.h"
 #include "screens/events/graficoevento.h"
+#include "tests/chart/seriegrafico.h"
 #include "tests/engine/support/sorgentescriptata.h"
+#include "tests/support/designedsize.h"
 #include "tests/support/screens.h"
 #include "tests/support/timefactor.h"
 #include "toolkit/accessibility/announcer.h"
@@ -88,40 +90,6 @@ const Pronto kNessuno{nullptr, [](int, int) { return false; }};
 std::array<Regola, 4> quattro(const Regola& a, const Regola& b) {
     return {a, b, [a, b](int i, int j) { return a(i, j) && b(i, j); },
             [a, b](int i, int j) { return a(i, j) || b(i, j); }};
-}
-
-QChart* chart(QWidget* finestra, const char* vista) {
-    auto* view = finestra->findChild<QChartView*>(QString::fromLatin1(vista));
-    return view ? view->chart() : nullptr;
-}
-
-double barra(QWidget* finestra, int i) {
-    const auto serie = chart(finestra, "frequenze")->series();
-    double h = 0.0;
-    for (QBarSet* set : qobject_cast<QAbstractBarSeries*>(serie.at(0))->barSets()) {
-        h += set->at(i);
-    }
-    return h;
-}
-
-// The lower plot: the band, the probability, then a line per run.
-QAreaSeries* fascia(QWidget* finestra) {
-    return qobject_cast<QAreaSeries*>(chart(finestra, "legge")->series().at(0));
-}
-QLineSeries* teoria(QWidget* finestra) {
-    return qobject_cast<QLineSeries*>(chart(finestra, "legge")->series().at(1));
-}
-// The visible lines of runs, oldest first.
-QList<QLineSeries*> corse(QWidget* finestra) {
-    QList<QLineSeries*> visibili;
-    const auto serie = chart(finestra, "legge")->series();
-    for (int i = 2; i < 2 + toolkit::FrequencyChart::kRuns; ++i) {
-        auto* l = qobject_cast<QLineSeries*>(serie.at(i));
-        if (l && l->isVisible()) {
-            visibili << l;
-        }
-    }
-    return visibili;
 }
 
 // The current run's line, when there is one alone.
@@ -236,7 +204,7 @@ class GraficoEventoTests : public QObject {
         for (std::size_t i = 0; i < regole.size(); ++i) {
             QCOMPARE(segni[qsizetype(i)], QPointF(double(i), casiDi(regole[i]) / 36.0));
         }
-        const QString descrizione = vista(g)->accessibleDescription();
+        const QString descrizione = vistaGrafico(g)->accessibleDescription();
         QVERIFY(descrizione.contains(QStringLiteral("evento A e B: frequenza relativa ")));
         QVERIFY2(parlabile(descrizione), qPrintable(descrizione));
     }
@@ -376,7 +344,7 @@ class GraficoEventoTests : public QObject {
         simula(1000);
         toolkit::ScreenWindow* g = apriGrafico();
         QVERIFY(g);
-        QTest::keyClick(vista(g), Qt::Key(tasto));
+        QTest::keyClick(vistaGrafico(g), Qt::Key(tasto));
         QCOMPARE(grafico(g)->chosen(), evento);
         const Regola regola =
             quattro(kSommaPari.regola, kAlmenoUn6.regola)[std::size_t(evento - 1)];
@@ -423,7 +391,7 @@ class GraficoEventoTests : public QObject {
         for (const QString& riga : righe) {
             QVERIFY2(parlabile(riga), qPrintable(riga));
         }
-        QTest::keyClick(vista(g), Qt::Key_3);
+        QTest::keyClick(vistaGrafico(g), Qt::Key_3);
         QTRY_COMPARE(tabella(g).last(), "evento A e B dopo 1000 lanci: " + frequenza(2, n));
     }
 
@@ -441,14 +409,7 @@ class GraficoEventoTests : public QObject {
         return righe;
     }
     toolkit::ScreenWindow* apriEventi() {
-        toolkit::ScreenWindow* w = support::open(*host_, ScreenId::Eventi);
-        if (!w) {
-            return nullptr;
-        }
-        w->showNormal();
-        const bool restored = QTest::qWaitFor(
-            [w] { return !w->isMaximized() && w->scale() == 1.0; }, support::scaledMs(20'000));
-        return restored ? w : nullptr;
+        return support::openAtDesignedSize(*host_, ScreenId::Eventi);
     }
     toolkit::ScreenWindow* apriGrafico() {
         premi(finestra(), "grafico");
@@ -478,10 +439,6 @@ class GraficoEventoTests : public QObject {
         auto* b = w->findChild<QAbstractButton*>(nome);
         QVERIFY2(b, nome);
         QTest::mouseClick(b, Qt::LeftButton);
-    }
-    static QWidget* vista(QWidget* g) { return g->findChild<QWidget*>(QStringLiteral("grafico")); }
-    static toolkit::FrequencyChart* grafico(QWidget* g) {
-        return toolkit::asFrequencyChart(vista(g));
     }
     Eventi* schermo() const { return host_->instanceAs<Eventi>(ScreenId::Eventi); }
     toolkit::ScreenWindow* finestra() const { return host_->window(ScreenId::Eventi); }
