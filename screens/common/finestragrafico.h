@@ -48,8 +48,8 @@ class FinestraGrafico {
                                       Risposte risposte);
 
     toolkit::ScreenWindow* finestra() const { return finestra_; }
-    // nullptr where the chart could not be drawn.
-    toolkit::FrequencyChart* grafico() const { return grafico_; }
+    // nullptr where the chart could not be drawn, and once its window is gone with it.
+    toolkit::FrequencyChart* grafico() const { return finestra_ ? grafico_ : nullptr; }
     bool aperta() const { return finestra_ && grafico_; }
 
     // The chart on the clipboard, if the window is open: true when it went there.

@@ -1005,6 +1005,10 @@ class GraficoTests : public QObject {
         finestra_.reset();
         schermo_->chiudi();
         schermo_->copia();
+        // And what SALVA would keep is read from the run alone, the chart gone with its window.
+        const simulation::Resoconto resoconto = schermo_->resoconto();
+        QCOMPARE(resoconto.risultati.lanciFatti, quint64(50));
+        QCOMPARE(resoconto.sommaScelta, 7);
     }
 };
 
