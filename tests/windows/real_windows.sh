@@ -49,7 +49,7 @@ activate() {
   return 1
 }
 ended() {
-  for _ in $(seq 1 300); do
+  for _ in $(seq 1 "${1:-300}"); do
     kill -0 "$pid" 2>/dev/null || return 0
     sleep 0.1
   done
@@ -67,6 +67,18 @@ shot() {
     cp "$shots/$1.png" "$previous"
   done
   fail "the screen did not settle for the screenshot $1"
+}
+# Waits (up to 30 seconds) for two grabs of the screen a second apart to be the same.
+settled() {
+  import -window root "$scratch/before.png"
+  for _ in $(seq 1 30); do
+    sleep 1
+    import -window root "$scratch/after.png"
+    [ "$(compare -metric AE "$scratch/before.png" "$scratch/after.png" null: 2>&1 || true)" = 0 ] &&
+      return 0
+    mv "$scratch/after.png" "$scratch/before.png"
+  done
+  return 1
 }
 # A click in the middle of a control, at its place in the screen's design: left, top, width and
 # height in twips, 15 to a pixel at the display's 96 dots an inch and the zoom of 100 %.
@@ -100,9 +112,14 @@ trap 'kill $pid 2>/dev/null || true; rm -rf "$scratch"' EXIT
 menu=$(wait_window "Menu") || fail "the start menu did not open"
 activate "$menu" || fail "the start menu is not active"
 if ((start_only)); then
-  # ESCI is the second in the menu's focus order.
-  xdotool key Tab Return
-  ended || fail "ESCI did not end the program"
+  # Keys sent while the menu is still being drawn can be lost, so ESCI is clicked once the screen
+  # has settled, and clicked again should the program still be running.
+  settled || fail "the start menu did not settle"
+  for _ in 1 2 3; do
+    click "$menu" 8760 6600 1695 855
+    ended 100 && break
+  done
+  ended 1 || fail "ESCI did not end the program"
   wait $pid || fail "the program ended with status $?"
   echo "the installed program started and ended"
   exit 0
