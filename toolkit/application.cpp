@@ -11,8 +11,24 @@
 
 namespace toolkit {
 
+namespace {
+
+// Windows' own font engines space and break the carried faces otherwise than FreeType does on
+// Debian, lighter and with uneven letters; Qt's FreeType engine draws them alike on both. Done
+// before the application object reads it, and never over the platform a user asked for.
+int& drawTextWithFreeType(int& argc) {
+#ifdef _WIN32
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "windows:fontengine=freetype");
+    }
+#endif
+    return argc;
+}
+
+}  // namespace
+
 Application::Application(int& argc, char** argv)
-    : application_(std::make_unique<QApplication>(argc, argv)) {
+    : application_(std::make_unique<QApplication>(drawTextWithFreeType(argc), argv)) {
 #ifdef _WIN32
     // The screens are drawn in the style Qt gives them on Debian, not in Windows' own.
     QApplication::setStyle(QStringLiteral("Fusion"));

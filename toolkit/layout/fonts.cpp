@@ -78,6 +78,9 @@ QFont designFont(const FontSpec& designed, double scale) {
     // Windows has faces of its own under some designed names, which a substitution never
     // replaces: the stand-ins are asked for first, so every screen looks as it does on Debian.
     font.setFamilies(standIns(designed.family) << familyName(designed.family));
+    // Light hinting, as fontconfig gives Debian: FreeType then keeps the faces' own advances
+    // instead of rounding each letter to whole pixels, so lines are as wide as there.
+    font.setHintingPreference(QFont::PreferVerticalHinting);
 #endif
     font.setPixelSize(std::max(1, int(std::lround(pixelSizeForPoints(designed.points) * scale))));
     font.setWeight(QFont::Normal);
