@@ -5,6 +5,8 @@
 
 #include "engine/sorgentexoshiro.h"
 
+#include <QElapsedTimer>
+#include <QTimer>
 #include <QtGlobal>
 
 #include <algorithm>
@@ -88,6 +90,13 @@ Esecuzione::Esecuzione(quint64 lanci, const Seme* seme, SorgenteCasuale* sorgent
       pezzi_((lanci + kLanciPerPezzo - 1) / kLanciPerPezzo),
       punti_(opzioni.puntiDiControllo ? lanciDeiPuntiDiControllo(lanci) : std::vector<quint64>{}),
       alTermine_(std::move(alTermine)) {
+    if (opzioni.aFette) {
+        attivi_ = 1;
+        fetta_ = [this] { return fetta(); };
+        fette_ = std::make_unique<QObject>();
+        prossimaFetta();
+        return;
+    }
     const int fili = quantiFili(opzioni, sorgente_ != nullptr, pezzi_);
     const AvviaFilo avvia = opzioni.avviaFilo ? opzioni.avviaFilo : AvviaFilo(avviaStdThread);
     // Every worker not started yet counts as active, so the ones running cannot end the run
@@ -121,7 +130,12 @@ void Esecuzione::nonAvviati(int fili, std::string dettaglio) {
 }
 
 Esecuzione::~Esecuzione() {
+    fette_.reset();
     annulla();
+    // As the last worker would: the callback runs once, whether the run ended or not.
+    if (fetta_ && !finita()) {
+        ritira(1);
+    }
     for (std::thread& filo : fili_) {
         filo.join();
     }
@@ -166,16 +180,33 @@ std::string Esecuzione::dettaglioGuasto() const {
 }
 
 bool Esecuzione::attendi(std::chrono::milliseconds tempo) const {
+    if (fetta_) {
+        QElapsedTimer trascorso;
+        trascorso.start();
+        while (!fetta_() && std::chrono::milliseconds(trascorso.elapsed()) < tempo) {
+        }
+        return finita();
+    }
     std::unique_lock lock(mutex_);
     return fine_.wait_for(lock, tempo, [this] { return finita(); });
 }
 
 void Esecuzione::attendiFine() const {
+    if (fetta_) {
+        while (!fetta_()) {
+        }
+        return;
+    }
     std::unique_lock lock(mutex_);
     fine_.wait(lock, [this] { return finita(); });
 }
 
 bool Esecuzione::attendiFatti(quint64 lanci) const {
+    if (fetta_) {
+        while (fatti() < lanci && !fetta_()) {
+        }
+        return finita();
+    }
     std::unique_lock lock(mutex_);
     fine_.wait(lock, [&] { return finita() || fatti_.load(std::memory_order_relaxed) >= lanci; });
     return finita();
@@ -207,35 +238,68 @@ std::vector<std::pair<int, int>> Esecuzione::lanciTracciati() const {
 }
 
 void Esecuzione::lavora() {
+    while (lavoraPezzo()) {
+    }
+    ritira(1);
+}
+
+bool Esecuzione::lavoraPezzo() {
     // An exception leaving a thread's function ends the program: here it ends the run.
     try {
-        while (!annullata_.load(std::memory_order_relaxed)) {
-            const quint64 indice = prossimoPezzo_.fetch_add(1, std::memory_order_relaxed);
-            if (indice >= pezzi_) {
-                break;
-            }
-            const quint64 inizio = indice * kLanciPerPezzo;
-            const quint64 fine = std::min(lanci_, inizio + kLanciPerPezzo);
-            PezzoFinito pezzo;
-            bool finito = false;
-            if (sorgente_) {
-                finito = lanciaPezzo(*sorgente_, inizio, fine, pezzo);
-            } else {
-                SorgenteXoshiro sorgente;
-                sorgente.seminaPezzo(seme_, indice);
-                finito = lanciaPezzo(sorgente, inizio, fine, pezzo);
-            }
-            if (!finito) {
-                break;
-            }
-            consegna(indice, std::move(pezzo));
+        if (annullata_.load(std::memory_order_relaxed)) {
+            return false;
         }
+        const quint64 indice = prossimoPezzo_.fetch_add(1, std::memory_order_relaxed);
+        if (indice >= pezzi_) {
+            return false;
+        }
+        const quint64 inizio = indice * kLanciPerPezzo;
+        const quint64 fine = std::min(lanci_, inizio + kLanciPerPezzo);
+        PezzoFinito pezzo;
+        bool finito = false;
+        if (sorgente_) {
+            finito = lanciaPezzo(*sorgente_, inizio, fine, pezzo);
+        } else {
+            SorgenteXoshiro sorgente;
+            sorgente.seminaPezzo(seme_, indice);
+            finito = lanciaPezzo(sorgente, inizio, fine, pezzo);
+        }
+        if (!finito) {
+            return false;
+        }
+        consegna(indice, std::move(pezzo));
+        return true;
     } catch (const std::exception& e) {
         guasta(Guasto::EccezioneNelFilo, e.what());
     } catch (...) {
         guasta(Guasto::EccezioneNelFilo, {});
     }
-    ritira(1);
+    return false;
+}
+
+// A piece is a few milliseconds of throws: whole pieces fill a slice, and the last one may go
+// a little past it.
+bool Esecuzione::fetta() {
+    if (finita()) {
+        return true;
+    }
+    QElapsedTimer trascorso;
+    trascorso.start();
+    do {
+        if (!lavoraPezzo()) {
+            ritira(1);
+            return true;
+        }
+    } while (std::chrono::milliseconds(trascorso.elapsed()) < kFetta);
+    return false;
+}
+
+void Esecuzione::prossimaFetta() {
+    QTimer::singleShot(0, fette_.get(), [this] {
+        if (!fetta()) {
+            prossimaFetta();
+        }
+    });
 }
 
 void Esecuzione::guasta(Guasto guasto, std::string dettaglio) {

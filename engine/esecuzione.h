@@ -15,6 +15,11 @@
 // joins them, so no worker outlives its run. The callback runs once, on the last worker, when
 // every worker has stopped (done or cancelled); it must not destroy the run, nor throw.
 //
+// Where no thread can be started (a page built without them), the run goes in slices on the
+// thread that made it instead: each slice a few milliseconds of throws, the next one queued on
+// that thread's event loop, so that its windows keep answering; the waits below do the slices
+// themselves until what they wait for is there.
+//
 // A run can also stop by itself (guasto()): when the system refuses a worker thread, the workers
 // already started are stopped and the callback runs on the thread that could start no more; when
 // a worker throws, every other worker stops. Either way the run is cancelled, never completed,
@@ -24,6 +29,7 @@
 #include "engine/risultatilanci.h"
 #include "engine/sorgentecasuale.h"
 
+#include <QObject>
 #include <QString>
 
 #include <atomic>
@@ -31,6 +37,7 @@
 #include <condition_variable>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -42,10 +49,19 @@ namespace simulation {
 // Starts one worker thread running the given work, or throws as std::thread does.
 using AvviaFilo = std::function<std::thread(std::function<void()>)>;
 
+// A build without threads (WebAssembly without shared memory).
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+inline constexpr bool kSenzaFili = true;
+#else
+inline constexpr bool kSenzaFili = false;
+#endif
+
 struct OpzioniEsecuzione {
     int fili = 0;  // 0: one per core the system reports
     bool puntiDiControllo = true;
     AvviaFilo avviaFilo = {};  // empty: std::thread itself; tests make it refuse
+    // No worker: slices on the event loop of the thread that makes the run (needs one).
+    bool aFette = kSenzaFili;
 };
 
 // Why a run stopped without being asked to.
@@ -114,6 +130,9 @@ class Esecuzione {
 
     static constexpr quint64 kLanciTracciati = 84;
 
+    // A run in slices: throws for about this long, then the event loop again.
+    static constexpr std::chrono::milliseconds kFetta{12};
+
   private:
     struct PezzoFinito {
         ConteggiCoppie totale{};
@@ -123,6 +142,11 @@ class Esecuzione {
     Esecuzione(quint64 lanci, const Seme* seme, SorgenteCasuale* sorgente,
                OpzioniEsecuzione opzioni, AlTermine alTermine);
     void lavora();
+    // One piece of the run; false once there is nothing more to do (done, cancelled or failed).
+    bool lavoraPezzo();
+    // One slice of a run without workers; returns finita().
+    bool fetta();
+    void prossimaFetta();
     void nonAvviati(int fili, std::string dettaglio);
     void guasta(Guasto guasto, std::string dettaglio);
     // `quanti` workers will not run any more; the last one out ends the run.
@@ -155,6 +179,11 @@ class Esecuzione {
     std::vector<std::pair<int, int>> tracciati_;
     Guasto guasto_ = Guasto::Nessuno;  // the first one only
     std::string dettaglioGuasto_;
+
+    // A run in slices: one slice, for the waits, which are const; and the context of the slice
+    // queued on the event loop, which goes with it.
+    std::function<bool()> fetta_;
+    std::unique_ptr<QObject> fette_;
 
     std::vector<std::thread> fili_;  // last: the workers start once everything above exists
 };

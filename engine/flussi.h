@@ -9,6 +9,7 @@
 #include <QtGlobal>
 
 #include <array>
+#include <cstring>
 
 namespace simulation {
 
@@ -22,6 +23,14 @@ struct Seme {
 };
 
 namespace flussi {
+
+// The bits of a float as a word, as std::bit_cast gives them (not every C++ library built for
+// has it).
+inline quint32 bitDi(float x) {
+    quint32 bit = 0;
+    std::memcpy(&bit, &x, sizeof bit);
+    return bit;
+}
 
 // Advances x and returns the next output.
 quint64 splitmix64(quint64& x);

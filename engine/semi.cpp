@@ -112,7 +112,7 @@ StatoXoshiro scegliEntropia(const LeggiEntropia& leggi,
 }
 
 Seme mescolaSeme(float secondiDallaMezzanotte, const StatoXoshiro& entropia, quint64 corsa) {
-    const quint64 tempo = std::bit_cast<quint32>(secondiDallaMezzanotte);
+    const quint64 tempo = flussi::bitDi(secondiDallaMezzanotte);
     const StatoXoshiro chiave = {entropia[0] ^ corsa, entropia[1] ^ tempo, entropia[2],
                                  entropia[3] ^ (tempo << 32)};
     StatoXoshiro mescolate;

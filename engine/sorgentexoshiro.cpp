@@ -5,8 +5,6 @@
 
 #include "engine/lanciveloci.h"
 
-#include <bit>
-
 namespace simulation {
 
 SorgenteXoshiro::SorgenteXoshiro() : SorgenteXoshiro(lanciveloci::lanciaBlocchi) {}
@@ -17,7 +15,7 @@ SorgenteXoshiro::SorgenteXoshiro(FormaBlocchi formaBlocchi) : formaBlocchi_(form
 
 Seme SorgenteXoshiro::semeDa(float seme) {
     // Consecutive splitmix64 outputs are distinct, so the state cannot be all zero.
-    quint64 x = std::bit_cast<quint32>(seme);
+    quint64 x = flussi::bitDi(seme);
     Seme s;
     for (quint64& parola : s.parole) {
         parola = flussi::splitmix64(x);
