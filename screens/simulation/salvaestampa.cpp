@@ -7,7 +7,10 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QPointer>
+#include <QtGlobal>
+#if QT_CONFIG(thread)
 #include <QThreadPool>
+#endif
 
 #include "screens/simulation/paginastampa.h"
 #include "screens/simulation/salvataggio.h"
@@ -94,6 +97,11 @@ void scriviContenuti(toolkit::ScreenWindow* finestra, const QString& percorso, T
     }
     // Compressing the picture takes longer than a window may wait.
     const QImage immagine = cosa.immagine ? cosa.immagine() : QImage();
+#if !QT_CONFIG(thread)
+    // Where there are no threads (a page without them) the window waits for it.
+    riferisci(finestra, percorso, scrivi(percorso, png(immagine)), fatto);
+    return;
+#else
     QPointer<toolkit::ScreenWindow> dove(finestra);
     QThreadPool::globalInstance()->start([immagine, percorso, dove, fatto = std::move(fatto)] {
         const EsitoSalvataggio esito = scrivi(percorso, png(immagine));
@@ -106,6 +114,7 @@ void scriviContenuti(toolkit::ScreenWindow* finestra, const QString& percorso, T
             },
             Qt::QueuedConnection);
     });
+#endif
 }
 
 void salvaContenuti(toolkit::ScreenWindow* finestra, const QString& nome, const Contenuti& cosa) {

@@ -23,6 +23,7 @@ struct Plugin {
     PluginProblem problem = PluginProblem::None;
 };
 
+#ifndef DUEDADI_CHARTS_LINKED
 Plugin loadPlugin() {
     // At one place relative to the program, the same in the build tree and when installed.
     const QString path = QDir::cleanPath(QDir(QCoreApplication::applicationDirPath())
@@ -47,9 +48,15 @@ Plugin loadPlugin() {
     return {newChart, PluginProblem::None};
 }
 
+#endif
+
 // Loaded once: a plugin that failed says so in the log once, and every chart then shows why.
 const Plugin& plugin() {
+#ifdef DUEDADI_CHARTS_LINKED
+    static const Plugin kLoaded{&duedadiNewFrequencyChart, PluginProblem::None};
+#else
     static const Plugin kLoaded = loadPlugin();
+#endif
     return kLoaded;
 }
 

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
-#ifdef _WIN32
+#ifdef DUEDADI_CARRIED_FONTS
 #include <QDirIterator>
 #include <QFontDatabase>
 #endif
@@ -61,8 +61,8 @@ void installFontStandIns() {
          {Family::MsSansSerif, Family::TimesNewRoman, Family::SnapItc, Family::Algerian}) {
         QFont::insertSubstitutions(familyName(family), standIns(family));
     }
-#ifdef _WIN32
-    // Windows has no Debian font packages: the stand-ins are carried inside the program.
+#ifdef DUEDADI_CARRIED_FONTS
+    // Windows and the browser have no Debian font packages: the stand-ins are carried inside.
     QDirIterator carried(QStringLiteral(":/duedadi/fonts"), QDir::Files);
     while (carried.hasNext()) {
         QFontDatabase::addApplicationFont(carried.next());
@@ -74,7 +74,7 @@ void installFontStandIns() {
 
 QFont designFont(const FontSpec& designed, double scale) {
     QFont font(familyName(designed.family));
-#ifdef _WIN32
+#ifdef DUEDADI_CARRIED_FONTS
     // Windows has faces of its own under some designed names, which a substitution never
     // replaces: the stand-ins are asked for first, so every screen looks as it does on Debian.
     font.setFamilies(standIns(designed.family) << familyName(designed.family));
