@@ -26,9 +26,14 @@ export EMSDK
 export NODE_PATH=/usr/share/nodejs
 export PKG_CONFIG_LIBDIR=$prefix/lib/pkgconfig
 
+# The program's own icon, drawn by the same table as the desktop's.
+g++ -std=c++20 -O1 -fPIC -o "$build/icon-render" "$root/packaging/icon/render.cpp" \
+  $(env -u PKG_CONFIG_LIBDIR pkg-config --cflags --libs Qt6Gui)
+"$build/icon-render" "$build/icons" 64 180 >/dev/null
+
 "$prefix/bin/qt-cmake" -S "$root" -B "$build/cmake" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON -DBUILD_TESTING=ON \
-  -Wno-dev >/dev/null
+  -DDUEDADI_WEB_ICON="$build/icons/64x64/duedadi.png" -Wno-dev >/dev/null
 cmake --build "$build/cmake" --parallel "$jobs" >&2
 
 site=$build/site
@@ -36,11 +41,6 @@ rm -rf "$site"
 mkdir -p "$site/licenze"
 cp "$build/cmake/bin/duedadi.js" "$build/cmake/bin/duedadi.wasm" "$site/"
 cp "$prefix/plugins/platforms/qtloader.js" "$site/"
-
-# The program's own icon, drawn by the same table as the desktop's.
-g++ -std=c++20 -O1 -fPIC -o "$build/icon-render" "$root/packaging/icon/render.cpp" \
-  $(env -u PKG_CONFIG_LIBDIR pkg-config --cflags --libs Qt6Gui)
-"$build/icon-render" "$build/icons" 64 180 >/dev/null
 cp "$build/icons/scalable/duedadi.svg" "$site/duedadi.svg"
 cp "$build/icons/64x64/duedadi.png" "$site/duedadi-64.png"
 cp "$build/icons/180x180/duedadi.png" "$site/duedadi-180.png"

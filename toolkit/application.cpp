@@ -4,6 +4,7 @@
 #include "toolkit/application.h"
 
 #include <QApplication>
+#include <QIcon>
 
 #include "toolkit/layout/fonts.h"
 #include "toolkit/platform/italiannumbers.h"
@@ -32,6 +33,10 @@ Application::Application(int& argc, char** argv)
 #ifdef _WIN32
     // The screens are drawn in the style Qt gives them on Debian, not in Windows' own.
     QApplication::setStyle(QStringLiteral("Fusion"));
+#endif
+#ifdef DUEDADI_WINDOW_ICON
+    // The page draws its windows' frames itself, with the toolkit's icon unless given another.
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/duedadi/icon.png")));
 #endif
     installFontStandIns();
     useItalianNumbers();
