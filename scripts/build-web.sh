@@ -45,9 +45,7 @@ cp "$build/icons/scalable/duedadi.svg" "$site/duedadi.svg"
 cp "$build/icons/64x64/duedadi.png" "$site/duedadi-64.png"
 cp "$build/icons/180x180/duedadi.png" "$site/duedadi-180.png"
 
-reader=$(cat "$root/packaging/web/lettore.txt")
-sed -e "s|@VERSION@|$version|g" -e "s|@LETTORE@|$reader|g" "$root/packaging/web/index.html" \
-  >"$site/index.html"
+sed -e "s|@VERSION@|$version|g" "$root/packaging/web/index.html" >"$site/index.html"
 
 # Every part the page carries, with its licence and copyright as its source states them.
 licences=$site/licenze

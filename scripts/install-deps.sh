@@ -2,7 +2,8 @@
 # SPDX-FileCopyrightText: 2026 The duedadi developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs, from Debian's archive, everything that building, running and testing the program needs,
-# for Debian and (through scripts/install-windows-deps.sh) for Windows.
+# for Debian and (through scripts/install-windows-deps.sh and scripts/install-web-deps.sh) for
+# Windows and the web page.
 # Safe to run again: apt-get skips what is already there, and the archive is read only when a package is missing.
 set -euo pipefail
 
@@ -59,3 +60,5 @@ fi
 
 # The Windows build: its cross compiler, Wine, NSIS, and the deb-src entry for Qt's and GMP's sources.
 "$(dirname "$0")/install-windows-deps.sh"
+# The web page: emscripten, chromium to run it in, and Python's websocket client to drive chromium.
+"$(dirname "$0")/install-web-deps.sh"

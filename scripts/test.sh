@@ -5,8 +5,9 @@
 # errors and runs every test, once for each configuration of CMakePresets.json: as shipped (the
 # packaging checks, lintian among them, included, then clang-tidy over the same build), with
 # AddressSanitizer and UndefinedBehaviorSanitizer, the engine with ThreadSanitizer, and the engine
-# cross-built for arm64 and tested under qemu, then a short fixed run of the fuzz target. Last
-# comes the program cross-built for Windows, its zip and installer, and its tests under Wine.
+# cross-built for arm64 and tested under qemu, then a short fixed run of the fuzz target. Then
+# comes the program cross-built for Windows, its zip and installer, and its tests under Wine, and
+# last the program built as a web page and tested in chromium.
 # Each part's time is printed at the end, also when a part fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -58,3 +59,4 @@ timed "ThreadSanitizer, the engine (preset tsan)" preset tsan
 timed "the engine for arm64 under qemu (preset arm64)" scripts/test-arm64.sh
 timed "fuzzing the reading of the number of throws" scripts/run-fuzz.sh
 timed "the Windows build, its packages, and its tests under Wine" scripts/test-windows.sh
+timed "the web build in chromium" scripts/test-web.sh

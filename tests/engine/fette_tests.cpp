@@ -5,8 +5,8 @@
 #include "engine/sorgentexoshiro.h"
 
 #include <QTest>
-#include <QTimer>
 
+#include <functional>
 #include <numeric>
 #include <thread>
 
@@ -77,7 +77,7 @@ void TestFette::stessiConteggiDelCicloSemplice() {
     }
 }
 
-// Left to the event loop, the run ends by itself; a timer on the same loop fires while it goes.
+// Left to the event loop, the run ends by itself, and what else is queued there runs meanwhile.
 void TestFette::ilCicloDegliEventiGiraTraLeFette() {
     const quint64 n = 40 * Esecuzione::kLanciPerPezzo;
     int chiamate = 0;
@@ -87,16 +87,18 @@ void TestFette::ilCicloDegliEventiGiraTraLeFette() {
         doveChiamata = std::this_thread::get_id();
     });
     QCOMPARE(esecuzione.fatti(), quint64(0));
+    // Other work queued on the same loop, again and again, as a window's would be.
     int aMetaCorsa = 0;
-    QTimer sguardo;
-    sguardo.setInterval(0);
-    connect(&sguardo, &QTimer::timeout, this, [&] {
+    std::function<void()> guarda = [&] {
         const quint64 fatti = esecuzione.fatti();
         if (fatti > 0 && fatti < n) {
             ++aMetaCorsa;
         }
-    });
-    sguardo.start();
+        if (!esecuzione.finita()) {
+            QMetaObject::invokeMethod(this, guarda, Qt::QueuedConnection);
+        }
+    };
+    QMetaObject::invokeMethod(this, guarda, Qt::QueuedConnection);
     QTRY_VERIFY_WITH_TIMEOUT(esecuzione.finita(), 300'000);
     QVERIFY(aMetaCorsa > 0);
     QCOMPARE(chiamate, 1);

@@ -15,14 +15,14 @@ import websocket
 
 
 class Chromium:
-    def __init__(self, width=1280, height=1024, downloads=None):
+    def __init__(self, width=1280, height=1024, downloads=None, lang="it-IT"):
         self.profile = tempfile.mkdtemp(prefix="duedadi-chromium-")
         self.process = subprocess.Popen(
             ["chromium", "--headless=new", "--no-sandbox", "--no-first-run",
              "--no-default-browser-check", "--disable-extensions", "--mute-audio",
              "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
              "--remote-debugging-port=0", "--user-data-dir=" + self.profile,
-             "--window-size=%d,%d" % (width, height), "--lang=it-IT", "about:blank"],
+             "--window-size=%d,%d" % (width, height), "--lang=" + lang, "about:blank"],
             stdout=subprocess.DEVNULL, stderr=open(os.path.join(self.profile, "log"), "w"))
         browser = None
         deadline = time.monotonic() + 60
@@ -50,6 +50,7 @@ class Chromium:
         self.call("Runtime.enable")
         self.call("Emulation.setDeviceMetricsOverride",
                   {"width": width, "height": height, "deviceScaleFactor": 1, "mobile": False})
+        self.call("Emulation.setLocaleOverride", {"locale": lang.replace("-", "_")})
         self.downloads = downloads
         if downloads:
             os.makedirs(downloads, exist_ok=True)

@@ -105,17 +105,32 @@ class Walk:
         raise AssertionError("the page did not settle for the screenshot %s" % name)
 
     def run(self, n, timeout):
-        """Types n into the simulation screen and starts the run; returns its seconds."""
+        """Types n into the simulation screen and starts the run; returns its seconds. On the
+        way it counts the looks at the screen that found the run part done, and the page's own
+        clock notes the longest time it was kept from its loop (self.longest_ms)."""
         self.click("n", "Simulazione")
         self.page.type(str(n))
+        self.page.evaluate("""window.ritmo = {ultimo: performance.now(), massimo: 0};
+            clearInterval(window.ritmo.id);
+            window.ritmo.id = setInterval(function () {
+                const adesso = performance.now();
+                window.ritmo.massimo = Math.max(window.ritmo.massimo, adesso - window.ritmo.ultimo);
+                window.ritmo.ultimo = adesso;
+            }, 10); true""")
+        self.partway = 0
         begun = time.monotonic()
         self.page.key("Enter")
         end = begun + timeout
         # The boxes show the counts while the run goes on; they add up to n once it is over.
         while time.monotonic() < end:
             shown = [self.text("text1(%d)" % k, "Simulazione") for k in range(11)]
-            if all(t and t.isdigit() for t in shown) and sum(map(int, shown)) == n:
-                return time.monotonic() - begun
+            if all(t and t.isdigit() for t in shown):
+                if sum(map(int, shown)) == n:
+                    seconds = time.monotonic() - begun
+                    self.longest_ms = self.page.evaluate("window.ritmo.massimo")
+                    return seconds
+                if sum(map(int, shown)) > 0:
+                    self.partway += 1
             self.page.pump(0.1)
         raise AssertionError("the run of %d did not end in %d s" % (n, timeout))
 
@@ -186,23 +201,30 @@ try:
     picture = walk.settled_shot("casi-possibili")
     crop(picture, cases, shots / "casi-possibili-finestra.png")
     if debian_shots:
+        # The window maximised, less the frame each draws: the page's title bar is a few
+        # pixels taller, so both are cut to the part they share, from the top left.
         theirs = debian_shots / "casi-possibili-finestra.png"
         mine = shots / "casi-possibili-finestra.png"
-        same_size = (subprocess.run(["identify", "-format", "%wx%h", str(theirs)],
-                                    capture_output=True, text=True).stdout ==
-                     subprocess.run(["identify", "-format", "%wx%h", str(mine)],
-                                    capture_output=True, text=True).stdout)
-        check(same_size, "the 36 cases are as big in the page as on Debian (%dx%d)" %
-              tuple(cases[2:]))
-        if same_size:
-            import same_places
-            problems = same_places.compare(debian_shots, shots, "casi-possibili-finestra")
-            for p in problems:
-                print("     " + p)
-            check(not problems, "the 36 cases show their shapes where the Debian build does")
-            differ = differing_pixels(theirs, mine)
-            print("the 36 cases: %d of %d pixels differ from the Debian build's (%.2f %%)" %
-                  (differ, cases[2] * cases[3], 100.0 * differ / (cases[2] * cases[3])))
+        sizes = [tuple(map(int, subprocess.run(["identify", "-format", "%w %h", str(p)],
+                                               capture_output=True, text=True).stdout.split()))
+                 for p in (theirs, mine)]
+        common = (min(sizes[0][0], sizes[1][0]), min(sizes[0][1], sizes[1][1]))
+        check(max(abs(sizes[0][0] - sizes[1][0]), abs(sizes[0][1] - sizes[1][1])) <= 12,
+              "the 36 cases' window is about as big in the page (%dx%d) as on Debian (%dx%d)" %
+              (*sizes[1], *sizes[0]))
+        pair = shots / "confronto"
+        for side, picture in (("debian", theirs), ("pagina", mine)):
+            (pair / side).mkdir(parents=True, exist_ok=True)
+            crop(picture, (0, 0, *common), pair / side / "casi-possibili.png")
+        import same_places
+        problems = same_places.compare(pair / "debian", pair / "pagina", "casi-possibili")
+        for p in problems:
+            print("     " + p)
+        check(not problems, "the 36 cases show their shapes where the Debian build does")
+        differ = differing_pixels(pair / "debian" / "casi-possibili.png",
+                                  pair / "pagina" / "casi-possibili.png")
+        print("the 36 cases: %d of %d pixels differ from the Debian build's (%.2f %%)" %
+              (differ, common[0] * common[1], 100.0 * differ / (common[0] * common[1])))
     walk.page.key("Enter")
     walk.gone("Casi possibili")
 
@@ -248,6 +270,10 @@ try:
     print("a run of 10^9 throws in the page: %.1f s, %.0f million throws a second" %
           (seconds, big / seconds / 1e6))
     check(sum(counts) == big, "the counts of the run of 10^9 add up")
+    print("while it ran the page showed it part done %d times; its loop was held at most %.0f ms"
+          % (walk.partway, walk.longest_ms))
+    check(walk.partway > 0 and walk.longest_ms < 1000,
+          "the page kept answering while the run of 10^9 went on")
     for s, count in zip(range(2, 13), counts):
         p = (6 - abs(s - 7)) / 36
         if abs(count - big * p) > 6 * math.sqrt(big * p * (1 - p)):
