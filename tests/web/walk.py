@@ -257,6 +257,27 @@ try:
     check(by_sum == expected, "the CSV downloaded (%s) holds the counts the screen shows" %
           saved.name)
     check(fields.get("numero di lanci") == "1000", "the CSV says the run was of 1000 throws")
+    # STAMPA: the page of A4 as a PDF, offered as a download for the browser to print.
+    before = set(downloads.iterdir())
+    printing = next((c for c in controls if c["text"] == "STAMPA"), None)
+    walk.page.click(printing["x"] + printing["width"] // 2, printing["y"] + printing["height"] // 2)
+    printed = wait_download(before)
+    text = subprocess.run(["pdftotext", str(printed), "-"], capture_output=True, text=True).stdout
+    check(printed.suffix == ".pdf" and printed.read_bytes().startswith(b"%PDF") and
+          "1000" in text.replace(".", ""), "STAMPA downloaded the page as a PDF (%s, %d bytes)" %
+          (printed.name, printed.stat().st_size))
+    # COPIA: the browser takes the picture of the charts, as PNG, where the page may write to
+    # the clipboard (a secure origin; this one is on the machine itself).
+    walk.page.call_on(walk.page.browser, "Browser.grantPermissions",
+                      {"origin": walk.url.rstrip("/"),
+                       "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
+    copy = next((c for c in controls if c["text"] == "COPIA"), None)
+    walk.page.click(copy["x"] + copy["width"] // 2, copy["y"] + copy["height"] // 2)
+    walk.page.pump(1.5)
+    kinds = walk.page.evaluate("""navigator.clipboard.read().then(function (items) {
+        return items.map(function (i) { return i.types.join(","); }).join(";"); },
+        function (e) { return "refused: " + e; })""")
+    check("image/png" in (kinds or ""), "COPIA put the charts on the clipboard (%s)" % kinds)
     close = next((c for c in controls if c["text"] == "CHIUDI"), None)
     walk.page.click(close["x"] + close["width"] // 2, close["y"] + close["height"] // 2)
     walk.gone("Grafico")
