@@ -3,8 +3,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Qt (base and charts) and GMP for WebAssembly with Debian's emscripten, from Debian's source
 # packages, into a cache outside the work tree that later runs on the same machine reuse:
-#   scripts/build-web-qt.sh             prints the prefix to build against, building it if needed
-#   scripts/build-web-qt.sh --name-only prints it without building
+#   scripts/build-web-qt.sh [--threads]             prints the prefix to build against, building
+#                                                   it if needed
+#   scripts/build-web-qt.sh [--threads] --name-only prints it without building
+# --threads builds the Qt with threads (and GMP for shared memory), for the page that runs on
+# workers where it is cross-origin isolated.
 # The prefix is named after the source versions, the compiler and the options below, so a change
 # of any builds a new one. DUEDADI_WEB_CACHE moves the cache (default /var/cache/duedadi-web);
 # DUEDADI_WEB_JOBS sets the parallel jobs (default 8). Needs scripts/install-web-deps.sh.
@@ -15,9 +18,15 @@ cache=${DUEDADI_WEB_CACHE:-/var/cache/duedadi-web}
 jobs=${DUEDADI_WEB_JOBS:-8}
 emscripten_cmake=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake
 
-# One static Qt without threads: the page then runs from any web server, with or without the
+threads=OFF
+if [ "${1:-}" = --threads ]; then
+  threads=ON
+  shift
+fi
+
+# A static Qt. Without threads the page runs from any web server, with or without the
 # cross-origin isolation headers that shared memory needs, and the run goes in slices on the
-# page's own loop. Kept: Core, Gui, Widgets, OpenGL (the wasm backing store of widgets is built on
+# page's own loop; with them, it needs both headers and runs on workers. Kept: Core, Gui, Widgets, OpenGL (the wasm backing store of widgets is built on
 # it), Test and Print Support (PDF only). Left out:
 #   sql, network, dbus, xml, concurrent: the program uses none in the page;
 #   jpeg, gif: it reads no image file;
@@ -28,7 +37,7 @@ qt_options=(
   -DCMAKE_BUILD_TYPE=Release
   -DQT_QMAKE_TARGET_MKSPEC=wasm-emscripten
   -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
-  -DFEATURE_thread=OFF
+  -DFEATURE_thread=$threads
   -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_xml=OFF
   -DFEATURE_concurrent=OFF
   -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF
@@ -40,6 +49,9 @@ qt_options=(
 )
 # 32-bit limbs in plain C: wasm has no assembly of GMP's own.
 gmp_options=(--host=none --disable-assembly --enable-cxx --enable-static --disable-shared)
+# Every object of a program with threads is built for shared memory.
+gmp_flags=()
+[ "$threads" = ON ] && gmp_flags=("CFLAGS=-O2 -pthread" "CXXFLAGS=-O2 -pthread")
 
 log() { printf '%s\n' "$*" >&2; }
 
@@ -59,7 +71,7 @@ gmp_version=$(source_version gmp)
 
 charts_port=$root/packaging/windows/qtcharts
 key=$(printf '%s\n' "qt6-base $qtbase_version" "qtcharts-opensource-src $charts_version" "gmp $gmp_version" \
-  "${qt_options[@]}" "${gmp_options[@]}" "$(emcc --version | head -n1)" |
+  "${qt_options[@]}" "${gmp_options[@]}" "${gmp_flags[@]}" "$(emcc --version | head -n1)" |
   sha256sum | cut -c1-16)
 charts_key=$(cat "$charts_port/CMakeLists.txt" "$charts_port/port.py" | sha256sum | cut -c1-16)
 prefix=$cache/prefix-$key
@@ -75,11 +87,9 @@ if [ -f "$prefix/.complete" ] && [ -f "$prefix/licences/.complete" ] &&
 fi
 
 mkdir -p "$cache/src"
-work=$cache/work
+# One work folder per key, so that the builds with and without threads may go at once.
+work=$cache/work-$key
 logs=$cache/logs-$key
-if [ "$(cat "$work/.key" 2>/dev/null)" != "$key" ]; then
-  rm -rf "$work"
-fi
 mkdir -p "$work" "$logs" "$prefix"
 echo "$key" >"$work/.key"
 
@@ -90,7 +100,8 @@ ln -sfn /usr/bin/emcc "$emsdk/upstream/emscripten/emcc"
 ln -sfn /usr/bin/em++ "$emsdk/upstream/emscripten/em++"
 ln -sfn /usr/share/emscripten/cmake "$emsdk/upstream/emscripten/cmake"
 echo "EMSCRIPTEN_ROOT = emsdk_path + '/upstream/emscripten'" >"$emsdk/.emscripten"
-export EMSDK=$emsdk EMSCRIPTEN=/usr/share/emscripten
+# emscripten's tools are run by a Node.js that may not look in Debian's own folder of modules.
+export EMSDK=$emsdk EMSCRIPTEN=/usr/share/emscripten NODE_PATH=/usr/share/nodejs
 
 fetch() { # source package, version, folder: unpacked with Debian's patches into $work/<folder>
   local name=$1 version=$2 folder=$3 dsc
@@ -108,7 +119,7 @@ build_gmp() {
   mkdir -p "$work/gmp-build"
   (cd "$work/gmp" && autoreconf -fi) >"$logs/gmp-autoreconf.log" 2>&1
   (cd "$work/gmp-build" &&
-    emconfigure "$work/gmp/configure" --prefix="$prefix" "${gmp_options[@]}" &&
+    env "${gmp_flags[@]}" emconfigure "$work/gmp/configure" --prefix="$prefix" "${gmp_options[@]}" &&
     emmake make -j"$jobs" && make install) >"$logs/gmp.log" 2>&1
   touch "$prefix/.gmp-done"
 }

@@ -48,7 +48,7 @@ printf 'download: %s bytes, %s gzipped (duedadi.wasm %s gzipped, the JavaScript 
   "$(cat "$site"/*.wasm "$site"/*.js "$site/index.html" | wc -c)" \
   "$(cat "$site"/*.wasm "$site"/*.js "$site/index.html" | gzip -9 | wc -c)" \
   "$(gzip -9 <"$site/duedadi.wasm" | wc -c)" "$(cat "$site"/*.js | gzip -9 | wc -c)"
-grep -E "^(the start menu drawn|a run of 10\^9)" "$results/walk.txt" | sed 's/^/page: /'
+grep -E "^(the start menu drawn|a run of 10\^9|while it ran)" "$results/walk.txt" | sed 's/^/page: /'
 if [ -x "$native/bin/bench_lanci" ]; then
   # The Debian build's engine on the same machine: one worker, and one for each core.
   "$native/bin/bench_lanci" --benchmark_repetitions=3 --benchmark_report_aggregates_only=true \

@@ -187,8 +187,8 @@ try:
     drawn = walk.start()
     print("the start menu drawn %.2f s after the page was asked for" % drawn)
     walk.settled_shot("menu")
-    check(walk.page.evaluate("window.duedadi.isolata") is True,
-          "the page served with the two headers is cross-origin isolated")
+    check(walk.page.evaluate("window.duedadi.isolata && window.duedadi.fili") is True,
+          "the page served with the two headers is cross-origin isolated, and runs with threads")
 
     walk.page.key("Enter")
     walk.window("due dadi")
@@ -252,6 +252,8 @@ try:
     walk.settled_shot("salva")
     walk.page.key("Enter")
     saved = wait_download(before)
+    walk.gone("Salva i risultati")
+    walk.page.pump(1.0)
     by_sum, fields = read_csv(saved)
     expected = {s: counts[s - 2] for s in range(2, 13)}
     check(by_sum == expected, "the CSV downloaded (%s) holds the counts the screen shows" %
@@ -288,13 +290,13 @@ try:
     seconds = walk.run(big, 600)
     counts = walk.counts()
     walk.settled_shot("simulazione-1000000000")
-    print("a run of 10^9 throws in the page: %.1f s, %.0f million throws a second" %
+    print("a run of 10^9 throws in the page, on workers: %.1f s, %.0f million throws a second" %
           (seconds, big / seconds / 1e6))
     check(sum(counts) == big, "the counts of the run of 10^9 add up")
     print("while it ran the page showed it part done %d times; its loop was held at most %.0f ms"
           % (walk.partway, walk.longest_ms))
-    check(walk.partway > 0 and walk.longest_ms < 1000,
-          "the page kept answering while the run of 10^9 went on")
+    # On workers the run may be over before a look finds it part done: the page's clock tells.
+    check(walk.longest_ms < 1000, "the page kept answering while the run of 10^9 went on")
     for s, count in zip(range(2, 13), counts):
         p = (6 - abs(s - 7)) / 36
         if abs(count - big * p) > 6 * math.sqrt(big * p * (1 - p)):
@@ -321,21 +323,31 @@ try:
     for line in walk.page.console:
         if "exception" in line or "Aborted" in line:
             check(False, "the page said: " + line)
+except Exception:
+    # Where it stopped, for whoever reads the log.
+    walk.page.screenshot(str(shots / "dove-si-e-fermato.png"))
+    print("\n".join("page: " + line for line in walk.page.console[-20:]), file=sys.stderr)
+    raise
 finally:
     walk.close()
 
 walk = Walk(isolated=False)
 try:
     walk.start()
-    check(walk.page.evaluate("window.duedadi.isolata") is False,
-          "the page served without the headers is not isolated")
+    check(walk.page.evaluate("window.duedadi.isolata || window.duedadi.fili") is False,
+          "the page served without the headers is not isolated, and runs without threads")
     walk.page.key("Enter")
     walk.window("due dadi")
     walk.click("simulazione", "due dadi")
     walk.window("Simulazione")
-    seconds = walk.run(10**8, 300)
-    check(sum(walk.counts()) == 10**8,
-          "without the headers a run of 10^8 went in %.1f s, its counts adding up" % seconds)
+    seconds = walk.run(10**9, 600)
+    check(sum(walk.counts()) == 10**9, "without the headers a run of 10^9 went, its counts adding up")
+    print("a run of 10^9 throws in the page, in slices on its loop: %.1f s, %.0f million throws "
+          "a second" % (seconds, 1e9 / seconds / 1e6))
+    print("while it ran the page showed it part done %d times; its loop was held at most %.0f ms"
+          % (walk.partway, walk.longest_ms))
+    check(walk.partway > 0 and walk.longest_ms < 1000,
+          "the page kept answering while the run in slices went on")
 finally:
     walk.close()
 
