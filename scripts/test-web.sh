@@ -52,7 +52,7 @@ grep -E "^(the start menu drawn|a run of 10\^9|while it ran)" "$results/walk.txt
 if [ -x "$native/bin/bench_lanci" ]; then
   # The Debian build's engine on the same machine: one worker, and one for each core.
   "$native/bin/bench_lanci" --benchmark_repetitions=3 --benchmark_report_aggregates_only=true \
-    --benchmark_filter='esecuzione/lanci:1000000000/fili:(1|0)/punti:1$' 2>/dev/null |
-    awk '/_median/ { printf "Debian: %s: %.0f million throws a second\n", $1, 1e9 / $2 / 1e3 }'
+    --benchmark_filter='esecuzione/lanci:1000000000/fili:(1|0)/punti:1/|formaGenerica' 2>/dev/null |
+    awk '/_median/ { printf "Debian: %s: %s\n", $1, $NF }'
 fi
 log "the web build in chromium: passed in $((SECONDS - step_start)) s"
