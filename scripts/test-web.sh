@@ -44,7 +44,7 @@ step "the walk of the page, in chromium"
   tee "$results/walk.txt"
 
 step "measured, not checked"
-printf 'download: %s bytes, %s gzipped (duedadi.wasm %s gzipped, the JavaScript %s)\n' \
+printf 'download of the page without threads: %s bytes, %s gzipped (duedadi.wasm %s gzipped, the JavaScript %s)\n' \
   "$(cat "$site"/*.wasm "$site"/*.js "$site/index.html" | wc -c)" \
   "$(cat "$site"/*.wasm "$site"/*.js "$site/index.html" | gzip -9 | wc -c)" \
   "$(gzip -9 <"$site/duedadi.wasm" | wc -c)" "$(cat "$site"/*.js | gzip -9 | wc -c)"
