@@ -24,7 +24,7 @@
 #include "screens/simulation/form1.h"
 #include "screens/simulation/grafico.h"
 #include "screens/simulation/paginastampa.h"
-#include "screens/simulation/salvaestampa.h"
+#include "screens/common/salvaestampa.h"
 #include "toolkit/widgets/screenwindow.h"
 
 using host::ScreenId;

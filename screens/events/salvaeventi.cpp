@@ -5,7 +5,7 @@
 
 #include "screens/events/paginaeventi.h"
 #include "screens/events/testieventi.h"
-#include "screens/simulation/salvataggio.h"
+#include "screens/common/salvataggio.h"
 
 namespace eventi {
 namespace {

@@ -13,7 +13,7 @@
 
 #include "engine/risultatilanci.h"
 #include "screens/events/evento.h"
-#include "screens/simulation/salvaestampa.h"
+#include "screens/common/salvaestampa.h"
 
 // "Eventi" kept outside the program: its table of chosen pairs, the probabilities the lesson
 // works out of it and the throws made, for a spreadsheet, as a picture and on a printed page.

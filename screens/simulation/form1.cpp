@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "screens/simulation/annunci.h"
-#include "screens/simulation/avanzamento.h"
+#include "screens/run/avanzamento.h"
 #include "screens/simulation/form1design.h"
 #include "screens/simulation/frasirisultati.h"
 #include "screens/simulation/grafico.h"

@@ -12,7 +12,7 @@
 
 #include "engine/statosimulazione.h"
 #include "host/screenhost.h"
-#include "screens/simulation/avanzamento.h"
+#include "screens/run/avanzamento.h"
 #include "screens/simulation/datigrafico.h"
 
 namespace toolkit {

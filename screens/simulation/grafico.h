@@ -12,7 +12,7 @@
 #include "screens/common/finestragrafico.h"
 #include "screens/simulation/datigrafico.h"
 #include "screens/simulation/resoconto.h"
-#include "screens/simulation/salvaestampa.h"
+#include "screens/common/salvaestampa.h"
 
 namespace simulation {
 

@@ -16,7 +16,7 @@
 
 #include "app/screens.h"
 #include "host/screenhost.h"
-#include "screens/simulation/avanzamento.h"
+#include "screens/run/avanzamento.h"
 #include "screens/simulation/form1.h"
 #include "tests/support/classroom.h"
 #include "tests/support/screens.h"

@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "screens/simulation/salvataggio.h"
+#include "screens/common/salvataggio.h"
 #include "tests/save_print/calc.h"
 #include "tests/save_print/corsa.h"
 

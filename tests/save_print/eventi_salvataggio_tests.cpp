@@ -25,7 +25,7 @@
 #include "screens/events/eventi.h"
 #include "screens/events/paginaeventi.h"
 #include "screens/events/salvaeventi.h"
-#include "screens/simulation/salvataggio.h"
+#include "screens/common/salvataggio.h"
 #include "tests/engine/support/sorgentescriptata.h"
 #include "tests/save_print/calc.h"
 #include "tests/save_print/cartelle.h"

@@ -19,7 +19,7 @@
 
 #include "screens/simulation/grafico.h"
 #include "screens/simulation/paginastampa.h"
-#include "screens/simulation/salvaestampa.h"
+#include "screens/common/salvaestampa.h"
 #include "tests/save_print/cartelle.h"
 #include "tests/save_print/corsa.h"
 #include "tests/support/screens.h"

@@ -8,7 +8,7 @@
 #include <QGuiApplication>
 
 #include "screens/simulation/paginastampa.h"
-#include "screens/simulation/salvataggio.h"
+#include "screens/common/salvataggio.h"
 #include "tests/save_print/corsa.h"
 
 int main(int argc, char** argv) {

@@ -11,7 +11,7 @@
 #include <QtTest>
 
 #include "screens/simulation/paginastampa.h"
-#include "screens/simulation/salvataggio.h"
+#include "screens/common/salvataggio.h"
 #include "tests/save_print/corsa.h"
 
 using namespace simulation;

@@ -12,7 +12,7 @@
 #include <QtTest>
 #include <functional>
 
-#include "screens/simulation/salvataggio.h"
+#include "screens/common/salvataggio.h"
 #include "tests/save_print/corsa.h"
 
 using namespace simulation;

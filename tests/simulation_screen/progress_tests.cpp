@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "engine/statistiche.h"
-#include "screens/simulation/avanzamento.h"
+#include "screens/run/avanzamento.h"
 #include "tests/engine/support/sorgentescriptata.h"
 #include "tests/simulation_screen/schermo.h"
 #include "toolkit/layout/fonts.h"

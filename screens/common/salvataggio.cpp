@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The duedadi developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "screens/simulation/salvataggio.h"
+#include "screens/common/salvataggio.h"
 
 #include <QDir>
 #include <QFileInfo>

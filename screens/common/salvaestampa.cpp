@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The duedadi developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "screens/simulation/salvaestampa.h"
+#include "screens/common/salvaestampa.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -10,7 +10,7 @@
 #include <QThreadPool>
 
 #include "screens/simulation/paginastampa.h"
-#include "screens/simulation/salvataggio.h"
+#include "screens/common/salvataggio.h"
 #include "toolkit/accessibility/announcer.h"
 #include "toolkit/widgets/filedialogs.h"
 #include "toolkit/widgets/message.h"
