@@ -25,6 +25,7 @@
 #include "screens/simulation/grafico.h"
 #include "screens/simulation/paginastampa.h"
 #include "screens/common/salvaestampa.h"
+#include "screens/simulation/conservacorsa.h"
 #include "toolkit/widgets/screenwindow.h"
 
 using host::ScreenId;
@@ -67,7 +68,7 @@ struct Banco {
         }
         QElapsedTimer attesa;
         attesa.start();
-        while (n > kLanci && form->inCorso() && grafico->dati().lanciFatti == 0 &&
+        while (n > kLanci && form->inCorso() && grafico->risultati().lanciFatti == 0 &&
                attesa.elapsed() < 5000) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         }

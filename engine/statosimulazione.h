@@ -109,6 +109,8 @@ class StatoSimulazione {
     };
     Avvio avviaEsecuzione(const QString& testoN, Esecuzione::AlTermine alTermine = {},
                           const QLocale& locale = QLocale());
+    // The same for an n already read.
+    std::unique_ptr<Esecuzione> avviaEsecuzione(quint64 lanci, Esecuzione::AlTermine alTermine);
     // For a run that has stopped: a completed one hands its throws to tracciaLancio (when n < 85),
     // takes its counts and writes its texts; one stopped with annulla() after some throws takes
     // and writes those; one that failed, or made no throw, leaves the counts at zero.

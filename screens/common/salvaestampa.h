@@ -9,24 +9,15 @@
 #include <QString>
 #include <functional>
 
-#include "screens/simulation/resoconto.h"
-
 class QPainter;
 
 namespace toolkit {
 class ScreenWindow;
 }
 
-// "SALVA" and "STAMPA" of a screen that shows a run: the run for a spreadsheet, the picture of
-// its charts, and the printed page, kept whole or not at all.
+// "SALVA" and "STAMPA" of any screen: its file for a spreadsheet, its picture and its printed
+// page, each made when the user confirms and kept whole or not at all.
 namespace simulation {
-
-struct DaConservare {
-    // The run as it stands when the user confirms: a run still going is kept as far as it got.
-    std::function<Resoconto()> resoconto;
-    // Both charts on white with their title; none where the charts cannot be drawn.
-    std::function<QImage()> immagine;
-};
 
 // The kinds of file "SALVA" offers, in the order of its dialog.
 enum class TipoFile { Csv, Png, Pdf };
@@ -42,26 +33,15 @@ struct Contenuti {
     std::function<void(QPainter& painter, const QRectF& foglio)> pagina;
 };
 
-// As scriviFile, salva and stampa below, for whatever a screen keeps; `nome` is proposed by the
-// save dialog and shown in the printer's queue.
+// Writes the chosen kind of file; the failure told in a warning over `finestra`, the success
+// announced to a screen reader; then `fatto`, with whether it was written. The spreadsheet file
+// and the page are written before it returns; the picture is drawn at once, but turned into PNG
+// and written on a worker, so that the windows keep answering, and `fatto` comes later. The save
+// dialog offers the three kinds (two without a picture); `nome` is proposed by it and shown in
+// the printer's queue.
 void scriviContenuti(toolkit::ScreenWindow* finestra, const QString& percorso, TipoFile tipo,
                      const Contenuti& cosa, std::function<void(bool)> fatto = {});
 void salvaContenuti(toolkit::ScreenWindow* finestra, const QString& nome, const Contenuti& cosa);
 void stampaContenuti(toolkit::ScreenWindow* finestra, const QString& nome, const Contenuti& cosa);
-
-// The name the save dialog proposes: "due dadi, 1000000 lanci, 25-12-2026".
-QString nomeProposto(const Resoconto& resoconto);
-
-// Writes the chosen kind of file; the failure told in a warning over `finestra`, the success
-// announced to a screen reader; then `fatto`, with whether it was written. The spreadsheet file
-// and the page are written before it returns; the picture is drawn at once, but turned into PNG
-// and written on a worker, so that the windows keep answering, and `fatto` comes later.
-void scriviFile(toolkit::ScreenWindow* finestra, const QString& percorso, TipoFile tipo,
-                const DaConservare& cosa, std::function<void(bool)> fatto = {});
-
-// The save dialog with its three kinds of file (two without a picture), then scriviFile.
-void salva(toolkit::ScreenWindow* finestra, const DaConservare& cosa);
-// The print dialog, then the page of the run as it stands when the user prints.
-void stampa(toolkit::ScreenWindow* finestra, const DaConservare& cosa);
 
 }  // namespace simulation

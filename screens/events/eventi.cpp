@@ -67,11 +67,8 @@ toolkit::TwipsRect postoCella(int riga, int colonna) {
 // The throw, in the large pictures of the sum screens.
 constexpr int kSinistraLancio = 2520;
 
-// A run's progress and its counts, four times a second.
-constexpr int kSguardoMs = 250;
-
 quint64 contaIn(const Evento& e, const simulation::ConteggiCoppie& conteggi) {
-    return conteggi.conta([&e](int primo, int secondo) { return e.contiene(primo, secondo); });
+    return run::contaIn(e.celle(), conteggi);
 }
 
 QString nomeEvento(Quale q) {
@@ -82,7 +79,30 @@ QString nomeEvento(Quale q) {
 
 Eventi::Eventi(host::ScreenHost& host, std::unique_ptr<simulation::SorgenteCasuale> sorgente,
                int passoDieciMs)
-    : host::Screen(host), sorgente_(std::move(sorgente)), passoDieciMs_(passoDieciMs) {
+    : host::Screen(host),
+      sorgente_(std::move(sorgente)),
+      passoDieciMs_(passoDieciMs),
+      corsa_(
+          [this](quint64 lanci, simulation::Esecuzione::AlTermine alTermine) {
+              const simulation::OpzioniEsecuzione opzioni{};
+              return seminatore_ ? std::make_unique<simulation::Esecuzione>(
+                                       lanci, seminatore_->prossimoSeme(), opzioni,
+                                       std::move(alTermine))
+                                 : std::make_unique<simulation::Esecuzione>(
+                                       lanci, *sorgente_, opzioni, std::move(alTermine));
+          },
+          {.iniziata = [this](quint64 lanci) { simulazioneIniziata(lanci); },
+           .avanza =
+               [this](const run::Progresso& p) {
+                   // Shown with the counts, four times a second; said as soon as it is to be.
+                   progresso_ = p;
+                   if (!p.daDire.isEmpty()) {
+                       annuncia(p.daDire);
+                   }
+               },
+           .risultati = [this](const simulation::RisultatiLanci& r) { mostraSimulazione(r); },
+           .conclusa = [this](const simulation::Esecuzione& e) { simulazioneConclusa(e); },
+           .buttata = {}}) {
     if (!sorgente_) {
         seminatore_ = std::make_unique<simulation::SeminatoreDiSistema>(
             std::make_unique<simulation::OrologioDiSistema>());
@@ -92,14 +112,9 @@ Eventi::Eventi(host::ScreenHost& host, std::unique_ptr<simulation::SorgenteCasua
     }
     dieci_.setInterval(passoDieciMs_);
     QObject::connect(&dieci_, &QTimer::timeout, &ricevitore_, [this] { unLancio(); });
-    sguardo_.setInterval(kSguardoMs);
-    QObject::connect(&sguardo_, &QTimer::timeout, &ricevitore_, [this] { osservaSimulazione(); });
 }
 
-// The run goes first, joined before anything it posts to.
-Eventi::~Eventi() {
-    esecuzione_.reset();
-}
+Eventi::~Eventi() = default;
 
 toolkit::ScreenWindow* Eventi::build() {
     ricomincia();
@@ -175,11 +190,11 @@ toolkit::ScreenWindow* Eventi::build() {
     }
     auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), finestra);
     QObject::connect(esc, &QShortcut::activated, &ricevitore_, [this] { ferma(); });
-    QObject::connect(finestra, &toolkit::ScreenWindow::closed, &ricevitore_, [this] {
-        dieci_.stop();
-        rimasti_ = 0;
-        chiudiSimulazione();
-    });
+    QObject::connect(finestra, &toolkit::ScreenWindow::closed, &ricevitore_,
+                     [this] { fermaDieci(); });
+    // Enter in n does what "SIMULA" does; closing the window throws a run away.
+    corsa_.collega(finestra, control<toolkit::TextBox>(finestra, kNome("n")),
+                   QStringLiteral("Eventi"));
 
     mostraScelta();
     mostraTabella();
@@ -193,13 +208,9 @@ toolkit::ScreenWindow* Eventi::build() {
 
 // Each opening starts from no event and no throw.
 void Eventi::ricomincia() {
-    chiudiSimulazione();
-    conteggi_ = {};
-    simulati_ = 0;
-    punti_.clear();
-    totali_ = 0;
-    dieci_.stop();
-    rimasti_ = 0;
+    corsa_.butta();
+    esitoSimulazione_.clear();
+    fermaDieci();
     eventi_ = {};
     scelte_ = {};
     attivo_ = Quale::A;
@@ -271,7 +282,7 @@ void Eventi::azzeraLanci() {
 }
 
 void Eventi::lancia() {
-    if (!finestra_ || rimasti_ > 0 || esecuzione_) {
+    if (!finestra_ || rimasti_ > 0 || corsa_.inCorso()) {
         return;
     }
     unLancio();
@@ -280,7 +291,7 @@ void Eventi::lancia() {
 }
 
 void Eventi::lanciaDieci() {
-    if (!finestra_ || rimasti_ > 0 || esecuzione_) {
+    if (!finestra_ || rimasti_ > 0 || corsa_.inCorso()) {
         return;
     }
     rimasti_ = kLanciDieci;
@@ -291,6 +302,7 @@ void Eventi::lanciaDieci() {
 }
 
 void Eventi::ferma() {
+    corsa_.ferma();
     if (rimasti_ == 0) {
         return;
     }
@@ -339,10 +351,14 @@ void Eventi::unLancio() {
 }
 
 void Eventi::torna() {
+    fermaDieci();
+    corsa_.butta();
+    host().unload(host::ScreenId::Eventi);
+}
+
+void Eventi::fermaDieci() {
     dieci_.stop();
     rimasti_ = 0;
-    chiudiSimulazione();
-    host().unload(host::ScreenId::Eventi);
 }
 
 void Eventi::mostraScelta() {
@@ -498,128 +514,64 @@ void Eventi::annuncia(const QString& testo) {
     }
 }
 
-// A refused n leaves everything as it was; the same limits and words as the simulation screen.
+// A refused n leaves everything as it was, in the same words as on the simulation screen.
 void Eventi::simula() {
-    if (!finestra_ || esecuzione_) {
-        return;
+    if (finestra_) {
+        corsa_.avvia();
     }
-    auto* n = control<toolkit::TextBox>(finestra_, kNome("n"));
-    const simulation::LetturaLanci lettura = simulation::leggiNumeroLanci(n->text());
-    if (!lettura.accettata()) {
-        toolkit::showWarning(finestra_,
-                             {QStringLiteral("rifiuto"), QStringLiteral("Eventi"),
-                              simulation::messaggioRifiuto(*lettura.rifiuto)},
-                             [this] { restituisciN(); });
-        return;
-    }
-    dieci_.stop();
-    rimasti_ = 0;
-    const quint64 corsa = ++corsa_;
-    const auto alTermine = [this, corsa] {
-        QMetaObject::invokeMethod(
-            &ricevitore_, [this, corsa] { concludiSimulazione(corsa); }, Qt::QueuedConnection);
-    };
-    const simulation::OpzioniEsecuzione opzioni{};
-    esecuzione_ = seminatore_ ? std::make_unique<simulation::Esecuzione>(
-                                    lettura.lanci, seminatore_->prossimoSeme(), opzioni, alTermine)
-                              : std::make_unique<simulation::Esecuzione>(lettura.lanci, *sorgente_,
-                                                                         opzioni, alTermine);
-    n->setEnabled(false);
-    conteggi_ = {};
-    simulati_ = 0;
-    punti_.clear();
-    totali_ = lettura.lanci;
-    // The chart sees a new run begin, however soon a short one ends.
-    aggiornaGrafico();
-    durata_.start();
-    osservaSimulazione();
-    sguardo_.start();
 }
 
-// The workers look at the cancel flag every fraction of a millisecond.
 void Eventi::fermaSimulazione() {
-    if (!esecuzione_) {
-        return;
-    }
-    esecuzione_->annulla();
-    esecuzione_->attendiFine();
-    concludiSimulazione(corsa_);
+    corsa_.ferma();
 }
 
-void Eventi::osservaSimulazione() {
-    if (!esecuzione_ || !finestra_) {
-        return;
-    }
-    simulation::RisultatiLanci adesso = esecuzione_->risultati();
-    conteggi_ = adesso.conteggi;
-    simulati_ = adesso.lanciFatti;
-    punti_ = std::move(adesso.punti);
+void Eventi::simulazioneIniziata(quint64 lanci) {
+    fermaDieci();
+    progresso_ = {0, lanci, run::testoLanciFatti(0, lanci), {}, {}};
+    mostraSimulazione(corsa_.risultati());
+}
+
+// The counts and the progress, four times a second.
+void Eventi::mostraSimulazione(const simulation::RisultatiLanci& /*risultati*/) {
     mostraFrequenze();
-    const QString testo = QStringLiteral("Simulazione in corso: ") +
-                          simulation::testoAvanzamento(adesso.lanciFatti, esecuzione_->lanci(),
-                                                       double(durata_.elapsed()) / 1000.0);
+    scriviAvanzamento(QStringLiteral("Simulazione in corso: ") + progresso_.lanci +
+                      (progresso_.tempo.isEmpty() ? QString() : QStringLiteral(", ") + progresso_.tempo));
+}
+
+void Eventi::scriviAvanzamento(const QString& testo) {
     // Up to 2^53 throws, sixteen digits, which a voice reads a group at a time.
     scrivi(kNome("avanzamento"), testo, simulation::testoParlato(testo));
 }
 
 // A run stopped on the way keeps the throws it made: their counts are exact too.
-void Eventi::concludiSimulazione(quint64 corsa) {
-    if (!esecuzione_ || corsa != corsa_) {
-        return;
-    }
-    sguardo_.stop();
-    const simulation::RisultatiLanci risultati = esecuzione_->risultati();
-    const bool completata = esecuzione_->completata();
-    const simulation::Guasto guasto = esecuzione_->guasto();
-    esecuzione_.reset();
-    if (!finestra_) {
-        return;
-    }
-    conteggi_ = risultati.conteggi;
-    simulati_ = risultati.lanciFatti;
-    punti_ = risultati.punti;
-    totali_ = risultati.lanciTotali;
-    mostraFrequenze();
+void Eventi::simulazioneConclusa(const simulation::Esecuzione& esecuzione) {
+    const simulation::RisultatiLanci& risultati = corsa_.risultati();
     const QLocale italiano(QLocale::Italian, QLocale::Italy);
-    QString testo;
-    if (completata) {
-        testo = QStringLiteral("Simulazione terminata: %1 lanci").arg(italiano.toString(simulati_));
-    } else if (guasto != simulation::Guasto::Nessuno) {
-        testo = simulation::messaggioGuasto(guasto);
+    if (esecuzione.completata()) {
+        esitoSimulazione_ =
+            QStringLiteral("Simulazione terminata: %1 lanci").arg(italiano.toString(risultati.lanciFatti));
+    } else if (esecuzione.guasto() != simulation::Guasto::Nessuno) {
+        esitoSimulazione_ = simulation::messaggioGuasto(esecuzione.guasto());
     } else {
-        testo = QStringLiteral("Simulazione fermata dopo %1")
-                    .arg(simulation::testoLanciFatti(simulati_, risultati.lanciTotali));
+        esitoSimulazione_ = run::testoFermata(risultati.lanciFatti, risultati.lanciTotali);
     }
-    scrivi(kNome("avanzamento"), testo, simulation::testoParlato(testo));
+    mostraFrequenze();
+    scriviAvanzamento(esitoSimulazione_);
+    // No button here chooses n again: the box is the pupil's at once.
     control<toolkit::TextBox>(finestra_, kNome("n"))->setEnabled(true);
-    QStringList frasi{simulation::testoParlato(testo)};
+    QStringList frasi{simulation::testoParlato(esitoSimulazione_)};
     for (Quale q : {Quale::A, Quale::B}) {
         const Evento& e = eventi_[indice(q)];
-        if (!e.vuoto() && simulati_ > 0) {
+        if (!e.vuoto() && risultati.lanciFatti > 0) {
             // Beside its probability, as the pupil is to compare them.
             frasi << QStringLiteral("%1: %2").arg(
-                nomeEvento(q),
-                simulation::frequenzaParlata(double(contaIn(e, conteggi_)) / double(simulati_),
-                                             e.casi(), kCasi));
+                nomeEvento(q), simulation::frequenzaParlata(
+                                   double(contaIn(e, risultati.conteggi)) /
+                                       double(risultati.lanciFatti),
+                                   e.casi(), kCasi));
         }
     }
     annuncia(frasi.join(QStringLiteral(". ")));
-}
-
-void Eventi::chiudiSimulazione() {
-    sguardo_.stop();
-    esecuzione_.reset();
-}
-
-void Eventi::restituisciN() {
-    if (!finestra_) {
-        return;
-    }
-    auto* n = control<toolkit::TextBox>(finestra_, kNome("n"));
-    n->setEnabled(true);
-    finestra_->activateWindow();
-    n->setFocus(Qt::OtherFocusReason);
-    n->selectAll();
 }
 
 // Read from the 36 counts, whichever the events: a new choice needs no new run.
@@ -629,10 +581,11 @@ void Eventi::mostraFrequenze() {
     }
     const Evento& a = eventi_[0];
     const Evento& b = eventi_[1];
-    const auto riga = [this](toolkit::ControlName nome, const QString& prima, const Evento& e,
-                             bool mostra) {
-        const Testo t = mostra && simulati_ > 0
-                            ? testoFrequenza(prima, contaIn(e, conteggi_), simulati_, e.casi())
+    const simulation::RisultatiLanci& r = corsa_.risultati();
+    const auto riga = [&r, this](toolkit::ControlName nome, const QString& prima, const Evento& e,
+                                 bool mostra) {
+        const Testo t = mostra && r.lanciFatti > 0
+                            ? testoFrequenza(prima, contaIn(e, r.conteggi), r.lanciFatti, e.casi())
                             : Testo{};
         scrivi(nome, t.mostrato, t.parlato);
     };
@@ -655,7 +608,7 @@ void Eventi::aggiornaGrafico() {
         return;
     }
     if (auto* schermo = host().instanceAs<GraficoEvento>(host::ScreenId::GraficoEvento)) {
-        schermo->aggiorna({conteggi_, simulati_, totali_, punti_}, eventi_[0], eventi_[1]);
+        schermo->aggiorna(corsa_.risultati(), eventi_[0], eventi_[1]);
     }
 }
 
@@ -663,15 +616,13 @@ ResocontoEventi Eventi::resoconto() const {
     ResocontoEventi r{.eventi = eventi_,
                       .lanci = lanci_,
                       .volte = volte_,
-                      .conteggi = conteggi_,
-                      .simulati = simulati_,
+                      .conteggi = corsa_.risultati().conteggi,
+                      .simulati = corsa_.risultati().lanciFatti,
+                      .esitoSimulazione = esitoSimulazione_,
                       .quando = QDateTime::currentDateTime()};
     for (std::size_t i = 0; i < scelte_.size(); ++i) {
         r.nomi[i] = scelte_[i].nome;
         r.contrarioDi[i] = scelte_[i].contrarioDi;
-    }
-    if (finestra_) {
-        r.esitoSimulazione = control<toolkit::Label>(finestra_, kNome("avanzamento"))->text();
     }
     return r;
 }

@@ -3,7 +3,6 @@
 
 #pragma once
 
-#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -20,6 +19,7 @@
 #include "screens/dice/dieface.h"
 #include "screens/events/evento.h"
 #include "screens/events/salvaeventi.h"
+#include "screens/run/corsa.h"
 #include "toolkit/layout/design.h"
 
 namespace toolkit {
@@ -60,10 +60,12 @@ class Eventi : public host::Screen {
     // "LANCIA 10 VOLTE" is still throwing.
     bool inCorso() const { return rimasti_ > 0; }
     // A run started by "SIMULA" has not ended yet.
-    bool inSimulazione() const { return esecuzione_ != nullptr; }
+    bool inSimulazione() const { return corsa_.inCorso(); }
     // The counts of the last run, or of the running one as last looked at, and its throws.
-    const simulation::ConteggiCoppie& conteggiSimulati() const { return conteggi_; }
-    quint64 lanciSimulati() const { return simulati_; }
+    const simulation::ConteggiCoppie& conteggiSimulati() const {
+        return corsa_.risultati().conteggi;
+    }
+    quint64 lanciSimulati() const { return corsa_.risultati().lanciFatti; }
     // What the screen shows now, as "SALVA" and "STAMPA" keep it.
     ResocontoEventi resoconto() const;
 
@@ -82,7 +84,7 @@ class Eventi : public host::Screen {
     // The chart of the run's frequencies, which follows it while it goes on.
     void grafico();
     void torna();
-    // Esc while the ten throws go on.
+    // Esc: the ten throws stop, and a run stops keeping the throws it made.
     void ferma();
     // A pair of the table pressed: chosen for the event being chosen, or no longer.
     void cambia(int primo, int secondo);
@@ -107,12 +109,13 @@ class Eventi : public host::Screen {
     void unLancio();
     void annunciaConteggi(const QString& prima);
     void mostraFrequenze();
-    void osservaSimulazione();
-    void concludiSimulazione(quint64 corsa);
-    // Stops a run and forgets it: the window is going.
-    void chiudiSimulazione();
+    void fermaDieci();
+    // What the run tells this screen.
+    void simulazioneIniziata(quint64 lanci);
+    void mostraSimulazione(const simulation::RisultatiLanci& risultati);
+    void simulazioneConclusa(const simulation::Esecuzione& esecuzione);
+    void scriviAvanzamento(const QString& testo);
     void aggiornaGrafico();
-    void restituisciN();
     void scrivi(toolkit::ControlName nome, const QString& mostrato, const QString& parlato);
     void annuncia(const QString& testo);
 
@@ -134,19 +137,15 @@ class Eventi : public host::Screen {
 
     // Production runs take their seeds from here; none with an injected source.
     std::unique_ptr<simulation::Seminatore> seminatore_;
-    simulation::ConteggiCoppie conteggi_{};
-    quint64 simulati_ = 0;
-    std::vector<simulation::PuntoDiControllo> punti_;  // of the same run, for the chart
-    quint64 totali_ = 0;
-    quint64 corsa_ = 0;
+    // How the last run went, as the screen says it: "Simulazione terminata: 3.600 lanci".
+    QString esitoSimulazione_;
+    run::Progresso progresso_;  // of the running one, as last looked at
 
-    // The timers of the ten throws and of a run; they go with the instance, and stop with the
-    // window. What the workers post arrives here, and the run below it is joined first.
+    // The timer of the ten throws; it goes with the instance, and stops with the window.
     QObject ricevitore_;
     QTimer dieci_;
-    QTimer sguardo_;
-    QElapsedTimer durata_;
-    std::unique_ptr<simulation::Esecuzione> esecuzione_;
+    // Last: it goes first, its workers joined while the source they may use is still there.
+    run::Corsa corsa_;
 };
 
 }  // namespace eventi

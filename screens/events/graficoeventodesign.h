@@ -7,7 +7,7 @@
 
 #include "engine/testiparlati.h"
 #include "screens/events/eventidesign.h"
-#include "screens/simulation/graficodesign.h"
+#include "screens/common/graficodesign.h"
 #include "toolkit/chart/chartdesign.h"
 
 // The look of "Grafico degli eventi": the chart of the simulation screen over the four events of
@@ -32,8 +32,7 @@ inline constexpr FrequencyChartDesign kGraficoEventi{
     .theory = {0, 0, 128},
     .band = {200, 210, 240},
     .text = {0, 0, 0},
-    // Each run in the colour it has on the simulation screen's chart.
-    .runs = simulation::design::kColoriProve,
+    .runs = shell::kColoriProve,
     .titleFont = kTesto,
     .textFont = kTesto,
     .tickFont = kTesto,
@@ -62,8 +61,7 @@ inline constexpr FrequencyChartDesign kGraficoEventi{
             .outcomeLine = "evento %1: frequenza relativa %2, probabilità teorica %3",
             .outcomeLineEmpty = "evento %1: probabilità teorica %2",
             .lastPointLine = "evento %1 dopo %2 lanci: frequenza relativa %3",
-            // Said as the simulation screen's chart says it.
-            .unavailable = simulation::design::kGrafico.texts.unavailable,
+            .unavailable = shell::kGraficoNonDisponibile,
         },
     .spoken = &simulation::testoParlato,
 };

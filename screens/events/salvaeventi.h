@@ -39,6 +39,8 @@ struct ResocontoEventi {
 struct EventoMostrato {
     QString nome;  // "A", "B", "A e B", "A o B"
     Evento evento;
+    // For A and B, which of the two; none for "A e B" and "A o B".
+    std::optional<std::size_t> scelto;
 };
 
 // A and B, or only those chosen; then "A e B" and "A o B" when both are chosen.

@@ -3,17 +3,13 @@
 
 #pragma once
 
-#include <QElapsedTimer>
-#include <QObject>
 #include <QPointer>
-#include <QTimer>
 #include <array>
 #include <memory>
 
 #include "engine/statosimulazione.h"
 #include "host/screenhost.h"
-#include "screens/run/avanzamento.h"
-#include "screens/simulation/datigrafico.h"
+#include "screens/run/corsa.h"
 
 namespace toolkit {
 class DrawingSurface;
@@ -41,9 +37,9 @@ class Form1 : public host::Screen {
 
     const StatoSimulazione& stato() const { return *stato_; }
     // A run has started and has not ended yet.
-    bool inCorso() const { return esecuzione_ != nullptr; }
+    bool inCorso() const { return corsa_.inCorso(); }
     // What "Grafico" shows, or would show if it were open.
-    const DatiGrafico& datiGrafico() const { return datiGrafico_; }
+    const RisultatiLanci& risultati() const { return corsa_.risultati(); }
 
     // The buttons: "VISUALIZZA I RISULTATI", "SCEGLI ANCORA IL NUMERO DI LANCI", "TORNA",
     // "GRAFICO".
@@ -68,33 +64,20 @@ class Form1 : public host::Screen {
     toolkit::TextBox* casella(PostoTesto posto) const;
     void scriviTesto(PostoTesto posto, const QString& testo);
     void svuotaRisultati();
-    void rifiuta(MotivoRifiuto motivo);
-    void restituisciN();
-
-    // The run's last worker has stopped (posted to this thread), or the pupil stopped it.
-    void concludi(quint64 corsa);
-    void ferma();
-    // Stops a run without showing anything: the window is going, or the results are emptied.
-    void fermaCorsa();
-    // A look at the running workers, several times a second.
-    void osserva();
     void aggiornaGrafico();
+
+    // What the run tells this screen.
+    void iniziata(quint64 lanci);
+    void avanza(const run::Progresso& progresso);
+    void mostraRisultati(const RisultatiLanci& risultati);
+    void conclusa(const Esecuzione& esecuzione);
 
     std::unique_ptr<StatoSimulazione> stato_;
     QPointer<toolkit::ScreenWindow> finestra_;
     Controlli controlli_;
-    DatiGrafico datiGrafico_;
-
-    // Receives what the workers post; it outlives them, for the run below it is joined first.
-    QObject ricevitore_;
-    QTimer sguardo_;
-    QElapsedTimer durata_;
-    QElapsedTimer ultimoRisultato_;
-    StimaTempo stima_;
-    qint64 detto_ = -1;  // when the progress was last spoken, in the run's milliseconds
-    quint64 corsa_ = 0;
-    std::unique_ptr<Esecuzione> esecuzione_;
     std::unique_ptr<toolkit::ProgressPanel> pannello_;
+    // Last: it goes first, its workers joined while everything they report to is still there.
+    run::Corsa corsa_;
 };
 
 }  // namespace simulation

@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "engine/testiparlati.h"
+#include "screens/run/esiti.h"
 
 namespace simulation {
 namespace {
@@ -16,12 +17,6 @@ constexpr int kCasi = 36;
 
 int favorevoli(int somma) {
     return 6 - std::abs(7 - somma);
-}
-
-bool potenzaDiDieci(quint64 n) {
-    for (; n >= 10 && n % 10 == 0; n /= 10) {
-    }
-    return n == 1;
 }
 
 }  // namespace
@@ -36,20 +31,8 @@ QString fraseBarra(int somma, quint64 volte, quint64 lanci) {
         .arg(percentoParlato(double(volte) / double(lanci)), teoria);
 }
 
-std::vector<std::pair<quint64, quint64>> tappeStoria(
-    const std::vector<std::pair<quint64, quint64>>& punti) {
-    std::vector<std::pair<quint64, quint64>> tappe;
-    for (std::size_t i = 0; i < punti.size(); ++i) {
-        const quint64 lanci = punti[i].first;
-        if (lanci >= 10 && (potenzaDiDieci(lanci) || i + 1 == punti.size())) {
-            tappe.push_back(punti[i]);
-        }
-    }
-    return tappe;
-}
-
 QString storiaSomma(int somma, const std::vector<std::pair<quint64, quint64>>& punti) {
-    const std::vector<std::pair<quint64, quint64>> tappe = tappeStoria(punti);
+    const std::vector<std::pair<quint64, quint64>> tappe = run::tappeStoria(punti);
     if (tappe.empty()) {
         return {};
     }

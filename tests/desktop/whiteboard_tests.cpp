@@ -154,8 +154,8 @@ class WhiteboardTests : public QObject {
         window->findChild<QAbstractButton*>("Command4")->click();
         QTRY_VERIFY(host_->isOpen(ScreenId::Grafico));
         QVERIFY(QTest::qWaitForWindowExposed(host_->window(ScreenId::Grafico)));
-        const quint64 visti = form->datiGrafico().lanciFatti;
-        QTRY_VERIFY_WITH_TIMEOUT(form->datiGrafico().lanciFatti > visti, support::scaledMs(5000));
+        const quint64 visti = form->risultati().lanciFatti;
+        QTRY_VERIFY_WITH_TIMEOUT(form->risultati().lanciFatti > visti, support::scaledMs(5000));
         QVERIFY(form->inCorso());
         saveShot("adatta-corsa");
 
@@ -173,9 +173,9 @@ class WhiteboardTests : public QObject {
             somma += testo.toULongLong();
         }
         QCOMPARE(somma, k);
-        QCOMPARE(form->datiGrafico().lanciFatti, k);
+        QCOMPARE(form->risultati().lanciFatti, k);
         QCOMPARE(window->findChild<QWidget*>("avanzamento")->property("text").toString(),
-                 simulation::testoFermata(k, 100'000'000'000ULL));
+                 run::testoFermata(k, 100'000'000'000ULL));
         QVERIFY(!ferma->isVisible());
         saveShot("adatta-fermata");
     }

@@ -295,7 +295,7 @@ class MonkeyTests : public QObject {
             // Or a run started with Enter, one still going whose counts the screen shows live, or
             // one stopped on the way with Esc or "FERMA": the throws it made, those its screen
             // says it made.
-            const double made = double(simulation->datiGrafico().lanciFatti);
+            const double made = double(simulation->risultati().lanciFatti);
             QVERIFY2(total == 0 || total == lastFinishedRun_ || total == runningRun_ ||
                          total == made,
                      where + " counts " + QByteArray::number(total) + " after a run of " +

@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include "screens/common/salvataggio.h"
+#include "screens/simulation/conservacorsa.h"
 #include "tests/save_print/calc.h"
 #include "tests/save_print/corsa.h"
 

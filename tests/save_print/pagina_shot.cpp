@@ -9,6 +9,7 @@
 
 #include "screens/simulation/paginastampa.h"
 #include "screens/common/salvataggio.h"
+#include "screens/simulation/conservacorsa.h"
 #include "tests/save_print/corsa.h"
 
 int main(int argc, char** argv) {

@@ -13,6 +13,7 @@
 #include <functional>
 
 #include "screens/common/salvataggio.h"
+#include "screens/simulation/conservacorsa.h"
 #include "tests/save_print/corsa.h"
 
 using namespace simulation;

@@ -34,12 +34,12 @@ class SorgenteLenta final : public SorgenteCasuale {
 
 }  // namespace
 
-ConteggiSomme contaLanci(const Lanci& lanci, quint64 k) {
-    ConteggiSomme c{};
+simulation::ConteggiCoppie contaLanci(const Lanci& lanci, quint64 k) {
+    simulation::ConteggiCoppie c{};
     const auto ciclo = quint64(lanci.size());
     for (qsizetype i = 0; i < lanci.size(); ++i) {
         const quint64 volte = k / ciclo + (quint64(i) < k % ciclo ? 1 : 0);
-        c[std::size_t(lanci[i].first + lanci[i].second - 2)] += volte;
+        c.aggiungi(lanci[i].first, lanci[i].second, volte);
     }
     return c;
 }

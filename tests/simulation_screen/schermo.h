@@ -11,7 +11,7 @@
 #include <utility>
 
 #include "engine/sorgentecasuale.h"
-#include "screens/simulation/datigrafico.h"
+#include "engine/risultatilanci.h"
 #include "screens/simulation/form1.h"
 #include "tests/support/screens.h"
 #include "tests/support/timefactor.h"
@@ -30,7 +30,7 @@ using FabbricaSorgente = std::function<std::unique_ptr<SorgenteCasuale>()>;
 
 // The counts of the sums 2..12 (the sum s at s - 2) after the first k throws of `lanci`, repeated
 // from the first after the last.
-ConteggiSomme contaLanci(const Lanci& lanci, quint64 k);
+simulation::ConteggiCoppie contaLanci(const Lanci& lanci, quint64 k);
 
 class Banco {
   public:
