@@ -21,11 +21,11 @@
 
 #include "app/screens.h"
 #include "host/screenhost.h"
+#include "screens/common/salvaestampa.h"
+#include "screens/simulation/conservacorsa.h"
 #include "screens/simulation/form1.h"
 #include "screens/simulation/grafico.h"
 #include "screens/simulation/paginastampa.h"
-#include "screens/common/salvaestampa.h"
-#include "screens/simulation/conservacorsa.h"
 #include "toolkit/widgets/screenwindow.h"
 
 using host::ScreenId;

@@ -8,7 +8,6 @@
 #include <QStringList>
 #include <vector>
 
-
 // What a screen keeps outside the program: tables for a spreadsheet, and any file written whole
 // or not at all.
 namespace simulation {

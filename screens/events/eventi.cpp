@@ -10,6 +10,7 @@
 #include "engine/semi.h"
 #include "engine/sorgentexoshiro.h"
 #include "engine/testiparlati.h"
+#include "screens/common/salvaestampa.h"
 #include "screens/dice/immaginedado.h"
 #include "screens/dice/mostracoppia.h"
 #include "screens/dice/tavoladeicasi.h"
@@ -17,7 +18,6 @@
 #include "screens/events/graficoevento.h"
 #include "screens/events/testieventi.h"
 #include "screens/run/avanzamento.h"
-#include "screens/common/salvaestampa.h"
 #include "toolkit/accessibility/announcer.h"
 #include "toolkit/screenbuilder.h"
 #include "toolkit/widgets/choicebackdrop.h"
@@ -85,11 +85,11 @@ Eventi::Eventi(host::ScreenHost& host, std::unique_ptr<simulation::SorgenteCasua
       corsa_(
           [this](quint64 lanci, simulation::Esecuzione::AlTermine alTermine) {
               const simulation::OpzioniEsecuzione opzioni{};
-              return seminatore_ ? std::make_unique<simulation::Esecuzione>(
-                                       lanci, seminatore_->prossimoSeme(), opzioni,
-                                       std::move(alTermine))
-                                 : std::make_unique<simulation::Esecuzione>(
-                                       lanci, *sorgente_, opzioni, std::move(alTermine));
+              return seminatore_
+                         ? std::make_unique<simulation::Esecuzione>(
+                               lanci, seminatore_->prossimoSeme(), opzioni, std::move(alTermine))
+                         : std::make_unique<simulation::Esecuzione>(lanci, *sorgente_, opzioni,
+                                                                    std::move(alTermine));
           },
           {.iniziata = [this](quint64 lanci) { simulazioneIniziata(lanci); },
            .avanza =
@@ -534,8 +534,9 @@ void Eventi::simulazioneIniziata(quint64 lanci) {
 // The counts and the progress, four times a second.
 void Eventi::mostraSimulazione(const simulation::RisultatiLanci& /*risultati*/) {
     mostraFrequenze();
-    scriviAvanzamento(QStringLiteral("Simulazione in corso: ") + progresso_.lanci +
-                      (progresso_.tempo.isEmpty() ? QString() : QStringLiteral(", ") + progresso_.tempo));
+    scriviAvanzamento(
+        QStringLiteral("Simulazione in corso: ") + progresso_.lanci +
+        (progresso_.tempo.isEmpty() ? QString() : QStringLiteral(", ") + progresso_.tempo));
 }
 
 void Eventi::scriviAvanzamento(const QString& testo) {
@@ -548,8 +549,8 @@ void Eventi::simulazioneConclusa(const simulation::Esecuzione& esecuzione) {
     const simulation::RisultatiLanci& risultati = corsa_.risultati();
     const QLocale italiano(QLocale::Italian, QLocale::Italy);
     if (esecuzione.completata()) {
-        esitoSimulazione_ =
-            QStringLiteral("Simulazione terminata: %1 lanci").arg(italiano.toString(risultati.lanciFatti));
+        esitoSimulazione_ = QStringLiteral("Simulazione terminata: %1 lanci")
+                                .arg(italiano.toString(risultati.lanciFatti));
     } else if (esecuzione.guasto() != simulation::Guasto::Nessuno) {
         esitoSimulazione_ = simulation::messaggioGuasto(esecuzione.guasto());
     } else {
@@ -565,10 +566,9 @@ void Eventi::simulazioneConclusa(const simulation::Esecuzione& esecuzione) {
         if (!e.vuoto() && risultati.lanciFatti > 0) {
             // Beside its probability, as the pupil is to compare them.
             frasi << QStringLiteral("%1: %2").arg(
-                nomeEvento(q), simulation::frequenzaParlata(
-                                   double(contaIn(e, risultati.conteggi)) /
-                                       double(risultati.lanciFatti),
-                                   e.casi(), kCasi));
+                nomeEvento(q), simulation::frequenzaParlata(double(contaIn(e, risultati.conteggi)) /
+                                                                double(risultati.lanciFatti),
+                                                            e.casi(), kCasi));
         }
     }
     annuncia(frasi.join(QStringLiteral(". ")));

@@ -6,8 +6,8 @@
 #include <array>
 
 #include "engine/testiparlati.h"
-#include "screens/events/eventidesign.h"
 #include "screens/common/graficodesign.h"
+#include "screens/events/eventidesign.h"
 #include "toolkit/chart/chartdesign.h"
 
 // The look of "Grafico degli eventi": the chart of the simulation screen over the four events of

@@ -3,9 +3,9 @@
 
 #include "screens/events/salvaeventi.h"
 
+#include "screens/common/salvataggio.h"
 #include "screens/events/paginaeventi.h"
 #include "screens/events/testieventi.h"
-#include "screens/common/salvataggio.h"
 
 namespace eventi {
 namespace {

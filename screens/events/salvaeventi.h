@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "engine/risultatilanci.h"
-#include "screens/events/evento.h"
 #include "screens/common/salvaestampa.h"
+#include "screens/events/evento.h"
 
 // "Eventi" kept outside the program: its table of chosen pairs, the probabilities the lesson
 // works out of it and the throws made, for a spreadsheet, as a picture and on a printed page.

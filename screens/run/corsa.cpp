@@ -45,10 +45,10 @@ void Corsa::avvia() {
     }
     const simulation::LetturaLanci lettura = simulation::leggiNumeroLanci(n_->text());
     if (!lettura.accettata()) {
-        toolkit::showWarning(finestra_,
-                             {QStringLiteral("rifiuto"), titolo_,
-                              simulation::messaggioRifiuto(*lettura.rifiuto)},
-                             [this] { restituisciN(true); });
+        toolkit::showWarning(
+            finestra_,
+            {QStringLiteral("rifiuto"), titolo_, simulation::messaggioRifiuto(*lettura.rifiuto)},
+            [this] { restituisciN(true); });
         return;
     }
     const quint64 corsa = ++corsa_;

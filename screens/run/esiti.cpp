@@ -72,8 +72,7 @@ std::vector<std::pair<quint64, quint64>> Esiti::storia(const simulation::Risulta
     for (const simulation::PuntoDiControllo& p : risultati.punti) {
         punti.emplace_back(p.lanci, contaIn(celle, p.conteggi));
     }
-    if (risultati.lanciFatti > 0 &&
-        (punti.empty() || punti.back().first != risultati.lanciFatti)) {
+    if (risultati.lanciFatti > 0 && (punti.empty() || punti.back().first != risultati.lanciFatti)) {
         punti.emplace_back(risultati.lanciFatti, contaIn(celle, risultati.conteggi));
     }
     return punti;

@@ -5,8 +5,8 @@
 
 #include <cmath>
 
-#include "screens/simulation/annunci.h"
 #include "screens/run/avanzamento.h"
+#include "screens/simulation/annunci.h"
 #include "screens/simulation/form1design.h"
 #include "screens/simulation/frasirisultati.h"
 #include "screens/simulation/grafico.h"
@@ -64,17 +64,19 @@ Form1::Form1(host::ScreenHost& host, std::unique_ptr<SorgenteCasuale> sorgente,
 Form1::Form1(host::ScreenHost& host, std::unique_ptr<StatoSimulazione> stato)
     : host::Screen(host),
       stato_(std::move(stato)),
-      corsa_([this](quint64 lanci,
-                    Esecuzione::AlTermine alTermine) { return stato_->avviaEsecuzione(lanci, std::move(alTermine)); },
-             {.iniziata = [this](quint64 lanci) { iniziata(lanci); },
-              .avanza = [this](const run::Progresso& p) { avanza(p); },
-              .risultati = [this](const RisultatiLanci& r) { mostraRisultati(r); },
-              .conclusa = [this](const Esecuzione& e) { conclusa(e); },
-              .buttata =
-                  [this] {
-                      stato_->azzeraRisultati();
-                      aggiornaGrafico();
-                  }}) {}
+      corsa_(
+          [this](quint64 lanci, Esecuzione::AlTermine alTermine) {
+              return stato_->avviaEsecuzione(lanci, std::move(alTermine));
+          },
+          {.iniziata = [this](quint64 lanci) { iniziata(lanci); },
+           .avanza = [this](const run::Progresso& p) { avanza(p); },
+           .risultati = [this](const RisultatiLanci& r) { mostraRisultati(r); },
+           .conclusa = [this](const Esecuzione& e) { conclusa(e); },
+           .buttata =
+               [this] {
+                   stato_->azzeraRisultati();
+                   aggiornaGrafico();
+               }}) {}
 
 Form1::~Form1() = default;
 
@@ -115,14 +117,14 @@ void Form1::iniziata(quint64 lanci) {
     }
     pannello_->show();
     pannello_->setDetail(run::testoLanciFatti(0, lanci), {});
-    toolkit::announce(finestra_,
-                      QStringLiteral("Simulazione in corso: %1").arg(run::testoLanciFatti(0, lanci)));
+    toolkit::announce(
+        finestra_, QStringLiteral("Simulazione in corso: %1").arg(run::testoLanciFatti(0, lanci)));
 }
 
 void Form1::avanza(const run::Progresso& p) {
     pannello_->setProgress(p.fatti, p.totale);
-    pannello_->setDetail(p.lanci,
-                         p.tempo.isEmpty() ? QString() : QStringLiteral("Tempo rimasto: ") + p.tempo);
+    pannello_->setDetail(
+        p.lanci, p.tempo.isEmpty() ? QString() : QStringLiteral("Tempo rimasto: ") + p.tempo);
     if (!p.daDire.isEmpty()) {
         pannello_->setSpokenDetail(p.daDire);
         toolkit::announce(finestra_, p.daDire);
@@ -175,11 +177,10 @@ void Form1::conclusa(const Esecuzione& esecuzione) {
     aggiornaGrafico();
     svuotaRisultati();
     if (esecuzione.guasto() != Guasto::Nessuno) {
-        toolkit::showWarning(
-            finestra_,
-            {QStringLiteral("guasto"), QStringLiteral("Simulazione"),
-             messaggioGuasto(esecuzione.guasto())},
-            [this] { corsa_.restituisciN(); });
+        toolkit::showWarning(finestra_,
+                             {QStringLiteral("guasto"), QStringLiteral("Simulazione"),
+                              messaggioGuasto(esecuzione.guasto())},
+                             [this] { corsa_.restituisciN(); });
         return;
     }
     corsa_.restituisciN();

@@ -90,7 +90,7 @@ QAbstractButton* bottone(QWidget* finestra, const char* nome) {
 }
 
 CorsaSomme conPunti(const ConteggiSomme& conteggi, quint64 fatti, quint64 totali,
-                     std::vector<sintetici::PuntoSomme> punti) {
+                    std::vector<sintetici::PuntoSomme> punti) {
     return {conteggi, fatti, totali, std::move(punti)};
 }
 
@@ -860,9 +860,9 @@ class GraficoTests : public QObject {
         QTest::addColumn<QStringList>("attese");  // a row's index, then what it says
         ConteggiSomme mille{28, 55, 83, 111, 139, 186, 139, 111, 83, 37, 28};
         const std::vector<sintetici::PuntoSomme> punti{{10, setteEOtto(3, 1)},
-                                                          {20, setteEOtto(5, 2)},
-                                                          {100, setteEOtto(19, 14)},
-                                                          {1000, setteEOtto(186, 139)}};
+                                                       {20, setteEOtto(5, 2)},
+                                                       {100, setteEOtto(19, 14)},
+                                                       {1000, setteEOtto(186, 139)}};
         QTest::newRow("before the first throw")
             << CorsaSomme{} << 0 << 11
             << QStringList{"0", "somma 2: nessun lancio, in teoria 2,8 per cento", "5",

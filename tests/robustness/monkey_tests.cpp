@@ -296,10 +296,10 @@ class MonkeyTests : public QObject {
             // one stopped on the way with Esc or "FERMA": the throws it made, those its screen
             // says it made.
             const double made = double(simulation->risultati().lanciFatti);
-            QVERIFY2(total == 0 || total == lastFinishedRun_ || total == runningRun_ ||
-                         total == made,
-                     where + " counts " + QByteArray::number(total) + " after a run of " +
-                         QByteArray::number(lastFinishedRun_));
+            QVERIFY2(
+                total == 0 || total == lastFinishedRun_ || total == runningRun_ || total == made,
+                where + " counts " + QByteArray::number(total) + " after a run of " +
+                    QByteArray::number(lastFinishedRun_));
         }
     }
 

@@ -22,10 +22,10 @@
 
 #include "app/screens.h"
 #include "screens/common/foglio.h"
+#include "screens/common/salvataggio.h"
 #include "screens/events/eventi.h"
 #include "screens/events/paginaeventi.h"
 #include "screens/events/salvaeventi.h"
-#include "screens/common/salvataggio.h"
 #include "tests/engine/support/sorgentescriptata.h"
 #include "tests/save_print/calc.h"
 #include "tests/save_print/cartelle.h"

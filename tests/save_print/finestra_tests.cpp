@@ -17,10 +17,10 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "screens/simulation/grafico.h"
-#include "screens/simulation/paginastampa.h"
 #include "screens/common/salvaestampa.h"
 #include "screens/simulation/conservacorsa.h"
+#include "screens/simulation/grafico.h"
+#include "screens/simulation/paginastampa.h"
 #include "tests/save_print/cartelle.h"
 #include "tests/save_print/corsa.h"
 #include "tests/support/screens.h"

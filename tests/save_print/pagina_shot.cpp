@@ -7,9 +7,9 @@
 #include <QDir>
 #include <QGuiApplication>
 
-#include "screens/simulation/paginastampa.h"
 #include "screens/common/salvataggio.h"
 #include "screens/simulation/conservacorsa.h"
+#include "screens/simulation/paginastampa.h"
 #include "tests/save_print/corsa.h"
 
 int main(int argc, char** argv) {

@@ -10,8 +10,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "screens/simulation/paginastampa.h"
 #include "screens/common/salvataggio.h"
+#include "screens/simulation/paginastampa.h"
 #include "tests/save_print/corsa.h"
 
 using namespace simulation;

@@ -218,8 +218,7 @@ class ProgressTests : public QObject, public schermo::Banco {
         QVERIFY(!inCorsoSulloSchermo(*this));
         const simulation::ConteggiCoppie attesi = contaLanci(kLanci, n);
         for (int riga = 0; riga < 11; ++riga) {
-            QCOMPARE(casella(nomeConteggio(riga))->text(),
-                     QString::number(attesi.somma(riga + 2)));
+            QCOMPARE(casella(nomeConteggio(riga))->text(), QString::number(attesi.somma(riga + 2)));
         }
         QVERIFY(!casella("Text4")->text().isEmpty());
         QVERIFY(!casella("n")->isEnabled());

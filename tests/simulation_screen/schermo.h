@@ -10,8 +10,8 @@
 #include <memory>
 #include <utility>
 
-#include "engine/sorgentecasuale.h"
 #include "engine/risultatilanci.h"
+#include "engine/sorgentecasuale.h"
 #include "screens/simulation/form1.h"
 #include "tests/support/screens.h"
 #include "tests/support/timefactor.h"
