@@ -603,10 +603,8 @@ void Eventi::grafico() {
     aggiornaGrafico();
 }
 
+// Open or not, once made the chart follows every run, and keeps it for when it opens again.
 void Eventi::aggiornaGrafico() {
-    if (!host().isOpen(host::ScreenId::GraficoEvento)) {
-        return;
-    }
     if (auto* schermo = host().instanceAs<GraficoEvento>(host::ScreenId::GraficoEvento)) {
         schermo->aggiorna(corsa_.risultati(), eventi_[0], eventi_[1]);
     }

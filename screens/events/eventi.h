@@ -66,6 +66,7 @@ class Eventi : public host::Screen {
         return corsa_.risultati().conteggi;
     }
     quint64 lanciSimulati() const { return corsa_.risultati().lanciFatti; }
+    const simulation::RisultatiLanci& risultatiSimulati() const { return corsa_.risultati(); }
     // What the screen shows now, as "SALVA" and "STAMPA" keep it.
     ResocontoEventi resoconto() const;
 

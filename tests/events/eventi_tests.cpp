@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -22,6 +23,7 @@
 #include "screens/dice/immaginedado.h"
 #include "screens/events/eventi.h"
 #include "screens/events/testieventi.h"
+#include "screens/simulation/form1.h"
 #include "tests/engine/support/sorgentescriptata.h"
 #include "tests/support/colours.h"
 #include "tests/support/designedsize.h"
@@ -739,6 +741,55 @@ class EventiTests : public QObject {
         QVERIFY(testo("frequenzaA").startsWith(QStringLiteral("In ")));
     }
 
+    // The keys of a run are those of the simulation screen, on both screens: Enter in n starts
+    // it, Esc stops it keeping the throws made; a paste far beyond any number stays whole in the
+    // box and is refused as too long, not cut into another number.
+    void theRunAnswersTheKeysOnBothScreens_data() {
+        QTest::addColumn<int>("schermo");
+        QTest::newRow("Eventi") << int(ScreenId::Eventi);
+        QTest::newRow("the simulation screen") << int(ScreenId::Form1);
+    }
+    void theRunAnswersTheKeysOnBothScreens() {
+        QFETCH(int, schermo);
+        const auto id = ScreenId(schermo);
+        usa(tuttiICasi(), Eventi::kPassoDieciMs);
+        toolkit::ScreenWindow* w = support::openAtDesignedSize(*host_, id, support::Wait::Active);
+        QVERIFY(w);
+        auto* n = w->findChild<QLineEdit*>("n");
+        const quint64 tutti = quint64(1) << 53;
+        n->setFocus();
+        QTest::keyClicks(n, QString::number(tutti));
+        QTest::keyClick(n, Qt::Key_Return);
+        QVERIFY(inCorso(id));
+        QTRY_VERIFY(risultatiDi(id).lanciFatti > 0);
+        QWidget* fuoco = QApplication::focusWidget();
+        QTest::keyClick(fuoco ? fuoco : w, Qt::Key_Escape);
+        QTRY_VERIFY(!inCorso(id));
+        const simulation::RisultatiLanci fermata = risultatiDi(id);
+        QVERIFY(fermata.lanciFatti > 0 && fermata.lanciFatti < tutti);
+        QCOMPARE(fermata.conteggi.totale(), fermata.lanciFatti);
+        QCOMPARE(fermata.lanciTotali, tutti);
+
+        // The simulation screen hands n back with SCEGLI ANCORA, Eventi at once.
+        if (id == ScreenId::Form1) {
+            w->findChild<QAbstractButton*>("Command2")->click();
+        }
+        QVERIFY(n->isEnabled());
+        const QString incollato(40'000, u'7');
+        n->clear();
+        QGuiApplication::clipboard()->setText(incollato);
+        QTest::keyClick(n, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(n->text(), incollato);
+        QTest::keyClick(n, Qt::Key_Return);
+        QMessageBox* rifiuto = nullptr;
+        QTRY_VERIFY((rifiuto = w->findChild<QMessageBox*>("rifiuto")));
+        QCOMPARE(rifiuto->text(),
+                 simulation::messaggioRifiuto(simulation::MotivoRifiuto::TroppoLungo));
+        QVERIFY(!inCorso(id));
+        rifiuto->accept();
+        QTRY_COMPARE(w->focusWidget(), n);
+    }
+
     // What the simulation screen refuses, refused here in the same words.
     void theSameRefusalsAsTheSimulationScreen_data() {
         QTest::addColumn<QString>("n");
@@ -867,6 +918,17 @@ class EventiTests : public QObject {
     }
     Eventi* schermo() const { return host_->instanceAs<Eventi>(ScreenId::Eventi); }
     toolkit::ScreenWindow* finestra() const { return host_->window(ScreenId::Eventi); }
+    bool inCorso(ScreenId id) const {
+        return id == ScreenId::Eventi
+                   ? schermo()->inSimulazione()
+                   : host_->instanceAs<simulation::Form1>(ScreenId::Form1)->inCorso();
+    }
+    simulation::RisultatiLanci risultatiDi(ScreenId id) const {
+        if (id == ScreenId::Form1) {
+            return host_->instanceAs<simulation::Form1>(ScreenId::Form1)->risultati();
+        }
+        return schermo()->risultatiSimulati();
+    }
     QAbstractButton* bottone(const char* nome) const {
         return finestra()->findChild<QAbstractButton*>(nome);
     }
