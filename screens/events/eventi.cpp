@@ -71,10 +71,6 @@ quint64 contaIn(const Evento& e, const simulation::ConteggiCoppie& conteggi) {
     return run::contaIn(e.celle(), conteggi);
 }
 
-QString nomeEvento(Quale q) {
-    return q == Quale::A ? QStringLiteral("A") : QStringLiteral("B");
-}
-
 }  // namespace
 
 Eventi::Eventi(host::ScreenHost& host, std::unique_ptr<simulation::SorgenteCasuale> sorgente,
@@ -176,9 +172,9 @@ toolkit::ScreenWindow* Eventi::build() {
         // the same, and the switch never stands with both pressed in, or neither.
         QObject::connect(scelta, &toolkit::ColouredButton::toggled, &ricevitore_,
                          [this, q](bool premuto) {
-                             if (premuto && attivo_ != q) {
+                             if (premuto && scelta_.attivo() != q) {
                                  q == Quale::A ? scegliA() : scegliB();
-                             } else if (!premuto && attivo_ == q) {
+                             } else if (!premuto && scelta_.attivo() == q) {
                                  mostraScelta();
                              }
                          });
@@ -211,74 +207,53 @@ void Eventi::ricomincia() {
     corsa_.butta();
     esitoSimulazione_.clear();
     fermaDieci();
-    eventi_ = {};
-    scelte_ = {};
-    attivo_ = Quale::A;
-    lanci_ = 0;
-    volte_ = {};
-    ultimo_.reset();
+    scelta_.ricomincia();
 }
 
 void Eventi::scegliA() {
-    attivo_ = Quale::A;
+    scelta_.scegli(Quale::A);
     mostraScelta();
 }
 
 void Eventi::scegliB() {
-    attivo_ = Quale::B;
+    scelta_.scegli(Quale::B);
     mostraScelta();
 }
 
 void Eventi::pronto(const EventoPronto& p) {
-    sostituisci(p.evento, {QString::fromUtf8(p.nome), std::nullopt});
+    scelta_.pronto(p);
+    cambiato();
 }
 
 void Eventi::contrario() {
-    const std::size_t i = indice(attivo_);
-    const Scelta& prima = scelte_[i];
-    QString nome;
-    if (!prima.nome.isEmpty()) {
-        // The contrary of the contrary is the event itself.
-        static const QString kContrario = QStringLiteral("contrario di «");
-        nome = prima.nome.startsWith(kContrario) && prima.nome.endsWith(QStringLiteral("»"))
-                   ? prima.nome.mid(kContrario.size(), prima.nome.size() - kContrario.size() - 1)
-                   : kContrario + prima.nome + QStringLiteral("»");
-    }
-    sostituisci(eventi_[i].contrario(), {nome, eventi_[i].casi()});
+    scelta_.contrario();
+    cambiato();
 }
 
 void Eventi::cancella() {
-    sostituisci({}, {});
+    scelta_.cancella();
+    cambiato();
 }
 
 void Eventi::cambia(int primo, int secondo) {
-    Evento nuovo = eventi_[indice(attivo_)];
-    nuovo.cambia(primo, secondo);
-    sostituisci(nuovo, {});
+    scelta_.cambia(primo, secondo);
+    cambiato();
 }
 
-void Eventi::sostituisci(const Evento& nuovo, Scelta scelta) {
-    const std::size_t i = indice(attivo_);
-    eventi_[i] = nuovo;
-    scelte_[i] = std::move(scelta);
-    azzeraLanci();
+// The event being chosen has changed: the throws counted so far no longer count.
+void Eventi::cambiato() {
+    fermaDieci();
     if (!finestra_) {
         return;
     }
+    const Quale attivo = scelta_.attivo();
     mostraTabella();
-    mostraBlocco(attivo_);
+    mostraBlocco(attivo);
     mostraInsieme();
     mostraLanci();
     mostraFrequenze();
-    annuncia(
-        QStringLiteral("Evento %1: %2").arg(nomeEvento(attivo_), testoCasi(nuovo.casi()).parlato));
-}
-
-void Eventi::azzeraLanci() {
-    dieci_.stop();
-    rimasti_ = 0;
-    lanci_ = 0;
-    volte_ = {};
+    annuncia(QStringLiteral("Evento %1: %2")
+                 .arg(nomeEvento(attivo), testoCasi(scelta_.evento(attivo).casi()).parlato));
 }
 
 void Eventi::lancia() {
@@ -286,8 +261,7 @@ void Eventi::lancia() {
         return;
     }
     unLancio();
-    annuncia(control<toolkit::Label>(finestra_, kNome("lancio"))->accessibleName() +
-             QStringLiteral(". ") + control<toolkit::Label>(finestra_, kNome("esito"))->text());
+    annuncia(testoLancio().parlato + QStringLiteral(". ") + scelta_.esitoUltimo());
 }
 
 void Eventi::lanciaDieci() {
@@ -308,7 +282,7 @@ void Eventi::ferma() {
     }
     dieci_.stop();
     rimasti_ = 0;
-    annunciaConteggi(QStringLiteral("Lanci fermati dopo %1").arg(lanci_));
+    annunciaConteggi(QStringLiteral("Lanci fermati dopo %1").arg(scelta_.lanci()));
 }
 
 // The tally of each event chosen, after what stopped the throws; without an event, only that.
@@ -318,12 +292,12 @@ void Eventi::annunciaConteggi(const QString& prima) {
         frasi << prima;
     }
     for (Quale q : {Quale::A, Quale::B}) {
-        if (!eventi_[indice(q)].vuoto()) {
-            frasi << testoVolte(nomeEvento(q), volte_[indice(q)], lanci_).parlato;
+        if (!scelta_.evento(q).vuoto()) {
+            frasi << testoVolte(nomeEvento(q), scelta_.volte(q), scelta_.lanci()).parlato;
         }
     }
     if (frasi.isEmpty()) {
-        frasi << QStringLiteral("%1 lanci fatti").arg(lanci_);
+        frasi << QStringLiteral("%1 lanci fatti").arg(scelta_.lanci());
     }
     annuncia(frasi.join(QStringLiteral(". ")));
 }
@@ -336,18 +310,23 @@ void Eventi::unLancio() {
     }
     const int primo = simulation::facciaDado(sorgente_->prossimoValore());
     const int secondo = simulation::facciaDado(sorgente_->prossimoValore());
-    ultimo_ = DicePair{primo, secondo};
-    ++lanci_;
-    for (Quale q : {Quale::A, Quale::B}) {
-        if (eventi_[indice(q)].contiene(primo, secondo)) {
-            ++volte_[indice(q)];
-        }
-    }
+    scelta_.lancio(primo, secondo);
     mostraLanci();
     if (rimasti_ > 0 && --rimasti_ == 0) {
         dieci_.stop();
         annunciaConteggi({});
     }
+}
+
+Testo Eventi::testoLancio() const {
+    const std::optional<DicePair> l = scelta_.ultimo();
+    if (!l || scelta_.lanci() == 0) {
+        return {};
+    }
+    return {QStringLiteral("Lancio %1: somma %2").arg(scelta_.lanci()).arg(l->sum()),
+            QStringLiteral("Lancio %1: %2")
+                .arg(scelta_.lanci())
+                .arg(catalogue::nomeAccessibileCoppia(*l))};
 }
 
 void Eventi::torna() {
@@ -365,16 +344,18 @@ void Eventi::mostraScelta() {
     if (!finestra_) {
         return;
     }
-    control<toolkit::ColouredButton>(finestra_, kNome("eventoA"))->setChecked(attivo_ == Quale::A);
-    control<toolkit::ColouredButton>(finestra_, kNome("eventoB"))->setChecked(attivo_ == Quale::B);
-    const QString scelta =
-        QStringLiteral("Stai scegliendo l'evento %1. Eventi già pronti:").arg(nomeEvento(attivo_));
+    control<toolkit::ColouredButton>(finestra_, kNome("eventoA"))
+        ->setChecked(scelta_.attivo() == Quale::A);
+    control<toolkit::ColouredButton>(finestra_, kNome("eventoB"))
+        ->setChecked(scelta_.attivo() == Quale::B);
+    const QString scelta = QStringLiteral("Stai scegliendo l'evento %1. Eventi già pronti:")
+                               .arg(nomeEvento(scelta_.attivo()));
     scrivi(kNome("Label2"), scelta, scelta);
 }
 
 void Eventi::mostraTabella() {
-    const Evento& a = eventi_[0];
-    const Evento& b = eventi_[1];
+    const Evento& a = scelta_.evento(Quale::A);
+    const Evento& b = scelta_.evento(Quale::B);
     for (int primo = 1; primo <= kFacce; ++primo) {
         for (int secondo = 1; secondo <= kFacce; ++secondo) {
             const auto k = std::size_t(indiceCaso(primo, secondo));
@@ -390,8 +371,8 @@ void Eventi::mostraTabella() {
 
 void Eventi::mostraBlocco(Quale q) {
     const auto& nomi = q == Quale::A ? design::kNomiA : design::kNomiB;
-    const Evento& e = eventi_[indice(q)];
-    const Scelta& s = scelte_[indice(q)];
+    const Evento& e = scelta_.evento(q);
+    const SceltaEventi::Scelta& s = scelta_.scelta(q);
     const QString titolo = QStringLiteral("Evento %1").arg(nomeEvento(q)) +
                            (s.nome.isEmpty() ? QString() : QStringLiteral(": ") + s.nome);
     scrivi(nomi[0], titolo, titolo);
@@ -406,8 +387,8 @@ void Eventi::mostraBlocco(Quale q) {
 }
 
 void Eventi::mostraInsieme() {
-    const Evento& a = eventi_[0];
-    const Evento& b = eventi_[1];
+    const Evento& a = scelta_.evento(Quale::A);
+    const Evento& b = scelta_.evento(Quale::B);
     if (a.vuoto() || b.vuoto()) {
         const QString invito = QStringLiteral(
             "Scegli i casi di tutti e due gli eventi per "
@@ -438,7 +419,7 @@ void Eventi::mostraLanci() {
         return;
     }
     const std::vector<QPointer<toolkit::PictureElement>>& dadi = lanciati_->members();
-    if (!ultimo_ || lanci_ == 0) {
+    if (!scelta_.ultimo() || scelta_.lanci() == 0) {
         for (const auto& dado : dadi) {
             dado->hide();
         }
@@ -450,7 +431,7 @@ void Eventi::mostraLanci() {
         scrivi(kNome("volteB"), {}, {});
         return;
     }
-    const DicePair l = *ultimo_;
+    const DicePair l = *scelta_.ultimo();
     const std::array<catalogue::DieFace, 2> facce{
         {{catalogue::Die::First, l.first, DieSize::Large},
          {catalogue::Die::Second, l.second, DieSize::Large}}};
@@ -462,36 +443,16 @@ void Eventi::mostraLanci() {
     const QString coppia = catalogue::nomeAccessibileCoppia(l);
     lanciati_->setAccessibleName(coppia);
     lanciati_->show();
-    scrivi(kNome("lancio"), QStringLiteral("Lancio %1: somma %2").arg(lanci_).arg(l.sum()),
-           QStringLiteral("Lancio %1: %2").arg(lanci_).arg(coppia));
+    const Testo lancio = testoLancio();
+    scrivi(kNome("lancio"), lancio.mostrato, lancio.parlato);
 
-    const bool sceltoA = !eventi_[0].vuoto();
-    const bool sceltoB = !eventi_[1].vuoto();
-    const bool a = eventi_[0].contiene(l.first, l.second);
-    const bool b = eventi_[1].contiene(l.first, l.second);
-    QString esito;
-    if (sceltoA && sceltoB) {
-        if (a && b) {
-            esito = QStringLiteral("A e B si sono verificati tutti e due");
-        } else if (a || b) {
-            esito = a ? QStringLiteral("A si è verificato, B no")
-                      : QStringLiteral("B si è verificato, A no");
-        } else {
-            esito = QStringLiteral("né A né B si sono verificati");
-        }
-    } else if (sceltoA || sceltoB) {
-        const QString quale = sceltoA ? QStringLiteral("A") : QStringLiteral("B");
-        esito = (sceltoA ? a : b) ? quale + QStringLiteral(" si è verificato")
-                                  : quale + QStringLiteral(" non si è verificato");
-    } else {
-        esito = QStringLiteral("scegli un evento per sapere se si verifica");
-    }
+    const QString esito = scelta_.esitoUltimo();
     scrivi(kNome("esito"), esito, esito);
     for (Quale q : {Quale::A, Quale::B}) {
         const toolkit::ControlName nome = q == Quale::A ? kNome("volteA") : kNome("volteB");
-        const Testo t = eventi_[indice(q)].vuoto()
+        const Testo t = scelta_.evento(q).vuoto()
                             ? Testo{}
-                            : testoVolte(nomeEvento(q), volte_[indice(q)], lanci_);
+                            : testoVolte(nomeEvento(q), scelta_.volte(q), scelta_.lanci());
         scrivi(nome, t.mostrato, t.parlato);
     }
 }
@@ -562,7 +523,7 @@ void Eventi::simulazioneConclusa(const simulation::Esecuzione& esecuzione) {
     control<toolkit::TextBox>(finestra_, kNome("n"))->setEnabled(true);
     QStringList frasi{simulation::testoParlato(esitoSimulazione_)};
     for (Quale q : {Quale::A, Quale::B}) {
-        const Evento& e = eventi_[indice(q)];
+        const Evento& e = scelta_.evento(q);
         if (!e.vuoto() && risultati.lanciFatti > 0) {
             // Beside its probability, as the pupil is to compare them.
             frasi << QStringLiteral("%1: %2").arg(
@@ -579,8 +540,8 @@ void Eventi::mostraFrequenze() {
     if (!finestra_) {
         return;
     }
-    const Evento& a = eventi_[0];
-    const Evento& b = eventi_[1];
+    const Evento& a = scelta_.evento(Quale::A);
+    const Evento& b = scelta_.evento(Quale::B);
     const simulation::RisultatiLanci& r = corsa_.risultati();
     const auto riga = [&r, this](toolkit::ControlName nome, const QString& prima, const Evento& e,
                                  bool mostra) {
@@ -606,21 +567,21 @@ void Eventi::grafico() {
 // Open or not, once made the chart follows every run, and keeps it for when it opens again.
 void Eventi::aggiornaGrafico() {
     if (auto* schermo = host().instanceAs<GraficoEvento>(host::ScreenId::GraficoEvento)) {
-        schermo->aggiorna(corsa_.risultati(), eventi_[0], eventi_[1]);
+        schermo->aggiorna(corsa_.risultati(), scelta_.evento(Quale::A), scelta_.evento(Quale::B));
     }
 }
 
 ResocontoEventi Eventi::resoconto() const {
-    ResocontoEventi r{.eventi = eventi_,
-                      .lanci = lanci_,
-                      .volte = volte_,
+    ResocontoEventi r{.eventi = {scelta_.evento(Quale::A), scelta_.evento(Quale::B)},
+                      .lanci = scelta_.lanci(),
+                      .volte = {scelta_.volte(Quale::A), scelta_.volte(Quale::B)},
                       .conteggi = corsa_.risultati().conteggi,
                       .simulati = corsa_.risultati().lanciFatti,
                       .esitoSimulazione = esitoSimulazione_,
                       .quando = QDateTime::currentDateTime()};
-    for (std::size_t i = 0; i < scelte_.size(); ++i) {
-        r.nomi[i] = scelte_[i].nome;
-        r.contrarioDi[i] = scelte_[i].contrarioDi;
+    for (const Quale q : {Quale::A, Quale::B}) {
+        r.nomi[indice(q)] = scelta_.scelta(q).nome;
+        r.contrarioDi[indice(q)] = scelta_.scelta(q).contrarioDi;
     }
     return r;
 }

@@ -19,6 +19,8 @@
 #include "screens/dice/dieface.h"
 #include "screens/events/evento.h"
 #include "screens/events/salvaeventi.h"
+#include "screens/events/sceltaeventi.h"
+#include "screens/events/testieventi.h"
 #include "screens/run/corsa.h"
 #include "toolkit/layout/design.h"
 
@@ -29,9 +31,6 @@ class PictureGroup;
 }  // namespace toolkit
 
 namespace eventi {
-
-// The two events the pupil chooses at once.
-enum class Quale { A, B };
 
 // "Eventi": the pupil chooses an event on the table of the 36 cases, by hand or ready-made, reads
 // its probability, its contrary's, and with a second event those of "A e B" and "A o B"; then
@@ -52,11 +51,12 @@ class Eventi : public host::Screen {
 
     toolkit::ScreenWindow* build() override;
 
-    const Evento& evento(Quale quale) const { return eventi_[indice(quale)]; }
-    Quale attivo() const { return attivo_; }
-    quint64 lanci() const { return lanci_; }
-    quint64 volte(Quale quale) const { return volte_[indice(quale)]; }
-    std::optional<catalogue::DicePair> ultimoLancio() const { return ultimo_; }
+    const SceltaEventi& scelta() const { return scelta_; }
+    const Evento& evento(Quale quale) const { return scelta_.evento(quale); }
+    Quale attivo() const { return scelta_.attivo(); }
+    quint64 lanci() const { return scelta_.lanci(); }
+    quint64 volte(Quale quale) const { return scelta_.volte(quale); }
+    std::optional<catalogue::DicePair> ultimoLancio() const { return scelta_.ultimo(); }
     // "LANCIA 10 VOLTE" is still throwing.
     bool inCorso() const { return rimasti_ > 0; }
     // A run started by "SIMULA" has not ended yet.
@@ -91,23 +91,16 @@ class Eventi : public host::Screen {
     void cambia(int primo, int secondo);
 
   private:
-    static constexpr std::size_t indice(Quale q) { return q == Quale::A ? 0 : 1; }
-
-    struct Scelta {
-        QString nome;                    // a ready-made event's, or its contrary's
-        std::optional<int> contrarioDi;  // the count before "EVENTO CONTRARIO"
-    };
-
     void ricomincia();
-    // The event being chosen is now `nuovo`; the throws counted so far no longer count.
-    void sostituisci(const Evento& nuovo, Scelta scelta);
+    void cambiato();
     void mostraScelta();
     void mostraTabella();
     void mostraBlocco(Quale quale);
     void mostraInsieme();
     void mostraLanci();
-    void azzeraLanci();
     void unLancio();
+    // "Lancio 3: somma 7", and what a voice says of it.
+    Testo testoLancio() const;
     void annunciaConteggi(const QString& prima);
     void mostraFrequenze();
     void fermaDieci();
@@ -123,12 +116,7 @@ class Eventi : public host::Screen {
     std::unique_ptr<simulation::SorgenteCasuale> sorgente_;
     int passoDieciMs_;
 
-    std::array<Evento, 2> eventi_{};
-    std::array<Scelta, 2> scelte_{};
-    Quale attivo_ = Quale::A;
-    quint64 lanci_ = 0;
-    std::array<quint64, 2> volte_{};
-    std::optional<catalogue::DicePair> ultimo_;
+    SceltaEventi scelta_;
     int rimasti_ = 0;
 
     QPointer<toolkit::ScreenWindow> finestra_;
