@@ -45,9 +45,6 @@ class FrequencyChartView : public QWidget, public FrequencyChart, public Scalabl
     // The session's zoom: the texts Qt Charts draws grow with the window.
     void setScale(double scale) override;
 
-    // The half-width of the band at k throws for probability p, where 95 % of runs lie.
-    static double bandHalfWidth(double p, double throws);
-
   protected:
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
