@@ -18,6 +18,8 @@ namespace {
 
 // Points of the band per power of ten, besides those at the lines' own points.
 constexpr int kBandSteps = 20;
+// The early throws swing wildly: the axis follows a line from its tenth point on.
+constexpr qsizetype kSettledFrom = 9;
 
 void applyScale(QValueAxis* axis, const FrequencyScale& scale, int decimals) {
     axis->setLabelFormat(QStringLiteral("%.%1f").arg(decimals));
@@ -28,11 +30,56 @@ void applyScale(QValueAxis* axis, const FrequencyScale& scale, int decimals) {
 
 }  // namespace
 
+std::vector<RunLine> runLines(const ChartData& data, std::size_t index, std::size_t most) {
+    const auto lineOf = [index](const std::vector<ChartCheckpoint>& checkpoints, quint64 done,
+                                const std::vector<quint64>* counts) {
+        // A checkpoint without the chosen outcome's count is passed over, as one of 0 throws.
+        std::vector<quint64> throws;
+        throws.reserve(checkpoints.size());
+        for (const ChartCheckpoint& c : checkpoints) {
+            throws.push_back(index < c.counts.size() ? c.throws : 0);
+        }
+        const LinePoints kept = linePoints(throws, done);
+        QList<QPointF> points;
+        for (const std::size_t i : kept.checkpoints) {
+            const ChartCheckpoint& c = checkpoints[i];
+            points.append({double(c.throws), double(c.counts[index]) / double(c.throws)});
+        }
+        if (counts && kept.endsWithDone && index < counts->size()) {
+            points.append({double(done), double((*counts)[index]) / double(done)});
+        }
+        return points;
+    };
+    std::vector<RunLine> all;
+    for (const ChartRun& run : data.earlierRuns) {
+        all.push_back(
+            {lineOf(run.checkpoints, run.throwsDone, nullptr), run.throwsTotal, run.colour});
+    }
+    if (data.throwsDone > 0) {
+        all.push_back({lineOf(data.checkpoints, data.throwsDone, &data.counts),
+                       std::max(data.throwsTotal, data.throwsDone), data.colour});
+    }
+    std::erase_if(all, [](const RunLine& l) { return l.points.isEmpty(); });
+    if (all.size() > most) {
+        all.erase(all.begin(), all.end() - qsizetype(most));
+    }
+    return all;
+}
+
 void fitBarsAxis(QValueAxis* axis, double highest) {
     applyScale(axis, barsScale(highest), 2);
 }
 
-void fitLineAxis(QValueAxis* axis, double lowest, double highest) {
+void fitLineAxis(QValueAxis* axis, double probability, std::span<const RunLine> lines) {
+    double lowest = probability;
+    double highest = probability;
+    for (const RunLine& line : lines) {
+        for (qsizetype k = std::min(kSettledFrom, line.points.size() - 1); k < line.points.size();
+             ++k) {
+            lowest = std::min(lowest, line.points[k].y());
+            highest = std::max(highest, line.points[k].y());
+        }
+    }
     const FrequencyScale scale = scaleAround(lowest, highest);
     applyScale(axis, scale, std::max(2, int(std::ceil(-std::log10(scale.step) - 1e-9))));
 }

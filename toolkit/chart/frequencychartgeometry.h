@@ -7,8 +7,10 @@
 #include <QPointF>
 #include <QtGlobal>
 #include <span>
+#include <vector>
 
 #include "toolkit/chart/chartarithmetic.h"
+#include "toolkit/chart/chartdesign.h"
 
 class QChart;
 class QLineSeries;
@@ -21,11 +23,22 @@ namespace toolkit {
 // Around the plots, in pixels at the design's size.
 inline constexpr int kChartMargin = 4;
 
+// One line of the lower plot: a run's relative frequency of the chosen outcome.
+struct RunLine {
+    QList<QPointF> points;
+    quint64 throwsTotal = 0;
+    int colour = 0;
+};
+
+// The lines of outcome `index` in `data`: the earlier runs first, the current one last, the
+// last `most` of those that have a point.
+std::vector<RunLine> runLines(const ChartData& data, std::size_t index, std::size_t most);
+
 // The bars' axis, for values up to `highest`, with two decimals.
 void fitBarsAxis(QValueAxis* axis, double highest);
-// The running frequency's axis around the values from `lowest` to `highest`, with as many
-// decimals as its step needs.
-void fitLineAxis(QValueAxis* axis, double lowest, double highest);
+// The running frequency's axis around the probability and the settled part of each line, with
+// as many decimals as its step needs.
+void fitLineAxis(QValueAxis* axis, double probability, std::span<const RunLine> lines);
 // The throws' axis from 1 to `end`.
 void fitThrowsAxis(QLogValueAxis* axis, quint64 end);
 

@@ -34,9 +34,6 @@
 namespace toolkit {
 namespace {
 
-// The early throws swing wildly: the axis follows the line from its tenth point on.
-constexpr std::size_t kSettledFrom = 9;
-
 QString text(const char* utf8) {
     return QString::fromUtf8(utf8);
 }
@@ -462,42 +459,8 @@ void FrequencyChartView::refreshBars() {
                        locale.toString(std::max(data_.throwsTotal, data_.throwsDone))));
 }
 
-// The earlier runs first, the current one last, at most kRuns of them.
-std::vector<FrequencyChartView::Line> FrequencyChartView::lines() const {
-    const std::size_t index = std::size_t(chosen_ - design_.firstOutcome);
-    const auto lineOf = [index](const std::vector<ChartCheckpoint>& checkpoints, quint64 done,
-                                const std::vector<quint64>* counts) {
-        // A checkpoint without the chosen outcome's count is passed over, as one of 0 throws.
-        std::vector<quint64> throws;
-        throws.reserve(checkpoints.size());
-        for (const ChartCheckpoint& c : checkpoints) {
-            throws.push_back(index < c.counts.size() ? c.throws : 0);
-        }
-        const LinePoints kept = linePoints(throws, done);
-        QList<QPointF> points;
-        for (const std::size_t i : kept.checkpoints) {
-            const ChartCheckpoint& c = checkpoints[i];
-            points.append({double(c.throws), double(c.counts[index]) / double(c.throws)});
-        }
-        if (counts && kept.endsWithDone && index < counts->size()) {
-            points.append({double(done), double((*counts)[index]) / double(done)});
-        }
-        return points;
-    };
-    std::vector<Line> all;
-    for (const ChartRun& run : data_.earlierRuns) {
-        all.push_back(
-            {lineOf(run.checkpoints, run.throwsDone, nullptr), run.throwsTotal, run.colour});
-    }
-    if (data_.throwsDone > 0) {
-        all.push_back({lineOf(data_.checkpoints, data_.throwsDone, &data_.counts),
-                       std::max(data_.throwsTotal, data_.throwsDone), data_.colour});
-    }
-    std::erase_if(all, [](const Line& l) { return l.points.isEmpty(); });
-    if (all.size() > std::size_t(kRuns)) {
-        all.erase(all.begin(), all.end() - kRuns);
-    }
-    return all;
+std::vector<RunLine> FrequencyChartView::lines() const {
+    return runLines(data_, std::size_t(chosen_ - design_.firstOutcome), std::size_t(kRuns));
 }
 
 void FrequencyChartView::refreshLine() {
@@ -508,19 +471,12 @@ void FrequencyChartView::refreshLine() {
     lineChart_->setTitle(text(design_.texts.lineTitle).arg(outcome));
     lineFrequencyAxis_->setTitleText(text(design_.texts.lineSeries).arg(outcome));
 
-    const std::vector<Line> drawn = lines();
+    const std::vector<RunLine> drawn = lines();
     quint64 end = std::max<quint64>({data_.throwsTotal, data_.throwsDone, 2});
-    double lowest = probability;
-    double highest = probability;
-    for (const Line& line : drawn) {
+    for (const RunLine& line : drawn) {
         end = std::max(end, line.throwsTotal);
-        for (qsizetype k = std::min<qsizetype>(kSettledFrom, line.points.size() - 1);
-             k < line.points.size(); ++k) {
-            lowest = std::min(lowest, line.points[k].y());
-            highest = std::max(highest, line.points[k].y());
-        }
     }
-    fitLineAxis(lineFrequencyAxis_, lowest, highest);
+    fitLineAxis(lineFrequencyAxis_, probability, drawn);
     const double bottom = lineFrequencyAxis_->min();
     const double top = lineFrequencyAxis_->max();
 
@@ -533,7 +489,7 @@ void FrequencyChartView::refreshLine() {
             series->setVisible(false);
             continue;
         }
-        const Line& line = drawn[r];
+        const RunLine& line = drawn[r];
         series->replace(line.points);
         const Rgb colour = design_.runs.empty()
                                ? Rgb{}
@@ -553,7 +509,7 @@ void FrequencyChartView::refreshLine() {
     theoryLine_->replace(QList<QPointF>{{1.0, probability}, {double(end), probability}});
 
     std::vector<double> lineThrows;
-    for (const Line& line : drawn) {
+    for (const RunLine& line : drawn) {
         for (const QPointF& p : line.points) {
             lineThrows.push_back(p.x());
         }
@@ -603,7 +559,7 @@ void FrequencyChartView::refreshDescription() {
                              .frequencies = frequencies,
                              .chosen = outcomeName(chosen_),
                              .lastPoint = std::nullopt};
-    const std::vector<Line> drawn = lines();
+    const std::vector<RunLine> drawn = lines();
     if (data_.throwsDone > 0 && !drawn.empty() && !drawn.back().points.isEmpty()) {
         described.lastPoint = drawn.back().points.last();
     }
