@@ -39,7 +39,7 @@ constexpr quint64 kLanci = 1'000'000'000;
 constexpr int kOsservaMs = 300;
 
 struct Banco {
-    host::ScreenHost screens{shell::everyScreen()};
+    host::ScreenHost screens{app::everyScreen()};
     toolkit::ScreenWindow* form1 = nullptr;
     simulation::Form1* form = nullptr;
     simulation::Grafico* grafico = nullptr;
@@ -81,15 +81,15 @@ struct Banco {
             case Niente:
                 break;
             case Csv:
-                simulation::scriviFile(finestra, dir.filePath("r.csv"), simulation::TipoFile::Csv,
+                simulation::scriviFile(finestra, dir.filePath("r.csv"), common::TipoFile::Csv,
                                        cosa);
                 break;
             case Png:
-                simulation::scriviFile(finestra, dir.filePath("r.png"), simulation::TipoFile::Png,
-                                       cosa, [this](bool) { pngScritti++; });
+                simulation::scriviFile(finestra, dir.filePath("r.png"), common::TipoFile::Png, cosa,
+                                       [this](bool) { pngScritti++; });
                 break;
             case Pdf:
-                simulation::scriviFile(finestra, dir.filePath("r.pdf"), simulation::TipoFile::Pdf,
+                simulation::scriviFile(finestra, dir.filePath("r.pdf"), common::TipoFile::Pdf,
                                        cosa);
                 break;
             case Stampa: {

@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-namespace simulation {
+namespace engine {
 
 StatoSimulazione::StatoSimulazione()
     : StatoSimulazione(
@@ -161,4 +161,4 @@ void StatoSimulazione::scriviTesti(const ConteggiCoppie& conteggi, const ScriviT
     scrivi({PostoTesto::Tipo::Sqm}, testoSqm(somme, kCifreMediaESqm, locale));
 }
 
-}  // namespace simulation
+}  // namespace engine

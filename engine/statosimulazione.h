@@ -41,7 +41,7 @@
 #include <memory>
 #include <optional>
 
-namespace simulation {
+namespace engine {
 
 struct PostoTesto {
     enum class Tipo { Conteggio, FrequenzaRelativa, Media, Sqm };
@@ -137,4 +137,4 @@ class StatoSimulazione {
     ConteggiCoppie conteggi_{};
 };
 
-}  // namespace simulation
+}  // namespace engine

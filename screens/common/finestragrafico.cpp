@@ -14,7 +14,7 @@
 #include "toolkit/chart/frequencychart.h"
 #include "toolkit/screenbuilder.h"
 
-namespace shell {
+namespace common {
 namespace {
 
 // Looks at what the keys and the clicks on the chart chose once the chart has handled them; after
@@ -158,4 +158,4 @@ void FinestraGrafico::mostraRighe(const std::vector<QString>& barre,
     mostraTabella(prima, false);
 }
 
-}  // namespace shell
+}  // namespace common

@@ -8,7 +8,7 @@
 #include "toolkit/chart/chartdesign.h"
 
 // What every chart of frequencies has alike, whichever screen's run it follows.
-namespace shell {
+namespace common {
 
 // Five runs side by side, each told from the others and from the band behind them; a run keeps
 // its colour on every chart.
@@ -36,4 +36,4 @@ inline constexpr toolkit::ChartUnavailableTexts kGraficoNonDisponibile{
     .noChart = "il file che lo disegna non contiene il grafico",
 };
 
-}  // namespace shell
+}  // namespace common

@@ -15,7 +15,7 @@
 #include "toolkit/widgets/message.h"
 #include "toolkit/widgets/screenwindow.h"
 
-namespace simulation {
+namespace common {
 namespace {
 
 struct Tipo {
@@ -128,4 +128,4 @@ void stampaContenuti(toolkit::ScreenWindow* finestra, const QString& nome, const
         });
 }
 
-}  // namespace simulation
+}  // namespace common

@@ -17,7 +17,7 @@ class ScreenWindow;
 
 // "SALVA" and "STAMPA" of any screen: its file for a spreadsheet, its picture and its printed
 // page, each made when the user confirms and kept whole or not at all.
-namespace simulation {
+namespace common {
 
 // The kinds of file "SALVA" offers, in the order of its dialog.
 enum class TipoFile { Csv, Png, Pdf };
@@ -44,4 +44,4 @@ void scriviContenuti(toolkit::ScreenWindow* finestra, const QString& percorso, T
 void salvaContenuti(toolkit::ScreenWindow* finestra, const QString& nome, const Contenuti& cosa);
 void stampaContenuti(toolkit::ScreenWindow* finestra, const QString& nome, const Contenuti& cosa);
 
-}  // namespace simulation
+}  // namespace common

@@ -9,7 +9,7 @@
 #include <QStorageInfo>
 #include <algorithm>
 
-namespace simulation {
+namespace common {
 namespace {
 
 GuastoSalvataggio perche(QFileDevice::FileError errore, const QString& percorso, qint64 byte) {
@@ -120,4 +120,4 @@ QString messaggioSalvataggio(GuastoSalvataggio guasto, const QString& percorso) 
     return {};
 }
 
-}  // namespace simulation
+}  // namespace common

@@ -10,7 +10,7 @@
 
 // What a screen keeps outside the program: tables for a spreadsheet, and any file written whole
 // or not at all.
-namespace simulation {
+namespace common {
 
 // A field of a line for a spreadsheet: as it is, or between double quotes (its own quotes
 // doubled) when it holds a separator, a quote or a line end.
@@ -45,4 +45,4 @@ EsitoSalvataggio salvaFile(const QString& percorso, const QByteArray& contenuto)
 // What the user is told when it failed, naming the file.
 QString messaggioSalvataggio(GuastoSalvataggio guasto, const QString& percorso);
 
-}  // namespace simulation
+}  // namespace common

@@ -30,12 +30,12 @@
 #include "toolkit/widgets/tabstop.h"
 #include "toolkit/widgets/textbox.h"
 
-namespace eventi {
+namespace events {
 namespace {
 
-using catalogue::DicePair;
-using catalogue::DieSize;
 using design::kNome;
+using dice::DicePair;
+using dice::DieSize;
 using toolkit::control;
 
 constexpr std::array kClicks{
@@ -60,32 +60,32 @@ constexpr int kMargineX = 60;
 constexpr int kMargineY = 30;
 
 toolkit::TwipsRect postoCella(int riga, int colonna) {
-    const catalogue::AngoloCella angolo = catalogue::angoloCella(riga, colonna);
+    const dice::AngoloCella angolo = dice::angoloCella(riga, colonna);
     return {angolo.left, angolo.top, 0, 0};
 }
 
 // The throw, in the large pictures of the sum screens.
 constexpr int kSinistraLancio = 2520;
 
-quint64 contaIn(const Evento& e, const simulation::ConteggiCoppie& conteggi) {
+quint64 contaIn(const Evento& e, const engine::ConteggiCoppie& conteggi) {
     return run::contaIn(e.celle(), conteggi);
 }
 
 }  // namespace
 
-Eventi::Eventi(host::ScreenHost& host, std::unique_ptr<simulation::SorgenteCasuale> sorgente,
+Eventi::Eventi(host::ScreenHost& host, std::unique_ptr<engine::SorgenteCasuale> sorgente,
                int passoDieciMs)
     : host::Screen(host),
       sorgente_(std::move(sorgente)),
       passoDieciMs_(passoDieciMs),
       corsa_(
-          [this](quint64 lanci, simulation::Esecuzione::AlTermine alTermine) {
-              const simulation::OpzioniEsecuzione opzioni{};
+          [this](quint64 lanci, engine::Esecuzione::AlTermine alTermine) {
+              const engine::OpzioniEsecuzione opzioni{};
               return seminatore_
-                         ? std::make_unique<simulation::Esecuzione>(
-                               lanci, seminatore_->prossimoSeme(), opzioni, std::move(alTermine))
-                         : std::make_unique<simulation::Esecuzione>(lanci, *sorgente_, opzioni,
-                                                                    std::move(alTermine));
+                         ? std::make_unique<engine::Esecuzione>(lanci, seminatore_->prossimoSeme(),
+                                                                opzioni, std::move(alTermine))
+                         : std::make_unique<engine::Esecuzione>(lanci, *sorgente_, opzioni,
+                                                                std::move(alTermine));
           },
           {.iniziata = [this](quint64 lanci) { simulazioneIniziata(lanci); },
            .avanza =
@@ -96,13 +96,13 @@ Eventi::Eventi(host::ScreenHost& host, std::unique_ptr<simulation::SorgenteCasua
                        annuncia(p.daDire);
                    }
                },
-           .risultati = [this](const simulation::RisultatiLanci& r) { mostraSimulazione(r); },
-           .conclusa = [this](const simulation::Esecuzione& e) { simulazioneConclusa(e); },
+           .risultati = [this](const engine::RisultatiLanci& r) { mostraSimulazione(r); },
+           .conclusa = [this](const engine::Esecuzione& e) { simulazioneConclusa(e); },
            .buttata = {}}) {
     if (!sorgente_) {
-        seminatore_ = std::make_unique<simulation::SeminatoreDiSistema>(
-            std::make_unique<simulation::OrologioDiSistema>());
-        auto xoshiro = std::make_unique<simulation::SorgenteXoshiro>();
+        seminatore_ = std::make_unique<engine::SeminatoreDiSistema>(
+            std::make_unique<engine::OrologioDiSistema>());
+        auto xoshiro = std::make_unique<engine::SorgenteXoshiro>();
         xoshiro->seminaPezzo(seminatore_->prossimoSeme(), 0);
         sorgente_ = std::move(xoshiro);
     }
@@ -127,12 +127,12 @@ toolkit::ScreenWindow* Eventi::build() {
         azzurri << QStringLiteral("dado azzurro %1").arg(faccia);
     }
     casi->setHeaders(gialli, azzurri);
-    const catalogue::Scarto scarto = catalogue::scartoStandard(DieSize::Small);
+    const dice::Scarto scarto = dice::scartoStandard(DieSize::Small);
     for (int riga = 1; riga <= kFacce; ++riga) {
         for (int colonna = 1; colonna <= kFacce; ++colonna) {
             const toolkit::TwipsRect posto = postoCella(riga, colonna);
             const QString cella = QStringLiteral("(%1,%2)").arg(riga).arg(colonna);
-            toolkit::PictureGroup* coppia = catalogue::mostraCoppia(
+            toolkit::PictureGroup* coppia = dice::mostraCoppia(
                 finestra, {riga, colonna}, DieSize::Small, posto.left, posto.top, scarto,
                 {QStringLiteral("giallo") + cella, QStringLiteral("azzurro") + cella});
             coppia->setObjectName(QStringLiteral("coppia") + cella);
@@ -152,8 +152,8 @@ toolkit::ScreenWindow* Eventi::build() {
     }
 
     lanciati_ =
-        catalogue::mostraCoppia(finestra, {1, 1}, DieSize::Large, kSinistraLancio, design::kLanci,
-                                {QStringLiteral("dadoGiallo"), QStringLiteral("dadoAzzurro")});
+        dice::mostraCoppia(finestra, {1, 1}, DieSize::Large, kSinistraLancio, design::kLanci,
+                           {QStringLiteral("dadoGiallo"), QStringLiteral("dadoAzzurro")});
     lanciati_->setObjectName(QStringLiteral("lanciati"));
     for (const auto& dado : lanciati_->members()) {
         dado->hide();
@@ -308,8 +308,8 @@ void Eventi::unLancio() {
         rimasti_ = 0;
         return;
     }
-    const int primo = simulation::facciaDado(sorgente_->prossimoValore());
-    const int secondo = simulation::facciaDado(sorgente_->prossimoValore());
+    const int primo = engine::facciaDado(sorgente_->prossimoValore());
+    const int secondo = engine::facciaDado(sorgente_->prossimoValore());
     scelta_.lancio(primo, secondo);
     mostraLanci();
     if (rimasti_ > 0 && --rimasti_ == 0) {
@@ -323,10 +323,9 @@ Testo Eventi::testoLancio() const {
     if (!l || scelta_.lanci() == 0) {
         return {};
     }
-    return {QStringLiteral("Lancio %1: somma %2").arg(scelta_.lanci()).arg(l->sum()),
-            QStringLiteral("Lancio %1: %2")
-                .arg(scelta_.lanci())
-                .arg(catalogue::nomeAccessibileCoppia(*l))};
+    return {
+        QStringLiteral("Lancio %1: somma %2").arg(scelta_.lanci()).arg(l->sum()),
+        QStringLiteral("Lancio %1: %2").arg(scelta_.lanci()).arg(dice::nomeAccessibileCoppia(*l))};
 }
 
 void Eventi::torna() {
@@ -363,7 +362,7 @@ void Eventi::mostraTabella() {
             const bool perB = b.contiene(primo, secondo);
             sfondi_[k]->setMarks(perA ? std::optional(design::kCorniceA) : std::nullopt,
                                  perB ? std::optional(design::kSfondoB) : std::nullopt);
-            coppie_[k]->setAccessibleName(catalogue::nomeAccessibileCoppia({primo, secondo}) +
+            coppie_[k]->setAccessibleName(dice::nomeAccessibileCoppia({primo, secondo}) +
                                           statoCoppia(perA, perB));
         }
     }
@@ -432,15 +431,14 @@ void Eventi::mostraLanci() {
         return;
     }
     const DicePair l = *scelta_.ultimo();
-    const std::array<catalogue::DieFace, 2> facce{
-        {{catalogue::Die::First, l.first, DieSize::Large},
-         {catalogue::Die::Second, l.second, DieSize::Large}}};
+    const std::array<dice::DieFace, 2> facce{{{dice::Die::First, l.first, DieSize::Large},
+                                              {dice::Die::Second, l.second, DieSize::Large}}};
     for (std::size_t i = 0; i < facce.size(); ++i) {
-        dadi[i]->setImage(catalogue::immagineDado(facce[i]));
-        dadi[i]->setAccessibleName(catalogue::nomeAccessibile(facce[i]));
+        dadi[i]->setImage(dice::immagineDado(facce[i]));
+        dadi[i]->setAccessibleName(dice::nomeAccessibile(facce[i]));
         dadi[i]->show();
     }
-    const QString coppia = catalogue::nomeAccessibileCoppia(l);
+    const QString coppia = dice::nomeAccessibileCoppia(l);
     lanciati_->setAccessibleName(coppia);
     lanciati_->show();
     const Testo lancio = testoLancio();
@@ -493,7 +491,7 @@ void Eventi::simulazioneIniziata(quint64 lanci) {
 }
 
 // The counts and the progress, four times a second.
-void Eventi::mostraSimulazione(const simulation::RisultatiLanci& /*risultati*/) {
+void Eventi::mostraSimulazione(const engine::RisultatiLanci& /*risultati*/) {
     mostraFrequenze();
     scriviAvanzamento(
         QStringLiteral("Simulazione in corso: ") + progresso_.lanci +
@@ -502,18 +500,18 @@ void Eventi::mostraSimulazione(const simulation::RisultatiLanci& /*risultati*/) 
 
 void Eventi::scriviAvanzamento(const QString& testo) {
     // Up to 2^53 throws, sixteen digits, which a voice reads a group at a time.
-    scrivi(kNome("avanzamento"), testo, simulation::testoParlato(testo));
+    scrivi(kNome("avanzamento"), testo, engine::testoParlato(testo));
 }
 
 // A run stopped on the way keeps the throws it made: their counts are exact too.
-void Eventi::simulazioneConclusa(const simulation::Esecuzione& esecuzione) {
-    const simulation::RisultatiLanci& risultati = corsa_.risultati();
+void Eventi::simulazioneConclusa(const engine::Esecuzione& esecuzione) {
+    const engine::RisultatiLanci& risultati = corsa_.risultati();
     const QLocale italiano(QLocale::Italian, QLocale::Italy);
     if (esecuzione.completata()) {
         esitoSimulazione_ = QStringLiteral("Simulazione terminata: %1 lanci")
                                 .arg(italiano.toString(risultati.lanciFatti));
-    } else if (esecuzione.guasto() != simulation::Guasto::Nessuno) {
-        esitoSimulazione_ = simulation::messaggioGuasto(esecuzione.guasto());
+    } else if (esecuzione.guasto() != engine::Guasto::Nessuno) {
+        esitoSimulazione_ = engine::messaggioGuasto(esecuzione.guasto());
     } else {
         esitoSimulazione_ = run::testoFermata(risultati.lanciFatti, risultati.lanciTotali);
     }
@@ -521,15 +519,15 @@ void Eventi::simulazioneConclusa(const simulation::Esecuzione& esecuzione) {
     scriviAvanzamento(esitoSimulazione_);
     // No button here chooses n again: the box is the pupil's at once.
     control<toolkit::TextBox>(finestra_, kNome("n"))->setEnabled(true);
-    QStringList frasi{simulation::testoParlato(esitoSimulazione_)};
+    QStringList frasi{engine::testoParlato(esitoSimulazione_)};
     for (Quale q : {Quale::A, Quale::B}) {
         const Evento& e = scelta_.evento(q);
         if (!e.vuoto() && risultati.lanciFatti > 0) {
             // Beside its probability, as the pupil is to compare them.
             frasi << QStringLiteral("%1: %2").arg(
-                nomeEvento(q), simulation::frequenzaParlata(double(contaIn(e, risultati.conteggi)) /
-                                                                double(risultati.lanciFatti),
-                                                            e.casi(), kCasi));
+                nomeEvento(q), engine::frequenzaParlata(double(contaIn(e, risultati.conteggi)) /
+                                                            double(risultati.lanciFatti),
+                                                        e.casi(), kCasi));
         }
     }
     annuncia(frasi.join(QStringLiteral(". ")));
@@ -542,7 +540,7 @@ void Eventi::mostraFrequenze() {
     }
     const Evento& a = scelta_.evento(Quale::A);
     const Evento& b = scelta_.evento(Quale::B);
-    const simulation::RisultatiLanci& r = corsa_.risultati();
+    const engine::RisultatiLanci& r = corsa_.risultati();
     const auto riga = [&r, this](toolkit::ControlName nome, const QString& prima, const Evento& e,
                                  bool mostra) {
         const Testo t = mostra && r.lanciFatti > 0
@@ -589,16 +587,16 @@ ResocontoEventi Eventi::resoconto() const {
 // Each kind of file, and the page, made from the screen as it is when the user confirms.
 void Eventi::salva() {
     if (finestra_) {
-        simulation::salvaContenuti(finestra_, nomeProposto(resoconto()),
-                                   contenutiDegliEventi([this] { return resoconto(); }));
+        common::salvaContenuti(finestra_, nomeProposto(resoconto()),
+                               contenutiDegliEventi([this] { return resoconto(); }));
     }
 }
 
 void Eventi::stampa() {
     if (finestra_) {
-        simulation::stampaContenuti(finestra_, nomeProposto(resoconto()),
-                                    contenutiDegliEventi([this] { return resoconto(); }));
+        common::stampaContenuti(finestra_, nomeProposto(resoconto()),
+                                contenutiDegliEventi([this] { return resoconto(); }));
     }
 }
 
-}  // namespace eventi
+}  // namespace events

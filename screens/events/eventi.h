@@ -30,7 +30,7 @@ class Label;
 class PictureGroup;
 }  // namespace toolkit
 
-namespace eventi {
+namespace events {
 
 // "Eventi": the pupil chooses an event on the table of the 36 cases, by hand or ready-made, reads
 // its probability, its contrary's, and with a second event those of "A e B" and "A o B"; then
@@ -45,7 +45,7 @@ class Eventi : public host::Screen {
     // Without a source, the production generator with a seed of its own, and runs on every core;
     // with one, the throws and the runs take its values in order.
     explicit Eventi(host::ScreenHost& host,
-                    std::unique_ptr<simulation::SorgenteCasuale> sorgente = nullptr,
+                    std::unique_ptr<engine::SorgenteCasuale> sorgente = nullptr,
                     int passoDieciMs = kPassoDieciMs);
     ~Eventi() override;
 
@@ -56,17 +56,15 @@ class Eventi : public host::Screen {
     Quale attivo() const { return scelta_.attivo(); }
     quint64 lanci() const { return scelta_.lanci(); }
     quint64 volte(Quale quale) const { return scelta_.volte(quale); }
-    std::optional<catalogue::DicePair> ultimoLancio() const { return scelta_.ultimo(); }
+    std::optional<dice::DicePair> ultimoLancio() const { return scelta_.ultimo(); }
     // "LANCIA 10 VOLTE" is still throwing.
     bool inCorso() const { return rimasti_ > 0; }
     // A run started by "SIMULA" has not ended yet.
     bool inSimulazione() const { return corsa_.inCorso(); }
     // The counts of the last run, or of the running one as last looked at, and its throws.
-    const simulation::ConteggiCoppie& conteggiSimulati() const {
-        return corsa_.risultati().conteggi;
-    }
+    const engine::ConteggiCoppie& conteggiSimulati() const { return corsa_.risultati().conteggi; }
     quint64 lanciSimulati() const { return corsa_.risultati().lanciFatti; }
-    const simulation::RisultatiLanci& risultatiSimulati() const { return corsa_.risultati(); }
+    const engine::RisultatiLanci& risultatiSimulati() const { return corsa_.risultati(); }
     // What the screen shows now, as "SALVA" and "STAMPA" keep it.
     ResocontoEventi resoconto() const;
 
@@ -106,14 +104,14 @@ class Eventi : public host::Screen {
     void fermaDieci();
     // What the run tells this screen.
     void simulazioneIniziata(quint64 lanci);
-    void mostraSimulazione(const simulation::RisultatiLanci& risultati);
-    void simulazioneConclusa(const simulation::Esecuzione& esecuzione);
+    void mostraSimulazione(const engine::RisultatiLanci& risultati);
+    void simulazioneConclusa(const engine::Esecuzione& esecuzione);
     void scriviAvanzamento(const QString& testo);
     void aggiornaGrafico();
     void scrivi(toolkit::ControlName nome, const QString& mostrato, const QString& parlato);
     void annuncia(const QString& testo);
 
-    std::unique_ptr<simulation::SorgenteCasuale> sorgente_;
+    std::unique_ptr<engine::SorgenteCasuale> sorgente_;
     int passoDieciMs_;
 
     SceltaEventi scelta_;
@@ -125,7 +123,7 @@ class Eventi : public host::Screen {
     toolkit::PictureGroup* lanciati_ = nullptr;
 
     // Production runs take their seeds from here; none with an injected source.
-    std::unique_ptr<simulation::Seminatore> seminatore_;
+    std::unique_ptr<engine::Seminatore> seminatore_;
     // How the last run went, as the screen says it: "Simulazione terminata: 3.600 lanci".
     QString esitoSimulazione_;
     run::Progresso progresso_;  // of the running one, as last looked at
@@ -137,4 +135,4 @@ class Eventi : public host::Screen {
     run::Corsa corsa_;
 };
 
-}  // namespace eventi
+}  // namespace events

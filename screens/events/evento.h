@@ -11,7 +11,7 @@
 
 // An event of a throw of two dice as the lesson defines it: a set of the 36 equally likely
 // ordered pairs, its probability the count of its pairs over 36.
-namespace eventi {
+namespace events {
 
 inline constexpr int kFacce = 6;
 inline constexpr int kCasi = kFacce * kFacce;
@@ -85,4 +85,4 @@ inline constexpr std::array<EventoPronto, 6> kEventiPronti{{
      Evento::dove([](int a, int b) { return a <= 3 && b <= 3; })},
 }};
 
-}  // namespace eventi
+}  // namespace events

@@ -17,7 +17,7 @@
 #include "toolkit/screenbuilder.h"
 #include "toolkit/widgets/screenwindow.h"
 
-namespace eventi {
+namespace events {
 namespace {
 
 // In the order of the chart's outcomes.
@@ -31,19 +31,19 @@ QString nomeEvento(std::size_t i) {
 
 // A bar as a row of the table: "evento A e B: 13,9 per cento, in teoria 13,9 per cento".
 QString fraseBarra(std::size_t i, int casi, quint64 volte, quint64 lanci) {
-    const QString teoria = simulation::percentoParlato(double(casi) / double(kCasi));
+    const QString teoria = engine::percentoParlato(double(casi) / double(kCasi));
     if (lanci == 0) {
         return QStringLiteral("%1: nessun lancio, in teoria %2").arg(nomeEvento(i), teoria);
     }
     return QStringLiteral("%1: %2, in teoria %3")
-        .arg(nomeEvento(i), simulation::percentoParlato(double(volte) / double(lanci)), teoria);
+        .arg(nomeEvento(i), engine::percentoParlato(double(volte) / double(lanci)), teoria);
 }
 
 // A checkpoint: "evento A dopo 100 lanci: 31 per cento".
 QString fraseTappa(std::size_t i, quint64 lanci, quint64 volte) {
     return QStringLiteral("%1 dopo %2 lanci: %3")
-        .arg(nomeEvento(i), simulation::numeroParlato(lanci),
-             simulation::percentoParlato(double(volte) / double(lanci)));
+        .arg(nomeEvento(i), engine::numeroParlato(lanci),
+             engine::percentoParlato(double(volte) / double(lanci)));
 }
 
 class ChiudiConEsc : public QObject {
@@ -96,7 +96,7 @@ toolkit::ScreenWindow* GraficoEvento::build() {
     return finestra;
 }
 
-void GraficoEvento::aggiorna(const simulation::RisultatiLanci& risultati, const Evento& a,
+void GraficoEvento::aggiorna(const engine::RisultatiLanci& risultati, const Evento& a,
                              const Evento& b) {
     prove_.segui(risultati);
     a_ = a;
@@ -139,7 +139,7 @@ void GraficoEvento::aggiornaTabella() {
     }
     const std::array<Evento, 4> eventi = quattro(a_, b_);
     const run::Esiti esiti = esitiDelGrafico(a_, b_);
-    const simulation::RisultatiLanci& r = risultati();
+    const engine::RisultatiLanci& r = risultati();
     const std::vector<quint64> volte = esiti.conteggi(r.conteggi);
     const auto scelto = std::size_t(finestra_.grafico()->chosen() - design::kGraficoA);
     std::vector<QString> barre;
@@ -162,17 +162,17 @@ void GraficoEvento::diciScelta() {
     const QString nome = QStringLiteral("Evento ") + design::kEventiDelGrafico[i];
     const quint64 lanci = risultati().lanciFatti;
     if (lanci == 0) {
-        toolkit::announceSoon(finestra_.finestra(),
-                              nome + QStringLiteral(": in teoria ") +
-                                  simulation::probabilitaParlata(e.casi(), kCasi));
+        toolkit::announceSoon(
+            finestra_.finestra(),
+            nome + QStringLiteral(": in teoria ") + engine::probabilitaParlata(e.casi(), kCasi));
         return;
     }
     const quint64 volte = run::contaIn(e.celle(), risultati().conteggi);
     toolkit::announceSoon(
         finestra_.finestra(),
-        nome + QStringLiteral(": ") + simulation::volteSuLanci(volte, lanci) +
+        nome + QStringLiteral(": ") + engine::volteSuLanci(volte, lanci) +
             QStringLiteral(" lanci, ") +
-            simulation::frequenzaParlata(double(volte) / double(lanci), e.casi(), kCasi));
+            engine::frequenzaParlata(double(volte) / double(lanci), e.casi(), kCasi));
 }
 
-}  // namespace eventi
+}  // namespace events

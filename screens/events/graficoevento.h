@@ -14,7 +14,7 @@
 #include "screens/run/prove.h"
 #include "toolkit/chart/chartdesign.h"
 
-namespace eventi {
+namespace events {
 
 // The chart's outcomes 1 to 4: A, B, "A e B" and "A o B".
 run::Esiti esitiDelGrafico(const Evento& a, const Evento& b);
@@ -33,8 +33,8 @@ class GraficoEvento : public host::Screen {
     // The run so far and the events it is read for; kept while the window is closed, drawn when
     // it opens again. Fewer throws than before, or another n, begin a new run: the one before
     // becomes a trial whose line stays beside the next ones.
-    void aggiorna(const simulation::RisultatiLanci& risultati, const Evento& a, const Evento& b);
-    const simulation::RisultatiLanci& risultati() const { return prove_.corrente(); }
+    void aggiorna(const engine::RisultatiLanci& risultati, const Evento& a, const Evento& b);
+    const engine::RisultatiLanci& risultati() const { return prove_.corrente(); }
 
     // The runs before the current one whose lines are drawn, oldest first, each with its colour.
     const std::deque<run::Prove::Prova>& prove() const { return prove_.prove(); }
@@ -53,7 +53,7 @@ class GraficoEvento : public host::Screen {
     run::Prove prove_;
     Evento a_;
     Evento b_;
-    shell::FinestraGrafico finestra_;
+    common::FinestraGrafico finestra_;
 };
 
-}  // namespace eventi
+}  // namespace events

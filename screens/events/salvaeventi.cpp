@@ -7,7 +7,7 @@
 #include "screens/events/paginaeventi.h"
 #include "screens/events/testieventi.h"
 
-namespace eventi {
+namespace events {
 namespace {
 
 QString si(bool vero) {
@@ -95,7 +95,7 @@ QByteArray csvDegliEventi(const ResocontoEventi& r) {
     righe.push_back({});
     righe.push_back({QStringLiteral("data"), r.quando.toString(QStringLiteral("dd/MM/yyyy"))});
     righe.push_back({QStringLiteral("ora"), r.quando.toString(QStringLiteral("HH:mm:ss"))});
-    return simulation::testoCsv(righe);
+    return common::testoCsv(righe);
 }
 
 QString nomeProposto(const ResocontoEventi& r) {
@@ -103,7 +103,7 @@ QString nomeProposto(const ResocontoEventi& r) {
         .arg(r.quando.toString(QStringLiteral("dd-MM-yyyy")));
 }
 
-simulation::Contenuti contenutiDegliEventi(const std::function<ResocontoEventi()>& adesso) {
+common::Contenuti contenutiDegliEventi(const std::function<ResocontoEventi()>& adesso) {
     return {[adesso] { return csvDegliEventi(adesso()); },
             [adesso] { return immagineTavola(adesso().eventi, 2.0); },
             QStringLiteral("Immagine della tabella (*.png)"),
@@ -113,4 +113,4 @@ simulation::Contenuti contenutiDegliEventi(const std::function<ResocontoEventi()
             }};
 }
 
-}  // namespace eventi
+}  // namespace events

@@ -3,7 +3,7 @@
 
 #include "screens/events/sceltaeventi.h"
 
-namespace eventi {
+namespace events {
 
 QString nomeEvento(Quale q) {
     return q == Quale::A ? QStringLiteral("A") : QStringLiteral("B");
@@ -49,7 +49,7 @@ void SceltaEventi::sostituisci(const Evento& nuovo, Scelta scelta) {
 }
 
 void SceltaEventi::lancio(int primo, int secondo) {
-    ultimo_ = catalogue::DicePair{primo, secondo};
+    ultimo_ = dice::DicePair{primo, secondo};
     ++lanci_;
     for (const Quale q : {Quale::A, Quale::B}) {
         if (eventi_[indice(q)].contiene(primo, secondo)) {
@@ -84,4 +84,4 @@ QString SceltaEventi::esitoUltimo() const {
     return QStringLiteral("scegli un evento per sapere se si verifica");
 }
 
-}  // namespace eventi
+}  // namespace events

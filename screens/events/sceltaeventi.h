@@ -11,7 +11,7 @@
 #include "screens/dice/dieface.h"
 #include "screens/events/evento.h"
 
-namespace eventi {
+namespace events {
 
 // The two events the pupil chooses at once.
 enum class Quale { A, B };
@@ -53,7 +53,7 @@ class SceltaEventi {
     void lancio(int primo, int secondo);
     quint64 lanci() const { return lanci_; }
     quint64 volte(Quale q) const { return volte_[indice(q)]; }
-    std::optional<catalogue::DicePair> ultimo() const { return ultimo_; }
+    std::optional<dice::DicePair> ultimo() const { return ultimo_; }
     // What the last throw made of the events chosen: "A si è verificato, B no".
     QString esitoUltimo() const;
 
@@ -67,7 +67,7 @@ class SceltaEventi {
     Quale attivo_ = Quale::A;
     quint64 lanci_ = 0;
     std::array<quint64, 2> volte_{};
-    std::optional<catalogue::DicePair> ultimo_;
+    std::optional<dice::DicePair> ultimo_;
 };
 
-}  // namespace eventi
+}  // namespace events

@@ -43,11 +43,11 @@ void Corsa::avvia() {
     if (!finestra_ || !n_ || esecuzione_) {
         return;
     }
-    const simulation::LetturaLanci lettura = simulation::leggiNumeroLanci(n_->text());
+    const engine::LetturaLanci lettura = engine::leggiNumeroLanci(n_->text());
     if (!lettura.accettata()) {
         toolkit::showWarning(
             finestra_,
-            {QStringLiteral("rifiuto"), titolo_, simulation::messaggioRifiuto(*lettura.rifiuto)},
+            {QStringLiteral("rifiuto"), titolo_, engine::messaggioRifiuto(*lettura.rifiuto)},
             [this] { restituisciN(true); });
         return;
     }
@@ -61,7 +61,7 @@ void Corsa::avvia() {
     if (vista_.iniziata) {
         vista_.iniziata(lettura.lanci);
     }
-    if (esecuzione_->lanci() <= simulation::Esecuzione::kLanciTracciati) {
+    if (esecuzione_->lanci() <= engine::Esecuzione::kLanciTracciati) {
         esecuzione_->attendiFine();
         concludi(corsa);
         return;
@@ -105,7 +105,7 @@ void Corsa::concludi(quint64 corsa) {
     sguardo_.stop();
     risultati_ = esecuzione_->risultati();
     // Gone before the screen is told, so that what it shows then knows no run goes on.
-    const std::unique_ptr<simulation::Esecuzione> finita = std::move(esecuzione_);
+    const std::unique_ptr<engine::Esecuzione> finita = std::move(esecuzione_);
     if (vista_.conclusa) {
         vista_.conclusa(*finita);
     }

@@ -39,10 +39,10 @@ struct VistaCorsa {
     // A long run, ten times a second.
     std::function<void(const Progresso& progresso)> avanza;
     // A long run's counts so far, four times a second.
-    std::function<void(const simulation::RisultatiLanci& risultati)> risultati;
+    std::function<void(const engine::RisultatiLanci& risultati)> risultati;
     // Every worker has stopped: the run ended, was stopped (its throws kept) or failed. The box
     // stays as the run left it, disabled: whether it is handed back now is the screen's to say.
-    std::function<void(const simulation::Esecuzione& esecuzione)> conclusa;
+    std::function<void(const engine::Esecuzione& esecuzione)> conclusa;
     // The run was thrown away while it went on: nothing of it is to be shown.
     std::function<void()> buttata;
 };
@@ -54,8 +54,8 @@ struct VistaCorsa {
 // few dozen throws is over before a window could notice: it is waited for.
 class Corsa {
   public:
-    using Avvia = std::function<std::unique_ptr<simulation::Esecuzione>(
-        quint64 lanci, simulation::Esecuzione::AlTermine alTermine)>;
+    using Avvia = std::function<std::unique_ptr<engine::Esecuzione>(
+        quint64 lanci, engine::Esecuzione::AlTermine alTermine)>;
 
     // The bar and the throws done move ten times a second, the counts four times.
     static constexpr int kSguardoMs = 100;
@@ -79,7 +79,7 @@ class Corsa {
 
     bool inCorso() const { return esecuzione_ != nullptr; }
     // The run so far as last looked at, or the last one as it ended; empty when there is none.
-    const simulation::RisultatiLanci& risultati() const { return risultati_; }
+    const engine::RisultatiLanci& risultati() const { return risultati_; }
     // Forgets the last run's counts (the screen has emptied its results).
     void dimentica() { risultati_ = {}; }
 
@@ -95,7 +95,7 @@ class Corsa {
     QPointer<toolkit::ScreenWindow> finestra_;
     QPointer<toolkit::TextBox> n_;
     QString titolo_;
-    simulation::RisultatiLanci risultati_;
+    engine::RisultatiLanci risultati_;
 
     // Receives what the workers post; it outlives them, for the run below it is joined first.
     QObject ricevitore_;
@@ -105,7 +105,7 @@ class Corsa {
     StimaTempo stima_;
     qint64 detto_ = -1;  // when the progress was last said, in the run's milliseconds
     quint64 corsa_ = 0;
-    std::unique_ptr<simulation::Esecuzione> esecuzione_;
+    std::unique_ptr<engine::Esecuzione> esecuzione_;
 };
 
 }  // namespace run

@@ -5,7 +5,7 @@
 
 namespace run {
 
-using simulation::ConteggiCoppie;
+using engine::ConteggiCoppie;
 
 namespace {
 
@@ -53,23 +53,23 @@ std::vector<double> Esiti::probabilita() const {
     return p;
 }
 
-toolkit::ChartData Esiti::perGrafico(const simulation::RisultatiLanci& risultati) const {
+toolkit::ChartData Esiti::perGrafico(const engine::RisultatiLanci& risultati) const {
     toolkit::ChartData dati;
     dati.counts = conteggi(risultati.conteggi);
     dati.throwsDone = risultati.lanciFatti;
     dati.throwsTotal = risultati.lanciTotali;
     dati.checkpoints.reserve(risultati.punti.size());
-    for (const simulation::PuntoDiControllo& p : risultati.punti) {
+    for (const engine::PuntoDiControllo& p : risultati.punti) {
         dati.checkpoints.push_back({p.lanci, conteggi(p.conteggi)});
     }
     return dati;
 }
 
-std::vector<std::pair<quint64, quint64>> Esiti::storia(const simulation::RisultatiLanci& risultati,
+std::vector<std::pair<quint64, quint64>> Esiti::storia(const engine::RisultatiLanci& risultati,
                                                        std::size_t i) const {
     const Celle celle = insiemi_.at(i);
     std::vector<std::pair<quint64, quint64>> punti;
-    for (const simulation::PuntoDiControllo& p : risultati.punti) {
+    for (const engine::PuntoDiControllo& p : risultati.punti) {
         punti.emplace_back(p.lanci, contaIn(celle, p.conteggi));
     }
     if (risultati.lanciFatti > 0 && (punti.empty() || punti.back().first != risultati.lanciFatti)) {

@@ -19,15 +19,15 @@ namespace run {
 using Celle = quint64;
 
 constexpr Celle cellaSola(int primo, int secondo) {
-    return Celle(1) << simulation::ConteggiCoppie::cella(primo, secondo);
+    return Celle(1) << engine::ConteggiCoppie::cella(primo, secondo);
 }
 
 // The pairs whose faces add up to s.
 constexpr Celle celleDellaSomma(int s) {
     Celle c = 0;
-    for (int primo = 1; primo <= simulation::ConteggiCoppie::kFacce; ++primo) {
+    for (int primo = 1; primo <= engine::ConteggiCoppie::kFacce; ++primo) {
         const int secondo = s - primo;
-        if (secondo >= 1 && secondo <= simulation::ConteggiCoppie::kFacce) {
+        if (secondo >= 1 && secondo <= engine::ConteggiCoppie::kFacce) {
             c |= cellaSola(primo, secondo);
         }
     }
@@ -35,7 +35,7 @@ constexpr Celle celleDellaSomma(int s) {
 }
 
 // The throws that fell in `celle`.
-quint64 contaIn(Celle celle, const simulation::ConteggiCoppie& conteggi);
+quint64 contaIn(Celle celle, const engine::ConteggiCoppie& conteggi);
 
 // The outcomes a chart shows, in its order.
 class Esiti {
@@ -45,13 +45,13 @@ class Esiti {
     static Esiti somme();
 
     std::size_t size() const { return insiemi_.size(); }
-    std::vector<quint64> conteggi(const simulation::ConteggiCoppie& conteggi) const;
+    std::vector<quint64> conteggi(const engine::ConteggiCoppie& conteggi) const;
     // Each outcome's cells over 36.
     std::vector<double> probabilita() const;
     // The counts so far and at every checkpoint, and how far the run has got.
-    toolkit::ChartData perGrafico(const simulation::RisultatiLanci& risultati) const;
+    toolkit::ChartData perGrafico(const engine::RisultatiLanci& risultati) const;
     // The (throws, count) pairs of outcome i along the run, its last throw included.
-    std::vector<std::pair<quint64, quint64>> storia(const simulation::RisultatiLanci& risultati,
+    std::vector<std::pair<quint64, quint64>> storia(const engine::RisultatiLanci& risultati,
                                                     std::size_t i) const;
 
   private:

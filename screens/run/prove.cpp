@@ -5,7 +5,7 @@
 
 namespace run {
 
-void Prove::segui(const simulation::RisultatiLanci& risultati) {
+void Prove::segui(const engine::RisultatiLanci& risultati) {
     const bool nuova = risultati.lanciFatti < corrente_.lanciFatti ||
                        risultati.lanciTotali != corrente_.lanciTotali;
     if (nuova && corrente_.lanciFatti > 0) {

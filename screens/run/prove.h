@@ -18,16 +18,16 @@ class Prove {
     static constexpr int kProve = 5;
 
     struct Prova {
-        simulation::RisultatiLanci risultati;
+        engine::RisultatiLanci risultati;
         int colore = 0;
     };
 
     // The latest counts. Counts that go back to fewer throws, or to another n, begin a new run:
     // the one before, if it threw at all, becomes a trial.
-    void segui(const simulation::RisultatiLanci& risultati);
+    void segui(const engine::RisultatiLanci& risultati);
     void cancella() { prove_.clear(); }
 
-    const simulation::RisultatiLanci& corrente() const { return corrente_; }
+    const engine::RisultatiLanci& corrente() const { return corrente_; }
     int coloreCorrente() const { return colore_; }
     // Oldest first, kProve at most.
     const std::deque<Prova>& prove() const { return prove_; }
@@ -36,7 +36,7 @@ class Prove {
     toolkit::ChartData perGrafico(const Esiti& esiti) const;
 
   private:
-    simulation::RisultatiLanci corrente_;
+    engine::RisultatiLanci corrente_;
     int colore_ = 0;
     std::deque<Prova> prove_;
 };

@@ -10,7 +10,7 @@ namespace simulation {
 namespace {
 
 // A run's figures, its charts and its page.
-Contenuti contenutiDellaCorsa(const DaConservare& cosa) {
+common::Contenuti contenutiDellaCorsa(const DaConservare& cosa) {
     return {[r = cosa.resoconto] { return csvDelResoconto(r()); }, cosa.immagine,
             QStringLiteral("Immagine dei grafici (*.png)"),
             [r = cosa.resoconto] { return pdfDelResoconto(r()); },
@@ -48,7 +48,7 @@ QByteArray csvDelResoconto(const Resoconto& resoconto) {
     righe.push_back({QStringLiteral("data"), t.data});
     righe.push_back({QStringLiteral("ora"), t.ora});
     righe.push_back({QStringLiteral("esito"), testoFine(resoconto, false)});
-    return testoCsv(righe);
+    return common::testoCsv(righe);
 }
 
 QString nomeProposto(const Resoconto& resoconto) {
@@ -57,17 +57,17 @@ QString nomeProposto(const Resoconto& resoconto) {
         .arg(resoconto.quando.toString(QStringLiteral("dd-MM-yyyy")));
 }
 
-void scriviFile(toolkit::ScreenWindow* finestra, const QString& percorso, TipoFile tipo,
+void scriviFile(toolkit::ScreenWindow* finestra, const QString& percorso, common::TipoFile tipo,
                 const DaConservare& cosa, std::function<void(bool)> fatto) {
-    scriviContenuti(finestra, percorso, tipo, contenutiDellaCorsa(cosa), std::move(fatto));
+    common::scriviContenuti(finestra, percorso, tipo, contenutiDellaCorsa(cosa), std::move(fatto));
 }
 
 void salva(toolkit::ScreenWindow* finestra, const DaConservare& cosa) {
-    salvaContenuti(finestra, nomeProposto(cosa.resoconto()), contenutiDellaCorsa(cosa));
+    common::salvaContenuti(finestra, nomeProposto(cosa.resoconto()), contenutiDellaCorsa(cosa));
 }
 
 void stampa(toolkit::ScreenWindow* finestra, const DaConservare& cosa) {
-    stampaContenuti(finestra, nomeProposto(cosa.resoconto()), contenutiDellaCorsa(cosa));
+    common::stampaContenuti(finestra, nomeProposto(cosa.resoconto()), contenutiDellaCorsa(cosa));
 }
 
 }  // namespace simulation

@@ -35,7 +35,7 @@ QString nomeProposto(const Resoconto& resoconto);
 // announced to a screen reader; then `fatto`, with whether it was written. The spreadsheet file
 // and the page are written before it returns; the picture is drawn at once, but turned into PNG
 // and written on a worker, so that the windows keep answering, and `fatto` comes later.
-void scriviFile(toolkit::ScreenWindow* finestra, const QString& percorso, TipoFile tipo,
+void scriviFile(toolkit::ScreenWindow* finestra, const QString& percorso, common::TipoFile tipo,
                 const DaConservare& cosa, std::function<void(bool)> fatto = {});
 
 // The save dialog with its three kinds of file (two without a picture), then scriviFile.

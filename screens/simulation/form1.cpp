@@ -44,34 +44,34 @@ constexpr toolkit::ProgressPanelDesign kAvanzamento{.objectName = "avanzamento",
                                                     .stopColour = design::kRosa,
                                                     .titleText = "Simulazione in corso…",
                                                     .stopText = "FERMA"};
-std::unique_ptr<StatoSimulazione> nuovoStato(std::unique_ptr<SorgenteCasuale> sorgente,
-                                             std::unique_ptr<Orologio> orologio) {
+std::unique_ptr<engine::StatoSimulazione> nuovoStato(
+    std::unique_ptr<engine::SorgenteCasuale> sorgente, std::unique_ptr<engine::Orologio> orologio) {
     if (!sorgente) {
-        return std::make_unique<StatoSimulazione>();
+        return std::make_unique<engine::StatoSimulazione>();
     }
     if (!orologio) {
-        orologio = std::make_unique<OrologioDiSistema>();
+        orologio = std::make_unique<engine::OrologioDiSistema>();
     }
-    return std::make_unique<StatoSimulazione>(std::move(sorgente), std::move(orologio));
+    return std::make_unique<engine::StatoSimulazione>(std::move(sorgente), std::move(orologio));
 }
 
 }  // namespace
 
-Form1::Form1(host::ScreenHost& host, std::unique_ptr<SorgenteCasuale> sorgente,
-             std::unique_ptr<Orologio> orologio)
+Form1::Form1(host::ScreenHost& host, std::unique_ptr<engine::SorgenteCasuale> sorgente,
+             std::unique_ptr<engine::Orologio> orologio)
     : Form1(host, nuovoStato(std::move(sorgente), std::move(orologio))) {}
 
-Form1::Form1(host::ScreenHost& host, std::unique_ptr<StatoSimulazione> stato)
+Form1::Form1(host::ScreenHost& host, std::unique_ptr<engine::StatoSimulazione> stato)
     : host::Screen(host),
       stato_(std::move(stato)),
       corsa_(
-          [this](quint64 lanci, Esecuzione::AlTermine alTermine) {
+          [this](quint64 lanci, engine::Esecuzione::AlTermine alTermine) {
               return stato_->avviaEsecuzione(lanci, std::move(alTermine));
           },
           {.iniziata = [this](quint64 lanci) { iniziata(lanci); },
            .avanza = [this](const run::Progresso& p) { avanza(p); },
-           .risultati = [this](const RisultatiLanci& r) { mostraRisultati(r); },
-           .conclusa = [this](const Esecuzione& e) { conclusa(e); },
+           .risultati = [this](const engine::RisultatiLanci& r) { mostraRisultati(r); },
+           .conclusa = [this](const engine::Esecuzione& e) { conclusa(e); },
            .buttata =
                [this] {
                    stato_->azzeraRisultati();
@@ -112,7 +112,7 @@ void Form1::iniziata(quint64 lanci) {
     controlli_.picture1->clear();
     svuotaRisultati();
     aggiornaGrafico();
-    if (lanci <= StatoSimulazione::kLanciTracciati) {
+    if (lanci <= engine::StatoSimulazione::kLanciTracciati) {
         return;
     }
     pannello_->show();
@@ -131,7 +131,7 @@ void Form1::avanza(const run::Progresso& p) {
     }
 }
 
-void Form1::mostraRisultati(const RisultatiLanci& risultati) {
+void Form1::mostraRisultati(const engine::RisultatiLanci& risultati) {
     if (risultati.lanciFatti > 0) {
         // All at once, and without their spoken sentences until the run ends: a screen reader
         // that heard every box change four times a second would fall behind and drop the
@@ -140,10 +140,10 @@ void Form1::mostraRisultati(const RisultatiLanci& risultati) {
         caselle.insert(caselle.end(), controlli_.text1.begin(), controlli_.text1.end());
         caselle.insert(caselle.end(), controlli_.text2.begin(), controlli_.text2.end());
         TextBox::changeTogether(caselle, [&] {
-            StatoSimulazione::scriviTesti(risultati.conteggi,
-                                          [this](PostoTesto posto, const QString& testo) {
-                                              casella(posto)->showText(testo);
-                                          });
+            engine::StatoSimulazione::scriviTesti(
+                risultati.conteggi, [this](engine::PostoTesto posto, const QString& testo) {
+                    casella(posto)->showText(testo);
+                });
         });
     }
     if (host().isOpen(host::ScreenId::Grafico)) {
@@ -151,17 +151,17 @@ void Form1::mostraRisultati(const RisultatiLanci& risultati) {
     }
 }
 
-void Form1::conclusa(const Esecuzione& esecuzione) {
+void Form1::conclusa(const engine::Esecuzione& esecuzione) {
     pannello_->hide();
-    const EsitoSimulazione esito = stato_->concludiEsecuzione(
+    const engine::EsitoSimulazione esito = stato_->concludiEsecuzione(
         esecuzione, [this](int k, int primo, int secondo) { tracciaLancio(k, primo, secondo); },
-        [this](PostoTesto posto, const QString& testo) { scriviTesto(posto, testo); });
-    const RisultatiLanci& risultati = corsa_.risultati();
-    if (esito.tipo == EsitoSimulazione::Tipo::Completata ||
-        esito.tipo == EsitoSimulazione::Tipo::Fermata) {
+        [this](engine::PostoTesto posto, const QString& testo) { scriviTesto(posto, testo); });
+    const engine::RisultatiLanci& risultati = corsa_.risultati();
+    if (esito.tipo == engine::EsitoSimulazione::Tipo::Completata ||
+        esito.tipo == engine::EsitoSimulazione::Tipo::Fermata) {
         controlli_.text3->setFullValue(stato_->testoMediaCompleto());
         controlli_.text4->setFullValue(stato_->testoSqmCompleto());
-        if (esito.tipo == EsitoSimulazione::Tipo::Fermata) {
+        if (esito.tipo == engine::EsitoSimulazione::Tipo::Fermata) {
             // The throws box says what the boxes beside it hold, until the next choice of n.
             const QString fermata = run::testoFermata(risultati.lanciFatti, risultati.lanciTotali);
             pannello_->finish(fermata);
@@ -176,10 +176,10 @@ void Form1::conclusa(const Esecuzione& esecuzione) {
     corsa_.dimentica();
     aggiornaGrafico();
     svuotaRisultati();
-    if (esecuzione.guasto() != Guasto::Nessuno) {
+    if (esecuzione.guasto() != engine::Guasto::Nessuno) {
         toolkit::showWarning(finestra_,
                              {QStringLiteral("guasto"), QStringLiteral("Simulazione"),
-                              messaggioGuasto(esecuzione.guasto())},
+                              engine::messaggioGuasto(esecuzione.guasto())},
                              [this] { corsa_.restituisciN(); });
         return;
     }
@@ -239,23 +239,23 @@ void Form1::tracciaLancio(int k, int primo, int secondo) {
                                QStringLiteral("lancio %1: %2 e %3").arg(k).arg(primo).arg(secondo));
 }
 
-TextBox* Form1::casella(PostoTesto posto) const {
+TextBox* Form1::casella(engine::PostoTesto posto) const {
     const std::size_t riga = std::size_t(posto.somma - design::kPrimaSomma);
     switch (posto.tipo) {
-        case PostoTesto::Tipo::Conteggio:
+        case engine::PostoTesto::Tipo::Conteggio:
             return controlli_.text1.at(riga);
-        case PostoTesto::Tipo::FrequenzaRelativa:
+        case engine::PostoTesto::Tipo::FrequenzaRelativa:
             return controlli_.text2.at(riga);
-        case PostoTesto::Tipo::Media:
+        case engine::PostoTesto::Tipo::Media:
             return controlli_.text3;
-        case PostoTesto::Tipo::Sqm:
+        case engine::PostoTesto::Tipo::Sqm:
             return controlli_.text4;
     }
     return nullptr;
 }
 
 // A text longer than its box shows its leading digits, the ones a pupil reads first.
-void Form1::scriviTesto(PostoTesto posto, const QString& testo) {
+void Form1::scriviTesto(engine::PostoTesto posto, const QString& testo) {
     casella(posto)->showText(testo);
     descriviRiga(finestra_, posto);
 }

@@ -27,19 +27,20 @@ namespace simulation {
 class Form1 : public host::Screen {
   public:
     // Without a source, the production generator seeded from the time of day.
-    explicit Form1(host::ScreenHost& host, std::unique_ptr<SorgenteCasuale> sorgente = nullptr,
-                   std::unique_ptr<Orologio> orologio = nullptr);
+    explicit Form1(host::ScreenHost& host,
+                   std::unique_ptr<engine::SorgenteCasuale> sorgente = nullptr,
+                   std::unique_ptr<engine::Orologio> orologio = nullptr);
     // With a state of the caller's, such as one with fixed seeds.
-    Form1(host::ScreenHost& host, std::unique_ptr<StatoSimulazione> stato);
+    Form1(host::ScreenHost& host, std::unique_ptr<engine::StatoSimulazione> stato);
     ~Form1() override;
 
     toolkit::ScreenWindow* build() override;
 
-    const StatoSimulazione& stato() const { return *stato_; }
+    const engine::StatoSimulazione& stato() const { return *stato_; }
     // A run has started and has not ended yet.
     bool inCorso() const { return corsa_.inCorso(); }
     // What "Grafico" shows, or would show if it were open.
-    const RisultatiLanci& risultati() const { return corsa_.risultati(); }
+    const engine::RisultatiLanci& risultati() const { return corsa_.risultati(); }
 
     // The buttons: "VISUALIZZA I RISULTATI", "SCEGLI ANCORA IL NUMERO DI LANCI", "TORNA",
     // "GRAFICO".
@@ -61,18 +62,18 @@ class Form1 : public host::Screen {
         toolkit::TextBox* text4 = nullptr;
     };
 
-    toolkit::TextBox* casella(PostoTesto posto) const;
-    void scriviTesto(PostoTesto posto, const QString& testo);
+    toolkit::TextBox* casella(engine::PostoTesto posto) const;
+    void scriviTesto(engine::PostoTesto posto, const QString& testo);
     void svuotaRisultati();
     void aggiornaGrafico();
 
     // What the run tells this screen.
     void iniziata(quint64 lanci);
     void avanza(const run::Progresso& progresso);
-    void mostraRisultati(const RisultatiLanci& risultati);
-    void conclusa(const Esecuzione& esecuzione);
+    void mostraRisultati(const engine::RisultatiLanci& risultati);
+    void conclusa(const engine::Esecuzione& esecuzione);
 
-    std::unique_ptr<StatoSimulazione> stato_;
+    std::unique_ptr<engine::StatoSimulazione> stato_;
     QPointer<toolkit::ScreenWindow> finestra_;
     Controlli controlli_;
     std::unique_ptr<toolkit::ProgressPanel> pannello_;

@@ -22,13 +22,13 @@ int favorevoli(int somma) {
 }  // namespace
 
 QString fraseBarra(int somma, quint64 volte, quint64 lanci) {
-    const QString teoria = percentoParlato(double(favorevoli(somma)) / kCasi);
+    const QString teoria = engine::percentoParlato(double(favorevoli(somma)) / kCasi);
     if (lanci == 0) {
         return QStringLiteral("somma %1: nessun lancio, in teoria %2").arg(somma).arg(teoria);
     }
     return QStringLiteral("somma %1: %2, in teoria %3")
         .arg(somma)
-        .arg(percentoParlato(double(volte) / double(lanci)), teoria);
+        .arg(engine::percentoParlato(double(volte) / double(lanci)), teoria);
 }
 
 QString storiaSomma(int somma, const std::vector<std::pair<quint64, quint64>>& punti) {
@@ -39,13 +39,14 @@ QString storiaSomma(int somma, const std::vector<std::pair<quint64, quint64>>& p
     QStringList dette;
     for (const auto& [lanci, volte] : tappe) {
         dette << QStringLiteral("dopo %1 lanci %2")
-                     .arg(numeroParlato(lanci), percentoParlato(double(volte) / double(lanci)));
+                     .arg(engine::numeroParlato(lanci),
+                          engine::percentoParlato(double(volte) / double(lanci)));
     }
     const auto quota = [](const std::pair<quint64, quint64>& tappa) {
         return double(tappa.second) / double(tappa.first);
     };
     const double teorica = double(favorevoli(somma)) / kCasi;
-    const QString teoria = probabilitaParlata(favorevoli(somma), kCasi).section(u',', 0, 0);
+    const QString teoria = engine::probabilitaParlata(favorevoli(somma), kCasi).section(u',', 0, 0);
     const bool siAvvicina = tappe.size() > 1 && std::abs(quota(tappe.back()) - teorica) <
                                                     std::abs(quota(tappe.front()) - teorica);
     return dette.join(QStringLiteral(", ")) +
@@ -56,7 +57,7 @@ QString storiaSomma(int somma, const std::vector<std::pair<quint64, quint64>>& p
 QString fraseTappa(int somma, quint64 lanci, quint64 volte) {
     return QStringLiteral("somma %1 dopo %2 lanci: %3")
         .arg(somma)
-        .arg(numeroParlato(lanci), percentoParlato(double(volte) / double(lanci)));
+        .arg(engine::numeroParlato(lanci), engine::percentoParlato(double(volte) / double(lanci)));
 }
 
 }  // namespace simulation

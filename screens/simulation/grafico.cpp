@@ -27,7 +27,7 @@ static_assert(run::Prove::kProve == design::kProve, "a colour for each run the c
 
 // The chart's data as a spreadsheet pastes it: a row a sum, its cells split by tabs, Italian
 // numbers.
-QString testoDati(const RisultatiLanci& d) {
+QString testoDati(const engine::RisultatiLanci& d) {
     QLocale italiano(QLocale::Italian, QLocale::Italy);
     italiano.setNumberOptions(QLocale::OmitGroupSeparator);
     QStringList righe{QStringLiteral("somma\tvolte\tfrequenza relativa\tprobabilità teorica")};
@@ -63,12 +63,12 @@ toolkit::ScreenWindow* Grafico::build() {
     return finestra;
 }
 
-void Grafico::aggiorna(const RisultatiLanci& risultati, bool inCorso) {
+void Grafico::aggiorna(const engine::RisultatiLanci& risultati, bool inCorso) {
     aggiorna(risultati);
     inCorso_ = inCorso;
 }
 
-void Grafico::aggiorna(const RisultatiLanci& risultati) {
+void Grafico::aggiorna(const engine::RisultatiLanci& risultati) {
     inCorso_ = false;
     if (risultati.lanciFatti > 0) {
         quando_ = QDateTime::currentDateTime();
@@ -109,7 +109,7 @@ void Grafico::copiaTesto() {
 void Grafico::diciScelta() {
     const int somma = finestra_.grafico()->chosen();
     aggiornaTabella();
-    const RisultatiLanci& r = risultati();
+    const engine::RisultatiLanci& r = risultati();
     const QString storia = storiaSomma(somma, puntiSomma(somma));
     const QString barra =
         fraseBarra(somma, run::contaIn(run::celleDellaSomma(somma), r.conteggi), r.lanciFatti);
@@ -128,7 +128,7 @@ void Grafico::aggiornaTabella() {
         return;
     }
     const int somma = finestra_.grafico()->chosen();
-    const RisultatiLanci& r = risultati();
+    const engine::RisultatiLanci& r = risultati();
     const std::vector<quint64> volte = somme_.conteggi(r.conteggi);
     std::vector<QString> barre;
     for (int i = 0; i < kBarre; ++i) {

@@ -31,12 +31,12 @@ class Grafico : public host::Screen {
     // The latest counts; kept while the window is closed, drawn when it opens again. Counts that
     // go back to fewer throws, or to another n, begin a new run: the one before becomes a trial
     // whose line stays beside the next ones.
-    void aggiorna(const RisultatiLanci& risultati);
+    void aggiorna(const engine::RisultatiLanci& risultati);
     // The same from a run that goes on: what is saved or printed then says so.
-    void aggiorna(const RisultatiLanci& risultati, bool inCorso);
+    void aggiorna(const engine::RisultatiLanci& risultati, bool inCorso);
     // No throw yet: the probabilities alone, and the trials before.
     void svuota();
-    const RisultatiLanci& risultati() const { return prove_.corrente(); }
+    const engine::RisultatiLanci& risultati() const { return prove_.corrente(); }
 
     // The runs before the current one whose lines are drawn, oldest first.
     const std::deque<run::Prove::Prova>& prove() const { return prove_.prove(); }
@@ -66,7 +66,7 @@ class Grafico : public host::Screen {
     run::Prove prove_;
     bool inCorso_ = false;
     QDateTime quando_;  // of the latest counts
-    shell::FinestraGrafico finestra_;
+    common::FinestraGrafico finestra_;
 };
 
 }  // namespace simulation

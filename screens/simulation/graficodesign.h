@@ -27,7 +27,7 @@ constexpr std::array<double, kRighe> probabilita() {
 
 inline constexpr auto kProbabilita = probabilita();
 
-inline constexpr int kProve = int(shell::kColoriProve.size());
+inline constexpr int kProve = int(common::kColoriProve.size());
 
 inline constexpr FrequencyChartDesign kGrafico{
     .name = "grafico",
@@ -40,7 +40,7 @@ inline constexpr FrequencyChartDesign kGrafico{
     .theory = {0, 0, 128},
     .band = {200, 210, 240},
     .text = {0, 0, 0},
-    .runs = shell::kColoriProve,
+    .runs = common::kColoriProve,
     .titleFont = kGrande,
     .textFont = kGrande,
     .tickFont = kGrande,
@@ -67,9 +67,9 @@ inline constexpr FrequencyChartDesign kGrafico{
             .outcomeLine = "somma %1: frequenza relativa %2, probabilità teorica %3",
             .outcomeLineEmpty = "somma %1: probabilità teorica %2",
             .lastPointLine = "somma %1 dopo %2 lanci: frequenza relativa %3",
-            .unavailable = shell::kGraficoNonDisponibile,
+            .unavailable = common::kGraficoNonDisponibile,
         },
-    .spoken = &simulation::testoParlato,
+    .spoken = &engine::testoParlato,
 };
 
 // "CANCELLA LE PROVE" under the plot it clears; on the right, room for two more beside "COPIA".

@@ -18,10 +18,10 @@ using ConteggiSomme = std::array<quint64, 11>;
 
 // Such counts as a run's 36 cells: each sum's throws all on one of its pairs, a run that can
 // happen, and all that a chart of the sums reads of it.
-inline simulation::ConteggiCoppie celleDelleSomme(const ConteggiSomme& somme) {
-    simulation::ConteggiCoppie c;
+inline engine::ConteggiCoppie celleDelleSomme(const ConteggiSomme& somme) {
+    engine::ConteggiCoppie c;
     for (int s = 2; s <= 12; ++s) {
-        const int primo = std::max(1, s - simulation::ConteggiCoppie::kFacce);
+        const int primo = std::max(1, s - engine::ConteggiCoppie::kFacce);
         c.aggiungi(primo, s - primo, somme[std::size_t(s - 2)]);
     }
     return c;
@@ -39,8 +39,8 @@ struct CorsaSomme {
     std::vector<PuntoSomme> punti;
 
     // NOLINTNEXTLINE(google-explicit-constructor): a run written down is a run.
-    operator simulation::RisultatiLanci() const {
-        simulation::RisultatiLanci r{celleDelleSomme(conteggi), lanciFatti, lanciTotali, {}};
+    operator engine::RisultatiLanci() const {
+        engine::RisultatiLanci r{celleDelleSomme(conteggi), lanciFatti, lanciTotali, {}};
         for (const PuntoSomme& p : punti) {
             r.punti.push_back({p.lanci, celleDelleSomme(p.conteggi)});
         }

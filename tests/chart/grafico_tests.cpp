@@ -134,7 +134,7 @@ class GraficoTests : public QObject {
     std::unique_ptr<simulation::Grafico> schermo_;
     std::unique_ptr<toolkit::ScreenWindow> finestra_;
 
-    QWidget* apri(const simulation::RisultatiLanci& dati = {}) {
+    QWidget* apri(const engine::RisultatiLanci& dati = {}) {
         finestra_.reset(schermo_->build());
         schermo_->aggiorna(dati);
         finestra_->showDesigned();

@@ -72,7 +72,7 @@ void saveShot(const QString& name) {
 class WhiteboardTests : public QObject {
     Q_OBJECT
   private slots:
-    void init() { host_.make(shell::everyScreen(), zoom_); }
+    void init() { host_.make(app::everyScreen(), zoom_); }
     void initTestCase() {
         // As the program starts, but on a dark desktop.
         toolkit::useItalianNumbers();
@@ -162,7 +162,7 @@ class WhiteboardTests : public QObject {
         window->activateWindow();
         ferma->click();
         QTRY_VERIFY(!form->inCorso());
-        const simulation::ConteggiCoppie& conteggi = form->stato().conteggi();
+        const engine::ConteggiCoppie& conteggi = form->stato().conteggi();
         const quint64 k = conteggi.totale();
         QVERIFY(k > 0 && k < 100'000'000'000ULL);
         quint64 somma = 0;

@@ -36,8 +36,8 @@
 #include "toolkit/widgets/picturegroup.h"
 #include "toolkit/widgets/screenwindow.h"
 
-using eventi::Eventi;
-using eventi::Quale;
+using events::Eventi;
+using events::Quale;
 using host::ScreenId;
 using toolkit::PictureElement;
 
@@ -687,13 +687,13 @@ class EventiTests : public QObject {
     // cells add up to the run, and the frequency is the count over the run to its last digit.
     void aRunOnEveryCore() {
         host_.drop();
-        host_.make(shell::everyScreen());
+        host_.make(app::everyScreen());
         QVERIFY(apri());
         premi("prodottoPari");
         scriviN("10000000");
         premi("simula");
         QTRY_VERIFY_WITH_TIMEOUT(!schermo()->inSimulazione(), support::scaledMs(60'000));
-        const simulation::ConteggiCoppie& c = schermo()->conteggiSimulati();
+        const engine::ConteggiCoppie& c = schermo()->conteggiSimulati();
         QCOMPARE(c.totale(), quint64(10'000'000));
         quint64 pari = 0;
         for (int i = 1; i <= 6; ++i) {
@@ -765,7 +765,7 @@ class EventiTests : public QObject {
         QWidget* fuoco = QApplication::focusWidget();
         QTest::keyClick(fuoco ? fuoco : w, Qt::Key_Escape);
         QTRY_VERIFY(!inCorso(id));
-        const simulation::RisultatiLanci fermata = risultatiDi(id);
+        const engine::RisultatiLanci fermata = risultatiDi(id);
         QVERIFY(fermata.lanciFatti > 0 && fermata.lanciFatti < tutti);
         QCOMPARE(fermata.conteggi.totale(), fermata.lanciFatti);
         QCOMPARE(fermata.lanciTotali, tutti);
@@ -783,8 +783,7 @@ class EventiTests : public QObject {
         QTest::keyClick(n, Qt::Key_Return);
         QMessageBox* rifiuto = nullptr;
         QTRY_VERIFY((rifiuto = w->findChild<QMessageBox*>("rifiuto")));
-        QCOMPARE(rifiuto->text(),
-                 simulation::messaggioRifiuto(simulation::MotivoRifiuto::TroppoLungo));
+        QCOMPARE(rifiuto->text(), engine::messaggioRifiuto(engine::MotivoRifiuto::TroppoLungo));
         QVERIFY(!inCorso(id));
         rifiuto->accept();
         QTRY_COMPARE(w->focusWidget(), n);
@@ -828,20 +827,20 @@ class EventiTests : public QObject {
     // while the screen writes the lesson's fractions and seven decimals.
     void everyCountSpokenSafely() {
         for (int casi = 0; casi <= 36; ++casi) {
-            const QList<eventi::Testo> testi{
-                eventi::testoCasi(casi),
-                eventi::testoProbabilita(casi),
-                eventi::testoDecimali(casi),
-                eventi::testoContrario(casi),
-                eventi::testoInsieme(QStringLiteral("A e B"), casi),
-                eventi::testoVerifica(casi, 36 - casi, 0, 36),
+            const QList<events::Testo> testi{
+                events::testoCasi(casi),
+                events::testoProbabilita(casi),
+                events::testoDecimali(casi),
+                events::testoContrario(casi),
+                events::testoInsieme(QStringLiteral("A e B"), casi),
+                events::testoVerifica(casi, 36 - casi, 0, 36),
             };
-            for (const eventi::Testo& t : testi) {
+            for (const events::Testo& t : testi) {
                 QVERIFY2(!malDetto(t.parlato), qPrintable(t.parlato));
             }
-            QVERIFY(eventi::testoProbabilita(casi).mostrato.contains(
+            QVERIFY(events::testoProbabilita(casi).mostrato.contains(
                 QStringLiteral("%1/36").arg(casi)));
-            QVERIFY(eventi::testoDecimali(casi).mostrato.contains(eventi::decimale(casi)));
+            QVERIFY(events::testoDecimali(casi).mostrato.contains(events::decimale(casi)));
         }
     }
 
@@ -865,13 +864,13 @@ class EventiTests : public QObject {
         QFETCH(quint64, volte);
         QFETCH(quint64, lanci);
         QFETCH(int, casi);
-        const eventi::Testo t =
-            eventi::testoFrequenza(QStringLiteral("A o B in"), volte, lanci, casi);
+        const events::Testo t =
+            events::testoFrequenza(QStringLiteral("A o B in"), volte, lanci, casi);
         QVERIFY2(!malDetto(t.parlato), qPrintable(t.parlato));
         QVERIFY2(t.parlato.contains(QStringLiteral(" per cento; in teoria ")),
                  qPrintable(t.parlato));
         QVERIFY(
-            t.mostrato.endsWith(QStringLiteral("frequenza ") + eventi::frequenza(volte, lanci)));
+            t.mostrato.endsWith(QStringLiteral("frequenza ") + events::frequenza(volte, lanci)));
     }
 
     // Closed and opened again, the screen starts from no event.
@@ -888,13 +887,12 @@ class EventiTests : public QObject {
   private:
     void usa(const Lanci& lanci, int passoMs) {
         host_.drop();
-        host::ScreenMakers makers = shell::everyScreen();
+        host::ScreenMakers makers = app::everyScreen();
         makers.emplace_back(ScreenId::Eventi, [lanci, passoMs](host::ScreenHost& host) {
-            return std::make_unique<Eventi>(
-                host,
-                std::make_unique<simulation::SorgenteScriptata>(
-                    simulation::SorgenteScriptata::valoriPerLanci(lanci)),
-                passoMs);
+            return std::make_unique<Eventi>(host,
+                                            std::make_unique<engine::SorgenteScriptata>(
+                                                engine::SorgenteScriptata::valoriPerLanci(lanci)),
+                                            passoMs);
         });
         host_.make(makers);
     }
@@ -923,7 +921,7 @@ class EventiTests : public QObject {
                    ? schermo()->inSimulazione()
                    : host_->instanceAs<simulation::Form1>(ScreenId::Form1)->inCorso();
     }
-    simulation::RisultatiLanci risultatiDi(ScreenId id) const {
+    engine::RisultatiLanci risultatiDi(ScreenId id) const {
         if (id == ScreenId::Form1) {
             return host_->instanceAs<simulation::Form1>(ScreenId::Form1)->risultati();
         }
@@ -978,14 +976,13 @@ class EventiTests : public QObject {
         const QImage s = finestra()->grab().toImage();
         const auto* giallo = finestra()->findChild<PictureElement*>("dadoGiallo");
         const auto* azzurro = finestra()->findChild<PictureElement*>("dadoAzzurro");
-        using catalogue::Die;
-        using catalogue::DieSize;
+        using dice::Die;
+        using dice::DieSize;
         // What the screen shows, against the die pictures themselves: large pictures stand
         // clear of each other.
         return giallo->isVisible() && azzurro->isVisible() &&
-               giallo->image() == catalogue::immagineDado({Die::First, primo, DieSize::Large}) &&
-               azzurro->image() ==
-                   catalogue::immagineDado({Die::Second, secondo, DieSize::Large}) &&
+               giallo->image() == dice::immagineDado({Die::First, primo, DieSize::Large}) &&
+               azzurro->image() == dice::immagineDado({Die::Second, secondo, DieSize::Large}) &&
                mostraFigure(s, {giallo, azzurro}) && s.pixel(giallo->pos()) == kSfondo;
     }
 

@@ -39,7 +39,7 @@
 #include "toolkit/widgets/screenwindow.h"
 #include "toolkit/widgets/sentencetable.h"
 
-using eventi::Eventi;
+using events::Eventi;
 using host::ScreenId;
 
 namespace {
@@ -124,15 +124,15 @@ class GraficoEventoTests : public QObject {
   private slots:
     void initTestCase() { toolkit::installFontStandIns(); }
     void init() {
-        host::ScreenMakers makers = shell::everyScreen();
+        host::ScreenMakers makers = app::everyScreen();
         QList<std::pair<int, int>> ciclo;
         for (quint64 t = 0; t < 36; ++t) {
             ciclo << lancio(t);
         }
         makers.emplace_back(ScreenId::Eventi, [ciclo](host::ScreenHost& host) {
-            return std::make_unique<Eventi>(
-                host, std::make_unique<simulation::SorgenteScriptata>(
-                          simulation::SorgenteScriptata::valoriPerLanci(ciclo)));
+            return std::make_unique<Eventi>(host,
+                                            std::make_unique<engine::SorgenteScriptata>(
+                                                engine::SorgenteScriptata::valoriPerLanci(ciclo)));
         });
         host_.make(makers);
     }
@@ -160,7 +160,7 @@ class GraficoEventoTests : public QObject {
         simula(n);
         toolkit::ScreenWindow* g = apriGrafico();
         QVERIFY(g);
-        const std::vector<quint64> attesi = simulation::lanciDeiPuntiDiControllo(n);
+        const std::vector<quint64> attesi = engine::lanciDeiPuntiDiControllo(n);
         const std::array<Regola, 4> regole = quattro(a->regola, b->regola);
         for (int evento = 1; evento <= 4; ++evento) {
             const Regola& regola = regole[std::size_t(evento - 1)];
@@ -319,7 +319,7 @@ class GraficoEventoTests : public QObject {
         }
         g = apriGrafico();
         QVERIFY(g);
-        const auto* schermo = host_->instanceAs<eventi::GraficoEvento>(ScreenId::GraficoEvento);
+        const auto* schermo = host_->instanceAs<events::GraficoEvento>(ScreenId::GraficoEvento);
         const std::deque<run::Prove::Prova>& prove = schermo->prove();
         const int tenute = std::min(quante - 1, run::Prove::kProve);
         QCOMPARE(int(prove.size()), tenute);
@@ -365,12 +365,12 @@ class GraficoEventoTests : public QObject {
         QFETCH(quint64, totaliDopo);
         QFETCH(bool, nuova);
         const auto corsa = [](quint64 fatti, quint64 totali) {
-            simulation::RisultatiLanci r{{}, fatti, totali, {}};
+            engine::RisultatiLanci r{{}, fatti, totali, {}};
             r.conteggi.aggiungi(1, 1, fatti);
             return r;
         };
-        eventi::GraficoEvento schermo(*host_);
-        const eventi::Evento a = eventi::kEventiPronti[0].evento;
+        events::GraficoEvento schermo(*host_);
+        const events::Evento a = events::kEventiPronti[0].evento;
         schermo.aggiorna(corsa(fattiPrima, totaliPrima), a, {});
         schermo.aggiorna(corsa(fattiDopo, totaliDopo), a, {});
         QCOMPARE(schermo.prove().size(), std::size_t(nuova ? 1 : 0));
@@ -459,7 +459,7 @@ class GraficoEventoTests : public QObject {
         const std::array<Regola, 4> regole = quattro(kSommaPari.regola, kAlmenoUn6.regola);
         const std::array<QString, 4> nomi{"evento A", "evento B", "evento A e B", "evento A o B"};
         const auto teoria = [&](std::size_t i) {
-            return simulation::percentoParlato(casiDi(regole[i]) / 36.0);
+            return engine::percentoParlato(casiDi(regole[i]) / 36.0);
         };
         QStringList righe = tabella(g);
         QCOMPARE(righe.size(), qsizetype(4));
@@ -470,7 +470,7 @@ class GraficoEventoTests : public QObject {
         const quint64 n = 1000;
         simula(n);
         const auto frequenza = [&](std::size_t i, quint64 k) {
-            return simulation::percentoParlato(double(volteNeiPrimi(k, regole[i])) / double(k));
+            return engine::percentoParlato(double(volteNeiPrimi(k, regole[i])) / double(k));
         };
         righe = tabella(g);
         QVERIFY(righe.size() > 4);

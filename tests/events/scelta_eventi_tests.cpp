@@ -8,15 +8,15 @@
 #include "screens/events/evento.h"
 #include "screens/events/sceltaeventi.h"
 
-using eventi::Evento;
-using eventi::kEventiPronti;
-using eventi::Quale;
-using eventi::SceltaEventi;
+using events::Evento;
+using events::kEventiPronti;
+using events::Quale;
+using events::SceltaEventi;
 
 namespace {
 
-const eventi::EventoPronto& pronto(const char* pulsante) {
-    for (const eventi::EventoPronto& p : kEventiPronti) {
+const events::EventoPronto& pronto(const char* pulsante) {
+    for (const events::EventoPronto& p : kEventiPronti) {
         if (qstrcmp(p.pulsante, pulsante) == 0) {
             return p;
         }
@@ -84,7 +84,7 @@ class SceltaEventiTests : public QObject {
     void nomeContrario() {
         QFETCH(QString, nome);
         QFETCH(QString, contrario);
-        QCOMPARE(eventi::nomeContrario(nome), contrario);
+        QCOMPARE(events::nomeContrario(nome), contrario);
     }
 
     // The event being chosen takes every change; any change forgets the throws and the name.
@@ -108,7 +108,7 @@ class SceltaEventiTests : public QObject {
         QCOMPARE(s.lanci(), quint64(0));
         QCOMPARE(s.volte(Quale::A), quint64(0));
         // The last throw is still known, for the screen to hide.
-        QCOMPARE(s.ultimo(), std::optional(catalogue::DicePair{1, 2}));
+        QCOMPARE(s.ultimo(), std::optional(dice::DicePair{1, 2}));
 
         s.cancella();
         QVERIFY(s.evento(Quale::B).vuoto());

@@ -113,7 +113,7 @@ class MonkeyTests : public QObject {
 
   private slots:
     void initTestCase() { toolkit::installFontStandIns(); }
-    void init() { host_.make(shell::everyScreen()); }
+    void init() { host_.make(app::everyScreen()); }
     void cleanup() { host_.drop(); }
 
     void randomUseKeepsTheShellsPromises() {
@@ -148,7 +148,7 @@ class MonkeyTests : public QObject {
   private:
     void restart() {
         host_.drop();
-        host_.make(shell::everyScreen());
+        host_.make(app::everyScreen());
         menuClosed_ = false;
         lastFinishedRun_ = 0;
         runningRun_ = 0;
@@ -225,7 +225,7 @@ class MonkeyTests : public QObject {
             return;
         }
         if (runsTheSimulation && guard) {
-            const simulation::LetturaLanci lettura = simulation::leggiNumeroLanci(n);
+            const engine::LetturaLanci lettura = engine::leggiNumeroLanci(n);
             const bool shown = !window->findChild<QLineEdit*>("Text4")->text().isEmpty();
             const auto* simulation = host_->instanceAs<simulation::Form1>(ScreenId::Form1);
             if (lettura.accettata() && shown) {

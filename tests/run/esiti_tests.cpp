@@ -9,8 +9,8 @@
 #include "screens/events/evento.h"
 #include "screens/run/esiti.h"
 
-using simulation::ConteggiCoppie;
-using simulation::RisultatiLanci;
+using engine::ConteggiCoppie;
+using engine::RisultatiLanci;
 
 namespace {
 
@@ -48,13 +48,13 @@ class EsitiTests : public QObject {
     // An event's cases are the cells it is counted from.
     void theEvents_data() {
         QTest::addColumn<int>("quale");
-        for (int i = 0; i < int(eventi::kEventiPronti.size()); ++i) {
-            QTest::newRow(eventi::kEventiPronti[std::size_t(i)].nome) << i;
+        for (int i = 0; i < int(events::kEventiPronti.size()); ++i) {
+            QTest::newRow(events::kEventiPronti[std::size_t(i)].nome) << i;
         }
     }
     void theEvents() {
         QFETCH(int, quale);
-        const eventi::Evento e = eventi::kEventiPronti[std::size_t(quale)].evento;
+        const events::Evento e = events::kEventiPronti[std::size_t(quale)].evento;
         const ConteggiCoppie c = celleDiverse(7);
         const quint64 atteso =
             c.conta([&e](int primo, int secondo) { return e.contiene(primo, secondo); });

@@ -13,7 +13,9 @@
 #include "tests/save_print/calc.h"
 #include "tests/save_print/corsa.h"
 
+using namespace engine;
 using namespace simulation;
+using namespace common;
 
 using calc::Cella;
 using calc::Foglio;

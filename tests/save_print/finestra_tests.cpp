@@ -28,7 +28,9 @@
 #include "toolkit/widgets/filedialogs.h"
 
 using host::ScreenId;
+using namespace engine;
 using namespace simulation;
+using namespace common;
 
 namespace {
 

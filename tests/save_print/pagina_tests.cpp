@@ -14,7 +14,9 @@
 #include "screens/simulation/paginastampa.h"
 #include "tests/save_print/corsa.h"
 
+using namespace engine;
 using namespace simulation;
+using namespace common;
 
 namespace {
 

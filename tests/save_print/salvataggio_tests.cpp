@@ -16,7 +16,9 @@
 #include "screens/simulation/conservacorsa.h"
 #include "tests/save_print/corsa.h"
 
+using namespace engine;
 using namespace simulation;
+using namespace common;
 
 namespace {
 

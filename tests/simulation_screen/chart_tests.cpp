@@ -19,9 +19,9 @@ namespace {
 
 const Lanci kSette{{1, 2}, {3, 4}, {5, 6}, {6, 6}, {2, 1}, {4, 4}, {6, 3}};
 
-bool vuoti(const simulation::RisultatiLanci& d) {
+bool vuoti(const engine::RisultatiLanci& d) {
     return d.lanciFatti == 0 && d.lanciTotali == 0 && d.punti.empty() &&
-           d.conteggi == simulation::ConteggiCoppie{};
+           d.conteggi == engine::ConteggiCoppie{};
 }
 
 }  // namespace
@@ -80,14 +80,14 @@ class ChartTests : public QObject, public schermo::Banco {
         if (!apertoPrima) {
             QVERIFY(apriGrafico());
         }
-        const simulation::RisultatiLanci& d = grafico()->risultati();
+        const engine::RisultatiLanci& d = grafico()->risultati();
         QCOMPARE(d.lanciFatti, n);
         QCOMPARE(d.lanciTotali, n);
         for (int riga = 0; riga < 11; ++riga) {
             QCOMPARE(QString::number(d.conteggi.somma(riga + 2)),
                      casella(nomeConteggio(riga))->text());
         }
-        const std::vector<quint64> attesi = simulation::lanciDeiPuntiDiControllo(n);
+        const std::vector<quint64> attesi = engine::lanciDeiPuntiDiControllo(n);
         QCOMPARE(d.punti.size(), attesi.size());
         for (std::size_t i = 0; i < attesi.size(); ++i) {
             QCOMPARE(d.punti[i].lanci, attesi[i]);
@@ -108,7 +108,7 @@ class ChartTests : public QObject, public schermo::Banco {
         int aggiornamenti = 0;
         while (aggiornamenti < 4 && tempo.elapsed() < support::scaledMs(2000)) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-            const simulation::RisultatiLanci& d = grafico()->risultati();
+            const engine::RisultatiLanci& d = grafico()->risultati();
             QCOMPARE(d.lanciTotali, quint64(200'000'000));
             if (d.lanciFatti != ultimo) {
                 ultimo = d.lanciFatti;
@@ -131,7 +131,7 @@ class ChartTests : public QObject, public schermo::Banco {
         QTest::mouseClick(finestra()->findChild<QAbstractButton*>("FERMA"), Qt::LeftButton);
         attendiFine(1000);
         const quint64 k = form()->stato().conteggi().totale();
-        const simulation::RisultatiLanci& fermo = grafico()->risultati();
+        const engine::RisultatiLanci& fermo = grafico()->risultati();
         QVERIFY(k > 0);
         QCOMPARE(fermo.lanciFatti, k);
         QVERIFY(fermo.conteggi == contaLanci(kSette, k));
@@ -183,7 +183,7 @@ class ChartTests : public QObject, public schermo::Banco {
         QVERIFY(apriGrafico());
         esegui("100000");
         attendiFine();
-        const simulation::RisultatiLanci& d = grafico()->risultati();
+        const engine::RisultatiLanci& d = grafico()->risultati();
         for (quint64 decade = 1; decade < 100'000; decade *= 10) {
             const auto dentro = std::count_if(
                 d.punti.begin(), d.punti.end(),

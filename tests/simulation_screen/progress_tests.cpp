@@ -148,12 +148,12 @@ class ProgressTests : public QObject, public schermo::Banco {
         const quint64 k = form()->stato().conteggi().totale();
         QVERIFY(k > 0 && k < 200'000'000);
         QCOMPARE(sommaDelleCaselle(*this), k);
-        const simulation::ConteggiCoppie attesi = contaLanci(kLanci, k);
+        const engine::ConteggiCoppie attesi = contaLanci(kLanci, k);
         for (int r = 0; r < 11; ++r) {
             QCOMPARE(casella(nomeConteggio(r))->text(), QString::number(attesi.somma(r + 2)));
         }
         QCOMPARE(casella(nomeFrequenza(5))->text(),
-                 simulation::testoFrequenzaRelativaEsatta(attesi.somma(7), k, QLocale()));
+                 engine::testoFrequenzaRelativaEsatta(attesi.somma(7), k, QLocale()));
         QCOMPARE(form()->risultati().lanciFatti, k);
         QCOMPARE(form()->risultati().lanciTotali, quint64(200'000'000));
         QVERIFY(!inCorsoSulloSchermo(*this));
@@ -187,7 +187,7 @@ class ProgressTests : public QObject, public schermo::Banco {
         avviaLunga(QString::number(n));
         attendiFine();
         QVERIFY(!inCorsoSulloSchermo(*this));
-        const simulation::ConteggiCoppie attesi = contaLanci(kLanci, n);
+        const engine::ConteggiCoppie attesi = contaLanci(kLanci, n);
         for (int riga = 0; riga < 11; ++riga) {
             QCOMPARE(casella(nomeConteggio(riga))->text(), QString::number(attesi.somma(riga + 2)));
         }
