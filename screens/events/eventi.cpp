@@ -67,10 +67,6 @@ toolkit::TwipsRect postoCella(int riga, int colonna) {
 // The throw, in the large pictures of the sum screens.
 constexpr int kSinistraLancio = 2520;
 
-quint64 contaIn(const Evento& e, const engine::ConteggiCoppie& conteggi) {
-    return run::contaIn(e.celle(), conteggi);
-}
-
 }  // namespace
 
 Eventi::Eventi(host::ScreenHost& host, std::unique_ptr<engine::SorgenteCasuale> sorgente,
@@ -525,9 +521,10 @@ void Eventi::simulazioneConclusa(const engine::Esecuzione& esecuzione) {
         if (!e.vuoto() && risultati.lanciFatti > 0) {
             // Beside its probability, as the pupil is to compare them.
             frasi << QStringLiteral("%1: %2").arg(
-                nomeEvento(q), engine::frequenzaParlata(double(contaIn(e, risultati.conteggi)) /
-                                                            double(risultati.lanciFatti),
-                                                        e.casi(), kCasi));
+                nomeEvento(q),
+                engine::frequenzaParlata(double(run::contaIn(e.celle(), risultati.conteggi)) /
+                                             double(risultati.lanciFatti),
+                                         e.casi(), kCasi));
         }
     }
     annuncia(frasi.join(QStringLiteral(". ")));
@@ -543,9 +540,10 @@ void Eventi::mostraFrequenze() {
     const engine::RisultatiLanci& r = corsa_.risultati();
     const auto riga = [&r, this](toolkit::ControlName nome, const QString& prima, const Evento& e,
                                  bool mostra) {
-        const Testo t = mostra && r.lanciFatti > 0
-                            ? testoFrequenza(prima, contaIn(e, r.conteggi), r.lanciFatti, e.casi())
-                            : Testo{};
+        const Testo t =
+            mostra && r.lanciFatti > 0
+                ? testoFrequenza(prima, run::contaIn(e.celle(), r.conteggi), r.lanciFatti, e.casi())
+                : Testo{};
         scrivi(nome, t.mostrato, t.parlato);
     };
     const bool entrambi = !a.vuoto() && !b.vuoto();

@@ -13,6 +13,7 @@
 #include "screens/dice/tavoladeicasi.h"
 #include "screens/events/eventidesign.h"
 #include "screens/events/testieventi.h"
+#include "screens/run/esiti.h"
 #include "toolkit/layout/colour.h"
 
 namespace events {
@@ -206,8 +207,7 @@ double simulazione(QPainter& p, double y, const ResocontoEventi& r) {
     const std::vector<EventoMostrato> mostrati = eventiMostrati(r, true);
     for (std::size_t i = 0; i < mostrati.size(); ++i) {
         const EventoMostrato& m = mostrati[i];
-        const quint64 volte = r.conteggi.conta(
-            [&m](int primo, int secondo) { return m.evento.contiene(primo, secondo); });
+        const quint64 volte = run::contaIn(m.evento.celle(), r.conteggi);
         if (i % 2 == 0) {
             p.fillRect(QRectF(x, y + 2, larghezza, kRiga + 4), kFondoRiga);
         }
