@@ -762,6 +762,21 @@ class EventiTests : public QObject {
         QTest::keyClick(n, Qt::Key_Return);
         QVERIFY(inCorso(id));
         QTRY_VERIFY(risultatiDi(id).lanciFatti > 0);
+
+        // Esc in the chart's window closes the chart and leaves the run alone.
+        const ScreenId grafico =
+            id == ScreenId::Eventi ? ScreenId::GraficoEvento : ScreenId::Grafico;
+        w->findChild<QAbstractButton*>(id == ScreenId::Eventi ? "grafico" : "Command4")->click();
+        toolkit::ScreenWindow* g = host_->window(grafico);
+        QVERIFY(g);
+        g->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(g));
+        QTest::keyClick(g, Qt::Key_Escape);
+        QTRY_VERIFY(!host_->isOpen(grafico));
+        QVERIFY(inCorso(id));
+
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
         QWidget* fuoco = QApplication::focusWidget();
         QTest::keyClick(fuoco ? fuoco : w, Qt::Key_Escape);
         QTRY_VERIFY(!inCorso(id));
