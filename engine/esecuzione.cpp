@@ -14,7 +14,7 @@
 #include <exception>
 #include <system_error>
 
-namespace simulation {
+namespace engine {
 
 namespace {
 
@@ -398,4 +398,4 @@ void Esecuzione::consegna(quint64 indice, PezzoFinito pezzo) {
     }
 }
 
-}  // namespace simulation
+}  // namespace engine

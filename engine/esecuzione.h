@@ -44,7 +44,7 @@
 #include <utility>
 #include <vector>
 
-namespace simulation {
+namespace engine {
 
 // Starts one worker thread running the given work, or throws as std::thread does.
 using AvviaFilo = std::function<std::thread(std::function<void()>)>;
@@ -188,4 +188,4 @@ class Esecuzione {
     std::vector<std::thread> fili_;  // last: the workers start once everything above exists
 };
 
-}  // namespace simulation
+}  // namespace engine

@@ -11,7 +11,7 @@
 #include <array>
 #include <cstring>
 
-namespace simulation {
+namespace engine {
 
 using StatoXoshiro = std::array<quint64, 4>;
 
@@ -48,4 +48,4 @@ void saltaVolte(StatoXoshiro& s, quint64 k);
 
 }  // namespace flussi
 
-}  // namespace simulation
+}  // namespace engine

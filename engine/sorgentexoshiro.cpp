@@ -5,7 +5,7 @@
 
 #include "engine/lanciveloci.h"
 
-namespace simulation {
+namespace engine {
 
 SorgenteXoshiro::SorgenteXoshiro() : SorgenteXoshiro(lanciveloci::lanciaBlocchi) {}
 
@@ -81,4 +81,4 @@ void SorgenteXoshiro::lanciaCoppie(quint64 m, ConteggiCoppie& conteggi) {
     SorgenteCasuale::lanciaCoppie(m, conteggi);
 }
 
-}  // namespace simulation
+}  // namespace engine

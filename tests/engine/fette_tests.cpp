@@ -10,7 +10,7 @@
 #include <numeric>
 #include <thread>
 
-using namespace simulation;
+using namespace engine;
 
 namespace {
 
