@@ -3,6 +3,8 @@
 
 #include "screens/run/esiti.h"
 
+#include <bit>
+
 namespace run {
 
 using engine::ConteggiCoppie;
