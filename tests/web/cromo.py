@@ -6,6 +6,7 @@ import base64
 import json
 import os
 import re
+import select
 import shutil
 import subprocess
 import tempfile
@@ -84,19 +85,17 @@ class Chromium:
         return self.call_on(self.page, method, params)
 
     def pump(self, seconds):
-        """Reads what the page says for a while: its console lines go to self.console."""
+        """Reads what the page says for a while: its console lines go to self.console. A message
+        is read whole once it has begun to arrive: a read cut off in the middle of one would
+        leave the connection out of step."""
         end = time.monotonic() + seconds
         while True:
             left = end - time.monotonic()
             if left <= 0:
                 return
-            self.page.settimeout(left)
-            try:
+            readable, _, _ = select.select([self.page.sock], [], [], left)
+            if readable:
                 self.note(json.loads(self.page.recv()))
-            except websocket.WebSocketTimeoutException:
-                return
-            finally:
-                self.page.settimeout(120)
 
     def evaluate(self, expression):
         result = self.call("Runtime.evaluate", {"expression": expression, "returnByValue": True,

@@ -19,7 +19,7 @@ import time
 sys.path.insert(0, os.path.dirname(__file__))
 from cromo import Chromium  # noqa: E402
 
-binaries, debian_counts = pathlib.Path(sys.argv[1]), pathlib.Path(sys.argv[2])
+binaries, debian_counts = pathlib.Path(sys.argv[1]).resolve(), pathlib.Path(sys.argv[2])
 here = pathlib.Path(__file__).resolve().parent
 folder = pathlib.Path(tempfile.mkdtemp(prefix="duedadi-suites-"))
 shutil.copy(here / "suite.html", folder / "index.html")
@@ -36,7 +36,11 @@ failures = []
 def run(page, name, timeout=600):
     begun = time.monotonic()
     page.goto(url + "index.html?programma=" + name)
-    page.wait_for("window.finito === true", timeout, "%s to end" % name)
+    # Looked at once a second: a suite holds the page's thread while it runs.
+    while not page.evaluate("window.finito === true"):
+        if time.monotonic() - begun > timeout:
+            raise AssertionError("%s did not end in %d s" % (name, timeout))
+        page.pump(1.0)
     return page.evaluate("window.righe"), time.monotonic() - begun
 
 
