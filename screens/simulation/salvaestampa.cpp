@@ -6,13 +6,13 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QPointer>
 #include <QThreadPool>
 
 #include "screens/simulation/paginastampa.h"
 #include "screens/simulation/salvataggio.h"
 #include "toolkit/accessibility/announcer.h"
 #include "toolkit/widgets/filedialogs.h"
+#include "toolkit/widgets/laterwindow.h"
 #include "toolkit/widgets/message.h"
 #include "toolkit/widgets/screenwindow.h"
 
@@ -48,16 +48,18 @@ QByteArray png(const QImage& immagine) {
     return !immagine.isNull() && immagine.save(&buffer, "PNG") ? byte : QByteArray();
 }
 
-// The outcome of a save, on the window's thread.
+// The outcome of a save, on the window's thread, told over `finestra` (none: logged only).
 void riferisci(toolkit::ScreenWindow* finestra, const QString& percorso,
                const EsitoSalvataggio& esito, const std::function<void(bool)>& fatto) {
     if (!esito.riuscito()) {
         qWarning("Not saved: %s: %s", qUtf8Printable(percorso), qUtf8Printable(esito.dettaglio));
-        toolkit::showWarning(finestra,
-                             {QStringLiteral("salvataggio"), QStringLiteral("Salva"),
-                              messaggioSalvataggio(esito.guasto, percorso)},
-                             [] {});
-    } else {
+        if (finestra) {
+            toolkit::showWarning(finestra,
+                                 {QStringLiteral("salvataggio"), QStringLiteral("Salva"),
+                                  messaggioSalvataggio(esito.guasto, percorso)},
+                                 [] {});
+        }
+    } else if (finestra) {
         toolkit::announce(finestra,
                           QStringLiteral("Salvato il file %1").arg(QFileInfo(percorso).fileName()));
     }
@@ -94,16 +96,13 @@ void scriviContenuti(toolkit::ScreenWindow* finestra, const QString& percorso, T
     }
     // Compressing the picture takes longer than a window may wait.
     const QImage immagine = cosa.immagine ? cosa.immagine() : QImage();
-    QPointer<toolkit::ScreenWindow> dove(finestra);
+    // Its window may close meanwhile: the screen that stays says how it went.
+    const toolkit::LaterWindow dove(finestra);
     QThreadPool::globalInstance()->start([immagine, percorso, dove, fatto = std::move(fatto)] {
         const EsitoSalvataggio esito = scrivi(percorso, png(immagine));
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
-            [esito, percorso, dove, fatto] {
-                if (dove) {
-                    riferisci(dove, percorso, esito, fatto);
-                }
-            },
+            [esito, percorso, dove, fatto] { riferisci(dove.now(), percorso, esito, fatto); },
             Qt::QueuedConnection);
     });
 }
@@ -131,18 +130,26 @@ void salvaContenuti(toolkit::ScreenWindow* finestra, const QString& nome, const 
 void stampaContenuti(toolkit::ScreenWindow* finestra, const QString& nome, const Contenuti& cosa) {
     toolkit::askToPrint(
         finestra, {QStringLiteral("stampa"), QStringLiteral("Stampa i risultati"), nome},
-        [cosa, finestra](QPainter& painter, const QRectF& foglio) {
-            cosa.pagina(painter, foglio);
-            toolkit::announce(finestra, QStringLiteral("Pagina mandata alla stampa"));
-        },
-        [finestra] {
-            toolkit::showWarning(
-                finestra,
-                {QStringLiteral("stampa"), QStringLiteral("Stampa"),
-                 QStringLiteral("La pagina non è stata stampata: la stampante non ha risposto. "
-                                "Controlla che sia accesa e collegata, poi riprova.")},
-                [] {});
-        });
+        cosa.pagina,
+        {.printed =
+             [finestra] {
+                 toolkit::announce(finestra, QStringLiteral("Pagina mandata alla stampa"));
+             },
+         .failed =
+             [finestra] {
+                 toolkit::showWarning(
+                     finestra,
+                     {QStringLiteral("stampa"), QStringLiteral("Stampa"),
+                      QStringLiteral("La pagina non è stata stampata: la stampante non ha "
+                                     "risposto. Controlla che sia accesa e collegata, poi "
+                                     "riprova.")},
+                     [] {});
+             },
+         // A file printed to is kept as every saved file is.
+         .toFile =
+             [finestra](const QString& percorso, const QByteArray& pdf) {
+                 riferisci(finestra, percorso, scrivi(percorso, pdf), {});
+             }});
 }
 
 void scriviFile(toolkit::ScreenWindow* finestra, const QString& percorso, TipoFile tipo,
