@@ -715,6 +715,8 @@ void FrequencyChartView::refreshDescription() {
 
 }  // namespace toolkit
 
+const int duedadiFrequencyChartInterface = toolkit::kFrequencyChartInterface;
+
 QWidget* duedadiNewFrequencyChart(const toolkit::FrequencyChartDesign* design,
                                   const toolkit::FrequencyChartView::Fonts* fonts,
                                   QWidget* parent) {
