@@ -599,8 +599,7 @@ void Eventi::concludiSimulazione(quint64 corsa) {
             // Beside its probability, as the pupil is to compare them.
             frasi << QStringLiteral("%1: %2").arg(
                 nomeEvento(q),
-                simulation::frequenzaParlata(double(contaIn(e, conteggi_)) / double(simulati_),
-                                             e.casi(), kCasi));
+                simulation::frequenzaParlata(contaIn(e, conteggi_), simulati_, e.casi(), kCasi));
         }
     }
     annuncia(frasi.join(QStringLiteral(". ")));

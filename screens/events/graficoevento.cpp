@@ -42,19 +42,19 @@ QString nomeEvento(std::size_t i) {
 
 // A bar as a row of the table: "evento A e B: 13,9 per cento, in teoria 13,9 per cento".
 QString fraseBarra(std::size_t i, int casi, quint64 volte, quint64 lanci) {
-    const QString teoria = simulation::percentoParlato(double(casi) / double(kCasi));
+    const QString teoria = simulation::percentoParlato(quint64(casi), kCasi);
     if (lanci == 0) {
         return QStringLiteral("%1: nessun lancio, in teoria %2").arg(nomeEvento(i), teoria);
     }
     return QStringLiteral("%1: %2, in teoria %3")
-        .arg(nomeEvento(i), simulation::percentoParlato(double(volte) / double(lanci)), teoria);
+        .arg(nomeEvento(i), simulation::percentoParlato(volte, lanci), teoria);
 }
 
 // A checkpoint: "evento A dopo 100 lanci: 31 per cento".
 QString fraseTappa(std::size_t i, quint64 lanci, quint64 volte) {
     return QStringLiteral("%1 dopo %2 lanci: %3")
         .arg(nomeEvento(i), simulation::numeroParlato(lanci),
-             simulation::percentoParlato(double(volte) / double(lanci)));
+             simulation::percentoParlato(volte, lanci));
 }
 
 class ChiudiConEsc : public QObject {
@@ -215,11 +215,10 @@ void GraficoEvento::diciScelta() {
         return;
     }
     const quint64 volte = conteggi(risultati_.conteggi, a_, b_)[i];
-    toolkit::announceSoon(
-        finestra_.finestra(),
-        nome + QStringLiteral(": ") + simulation::volteSuLanci(volte, lanci) +
-            QStringLiteral(" lanci, ") +
-            simulation::frequenzaParlata(double(volte) / double(lanci), e.casi(), kCasi));
+    toolkit::announceSoon(finestra_.finestra(),
+                          nome + QStringLiteral(": ") + simulation::volteSuLanci(volte, lanci) +
+                              QStringLiteral(" lanci, ") +
+                              simulation::frequenzaParlata(volte, lanci, e.casi(), kCasi));
 }
 
 }  // namespace eventi

@@ -73,7 +73,7 @@ QString percento(int favorevoli) {
 }
 
 QString percentoParlato(int favorevoli) {
-    return simulation::percentoParlato(double(favorevoli) / kCasi);
+    return simulation::percentoParlato(quint64(favorevoli), kCasi);
 }
 
 quint64 rapportoArrotondato(quint64 volte, quint64 lanci, int cifre) {
@@ -102,7 +102,7 @@ Testo testoFrequenza(const QString& prima, quint64 volte, quint64 lanci, int fav
     const QString parlato =
         QStringLiteral("%1 %2 lanci: %3, frequenza %4")
             .arg(prima, simulation::numeroParlato(lanci), simulation::volteParlate(volte),
-                 simulation::frequenzaParlata(double(volte) / double(lanci), favorevoli, kCasi));
+                 simulation::frequenzaParlata(volte, lanci, favorevoli, kCasi));
     return {testo, parlato};
 }
 

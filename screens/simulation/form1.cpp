@@ -191,7 +191,7 @@ void Form1::concludi(quint64 corsa) {
             toolkit::announce(finestra_, fermata);
         } else {
             toolkit::announce(finestra_,
-                              annuncioFine(risultati.lanciFatti, controlli_.text3->text()));
+                              annuncioFine(risultati.lanciFatti, risultati.conteggi.somme()));
         }
     } else {
         datiGrafico_ = {};

@@ -27,13 +27,13 @@ bool potenzaDiDieci(quint64 n) {
 }  // namespace
 
 QString fraseBarra(int somma, quint64 volte, quint64 lanci) {
-    const QString teoria = percentoParlato(double(favorevoli(somma)) / kCasi);
+    const QString teoria = percentoParlato(quint64(favorevoli(somma)), kCasi);
     if (lanci == 0) {
         return QStringLiteral("somma %1: nessun lancio, in teoria %2").arg(somma).arg(teoria);
     }
     return QStringLiteral("somma %1: %2, in teoria %3")
         .arg(somma)
-        .arg(percentoParlato(double(volte) / double(lanci)), teoria);
+        .arg(percentoParlato(volte, lanci), teoria);
 }
 
 std::vector<std::pair<quint64, quint64>> tappeStoria(
@@ -56,7 +56,7 @@ QString storiaSomma(int somma, const std::vector<std::pair<quint64, quint64>>& p
     QStringList dette;
     for (const auto& [lanci, volte] : tappe) {
         dette << QStringLiteral("dopo %1 lanci %2")
-                     .arg(numeroParlato(lanci), percentoParlato(double(volte) / double(lanci)));
+                     .arg(numeroParlato(lanci), percentoParlato(volte, lanci));
     }
     const auto quota = [](const std::pair<quint64, quint64>& tappa) {
         return double(tappa.second) / double(tappa.first);
@@ -73,7 +73,7 @@ QString storiaSomma(int somma, const std::vector<std::pair<quint64, quint64>>& p
 QString fraseTappa(int somma, quint64 lanci, quint64 volte) {
     return QStringLiteral("somma %1 dopo %2 lanci: %3")
         .arg(somma)
-        .arg(numeroParlato(lanci), percentoParlato(double(volte) / double(lanci)));
+        .arg(numeroParlato(lanci), percentoParlato(volte, lanci));
 }
 
 }  // namespace simulation

@@ -10,6 +10,7 @@
 #include <QShortcut>
 #include <cstdlib>
 
+#include "engine/statistiche.h"
 #include "host/screenhost.h"
 #include "screens/simulation/frasigrafico.h"
 #include "screens/simulation/graficodesign.h"
@@ -58,17 +59,19 @@ RisultatiLanci risultatiDi(const DatiGrafico& d) {
 // The chart's data as a spreadsheet pastes it: a row a sum, its cells split by tabs, Italian
 // numbers.
 QString testoDati(const DatiGrafico& d) {
-    QLocale italiano(QLocale::Italian, QLocale::Italy);
-    italiano.setNumberOptions(QLocale::OmitGroupSeparator);
+    const QLocale italiano(QLocale::Italian, QLocale::Italy);
+    // Seven places, rounded half up from the exact fractions.
+    constexpr int kCifre = 7;
     QStringList righe{QStringLiteral("somma\tvolte\tfrequenza relativa\tprobabilità teorica")};
     for (int s = 2; s <= 12; ++s) {
         const quint64 volte = d.conteggi[std::size_t(s - 2)];
-        const double frequenza = d.lanciFatti ? double(volte) / double(d.lanciFatti) : 0.0;
+        const QString frequenza = d.lanciFatti ? testoQuota(volte, d.lanciFatti, kCifre, italiano)
+                                               : testoQuota(0, 1, kCifre, italiano);
         righe << QStringLiteral("%1\t%2\t%3\t%4")
                      .arg(s)
                      .arg(volte)
-                     .arg(italiano.toString(frequenza, 'f', 7),
-                          italiano.toString((6 - std::abs(7 - s)) / 36.0, 'f', 7));
+                     .arg(frequenza,
+                          testoQuota(quint64(6 - std::abs(7 - s)), 36, kCifre, italiano));
     }
     return righe.join(u'\n') + u'\n';
 }
