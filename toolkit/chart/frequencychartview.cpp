@@ -3,6 +3,8 @@
 
 #include "toolkit/chart/frequencychartview.h"
 
+#include "toolkit/chart/percenttext.h"
+
 #include <QAccessibleWidget>
 #include <QAreaSeries>
 #include <QBarCategoryAxis>
@@ -26,6 +28,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "toolkit/chart/percenttext.h"
 #include "toolkit/layout/colour.h"
 
 namespace toolkit {
@@ -697,17 +700,23 @@ void FrequencyChartView::refreshDescription() {
     for (int i = 0; i < outcomes(); ++i) {
         const QString outcome = outcomeName(design_.firstOutcome + i);
         const QString probability = decimals(probabilities_[std::size_t(i)]);
-        lines << (data_.throwsDone == 0
+        // A frequency from its counts, exactly: a double would round its ties either way.
+        const auto count = std::size_t(i);
+        lines << (data_.throwsDone == 0 || count >= data_.counts.size()
                       ? text(design_.texts.outcomeLineEmpty).arg(outcome, probability)
                       : text(design_.texts.outcomeLine)
-                            .arg(outcome, decimals(frequency(i)), probability));
+                            .arg(outcome,
+                                 perCentText(data_.counts[count], data_.throwsDone, locale),
+                                 probability));
     }
+    // The current line ends at the throws done, with the counts so far.
     const std::vector<Line> drawn = this->lines();
-    if (data_.throwsDone > 0 && !drawn.empty() && !drawn.back().points.isEmpty()) {
-        const QPointF last = drawn.back().points.last();
+    const auto chosen = std::size_t(chosen_ - design_.firstOutcome);
+    if (data_.throwsDone > 0 && !drawn.empty() && !drawn.back().points.isEmpty() &&
+        chosen < data_.counts.size()) {
         lines << text(design_.texts.lastPointLine)
-                     .arg(outcomeName(chosen_), locale.toString(quint64(last.x())),
-                          decimals(last.y()));
+                     .arg(outcomeName(chosen_), locale.toString(data_.throwsDone),
+                          perCentText(data_.counts[chosen], data_.throwsDone, locale));
     }
     const QString description = lines.join(QLatin1Char('\n'));
     setAccessibleDescription(design_.spoken ? design_.spoken(description) : description);
