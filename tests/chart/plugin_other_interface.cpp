@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #ifdef OTHER_INTERFACE
+// NOLINTNEXTLINE(readability-identifier-naming): a C name, looked up by the loader
 extern "C" Q_DECL_EXPORT const int duedadiFrequencyChartInterface = OTHER_INTERFACE;
 #endif
 
