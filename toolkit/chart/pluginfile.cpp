@@ -276,11 +276,10 @@ void* PluginFile::load(QString& error) const {
         error = QStringLiteral("not checked");
         return nullptr;
     }
-    // The absolute path alone; what the plugin needs, from its own folder (the program's) and
-    // the system's, never from the current folder or PATH.
-    HMODULE library =
-        ::LoadLibraryExW(reinterpret_cast<const wchar_t*>(path_.utf16()), nullptr,
-                         LOAD_LIBRARY_SEARCH_DLL_LOAD_DIR | LOAD_LIBRARY_SEARCH_DEFAULT_DIRS);
+    // The absolute path alone, no other file under its name; what the plugin needs is looked
+    // for from its own folder (the program's) first.
+    HMODULE library = ::LoadLibraryExW(reinterpret_cast<const wchar_t*>(path_.utf16()), nullptr,
+                                       LOAD_WITH_ALTERED_SEARCH_PATH);
     if (!library) {
         error = QStringLiteral("LoadLibraryExW failed (error %1)").arg(::GetLastError());
     }

@@ -48,8 +48,8 @@ class PluginFile {
 
     // Loads the file that was checked, never another: on Linux the open file itself, through
     // /proc/self/fd, so that no folder or name the loader would otherwise try comes into it; on
-    // Windows its absolute path alone, held open against being replaced, its own folder and the
-    // system's searched for what it needs. A handle the loader keeps (never unloaded), or nullptr
+    // Windows its absolute path alone, held open against being replaced, what it needs looked for
+    // from its own folder first. A handle the loader keeps (never unloaded), or nullptr
     // and `error` says why.
     void* load(QString& error) const;
     // What `name` is in a library `load` gave, or nullptr.
