@@ -1,0 +1,45 @@
+// SPDX-FileCopyrightText: 2026 The duedadi developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "toolkit/chart/frequencychartdescription.h"
+
+#include <QLocale>
+#include <QStringList>
+
+#include "toolkit/chart/percenttext.h"
+
+namespace toolkit {
+namespace {
+
+// A voice reads the digits after a comma as one number: one decimal at most.
+QString perCent(double v, const QLocale& locale) {
+    QString t = locale.toString(v * 100.0, 'f', 1);
+    if (t.endsWith(locale.decimalPoint() + locale.zeroDigit())) {
+        t.chop(locale.decimalPoint().size() + locale.zeroDigit().size());
+    }
+    return t + QStringLiteral(" per cento");
+}
+
+}  // namespace
+
+QString chartDescription(const FrequencyChartTexts& texts, const DescribedChart& chart) {
+    const QLocale locale;
+    QStringList lines{chart.title};
+    for (std::size_t i = 0; i < chart.outcomes.size(); ++i) {
+        const QString& outcome = chart.outcomes[i];
+        const QString probability = perCent(chart.probabilities[i], locale);
+        lines << (i >= chart.counts.size() || chart.throws == 0
+                      ? QString::fromUtf8(texts.outcomeLineEmpty).arg(outcome, probability)
+                      : QString::fromUtf8(texts.outcomeLine)
+                            .arg(outcome, perCentText(chart.counts[i], chart.throws, locale),
+                                 probability));
+    }
+    if (chart.lastPointCount && chart.throws > 0) {
+        lines << QString::fromUtf8(texts.lastPointLine)
+                     .arg(chart.chosen, locale.toString(chart.throws),
+                          perCentText(*chart.lastPointCount, chart.throws, locale));
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+}  // namespace toolkit

@@ -1,0 +1,30 @@
+// SPDX-FileCopyrightText: 2026 The duedadi developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QString>
+#include <optional>
+#include <span>
+
+#include "toolkit/chart/chartdesign.h"
+
+namespace toolkit {
+
+// What the chart shows, as its description tells it.
+struct DescribedChart {
+    QString title;
+    std::span<const QString> outcomes;  // their names
+    std::span<const double> probabilities;
+    std::span<const quint64> counts;  // one per outcome; empty before the first throw
+    quint64 throws = 0;               // that the counts are of
+    QString chosen;
+    std::optional<quint64> lastPointCount;  // the chosen outcome's, where its line ends
+};
+
+// The title, a line per outcome and the chosen outcome's last point, one to a line, in the
+// words of `texts`; frequencies as per cent with one decimal at most, rounded half up from the
+// exact fractions of the counts.
+QString chartDescription(const FrequencyChartTexts& texts, const DescribedChart& chart);
+
+}  // namespace toolkit
