@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace simulation {
+namespace engine {
 
 namespace {
 
@@ -266,4 +266,4 @@ QString messaggioRifiuto(MotivoRifiuto motivo) {
     return motivoTesto + u' ' + regolaLanci();
 }
 
-}  // namespace simulation
+}  // namespace engine

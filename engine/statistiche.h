@@ -13,7 +13,7 @@
 #include <QLocale>
 #include <QString>
 
-namespace simulation {
+namespace engine {
 
 // Digits of the mean and the deviation in their boxes, and in the full form (a tooltip).
 inline constexpr int kCifreMediaESqm = 8;
@@ -42,4 +42,4 @@ QString testoSqmArrotondato(const IstogrammaSomme& conteggi, int decimali,
 double valoreMedia(const IstogrammaSomme& conteggi);
 double valoreSqm(const IstogrammaSomme& conteggi);
 
-}  // namespace simulation
+}  // namespace engine

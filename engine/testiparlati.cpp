@@ -9,7 +9,7 @@
 #include <cmath>
 #include <numeric>
 
-namespace simulation {
+namespace engine {
 namespace {
 
 // espeak-ng reads whole numbers of up to fourteen digits as numbers.
@@ -147,4 +147,4 @@ QString testoParlato(const QString& testo) {
     return fuori;
 }
 
-}  // namespace simulation
+}  // namespace engine

@@ -7,10 +7,11 @@
 
 namespace simulation {
 
-QString annuncioFine(quint64 lanci, const IstogrammaSomme& conteggi, const QLocale& locale) {
+QString annuncioFine(quint64 lanci, const engine::IstogrammaSomme& conteggi,
+                     const QLocale& locale) {
     return QStringLiteral("Simulazione terminata: %1 lanci, media %2")
         .arg(locale.toString(lanci),
-             testoMediaArrotondata(conteggi, 3, QLocale(QLocale::Italian, QLocale::Italy)));
+             engine::testoMediaArrotondata(conteggi, 3, QLocale(QLocale::Italian, QLocale::Italy)));
 }
 
 }  // namespace simulation

@@ -14,7 +14,7 @@ namespace simulation {
 
 // "Simulazione terminata: 1.000 lanci, media 7,001": the mean of the throws counted in
 // `conteggi`, rounded half up from its exact value to the digits a voice says rightly.
-QString annuncioFine(quint64 lanci, const IstogrammaSomme& conteggi,
+QString annuncioFine(quint64 lanci, const engine::IstogrammaSomme& conteggi,
                      const QLocale& locale = QLocale::system());
 
 inline const QString kAnnuncioAnnullata = QStringLiteral("Simulazione annullata");

@@ -72,7 +72,7 @@ void aggiorna(toolkit::ScreenWindow* finestra) {
     }
     std::array<std::optional<quint64>, design::kRighe> volte{};
     quint64 lanci = 0;
-    IstogrammaSomme conteggi{};
+    engine::IstogrammaSomme conteggi{};
     bool tutti = true;
     for (std::size_t i = 0; i < design::kRighe; ++i) {
         auto* box = control<TextBox>(finestra, design::kConteggi[i]);
@@ -105,7 +105,7 @@ void aggiorna(toolkit::ScreenWindow* finestra) {
     // The throws box is a stop while it has something to say: the throws, or why there are none.
     auto* lanciSingoli = control<toolkit::DrawingSurface>(finestra, design::kNome("Picture1"));
     const bool nascosti =
-        lanciSingoli->printedLines().empty() && lanci > StatoSimulazione::kLanciTracciati;
+        lanciSingoli->printedLines().empty() && lanci > engine::StatoSimulazione::kLanciTracciati;
     const QString perche = nascosti ? fraseLanciNonMostrati() : QString();
     if (lanciSingoli->accessibleDescription() != perche) {
         lanciSingoli->setAccessibleDescription(perche);
@@ -131,7 +131,7 @@ void aggiornaPresto(toolkit::ScreenWindow* finestra) {
 
 QString fraseRiga(int somma, std::optional<quint64> volte, quint64 lanci) {
     const QString teoria =
-        QStringLiteral("in teoria ") + probabilitaParlata(favorevoli(somma), kCasi);
+        QStringLiteral("in teoria ") + engine::probabilitaParlata(favorevoli(somma), kCasi);
     if (!volte || lanci == 0) {
         return QStringLiteral("somma %1: %2; %3")
             .arg(somma)
@@ -139,27 +139,28 @@ QString fraseRiga(int somma, std::optional<quint64> volte, quint64 lanci) {
     }
     return QStringLiteral("somma %1: %2, %3; %4")
         .arg(somma)
-        .arg(volteSuLanci(*volte, lanci), percentoParlato(*volte, lanci), teoria);
+        .arg(engine::volteSuLanci(*volte, lanci), engine::percentoParlato(*volte, lanci), teoria);
 }
 
-QString fraseMedia(const std::optional<IstogrammaSomme>& conteggi) {
+QString fraseMedia(const std::optional<engine::IstogrammaSomme>& conteggi) {
     const QString media =
-        conteggi ? testoMediaArrotondata(*conteggi, kDecimaliParlati, italiano()) : QString();
+        conteggi ? engine::testoMediaArrotondata(*conteggi, kDecimaliParlati, italiano())
+                 : QString();
     if (media.isEmpty()) {
         return QStringLiteral("media: nessun risultato, in teoria ") +
-               decimaleParlato(kMediaTeorica);
+               engine::decimaleParlato(kMediaTeorica);
     }
-    return confrontoParlato(QStringLiteral("media"), media, kMediaTeorica);
+    return engine::confrontoParlato(QStringLiteral("media"), media, kMediaTeorica);
 }
 
-QString fraseSqm(const std::optional<IstogrammaSomme>& conteggi) {
+QString fraseSqm(const std::optional<engine::IstogrammaSomme>& conteggi) {
     const QString sqm =
-        conteggi ? testoSqmArrotondato(*conteggi, kDecimaliParlati, italiano()) : QString();
+        conteggi ? engine::testoSqmArrotondato(*conteggi, kDecimaliParlati, italiano()) : QString();
     if (sqm.isEmpty()) {
         return QStringLiteral("scarto quadratico medio: nessun risultato, in teoria ") +
-               decimaleParlato(kSqmTeorico);
+               engine::decimaleParlato(kSqmTeorico);
     }
-    return confrontoParlato(QStringLiteral("scarto quadratico medio"), sqm, kSqmTeorico);
+    return engine::confrontoParlato(QStringLiteral("scarto quadratico medio"), sqm, kSqmTeorico);
 }
 
 QString fraseLanciNonMostrati() {
@@ -188,14 +189,15 @@ void preparaTabellaRisultati(toolkit::ScreenWindow* finestra) {
         const int somma = int(i) + design::kPrimaSomma;
         control<toolkit::Label>(finestra, kTeoriche[i])
             ->setAccessibleName(QStringLiteral("probabilità teorica ") +
-                                probabilitaParlata(favorevoli(somma), kCasi));
+                                engine::probabilitaParlata(favorevoli(somma), kCasi));
     }
     caselle.push_back(control<TextBox>(finestra, design::kNome("Text3")));
     caselle.push_back(control<TextBox>(finestra, design::kNome("Text4")));
     control<toolkit::Label>(finestra, design::kNome("Label9(1)"))
-        ->setAccessibleName(QStringLiteral("La media teorica è %1, lo scarto quadratico medio "
-                                           "teorico è %2")
-                                .arg(decimaleParlato(kMediaTeorica), decimaleParlato(kSqmTeorico)));
+        ->setAccessibleName(
+            QStringLiteral("La media teorica è %1, lo scarto quadratico medio "
+                           "teorico è %2")
+                .arg(engine::decimaleParlato(kMediaTeorica), engine::decimaleParlato(kSqmTeorico)));
     for (TextBox* box : caselle) {
         box->setFocusPolicy(Qt::NoFocus);
         // The table says "nessun risultato" for an empty box. The box saying it too would send a
@@ -212,7 +214,7 @@ void preparaTabellaRisultati(toolkit::ScreenWindow* finestra) {
     aggiorna(finestra);
 }
 
-void descriviRiga(toolkit::ScreenWindow* finestra, PostoTesto /*posto*/) {
+void descriviRiga(toolkit::ScreenWindow* finestra, engine::PostoTesto /*posto*/) {
     aggiornaPresto(finestra);
 }
 

@@ -21,8 +21,8 @@ namespace simulation {
 QString fraseRiga(int somma, std::optional<quint64> volte, quint64 lanci);
 // The mean and the deviation of the throws counted in `conteggi` beside their theory, rounded
 // half up from their exact values: "media 7,017, in teoria 7"; none, before a run.
-QString fraseMedia(const std::optional<IstogrammaSomme>& conteggi);
-QString fraseSqm(const std::optional<IstogrammaSomme>& conteggi);
+QString fraseMedia(const std::optional<engine::IstogrammaSomme>& conteggi);
+QString fraseSqm(const std::optional<engine::IstogrammaSomme>& conteggi);
 // Why the throws box stays empty for 85 throws or more.
 QString fraseLanciNonMostrati();
 
@@ -33,6 +33,6 @@ QString fraseLanciNonMostrati();
 void preparaTabellaRisultati(toolkit::ScreenWindow* finestra);
 
 // The table follows what the boxes now show; kept for the screen's calls as each box is written.
-void descriviRiga(toolkit::ScreenWindow* finestra, PostoTesto posto);
+void descriviRiga(toolkit::ScreenWindow* finestra, engine::PostoTesto posto);
 
 }  // namespace simulation

@@ -25,13 +25,16 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "screens/common/salvaestampa.h"
+#include "screens/common/salvataggio.h"
+#include "screens/simulation/conservacorsa.h"
 #include "screens/simulation/paginastampa.h"
-#include "screens/simulation/salvaestampa.h"
-#include "screens/simulation/salvataggio.h"
 #include "tests/save_print/cartelle.h"
 #include "tests/save_print/corsa.h"
 #include "toolkit/widgets/screenwindow.h"
 
+using namespace common;
+using namespace engine;
 using namespace simulation;
 
 namespace {

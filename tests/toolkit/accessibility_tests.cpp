@@ -139,7 +139,7 @@ class AccessibilityTests : public QObject {
                                  << "somma 6: nessun risultato; in teoria 5 su 36, cioè 13,9 per "
                                     "cento";
         const auto somme = [](std::initializer_list<std::pair<std::size_t, quint64>> volte) {
-            simulation::IstogrammaSomme h{};
+            engine::IstogrammaSomme h{};
             for (const auto& [somma, v] : volte) {
                 h[somma] = v;
             }
