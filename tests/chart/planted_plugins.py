@@ -34,13 +34,19 @@ class Failed(Exception):
     pass
 
 
+def asan_options(*more):
+    """A sanitized build's options, with `more` after them."""
+    return ":".join(filter(None, [os.environ.get("ASAN_OPTIONS"), *more]))
+
+
 def traced(tree, log):
     work = os.path.join(tree, "work")
     os.makedirs(work, exist_ok=True)
     result = subprocess.run(["strace", "-f", "-qq", "-e", "trace=%file", "-o", log,
                              os.path.join(tree, "bin", os.path.basename(probe))],
                             cwd=work, capture_output=True, text=True, timeout=120,
-                            env=dict(os.environ, LC_ALL="C"))
+                            env=dict(os.environ, LC_ALL="C", ASAN_OPTIONS=asan_options(
+                                "detect_leaks=0")))  # LeakSanitizer cannot run under a tracer
     if result.returncode != 0:
         raise Failed(f"the probe ended with {result.returncode}: {result.stderr}")
     with open(log) as f:
@@ -56,10 +62,12 @@ def paths(lines, pattern):
 
 
 def main():
-    # The mark works: the library loaded on purpose leaves it.
+    # The mark works: the library loaded on purpose leaves it. A sanitized library wants its
+    # runtime first and is told not to mind.
+    asan = asan_options("verify_asan_link_order=0")
     with tempfile.TemporaryDirectory() as scratch:
         subprocess.run(["/bin/true"], cwd=scratch, check=True,
-                       env=dict(os.environ, LD_PRELOAD=marking))
+                       env=dict(os.environ, LD_PRELOAD=marking, ASAN_OPTIONS=asan))
         if not os.path.exists(os.path.join(scratch, MARK)):
             raise Failed("the marking library leaves no mark when loaded")
 
