@@ -41,6 +41,31 @@ class AscoltaGrafico : public QObject {
     std::function<void()> copiato_;
 };
 
+// Esc whichever control of the window has the focus, taken before any shortcut: the owner's Esc,
+// which stops a run, would otherwise answer in this window too and neither would act.
+class PrendeEsc : public QObject {
+  public:
+    PrendeEsc(QObject* finestra, std::function<void()> esc)
+        : QObject(finestra), esc_(std::move(esc)) {}
+
+    bool eventFilter(QObject* /*finestra*/, QEvent* event) override {
+        const bool esc =
+            (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) &&
+            static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape;
+        if (!esc) {
+            return false;
+        }
+        event->accept();
+        if (event->type() == QEvent::KeyPress) {
+            QTimer::singleShot(0, this, esc_);
+        }
+        return true;
+    }
+
+  private:
+    std::function<void()> esc_;
+};
+
 // The rows over the plot they tell of, each a line of its own: the bars over the upper half of
 // the chart, the checkpoints over the lower.
 std::vector<toolkit::TwipsRect> postiRighe(const toolkit::TwipsRect& g, int barre,
@@ -83,6 +108,7 @@ toolkit::ScreenWindow* FinestraGrafico::costruisci(const Progetto& progetto,
         vista->installEventFilter(new AscoltaGrafico(
             vista, [this, detta] { diciScelta(detta.get()); }, risposte_.copiato));
     }
+    finestra->installEventFilter(new PrendeEsc(finestra, [this] { esc(); }));
     finestra_ = finestra;
     tabelle_.clear();
     tabella_ = nullptr;
@@ -100,6 +126,12 @@ bool FinestraGrafico::copia() {
 void FinestraGrafico::chiudi() {
     if (finestra_) {
         finestra_->close();
+    }
+}
+
+void FinestraGrafico::esc() {
+    if (!esc_ || !esc_()) {
+        chiudi();
     }
 }
 

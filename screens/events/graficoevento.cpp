@@ -3,9 +3,6 @@
 
 #include "screens/events/graficoevento.h"
 
-#include <QEvent>
-#include <QKeyEvent>
-#include <QTimer>
 #include <array>
 #include <functional>
 
@@ -57,30 +54,6 @@ QString fraseTappa(std::size_t i, quint64 lanci, quint64 volte) {
              simulation::percentoParlato(double(volte) / double(lanci)));
 }
 
-class ChiudiConEsc : public QObject {
-  public:
-    ChiudiConEsc(QObject* finestra, std::function<void()> chiudi)
-        : QObject(finestra), chiudi_(std::move(chiudi)) {}
-
-    bool eventFilter(QObject* /*finestra*/, QEvent* event) override {
-        const bool esc =
-            (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) &&
-            static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape;
-        if (!esc) {
-            return false;
-        }
-        // Taken before any shortcut: the Esc of "Eventi" would answer in this window of its own.
-        event->accept();
-        if (event->type() == QEvent::KeyPress) {
-            QTimer::singleShot(0, this, chiudi_);
-        }
-        return true;
-    }
-
-  private:
-    std::function<void()> chiudi_;
-};
-
 }  // namespace
 
 toolkit::ChartData datiDelGrafico(const simulation::RisultatiLanci& risultati, const Evento& a,
@@ -113,9 +86,6 @@ toolkit::ScreenWindow* GraficoEvento::build() {
     toolkit::onClick(finestra, design::kNomeGraficoEventi("cancella"), [this] { cancellaProve(); });
     toolkit::onClick(finestra, design::kNomeGraficoEventi("copia"), [this] { copia(); });
     toolkit::onClick(finestra, design::kNomeGraficoEventi("chiudi"), [this] { chiudi(); });
-    // Esc closes it, as it closes the simulation screen's chart, whichever of its controls has
-    // the focus: none of them takes the key.
-    finestra->installEventFilter(new ChiudiConEsc(finestra, [this] { chiudi(); }));
     disegna();
     return finestra;
 }

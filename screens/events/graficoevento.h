@@ -4,6 +4,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <vector>
 
 #include "engine/risultatilanci.h"
@@ -44,6 +45,10 @@ class GraficoEvento : public host::Screen {
         int colore = 0;
     };
     const std::deque<Prova>& prove() const { return prove_; }
+
+    // Esc in the chart goes to `ferma` first, which stops the throws that go on and returns true;
+    // with none going on, Esc closes the chart.
+    void quandoEsc(std::function<bool()> ferma) { finestra_.affidaEsc(std::move(ferma)); }
 
     // The buttons "CANCELLA LE PROVE", "COPIA" and "CHIUDI".
     void cancellaProve();

@@ -118,6 +118,16 @@ toolkit::ScreenWindow* Form1::build() {
                      [this] { visualizzaRisultati(); });
     pannello_ =
         std::make_unique<toolkit::ProgressPanel>(finestra, kAvanzamento, [this] { ferma(); });
+    // A window opened over this one during a run leaves its progress, "FERMA" and, if it can, the
+    // result boxes in sight.
+    finestra->setKeptInSight([this] {
+        toolkit::ScreenWindow::InSight inVista{pannello_->parts(), {}};
+        for (const auto& caselle : {controlli_.text1, controlli_.text2}) {
+            inVista.ifRoom.insert(inVista.ifRoom.end(), caselle.begin(), caselle.end());
+        }
+        inVista.ifRoom.insert(inVista.ifRoom.end(), {controlli_.text3, controlli_.text4});
+        return inVista;
+    });
     // A run has nowhere to show its results once the window has gone.
     QObject::connect(finestra, &toolkit::ScreenWindow::closed, &ricevitore_,
                      [this] { fermaCorsa(); });
@@ -158,6 +168,7 @@ void Form1::visualizzaRisultati() {
     stima_ = {};
     detto_ = -1;
     pannello_->show();
+    finestra_->makeRoom();
     pannello_->setDetail(testoLanciFatti(0, esecuzione_->lanci()), {});
     toolkit::announce(
         finestra_,
@@ -324,6 +335,16 @@ void Form1::torna() {
 // The chart of the run so far, or of the last one; the next look brings a running one up to date.
 void Form1::grafico() {
     host().show(host::ScreenId::Grafico);
+    if (auto* schermo = host().instanceAs<Grafico>(host::ScreenId::Grafico)) {
+        // Esc in front of the chart means "FERMA" while a run goes on.
+        schermo->quandoEsc([this] {
+            if (!esecuzione_) {
+                return false;
+            }
+            ferma();
+            return true;
+        });
+    }
     aggiornaGrafico();
 }
 

@@ -7,7 +7,6 @@
 #include <QGuiApplication>
 #include <QLocale>
 #include <QMimeData>
-#include <QShortcut>
 #include <cstdlib>
 
 #include "host/screenhost.h"
@@ -91,9 +90,6 @@ toolkit::ScreenWindow* Grafico::build() {
     toolkit::onClick(finestra, design::kNomeGrafico("chiudi"), [this] { chiudi(); });
     toolkit::onClick(finestra, design::kNomeGrafico("salva"), [this] { salva(); });
     toolkit::onClick(finestra, design::kNomeGrafico("stampa"), [this] { stampa(); });
-    // Esc closes the chart, as it closes every window that is not a designed screen.
-    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), finestra);
-    QObject::connect(esc, &QShortcut::activated, finestra, [this] { chiudi(); });
     disegna();
     return finestra;
 }

@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 #include <deque>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -43,6 +44,10 @@ class Grafico : public host::Screen {
     };
     const std::deque<Prova>& prove() const { return prove_; }
     int coloreCorrente() const { return colore_; }
+
+    // Esc in the chart goes to `ferma` first, which stops the run that goes on and returns true;
+    // with no run, Esc closes the chart.
+    void quandoEsc(std::function<bool()> ferma) { finestra_.affidaEsc(std::move(ferma)); }
 
     // The buttons "CANCELLA LE PROVE", "COPIA", "CHIUDI", "SALVA" and "STAMPA".
     void cancellaProve();

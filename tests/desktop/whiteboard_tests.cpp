@@ -180,6 +180,118 @@ class WhiteboardTests : public QObject {
         saveShot("adatta-fermata");
     }
 
+    void theChartDuringARun_data() {
+        QTest::addColumn<bool>("adatta");
+        QTest::addColumn<int>("passi");  // Ctrl + pressed so many times
+        QTest::newRow("adatta, six steps in") << true << 6;
+        QTest::newRow("adatta") << true << 0;
+        QTest::newRow("100 %, six steps in") << false << 6;
+        QTest::newRow("100 %") << false << 0;
+    }
+
+    // "GRAFICO" opened during a run lies wholly on the screen, its contents scaled to fit, and
+    // leaves the run's progress and "FERMA" uncovered; Esc with the chart in front stops the run
+    // and keeps its counts, and only a second Esc, with no run, closes the chart.
+    void theChartDuringARun() {
+        QFETCH(bool, adatta);
+        QFETCH(int, passi);
+        zoom_->setFitsWindow(adatta);
+        toolkit::ScreenWindow* window = openAndWait(*host_, ScreenId::Form1);
+        QVERIFY(window);
+        QTRY_VERIFY(window->isMaximized());
+        const auto* form = host_->instanceAs<simulation::Form1>(ScreenId::Form1);
+        window->findChild<QAbstractButton*>("Command2")->click();
+        auto* n = window->findChild<QLineEdit*>("n");
+        QTRY_VERIFY(n->isEnabled() && n->hasFocus());
+        QTest::keyClicks(n, "100.000.000.000");
+        QTest::keyClick(n, Qt::Key_Return);
+        QVERIFY(form->inCorso());
+        for (int p = 0; p < passi; ++p) {
+            QTest::keyClick(window, Qt::Key_Plus, Qt::ControlModifier);
+        }
+        window->findChild<QAbstractButton*>("Command4")->click();
+        QTRY_VERIFY(host_->isOpen(ScreenId::Grafico));
+        toolkit::ScreenWindow* chart = host_->window(ScreenId::Grafico);
+        QVERIFY(QTest::qWaitForWindowExposed(chart));
+        QVERIFY(QTest::qWaitForWindowActive(chart));
+
+        const QRect free = window->screen()->availableGeometry();
+        const auto where = [chart] {
+            const QRect f = chart->frameGeometry();
+            return QString("%1 x %2 at %3, %4, scale %5")
+                .arg(f.width())
+                .arg(f.height())
+                .arg(f.x())
+                .arg(f.y())
+                .arg(chart->scale());
+        };
+        QTRY_VERIFY2(free.contains(chart->frameGeometry()), qPrintable(where()));
+        // Every control of the chart inside its window: scaled, not cut off.
+        const QSize used = designedExtent(chart);
+        QVERIFY2(used.width() <= chart->width() + 1 && used.height() <= chart->height() + 1,
+                 qPrintable(where()));
+        for (const char* parte :
+             {"FERMA", "avanzamento", "avanzamento-barra", "avanzamento-lanci"}) {
+            const QWidget* w = window->findChild<QWidget*>(parte);
+            QVERIFY2(w && w->isVisible(), parte);
+            const QRect onScreen(w->mapToGlobal(QPoint(0, 0)), w->size());
+            QVERIFY2(!onScreen.intersects(chart->frameGeometry()),
+                     qPrintable(QString("%1 under the chart, %2").arg(parte, where())));
+        }
+        saveShot(QString("grafico-in-corsa-%1-%2").arg(adatta ? "adatta" : "100").arg(passi));
+
+        // The chart in front, its count climbing: Esc is "FERMA".
+        QCOMPARE(QApplication::activeWindow(), chart);
+        const quint64 visti = form->datiGrafico().lanciFatti;
+        QTRY_VERIFY_WITH_TIMEOUT(form->datiGrafico().lanciFatti > visti, support::scaledMs(5000));
+        QProcess::execute("xdotool", {"key", "Escape"});
+        QTRY_VERIFY(!form->inCorso());
+        QVERIFY(host_->isOpen(ScreenId::Grafico));
+        const quint64 k = form->stato().conteggi().totale();
+        QVERIFY(k > 0 && k < 100'000'000'000ULL);
+        QCOMPARE(form->datiGrafico().lanciFatti, k);
+        QCOMPARE(window->findChild<QWidget*>("avanzamento")->property("text").toString(),
+                 simulation::testoFermata(k, 100'000'000'000ULL));
+        // With no run left, Esc closes the chart.
+        QTRY_COMPARE(QApplication::activeWindow(), chart);
+        QProcess::execute("xdotool", {"key", "Escape"});
+        QTRY_VERIFY(!host_->isOpen(ScreenId::Grafico));
+        QCOMPARE(form->stato().conteggi().totale(), k);
+    }
+
+    // Maximised, closed and opened again, the chart opens at its own size on the screen, not at
+    // the size it had filling it.
+    void aMaximisedChartReopensWhereItFits() {
+        zoom_->setFitsWindow(true);
+        toolkit::ScreenWindow* window = openAndWait(*host_, ScreenId::Form1);
+        QVERIFY(window);
+        QTRY_VERIFY(window->isMaximized());
+        window->findChild<QAbstractButton*>("Command4")->click();
+        QTRY_VERIFY(host_->isOpen(ScreenId::Grafico));
+        toolkit::ScreenWindow* chart = host_->window(ScreenId::Grafico);
+        QVERIFY(QTest::qWaitForWindowExposed(chart));
+        const QRect free = window->screen()->availableGeometry();
+        QTRY_VERIFY(free.contains(chart->frameGeometry()));
+        const QSize first = chart->size();
+        chart->showMaximized();
+        QTRY_VERIFY(chart->isMaximized());
+        QTRY_VERIFY(chart->width() > first.width());
+        chart->close();
+        QTRY_VERIFY(!host_->isOpen(ScreenId::Grafico));
+        window->findChild<QAbstractButton*>("Command4")->click();
+        QTRY_VERIFY(host_->isOpen(ScreenId::Grafico));
+        chart = host_->window(ScreenId::Grafico);
+        QVERIFY(QTest::qWaitForWindowExposed(chart));
+        QVERIFY(!chart->isMaximized());
+        QTRY_VERIFY2(free.contains(chart->frameGeometry()),
+                     qPrintable(QString("%1 x %2 at %3, %4")
+                                    .arg(chart->frameGeometry().width())
+                                    .arg(chart->frameGeometry().height())
+                                    .arg(chart->frameGeometry().x())
+                                    .arg(chart->frameGeometry().y())));
+        QCOMPARE(chart->size(), first);
+    }
+
     // Every count up to 16 digits, and n as it is typed, whole in its box at every zoom step: a
     // smaller size inside the box where the designed one does not fit.
     void sixteenDigitsFitAtEveryZoomStep() {
