@@ -8,7 +8,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QProcess>
 #include <QScreen>
@@ -290,6 +292,54 @@ class WhiteboardTests : public QObject {
                                     .arg(chart->frameGeometry().x())
                                     .arg(chart->frameGeometry().y())));
         QCOMPARE(chart->size(), first);
+    }
+
+    void aRefusalAsLargeAsTheScreen_data() {
+        QTest::addColumn<bool>("adatta");
+        QTest::newRow("adatta") << true;
+        QTest::newRow("100 %") << false;
+    }
+
+    // A refused n is told in a dialog whose text is drawn in the face and at the size of the
+    // screen's captions, its button and its frame grown with it.
+    void aRefusalAsLargeAsTheScreen() {
+        QFETCH(bool, adatta);
+        zoom_->setFitsWindow(adatta);
+        toolkit::ScreenWindow* window = openAndWait(*host_, ScreenId::Form1);
+        QVERIFY(window);
+        QTRY_VERIFY(window->isMaximized());
+        QTRY_VERIFY(adatta ? window->scale() > 1.5 : window->scale() == 1.0);
+        window->findChild<QAbstractButton*>("Command2")->click();
+        auto* n = window->findChild<QLineEdit*>("n");
+        QTRY_VERIFY(n->isEnabled() && n->hasFocus());
+        QTest::keyClicks(n, "tre");
+        QTest::keyClick(n, Qt::Key_Return);
+        QMessageBox* box = nullptr;
+        QTRY_VERIFY((box = window->findChild<QMessageBox*>("rifiuto")) && box->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(box));
+
+        const QWidget* caption = window->findChild<QWidget*>("Label2");  // 12 points, as designed
+        const QFontInfo screenText(caption->font());
+        const auto* text = box->findChild<QLabel*>("qt_msgbox_label");
+        QVERIFY(text);
+        const QFontInfo boxText(text->font());
+        QCOMPARE(boxText.family(), screenText.family());
+        QVERIFY2(std::abs(boxText.pixelSize() - screenText.pixelSize()) <= 1,
+                 qPrintable(QString("%1 px beside %2 px")
+                                .arg(boxText.pixelSize())
+                                .arg(screenText.pixelSize())));
+        // Its text drawn whole, in lines as high as the font's.
+        QVERIFY(text->height() >= QFontMetrics(text->font()).height());
+        auto* ok = box->findChild<QAbstractButton*>();
+        QVERIFY(ok && ok->isVisible());
+        QVERIFY2(ok->height() >= QFontMetrics(ok->font()).height() + 4 &&
+                     ok->width() >= QFontMetrics(ok->font()).horizontalAdvance(ok->text()),
+                 qPrintable(QString("%1 x %2").arg(ok->width()).arg(ok->height())));
+        QVERIFY(box->height() >= text->height() + ok->height());
+        QVERIFY(window->screen()->availableGeometry().contains(box->frameGeometry()));
+        saveShot(QString("rifiuto-%1").arg(adatta ? "adatta" : "100"));
+        ok->click();
+        QTRY_VERIFY(!window->findChild<QMessageBox*>("rifiuto"));
     }
 
     // Every count up to 16 digits, and n as it is typed, whole in its box at every zoom step: a

@@ -5,6 +5,8 @@
 
 #include <QMessageBox>
 
+#include "toolkit/widgets/dialogface.h"
+
 namespace toolkit {
 
 void showWarning(QWidget* window, const Message& message, std::function<void()> dismissed) {
@@ -12,6 +14,7 @@ void showWarning(QWidget* window, const Message& message, std::function<void()> 
         new QMessageBox(QMessageBox::Warning, message.title, message.text, QMessageBox::Ok, window);
     box->setObjectName(message.objectName);
     box->setAttribute(Qt::WA_DeleteOnClose);
+    dressLikeScreen(box, window);
     QObject::connect(box, &QMessageBox::finished, window, std::move(dismissed));
     box->open();
 }
