@@ -95,11 +95,15 @@ class TestFinestra : public QObject {
 
     support::TestHost host_;
     QTemporaryDir dir_;
+    QTemporaryDir config_;
     Resoconto resoconto_;
 };
 
 void TestFinestra::initTestCase() {
     QVERIFY(dir_.isValid());
+    // What the dialogs keep of themselves goes with the test's files, not the user's.
+    QVERIFY(config_.isValid());
+    qputenv("XDG_CONFIG_HOME", config_.path().toUtf8());
     resoconto_ = corsa::corsaScriptata(54321, 8).resoconto;
 }
 
@@ -337,9 +341,17 @@ void TestFinestra::intestazioniIntere() {
     premi("salva");
     QFileDialog* d = nullptr;
     QTRY_VERIFY((d = dialogo<QFileDialog>(QStringLiteral("salva"))) != nullptr);
+    QVERIFY(QTest::qWaitForWindowExposed(d));
     const QSize semplice = d->size();
+    // The dialog keeps its columns' widths for the next one: these are far too narrow.
+    auto* primo = d->findChild<QTreeView*>(QStringLiteral("treeView"));
+    QVERIFY(primo);
+    for (int c = 0; c < primo->header()->count(); ++c) {
+        primo->header()->resizeSection(c, 12);
+    }
+    QPointer<QFileDialog> chiuso(d);
     QTest::keyClick(d, Qt::Key_Escape);
-    QTRY_VERIFY(!dialogo<QFileDialog>(QStringLiteral("salva")));
+    QTRY_VERIFY(!chiuso);
     toolkit::Zoom zoom;
     for (int passo = 0; passo < 4; ++passo) {
         zoom.zoomIn();
