@@ -3,7 +3,10 @@
 
 #include "screens/simulation/form1.h"
 
+#include <QLocale>
 #include <cmath>
+
+#include "engine/statistiche.h"
 
 #include "screens/simulation/annunci.h"
 #include "screens/simulation/avanzamento.h"
@@ -50,6 +53,8 @@ constexpr int kLunghezzaN = 1 << 24;
 constexpr int kSguardoMs = 100;
 constexpr qint64 kRisultatiMs = 250;
 constexpr qint64 kDettoOgniMs = 60'000;
+// No digit of a count smaller, unless its design is.
+constexpr double kCifreMinimePx = 12;
 
 std::unique_ptr<StatoSimulazione> nuovoStato(std::unique_ptr<SorgenteCasuale> sorgente,
                                              std::unique_ptr<Orologio> orologio) {
@@ -283,10 +288,9 @@ void Form1::osserva() {
         caselle.insert(caselle.end(), controlli_.text1.begin(), controlli_.text1.end());
         caselle.insert(caselle.end(), controlli_.text2.begin(), controlli_.text2.end());
         TextBox::changeTogether(caselle, [&] {
-            StatoSimulazione::scriviTesti(risultati.conteggi,
-                                          [this](PostoTesto posto, const QString& testo) {
-                                              casella(posto)->showText(testo);
-                                          });
+            StatoSimulazione::scriviTesti(
+                risultati.conteggi,
+                [this](PostoTesto posto, const QString& testo) { mostra(posto, testo); });
         });
     }
     if (host().isOpen(host::ScreenId::Grafico)) {
@@ -371,9 +375,26 @@ TextBox* Form1::casella(PostoTesto posto) const {
     return nullptr;
 }
 
+void Form1::mostra(PostoTesto posto, const QString& testo) {
+    bool numero = false;
+    const quint64 volte = QLocale().toULongLong(testo, &numero);
+    if (posto.tipo == PostoTesto::Tipo::Conteggio && numero) {
+        mostraConteggio(casella(posto), volte);
+    } else {
+        casella(posto)->showText(testo);
+    }
+}
+
+// A count too long for its box drawn at a size a class reads is shown in three digits and a word
+// ("16,7 mld"), every digit in its tooltip, for the sentence a screen reader hears; the chart, the
+// page and the file have them all.
+void Form1::mostraConteggio(TextBox* box, quint64 volte) {
+    box->showWholeOr(testoConteggioLeggibile(volte), testoConteggioBreve(volte), kCifreMinimePx);
+}
+
 // A text longer than its box shows its leading digits, the ones a pupil reads first.
 void Form1::scriviTesto(PostoTesto posto, const QString& testo) {
-    casella(posto)->showText(testo);
+    mostra(posto, testo);
     descriviRiga(finestra_, posto);
 }
 

@@ -22,8 +22,12 @@ QLocale localeItaliano() {
     return QLocale(QLocale::Italian, QLocale::Italy);
 }
 
-TestiResoconto testiResoconto(const Resoconto& resoconto) {
+TestiResoconto testiResoconto(const Resoconto& resoconto, bool perLOcchio) {
     const QLocale locale = localeItaliano();
+    const auto testoConteggio = [perLOcchio](quint64 c, const QLocale& l) {
+        return perLOcchio ? simulation::testoConteggioLeggibile(c, l)
+                          : simulation::testoConteggio(c, l);
+    };
     const RisultatiLanci& r = resoconto.risultati;
     const IstogrammaSomme somme = r.conteggi.somme();
     TestiResoconto t;

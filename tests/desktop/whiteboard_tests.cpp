@@ -17,6 +17,7 @@
 #include <QtTest>
 
 #include "app/screens.h"
+#include "engine/statistiche.h"
 #include "host/screenhost.h"
 #include "screens/simulation/avanzamento.h"
 #include "screens/simulation/form1.h"
@@ -168,11 +169,13 @@ class WhiteboardTests : public QObject {
         const quint64 k = conteggi.totale();
         QVERIFY(k > 0 && k < 100'000'000'000ULL);
         quint64 somma = 0;
+        const QLocale italiano(QLocale::Italian, QLocale::Italy);
         for (int s = 2; s <= 12; ++s) {
-            const QString testo =
-                window->findChild<QLineEdit*>(QString("text1(%1)").arg(s - 2))->text();
-            QCOMPARE(testo, QString::number(conteggi.somma(s)));
-            somma += testo.toULongLong();
+            // Every digit in the box or, behind a short form, in its tooltip.
+            const auto* box = window->findChild<QLineEdit*>(QString("text1(%1)").arg(s - 2));
+            const QString testo = box->toolTip().isEmpty() ? box->text() : box->toolTip();
+            QCOMPARE(testo, simulation::testoConteggioLeggibile(conteggi.somma(s), italiano));
+            somma += italiano.toULongLong(testo);
         }
         QCOMPARE(somma, k);
         QCOMPARE(form->datiGrafico().lanciFatti, k);
@@ -340,6 +343,101 @@ class WhiteboardTests : public QObject {
         saveShot(QString("rifiuto-%1").arg(adatta ? "adatta" : "100"));
         ok->click();
         QTRY_VERIFY(!window->findChild<QMessageBox*>("rifiuto"));
+    }
+
+    void countsAClassCanRead_data() {
+        QTest::addColumn<quint64>("volte");
+        QTest::newRow("six digits") << quint64(166'666);
+        QTest::newRow("seven digits") << quint64(1'666'667);
+        QTest::newRow("ten digits") << quint64(1'666'666'667);
+        QTest::newRow("eleven digits") << quint64(28'157'878'525);
+        QTest::newRow("twelve digits") << quint64(166'666'666'667);
+        QTest::newRow("sixteen digits") << quint64(1'388'888'888'888'889);
+    }
+
+    // In "adatta" every count box shows its count in digits of 12 pixels or more: every digit,
+    // grouped from seven on, where they fit, and otherwise three digits and a word, every digit
+    // then in its tooltip and in what a screen reader hears.
+    void countsAClassCanRead() {
+        QFETCH(quint64, volte);
+        zoom_->setFitsWindow(true);
+        toolkit::ScreenWindow* window = openAndWait(*host_, ScreenId::Form1);
+        QVERIFY(window);
+        QTRY_VERIFY(window->isMaximized());
+        const QLocale italiano(QLocale::Italian, QLocale::Italy);
+        const QString tutte = simulation::testoConteggioLeggibile(volte, italiano);
+        for (int r = 0; r < 11; ++r) {
+            auto* box = window->findChild<toolkit::TextBox*>(QString("text1(%1)").arg(r));
+            simulation::Form1::mostraConteggio(box, volte);
+            const QString come = QString("%1: «%2» at %3 px in %4 px")
+                                     .arg(box->objectName(), box->text())
+                                     .arg(QFontInfo(box->font()).pixelSize())
+                                     .arg(box->width());
+            QVERIFY2(QFontInfo(box->font()).pixelSize() >= 12, qPrintable(come));
+            QVERIFY2(
+                QFontMetricsF(box->font()).horizontalAdvance(box->text()) <= box->width() - 8 + 0.5,
+                qPrintable(come));
+            if (box->toolTip().isEmpty()) {
+                QCOMPARE(box->text(), tutte);
+            } else {
+                QCOMPARE(box->toolTip(), tutte);
+                QCOMPARE(box->text(), simulation::testoConteggioBreve(volte, italiano));
+            }
+            if (volte < 1'000'000) {
+                // As designed: every digit, no grouping, at the designed size.
+                QCOMPARE(box->text(), QString::number(volte));
+                QCOMPARE(box->font().pixelSize(),
+                         toolkit::designFont({toolkit::Family::MsSansSerif, 8.25}, window->scale())
+                             .pixelSize());
+            }
+        }
+        saveShot(QString("conteggi-%1").arg(QString::number(volte).size()));
+    }
+
+    void countBoxesFollowTheZoom_data() {
+        QTest::addColumn<int>("passi");
+        QTest::newRow("100 %") << 0;
+        QTest::newRow("Ctrl + twice") << 2;
+        QTest::newRow("Ctrl + twice, Ctrl 0") << -2;
+    }
+
+    // A new run after a change of zoom draws its counts at the zoom's size, as its frequencies:
+    // both boxes keep the ratio of their designed fonts.
+    void countBoxesFollowTheZoom() {
+        QFETCH(int, passi);
+        toolkit::ScreenWindow* window = openAndWait(*host_, ScreenId::Form1);
+        QVERIFY(window);
+        QTRY_VERIFY(window->isMaximized());
+        const auto corsa = [window](const char* n) {
+            window->findChild<QAbstractButton*>("Command2")->click();
+            auto* box = window->findChild<QLineEdit*>("n");
+            QTRY_VERIFY(box->isEnabled());
+            QTest::keyClicks(box, n);
+            QTest::keyClick(box, Qt::Key_Return);
+        };
+        corsa("1000000");
+        QTRY_VERIFY(!window->findChild<QLineEdit*>("text1(5)")->text().isEmpty());
+        for (int p = 0; p < std::abs(passi); ++p) {
+            QTest::keyClick(window, Qt::Key_Plus, Qt::ControlModifier);
+        }
+        if (passi < 0) {
+            QTest::keyClick(window, Qt::Key_0, Qt::ControlModifier);
+        }
+        corsa("1000000");
+        QTRY_VERIFY(!window->findChild<QLineEdit*>("text1(5)")->text().isEmpty());
+        const double scale = window->scale();
+        // Ctrl + twice is 150 %, or as large as the screen holds.
+        QVERIFY(passi > 0 ? scale > 1.2 && scale <= 1.5 : scale == 1.0);
+        const int conteggio =
+            toolkit::designFont({toolkit::Family::MsSansSerif, 8.25}, scale).pixelSize();
+        const int frequenza =
+            toolkit::designFont({toolkit::Family::MsSansSerif, 9.75}, scale).pixelSize();
+        for (int r = 0; r < 11; ++r) {
+            const auto* volte = window->findChild<QLineEdit*>(QString("text1(%1)").arg(r));
+            const auto* f = window->findChild<QLineEdit*>(QString("Text2(%1)").arg(r));
+            QCOMPARE(volte->font().pixelSize(), conteggio);
+            QCOMPARE(f->font().pixelSize(), frequenza);
+        }
     }
 
     // Every count up to 16 digits, and n as it is typed, whole in its box at every zoom step: a

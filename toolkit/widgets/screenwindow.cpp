@@ -19,6 +19,19 @@
 #include "toolkit/widgets/drawingsurface.h"
 
 namespace toolkit {
+namespace {
+
+void scaleControl(QWidget* control, const std::optional<FontSpec>& font, double scale) {
+    auto* scalable = dynamic_cast<Scalable*>(control);
+    if (font && !(scalable && scalable->takeDesignedFont(designFont(*font, scale)))) {
+        control->setFont(designFont(*font, scale));
+    }
+    if (scalable) {
+        scalable->setScale(scale);
+    }
+}
+
+}  // namespace
 
 ScreenWindow::ScreenWindow(const WindowDesign& design)
     : QWidget(nullptr), design_(design), extent_{0, 0, design.clientWidth, design.clientHeight} {
@@ -108,12 +121,7 @@ void ScreenWindow::place(QWidget* control, const TwipsRect& where, std::optional
     extent_.width = std::max(extent_.width, where.right());
     extent_.height = std::max(extent_.height, where.bottom());
     control->setGeometry(pixelRect(where, scale_));
-    if (font) {
-        control->setFont(designFont(*font, scale_));
-    }
-    if (auto* scalable = dynamic_cast<Scalable*>(control)) {
-        scalable->setScale(scale_);
-    }
+    scaleControl(control, font, scale_);
 }
 
 void ScreenWindow::setStretching(ControlName control) {
@@ -260,12 +268,7 @@ void ScreenWindow::applyScale(double scale) {
     scale_ = scale;
     for (const Placed& p : placed_) {
         p.control->setGeometry(pixelRect(p.place, scale_));
-        if (p.font) {
-            p.control->setFont(designFont(*p.font, scale_));
-        }
-        if (auto* scalable = dynamic_cast<Scalable*>(p.control)) {
-            scalable->setScale(scale_);
-        }
+        scaleControl(p.control, p.font, scale_);
     }
     if (surface_) {
         surface_->setScale(scale_);
