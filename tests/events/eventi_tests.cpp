@@ -318,8 +318,11 @@ class EventiTests : public QObject {
         };
         const auto ridotta = [](int n) {
             const int d = std::gcd(n, 36);
+            // No case is the impossible event, every case the certain one.
             if (n == 0 || n == 36) {
-                return QStringLiteral(" cioè %1").arg(n / 36);
+                return QStringLiteral(" cioè %1: evento %2")
+                    .arg(n / 36)
+                    .arg(n == 0 ? QStringLiteral("impossibile") : QStringLiteral("certo"));
             }
             return d == 1 ? QString() : QStringLiteral(" cioè %1/%2").arg(n / d).arg(36 / d);
         };
@@ -771,6 +774,32 @@ class EventiTests : public QObject {
         QVERIFY(!atteso.isEmpty());
         qui->accept();
         QTRY_COMPARE(w->focusWidget(), finestra()->findChild<QLineEdit*>("n"));
+    }
+
+    void bothEventsImpossibleOrCertain_data() {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<int>("casi");
+        QTest::addColumn<QString>("mostrato");
+        QTest::newRow("A e B, no case") << "A e B" << 0
+                                        << "A e B: 0 casi su 36, probabilità 0/36 cioè 0: evento "
+                                           "impossibile";
+        QTest::newRow("A o B, every case")
+            << "A o B" << 36 << "A o B: 36 casi su 36, probabilità 36/36 cioè 1: evento certo";
+        QTest::newRow("A e B, one case") << "A e B" << 1 << "A e B: 1 caso su 36, probabilità 1/36";
+        QTest::newRow("A o B, 35 cases")
+            << "A o B" << 35 << "A o B: 35 casi su 36, probabilità 35/36";
+    }
+
+    // "A e B" and "A o B" are told impossible or certain as a single event is, to the eye and to
+    // the ear.
+    void bothEventsImpossibleOrCertain() {
+        QFETCH(QString, nome);
+        QFETCH(int, casi);
+        QFETCH(QString, mostrato);
+        const eventi::Testo t = eventi::testoInsieme(nome, casi);
+        QCOMPARE(t.mostrato, mostrato);
+        const bool quale = casi == 0 || casi == 36;
+        QCOMPARE(t.parlato.endsWith(casi == 0 ? ": evento impossibile" : ": evento certo"), quale);
     }
 
     // Whatever the count of cases, a screen reader gets each figure as a voice says it rightly,

@@ -174,6 +174,13 @@ void TestFinestra::stampaSuFile() {
     ok->click();
     QTRY_VERIFY(!dialogo<QPrintDialog>(QStringLiteral("stampa")));
     QTRY_VERIFY(letto(stampata).endsWith("%%EOF\n"));
+    // Nothing comes out of a printer: the class is told where the page went.
+    QMessageBox* detto = nullptr;
+    QTRY_VERIFY((detto = dialogo<QMessageBox>(QStringLiteral("stampatoSuFile"))) != nullptr);
+    QCOMPARE(detto->text(), QStringLiteral("La pagina è stata salvata nel file «%1».")
+                                .arg(QDir::toNativeSeparators(stampata)));
+    detto->accept();
+    QTRY_VERIFY(!dialogo<QMessageBox>(QStringLiteral("stampatoSuFile")));
 
     const QString salvata = dir_.filePath(QStringLiteral("salvata.pdf"));
     bool scritto = false;
