@@ -264,6 +264,45 @@ class WhiteboardTests : public QObject {
         QCOMPARE(form->stato().conteggi().totale(), k);
     }
 
+    // Opened before the run, as large as the screen holds, the chart makes room once a run
+    // starts: "FERMA" and the progress come out from under it.
+    void aChartOpenBeforeARunMakesRoom() {
+        zoom_->setFitsWindow(true);
+        toolkit::ScreenWindow* window = openAndWait(*host_, ScreenId::Form1);
+        QVERIFY(window);
+        QTRY_VERIFY(window->isMaximized());
+        window->findChild<QAbstractButton*>("Command4")->click();
+        QTRY_VERIFY(host_->isOpen(ScreenId::Grafico));
+        toolkit::ScreenWindow* chart = host_->window(ScreenId::Grafico);
+        QVERIFY(QTest::qWaitForWindowExposed(chart));
+        const QSize before = chart->size();
+        window->findChild<QAbstractButton*>("Command2")->click();
+        auto* n = window->findChild<QLineEdit*>("n");
+        // Typed into n whichever window the window manager keeps active.
+        QTRY_VERIFY(n->isEnabled());
+        QTest::keyClicks(n, "100.000.000.000");
+        QTest::keyClick(n, Qt::Key_Return);
+        const auto* form = host_->instanceAs<simulation::Form1>(ScreenId::Form1);
+        QVERIFY(form->inCorso());
+        for (const char* parte :
+             {"FERMA", "avanzamento", "avanzamento-barra", "avanzamento-lanci"}) {
+            const QWidget* w = window->findChild<QWidget*>(parte);
+            QVERIFY2(w && w->isVisible(), parte);
+            const QRect onScreen(w->mapToGlobal(QPoint(0, 0)), w->size());
+            QTRY_VERIFY2(!onScreen.intersects(chart->frameGeometry()),
+                         qPrintable(QString("%1 under the chart, %2 x %3 at %4, %5")
+                                        .arg(parte)
+                                        .arg(chart->frameGeometry().width())
+                                        .arg(chart->frameGeometry().height())
+                                        .arg(chart->frameGeometry().x())
+                                        .arg(chart->frameGeometry().y())));
+        }
+        QVERIFY(chart->size() != before);
+        QVERIFY(window->screen()->availableGeometry().contains(chart->frameGeometry()));
+        window->findChild<QAbstractButton*>("FERMA")->click();
+        QTRY_VERIFY(!form->inCorso());
+    }
+
     // Maximised, closed and opened again, the chart opens at its own size on the screen, not at
     // the size it had filling it.
     void aMaximisedChartReopensWhereItFits() {
