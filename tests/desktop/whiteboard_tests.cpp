@@ -7,13 +7,17 @@
 // a picture of the screen is saved there for each screen shown.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
+#include <QDialog>
 #include <QDir>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QProcess>
 #include <QScreen>
+#include <QTreeView>
 #include <QtTest>
 
 #include "app/screens.h"
@@ -476,6 +480,68 @@ class WhiteboardTests : public QObject {
             const auto* f = window->findChild<QLineEdit*>(QString("Text2(%1)").arg(r));
             QCOMPARE(volte->font().pixelSize(), conteggio);
             QCOMPARE(f->font().pixelSize(), frequenza);
+        }
+    }
+
+    void theChartsDialogsAsLargeAsTheScreen_data() { aRefusalAsLargeAsTheScreen_data(); }
+
+    // SALVA and STAMPA of the chart open their dialogs at the size of the screen beneath, however
+    // small the chart is drawn beside it, whole on the screen; the list of files shows its
+    // columns' headings whole.
+    void theChartsDialogsAsLargeAsTheScreen() {
+        QFETCH(bool, adatta);
+        zoom_->setFitsWindow(adatta);
+        toolkit::ScreenWindow* window = openAndWait(*host_, ScreenId::Form1);
+        QVERIFY(window);
+        QTRY_VERIFY(window->isMaximized());
+        QTRY_VERIFY(adatta ? window->scale() > 1.5 : window->scale() == 1.0);
+        window->findChild<QAbstractButton*>("Command4")->click();
+        QTRY_VERIFY(host_->isOpen(ScreenId::Grafico));
+        toolkit::ScreenWindow* chart = host_->window(ScreenId::Grafico);
+        QVERIFY(QTest::qWaitForWindowExposed(chart));
+        const int screenText = QFontInfo(window->findChild<QWidget*>("Label2")->font()).pixelSize();
+        const QRect free = window->screen()->availableGeometry();
+        for (const char* nome : {"salva", "stampa"}) {
+            chart->findChild<QAbstractButton*>(nome)->click();
+            QDialog* d = nullptr;
+            QTRY_VERIFY((d = chart->findChild<QDialog*>(nome)) && d->isVisible());
+            QVERIFY(QTest::qWaitForWindowExposed(d));
+            const QString come = QString("%1: %2 px text, %3 x %4")
+                                     .arg(nome)
+                                     .arg(QFontInfo(d->font()).pixelSize())
+                                     .arg(d->width())
+                                     .arg(d->height());
+            QVERIFY2(std::abs(QFontInfo(d->font()).pixelSize() - screenText) <= 1,
+                     qPrintable(come));
+            QTRY_VERIFY2(free.contains(d->frameGeometry()), qPrintable(come));
+            // Large enough for its text: as wide as forty of its letters.
+            QVERIFY2(d->width() >= 40 * QFontMetrics(d->font()).averageCharWidth(),
+                     qPrintable(come));
+            // Every list shows its longest entry: the print dialog's "Stampa su file (PDF)".
+            for (const QComboBox* lista : d->findChildren<QComboBox*>()) {
+                if (lista->isVisible()) {
+                    QVERIFY2(lista->width() >= lista->sizeHint().width(),
+                             qPrintable(QString("%1: «%2» in %3 px of %4")
+                                            .arg(nome, lista->currentText())
+                                            .arg(lista->width())
+                                            .arg(lista->sizeHint().width())));
+                }
+            }
+            if (auto* elenco = d->findChild<QTreeView*>("treeView")) {
+                QHeaderView* testata = elenco->header();
+                for (int c = 0; c < testata->count(); ++c) {
+                    const QString titolo =
+                        elenco->model()->headerData(c, Qt::Horizontal).toString();
+                    QTRY_VERIFY2(testata->isSectionHidden(c) ||
+                                     testata->sectionSize(c) >=
+                                         QFontMetrics(testata->font()).horizontalAdvance(titolo),
+                                 qPrintable(titolo));
+                }
+            }
+            saveShot(QString("%1-%2").arg(nome, adatta ? "adatta" : "100"));
+            QPointer<QDialog> chiuso(d);
+            d->reject();
+            QTRY_VERIFY(!chiuso || !chiuso->isVisible());
         }
     }
 
