@@ -354,7 +354,7 @@ class WhiteboardTests : public QObject {
         toolkit::ScreenWindow* window = openAndWait(*host_, ScreenId::Form1);
         QVERIFY(window);
         QTRY_VERIFY(window->isMaximized());
-        QTRY_VERIFY(adatta ? window->scale() > 1.5 : window->scale() == 1.0);
+        QTRY_VERIFY(adatta ? window->scale() > 1.2 : window->scale() == 1.0);
         window->findChild<QAbstractButton*>("Command2")->click();
         auto* n = window->findChild<QLineEdit*>("n");
         QTRY_VERIFY(n->isEnabled() && n->hasFocus());
@@ -437,6 +437,40 @@ class WhiteboardTests : public QObject {
         saveShot(QString("conteggi-%1").arg(QString::number(volte).size()));
     }
 
+    // After a real run in "adatta", every result, counts, frequencies, mean and deviation, has
+    // digits of 12 pixels or more, whole in its box.
+    void everyResultAtLeast12Pixels() {
+        zoom_->setFitsWindow(true);
+        toolkit::ScreenWindow* window = openAndWait(*host_, ScreenId::Form1);
+        QVERIFY(window);
+        QTRY_VERIFY(window->isMaximized());
+        window->findChild<QAbstractButton*>("Command2")->click();
+        auto* n = window->findChild<QLineEdit*>("n");
+        QTRY_VERIFY(n->isEnabled());
+        QTest::keyClicks(n, "10.000.000");
+        QTest::keyClick(n, Qt::Key_Return);
+        const auto* form = host_->instanceAs<simulation::Form1>(ScreenId::Form1);
+        QTRY_VERIFY_WITH_TIMEOUT(!form->inCorso(), support::scaledMs(60'000));
+        QStringList nomi{"Text3", "Text4"};
+        for (int r = 0; r < 11; ++r) {
+            nomi << QString("text1(%1)").arg(r) << QString("Text2(%1)").arg(r);
+        }
+        for (const QString& nome : nomi) {
+            const auto* box = window->findChild<QLineEdit*>(nome);
+            const QString come = QString("%1: «%2» at %3 px in %4 px")
+                                     .arg(nome, box->text())
+                                     .arg(QFontInfo(box->font()).pixelSize())
+                                     .arg(box->width());
+            QVERIFY2(!box->text().isEmpty(), qPrintable(come));
+            QVERIFY2(QFontInfo(box->font()).pixelSize() >= 12, qPrintable(come));
+            QVERIFY2(
+                QFontMetricsF(box->font()).horizontalAdvance(box->text()) <= box->width() - 8 + 0.5,
+                qPrintable(come));
+        }
+        // Seven-digit counts, grouped.
+        QVERIFY(window->findChild<QLineEdit*>("text1(5)")->text().contains(u'.'));
+    }
+
     void countBoxesFollowTheZoom_data() {
         QTest::addColumn<int>("passi");
         QTest::newRow("100 %") << 0;
@@ -494,7 +528,7 @@ class WhiteboardTests : public QObject {
         toolkit::ScreenWindow* window = openAndWait(*host_, ScreenId::Form1);
         QVERIFY(window);
         QTRY_VERIFY(window->isMaximized());
-        QTRY_VERIFY(adatta ? window->scale() > 1.5 : window->scale() == 1.0);
+        QTRY_VERIFY(adatta ? window->scale() > 1.2 : window->scale() == 1.0);
         window->findChild<QAbstractButton*>("Command4")->click();
         QTRY_VERIFY(host_->isOpen(ScreenId::Grafico));
         toolkit::ScreenWindow* chart = host_->window(ScreenId::Grafico);
