@@ -8,7 +8,7 @@
 #include <array>
 #include <cmath>
 
-namespace simulation {
+namespace engine {
 
 namespace {
 
@@ -226,4 +226,4 @@ double valoreSqm(const IstogrammaSomme& conteggi) {
     return s.n == 0 ? 0.0 : decimali(sqm(s), 20).toDouble();
 }
 
-}  // namespace simulation
+}  // namespace engine

@@ -14,7 +14,7 @@
 #include "toolkit/chart/frequencychart.h"
 #include "toolkit/screenbuilder.h"
 
-namespace shell {
+namespace common {
 namespace {
 
 // Looks at what the keys and the clicks on the chart chose once the chart has handled them; after
@@ -108,6 +108,9 @@ toolkit::ScreenWindow* FinestraGrafico::costruisci(const Progetto& progetto,
         vista->installEventFilter(new AscoltaGrafico(
             vista, [this, detta] { diciScelta(detta.get()); }, risposte_.copiato));
     }
+    // Esc, whichever of its controls has the focus (none of them takes the key): the owner's first,
+    // to stop a run going on; otherwise it closes the window, as every window that is not a
+    // designed screen.
     finestra->installEventFilter(new PrendeEsc(finestra, [this] { esc(); }));
     finestra_ = finestra;
     tabelle_.clear();
@@ -190,4 +193,4 @@ void FinestraGrafico::mostraRighe(const std::vector<QString>& barre,
     mostraTabella(prima, false);
 }
 
-}  // namespace shell
+}  // namespace common

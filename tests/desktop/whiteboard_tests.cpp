@@ -23,7 +23,7 @@
 #include "app/screens.h"
 #include "engine/statistiche.h"
 #include "host/screenhost.h"
-#include "screens/simulation/avanzamento.h"
+#include "screens/run/avanzamento.h"
 #include "screens/simulation/form1.h"
 #include "tests/support/classroom.h"
 #include "tests/support/screens.h"
@@ -79,7 +79,7 @@ void saveShot(const QString& name) {
 class WhiteboardTests : public QObject {
     Q_OBJECT
   private slots:
-    void init() { host_.make(shell::everyScreen(), zoom_); }
+    void init() { host_.make(app::everyScreen(), zoom_); }
     void initTestCase() {
         // As the program starts, but on a dark desktop.
         toolkit::useItalianNumbers();
@@ -98,8 +98,8 @@ class WhiteboardTests : public QObject {
 
     void adattaFillsTheProjector_data() {
         QTest::addColumn<int>("screen");
-        for (int id = 1; id <= host::kScreenCount; ++id) {
-            QTest::addRow("Form%d", id) << id;
+        for (const ScreenId screen : host::kEveryScreen) {
+            QTest::addRow("Form%d", int(screen)) << int(screen);
         }
     }
 
@@ -161,15 +161,15 @@ class WhiteboardTests : public QObject {
         window->findChild<QAbstractButton*>("Command4")->click();
         QTRY_VERIFY(host_->isOpen(ScreenId::Grafico));
         QVERIFY(QTest::qWaitForWindowExposed(host_->window(ScreenId::Grafico)));
-        const quint64 visti = form->datiGrafico().lanciFatti;
-        QTRY_VERIFY_WITH_TIMEOUT(form->datiGrafico().lanciFatti > visti, support::scaledMs(5000));
+        const quint64 visti = form->risultati().lanciFatti;
+        QTRY_VERIFY_WITH_TIMEOUT(form->risultati().lanciFatti > visti, support::scaledMs(5000));
         QVERIFY(form->inCorso());
         saveShot("adatta-corsa");
 
         window->activateWindow();
         ferma->click();
         QTRY_VERIFY(!form->inCorso());
-        const simulation::ConteggiCoppie& conteggi = form->stato().conteggi();
+        const engine::ConteggiCoppie& conteggi = form->stato().conteggi();
         const quint64 k = conteggi.totale();
         QVERIFY(k > 0 && k < 100'000'000'000ULL);
         quint64 somma = 0;
@@ -178,13 +178,13 @@ class WhiteboardTests : public QObject {
             // Every digit in the box or, behind a short form, in its tooltip.
             const auto* box = window->findChild<QLineEdit*>(QString("text1(%1)").arg(s - 2));
             const QString testo = box->toolTip().isEmpty() ? box->text() : box->toolTip();
-            QCOMPARE(testo, simulation::testoConteggioLeggibile(conteggi.somma(s), italiano));
+            QCOMPARE(testo, engine::testoConteggioLeggibile(conteggi.somma(s), italiano));
             somma += italiano.toULongLong(testo);
         }
         QCOMPARE(somma, k);
-        QCOMPARE(form->datiGrafico().lanciFatti, k);
+        QCOMPARE(form->risultati().lanciFatti, k);
         QCOMPARE(window->findChild<QWidget*>("avanzamento")->property("text").toString(),
-                 simulation::testoFermata(k, 100'000'000'000ULL));
+                 run::testoFermata(k, 100'000'000'000ULL));
         QVERIFY(!ferma->isVisible());
         saveShot("adatta-fermata");
     }
@@ -251,16 +251,16 @@ class WhiteboardTests : public QObject {
 
         // The chart in front, its count climbing: Esc is "FERMA".
         QCOMPARE(QApplication::activeWindow(), chart);
-        const quint64 visti = form->datiGrafico().lanciFatti;
-        QTRY_VERIFY_WITH_TIMEOUT(form->datiGrafico().lanciFatti > visti, support::scaledMs(5000));
+        const quint64 visti = form->risultati().lanciFatti;
+        QTRY_VERIFY_WITH_TIMEOUT(form->risultati().lanciFatti > visti, support::scaledMs(5000));
         QProcess::execute("xdotool", {"key", "Escape"});
         QTRY_VERIFY(!form->inCorso());
         QVERIFY(host_->isOpen(ScreenId::Grafico));
         const quint64 k = form->stato().conteggi().totale();
         QVERIFY(k > 0 && k < 100'000'000'000ULL);
-        QCOMPARE(form->datiGrafico().lanciFatti, k);
+        QCOMPARE(form->risultati().lanciFatti, k);
         QCOMPARE(window->findChild<QWidget*>("avanzamento")->property("text").toString(),
-                 simulation::testoFermata(k, 100'000'000'000ULL));
+                 run::testoFermata(k, 100'000'000'000ULL));
         // With no run left, Esc closes the chart.
         QTRY_COMPARE(QApplication::activeWindow(), chart);
         QProcess::execute("xdotool", {"key", "Escape"});
@@ -408,7 +408,7 @@ class WhiteboardTests : public QObject {
         QVERIFY(window);
         QTRY_VERIFY(window->isMaximized());
         const QLocale italiano(QLocale::Italian, QLocale::Italy);
-        const QString tutte = simulation::testoConteggioLeggibile(volte, italiano);
+        const QString tutte = engine::testoConteggioLeggibile(volte, italiano);
         for (int r = 0; r < 11; ++r) {
             auto* box = window->findChild<toolkit::TextBox*>(QString("text1(%1)").arg(r));
             simulation::Form1::mostraConteggio(box, volte);
@@ -424,7 +424,7 @@ class WhiteboardTests : public QObject {
                 QCOMPARE(box->text(), tutte);
             } else {
                 QCOMPARE(box->toolTip(), tutte);
-                QCOMPARE(box->text(), simulation::testoConteggioBreve(volte, italiano));
+                QCOMPARE(box->text(), engine::testoConteggioBreve(volte, italiano));
             }
             if (volte < 1'000'000) {
                 // As designed: every digit, no grouping, at the designed size.

@@ -13,10 +13,13 @@
 #include <functional>
 
 #include "engine/statistiche.h"
-#include "screens/simulation/salvataggio.h"
+#include "screens/common/salvataggio.h"
+#include "screens/simulation/conservacorsa.h"
 #include "tests/save_print/corsa.h"
 
+using namespace engine;
 using namespace simulation;
+using namespace common;
 
 namespace {
 
