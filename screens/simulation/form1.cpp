@@ -102,9 +102,13 @@ toolkit::ScreenWindow* Form1::build() {
     // Enter in n does what "VISUALIZZA I RISULTATI" does.
     corsa_.collega(finestra, controlli_.n, QStringLiteral("Simulazione"));
     // A window opened over this one during a run leaves its progress, "FERMA" and, if it can, the
-    // result boxes in sight.
+    // result boxes in sight; with no run it is drawn as large as the zoom asks.
     finestra->setKeptInSight([this] {
-        toolkit::ScreenWindow::InSight inVista{pannello_->parts(), {}};
+        toolkit::ScreenWindow::InSight inVista;
+        if (!inCorso()) {
+            return inVista;
+        }
+        inVista.always = pannello_->parts();
         for (const auto& caselle : {controlli_.text1, controlli_.text2}) {
             inVista.ifRoom.insert(inVista.ifRoom.end(), caselle.begin(), caselle.end());
         }

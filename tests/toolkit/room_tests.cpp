@@ -43,6 +43,13 @@ class RoomTests : public QObject {
             << overSimulation({0, 0, 1024, 768}, 1.29, 3.0) << false << 0.77;
         QTest::newRow("nothing kept, too large for the screen")
             << RoomRequest{{0, 30, 1024, 738}, kChart, kFrame, 3.0, {}, {}} << true << 1.28;
+        // Nothing to keep but the screen beneath: beside it only at full size, else over it.
+        RoomRequest intero{{0, 0, 1280, 1024}, kChart, kFrame, 1.0, {}, {QRect(0, 0, 792, 553)}};
+        intero.shrinkBeside = false;
+        QTest::newRow("no run, 1280 x 1024: whole over the screen") << intero << false << 1.0;
+        RoomRequest accanto = intero;
+        accanto.area = {0, 0, 1920, 1080};
+        QTest::newRow("no run, 1920 x 1080: whole beside the screen") << accanto << true << 1.0;
         QTest::newRow("room to spare: as the zoom asks")
             << RoomRequest{lim, kChart, kFrame, 1.0, {QRect(0, 0, 800, 1080)}, {}} << true << 1.0;
     }

@@ -86,7 +86,8 @@ double scaleToFit(const RoomRequest& request) {
 Room roomFor(const RoomRequest& request) {
     std::vector<QRect> all = request.always;
     all.insert(all.end(), request.ifRoom.begin(), request.ifRoom.end());
-    const double enough = std::min(kSmallestBeside, scaleToFit(request));
+    const double enough =
+        request.shrinkBeside ? std::min(kSmallestBeside, scaleToFit(request)) : scaleToFit(request);
     const std::optional<Free> beside = largestFree(request, all);
     if (beside && beside->scale >= enough - 1e-9) {
         return inMiddleOf(*beside, request);

@@ -20,8 +20,10 @@ struct RoomRequest {
     // Left uncovered whatever the window's scale then is.
     std::vector<QRect> always;
     // Left uncovered as long as the window is then drawn at kSmallestBeside of its design or
-    // larger (or as large as the screen allows, when that is smaller still).
+    // larger (or as large as the screen allows, when that is smaller still); with `shrinkBeside`
+    // false, only as long as it is drawn as large as the screen allows.
     std::vector<QRect> ifRoom;
+    bool shrinkBeside = true;
 };
 
 struct Room {

@@ -199,9 +199,11 @@ void ScreenWindow::placeOverOwner() {
                 }
             }
         }
-    } else {
+    }
+    if (request.always.empty() && request.ifRoom.empty()) {
         request.ifRoom.push_back(QRect(below->mapToGlobal(QPoint(0, 0)),
                                        pixelRect(below->extent_, below->scale_).size()));
+        request.shrinkBeside = false;
     }
     const Room room = roomFor(request);
     roomScale_ = room.scale;

@@ -42,7 +42,9 @@ class ScreenWindow : public QWidget {
 
     // What a window owned by this one leaves uncovered when it opens or its zoom changes: `always`
     // whatever it costs it, `ifRoom` as long as it is still drawn at three quarters of its design
-    // or more. Only the controls shown count. Without it, the controls as designed are `ifRoom`.
+    // or more. Only the controls shown count. When nothing is to be kept, or without it, the
+    // window goes beside this one's controls if it is as large there as the screen allows it,
+    // and over the screen's middle otherwise.
     struct InSight {
         std::vector<QWidget*> always;
         std::vector<QWidget*> ifRoom;
