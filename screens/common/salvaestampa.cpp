@@ -5,6 +5,7 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QThreadPool>
 
@@ -128,10 +129,21 @@ void stampaContenuti(toolkit::ScreenWindow* finestra, const QString& nome, const
                                      "riprova.")},
                      [] {});
              },
-         // A file printed to is kept as every saved file is.
+         // A file printed to is kept as every saved file is; as where no printer is installed,
+         // the class is told where the page went.
          .toFile =
              [finestra](const QString& percorso, const QByteArray& pdf) {
-                 riferisci(finestra, percorso, scrivi(percorso, pdf), {});
+                 const EsitoSalvataggio esito = scrivi(percorso, pdf);
+                 if (!esito.riuscito()) {
+                     riferisci(finestra, percorso, esito, {});
+                     return;
+                 }
+                 toolkit::showNotice(
+                     finestra,
+                     {QStringLiteral("stampatoSuFile"), QStringLiteral("Stampa"),
+                      QStringLiteral("La pagina è stata salvata nel file «%1».")
+                          .arg(QDir::toNativeSeparators(QFileInfo(percorso).absoluteFilePath()))},
+                     [] {});
              }});
 }
 

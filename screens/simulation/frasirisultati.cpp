@@ -76,8 +76,10 @@ void aggiorna(toolkit::ScreenWindow* finestra) {
     bool tutti = true;
     for (std::size_t i = 0; i < design::kRighe; ++i) {
         auto* box = control<TextBox>(finestra, design::kConteggi[i]);
+        // Every digit, grouped or not, is in the box or, behind a short form, in its tooltip.
         bool ok = false;
-        const quint64 v = box->text().toULongLong(&ok);
+        const quint64 v =
+            QLocale().toULongLong(box->toolTip().isEmpty() ? box->text() : box->toolTip(), &ok);
         if (ok) {
             volte[i] = v;
             lanci += v;
