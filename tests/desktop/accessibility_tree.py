@@ -259,7 +259,7 @@ try:
     favourable = wait_for(lambda: frame(app, "Casi favorevoli"), "the favourable cases")
     spoken_safely(favourable, "Casi favorevoli")
     for total in range(2, 13):
-        press(favourable, f"Casi favorevoli all'uscita del numero {total}")
+        press(favourable, f"{total}, casi favorevoli")
         title = f"Numero {total}"
         screen = wait_for(lambda: frame(app, title), f"the screen of {total}")
         spoken_safely(screen, title)

@@ -148,23 +148,30 @@ def back_to_the_two_dice(s):
 
 
 def the_pairs_of_a_sum(s):
-    """From the two-dice screen to "Numero 7" through the favourable-cases menu, whose third
-    button it is; its six pairs are read in reading order with Down and Up, each with its place
-    among them, Home and End to the first and the last."""
+    """From the two-dice screen to "Numero 7" through the favourable-cases menu, where the arrows
+    and the digits go through the sums by number, each heard with its number first; its six pairs
+    are read in reading order with Down and Up, each with its place among them, Home and End to
+    the first and the last."""
     mark = s.mark()
     s.keys("Tab")
     s.hear("Visualizza tutti i casi favorevoli", since=mark)
     s.keys("Return")
     s.wait_window("Casi favorevoli")
+    heard = []
     mark = s.mark()
-    s.keys("Tab", "Tab")
-    s.hear("Casi favorevoli all'uscita del numero 7", since=mark)
+    s.keys("Right")
+    heard.append(s.hear(re.compile(r"^3, casi favorevoli"), since=mark))
+    mark = s.mark()
+    s.keys("1", "2")
+    heard.append(s.hear(re.compile(r"^12, casi favorevoli"), since=mark))
+    mark = s.mark()
+    s.keys("7")
+    heard.append(s.hear(re.compile(r"^7, casi favorevoli"), since=mark))
     mark = s.mark()
     s.keys("Return")
     s.wait_window("Numero 7")
     s.hear("favorevoli all'uscita del numero 7", since=mark)
     s.hear("Torna", since=mark)
-    heard = []
     mark = s.mark()
     s.keys("Tab")
     heard.append(s.hear_from("somma 7", "1 di 6", since=mark, seconds=5))
