@@ -16,6 +16,8 @@ import time
 from orcasession import OrcaSession, Timeout
 
 results = []
+# Each check's name with the first key it sent and the first it did not, for its timings.
+steps = []
 # Sanitizer and emulated builds run the program that many times slower.
 SLOWED = float(os.environ.get("DUEDADI_TEST_TIME_FACTOR") or 1) > 1
 # The whole suite ends well within this, however the session goes; the test's own timeout is 120.
@@ -28,6 +30,45 @@ NOT_YET = {
 
 
 def check(name, body, session):
+    first = len(session.pressed)
+    try:
+        run_check(name, body, session)
+    finally:
+        steps.append((name, first, len(session.pressed)))
+
+
+def step(name, body, session):
+    """A move between checks that checks nothing itself; its keys are timed as a check's."""
+    first = len(session.pressed)
+    try:
+        return body(session)
+    finally:
+        steps.append((name, first, len(session.pressed)))
+
+
+def median(values):
+    ordered = sorted(values)
+    middle = len(ordered) // 2
+    return ordered[middle] if len(ordered) % 2 else (ordered[middle - 1] + ordered[middle]) / 2
+
+
+def report_answers(session):
+    """From Orca's log, the time from each key to the first speech after it, step by step and
+    over the whole walk: printed, never asserted, since a shared machine makes it vary."""
+    print("From key to Orca's first speech (ms), from its log:", flush=True)
+    every = []
+    for name, first, last in steps:
+        times = [ms for _, ms in session.answers(first, last)]
+        every += times
+        if times:
+            print(f"  {len(times):3d} keys, median {median(times):5.0f}, worst {max(times):5.0f}: "
+                  f"{name}", flush=True)
+    if every:
+        print(f"  {len(every):3d} keys, median {median(every):5.0f}, worst {max(every):5.0f}: "
+              f"the whole walk", flush=True)
+
+
+def run_check(name, body, session):
     if name in NOT_YET:
         # Still driven, so that the checks after it start where they expect.
         try:
@@ -414,6 +455,7 @@ def main():
     signal.alarm(DEADLINE_S)
     try:
         with OrcaSession(program) as s:
+            s.on_close = report_answers
             check("a screen's title and a button's caption", the_start_menu, s)
             check("a button opens its screen, which is read", a_button_opens_its_screen, s)
             check("a screen's text is read when it opens", a_screen_reads_its_text_when_it_opens, s)
@@ -424,15 +466,15 @@ def main():
                   flat_review_keeps_each_pair_whole, s)
             check("Ctrl + End and Ctrl + Home reach the last and the first case",
                   the_first_and_last_case, s)
-            back_to_the_two_dice(s)
+            step("back to the two-dice screen", back_to_the_two_dice, s)
             check("the pairs of a sum are heard in reading order, each with its place",
                   the_pairs_of_a_sum, s)
             check("a sum's probability is heard as a voice says it",
                   a_probability_heard_as_a_voice_says_it, s)
             check("a zoom step is announced", a_zoom_step_is_announced, s)
-            back_from_the_sum(s)
+            step("back from the sum to the two-dice screen", back_from_the_sum, s)
             check("the simulation screen opens on n", the_simulation_screen, s)
-            s.run_mark = a_run_of_a_thousand(s)
+            s.run_mark = step("a run of a thousand", a_run_of_a_thousand, s)
             check("the end of a run is announced", the_end_of_the_run, s)
             check("a result row is one sentence in a table, in per cent beside its theory",
                   a_result_row_heard_whole, s)
@@ -452,7 +494,7 @@ def main():
                 print("SKIP the time left is spoken on request: only in a plain build", flush=True)
             else:
                 check("the time left is spoken on request", the_time_left_on_request, s)
-            stop_the_long_run(s)
+            step("Esc stops the long run", stop_the_long_run, s)
             check("a stopped run is announced", the_stopped_run, s)
     except (Timeout, AssertionError, subprocess.CalledProcessError) as e:
         if not any(r[0] == "FAIL" for r in results):
