@@ -123,6 +123,16 @@ void aggiornaPresto(toolkit::ScreenWindow* finestra) {
     });
 }
 
+// From here on a row's count takes longer to say than its per cent and its theory together.
+constexpr quint64 kLanciConteggioLungo = 100'000;
+
+// A long run's row: what a pupil compares first, the count last, where it can be left unheard.
+QString rigaConPercentoPrima(int somma, quint64 volte, quint64 lanci, const QString& teoria) {
+    return QStringLiteral("somma %1: %2; %3; %4")
+        .arg(somma)
+        .arg(percentoParlato(double(volte) / double(lanci)), teoria, volteSuLanci(volte, lanci));
+}
+
 }  // namespace
 
 QString fraseRiga(int somma, std::optional<quint64> volte, quint64 lanci) {
@@ -132,6 +142,9 @@ QString fraseRiga(int somma, std::optional<quint64> volte, quint64 lanci) {
         return QStringLiteral("somma %1: %2; %3")
             .arg(somma)
             .arg(QString::fromUtf8(design::kNessunRisultato), teoria);
+    }
+    if (lanci >= kLanciConteggioLungo) {
+        return rigaConPercentoPrima(somma, *volte, lanci, teoria);
     }
     return QStringLiteral("somma %1: %2, %3; %4")
         .arg(somma)

@@ -135,6 +135,18 @@ class AccessibilityTests : public QObject {
         QTest::newRow("once") << simulation::fraseRiga(12, 1, 5)
                               << "somma 12: 1 volta su 5, 20 per cento; in teoria 1 su 36, cioè "
                                  "2,8 per cento";
+        QTest::newRow("just short of long")
+            << simulation::fraseRiga(7, 16'660, 99'999)
+            << "somma 7: 16660 volte su 99999, 16,7 per cento; in teoria 1 su 6, cioè 16,7 per "
+               "cento";
+        QTest::newRow("long: the per cent first")
+            << simulation::fraseRiga(2, 2'778, 100'000)
+            << "somma 2: 2,8 per cento; in teoria 1 su 36, cioè 2,8 per cento; 2778 volte su "
+               "100000";
+        QTest::newRow("a thousand miliardi")
+            << simulation::fraseRiga(7, 1'666'712'345'678ULL, 10'000'000'000'000ULL)
+            << "somma 7: 16,7 per cento; in teoria 1 su 6, cioè 16,7 per cento; 1.666 miliardi "
+               "712 milioni 345.678 volte su 10.000 miliardi";
         QTest::newRow("not yet") << simulation::fraseRiga(6, std::nullopt, 0)
                                  << "somma 6: nessun risultato; in teoria 5 su 36, cioè 13,9 per "
                                     "cento";
