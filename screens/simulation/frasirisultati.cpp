@@ -123,6 +123,28 @@ void aggiornaPresto(toolkit::ScreenWindow* finestra) {
     });
 }
 
+// The boxes' own numbers as a voice says them: a count whole or in miliardi, a relative
+// frequency in per cent as the rows say it, the mean and the deviation with three decimals.
+void preparaFormeParlate(toolkit::ScreenWindow* finestra) {
+    for (std::size_t i = 0; i < design::kRighe; ++i) {
+        control<TextBox>(finestra, design::kConteggi[i])->setSpokenForm([](const QString& shown) {
+            bool ok = false;
+            const quint64 volte = shown.toULongLong(&ok);
+            return ok ? numeroParlato(volte) : testoParlato(shown);
+        });
+        control<TextBox>(finestra, design::kFrequenze[i])->setSpokenForm([](const QString& shown) {
+            const std::optional<double> frequenza = numero(shown);
+            return frequenza ? percentoParlato(*frequenza) : testoParlato(shown);
+        });
+    }
+    for (const toolkit::ControlName nome : {design::kNome("Text3"), design::kNome("Text4")}) {
+        control<TextBox>(finestra, nome)->setSpokenForm([](const QString& shown) {
+            const std::optional<double> valore = numero(shown);
+            return valore ? decimaleParlato(*valore) : testoParlato(shown);
+        });
+    }
+}
+
 // From here on a row's count takes longer to say than its per cent and its theory together.
 constexpr quint64 kLanciConteggioLungo = 100'000;
 
@@ -201,6 +223,7 @@ void preparaTabellaRisultati(toolkit::ScreenWindow* finestra) {
         ->setAccessibleName(QStringLiteral("La media teorica è %1, lo scarto quadratico medio "
                                            "teorico è %2")
                                 .arg(decimaleParlato(kMediaTeorica), decimaleParlato(kSqmTeorico)));
+    preparaFormeParlate(finestra);
     for (TextBox* box : caselle) {
         box->setFocusPolicy(Qt::NoFocus);
         // The table says "nessun risultato" for an empty box. The box saying it too would send a

@@ -98,6 +98,23 @@ def spoken_safely(root, where):
                                  f"{found.group(0) if found else ''!r}: {text!r}")
 
 
+# A fifth decimal, which a voice reads as part of one long number after the comma.
+LONG_DECIMALS = re.compile(r"\d,\d{5,}")
+
+
+def read_safely(root, where):
+    """Every text a reader reads under `root`, as flat review does, with four decimals at most."""
+    for node in nodes(root):
+        try:
+            text = node.queryText()
+        except NotImplementedError:
+            continue
+        content = text.getText(0, -1)
+        found = LONG_DECIMALS.search(content)
+        check(found is None, f"{where}: the text of a {node.getRoleName()} {node.name!r} is "
+                             f"misread at {found.group(0) if found else ''!r}: {content!r}")
+
+
 def press(root, caption):
     button = named(root, "push button", caption)
     check(button is not None, f"a button called {caption!r}")
@@ -170,6 +187,7 @@ try:
     # After the run every text a voice gets of the screen is said rightly; its results are one
     # table, a row one sentence.
     spoken_safely(simulation, "Simulazione")
+    read_safely(simulation, "Simulazione")
     results = next((n for n in nodes(simulation) if n.getRoleName() == "table"), None)
     check(results is not None and results.queryTable().nRows == 13
           and results.queryTable().nColumns == 1, "the results as a table of 13 rows")

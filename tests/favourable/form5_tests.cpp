@@ -69,28 +69,49 @@ void Form5Tests::arrowsAndDigitsGoByNumber_data() {
     QTest::addColumn<QString>("focused");
     // From C2, where the menu opens. "KP" before a digit is the keypad's; "~" waits longer than
     // the pause that ends a number.
-    QTest::newRow("Right thrice") << "Right Right Right" << "C5";
-    QTest::newRow("Down as Right") << "Down Down" << "C4";
-    QTest::newRow("Up and Left back") << "Right Right Right Up Left" << "C3";
-    QTest::newRow("Left stops at 2") << "Left Up" << "C2";
-    QTest::newRow("Right past 12 to Torna") << "9 Right Right Right Right" << "Ctorna";
-    QTest::newRow("Right stops at Torna") << "End Right Down" << "Ctorna";
-    QTest::newRow("Home after End") << "End Home" << "C2";
-    QTest::newRow("a digit") << "8" << "C8";
-    QTest::newRow("keypad digit") << "KP7" << "C7";
-    QTest::newRow("1 then 2") << "1 2" << "C12";
-    QTest::newRow("1 then 0") << "1 0" << "C10";
-    QTest::newRow("keypad 1 then 1") << "KP1 KP1" << "C11";
-    QTest::newRow("1 alone stays") << "5 1" << "C5";
-    QTest::newRow("1 then 5, no 15") << "1 5" << "C5";
-    QTest::newRow("0 for 10") << "0" << "C10";
-    QTest::newRow("12, then 1 and 1") << "1 2 1 1" << "C11";
-    QTest::newRow("a pause ends the 1") << "1 ~ 2" << "C2";
-    QTest::newRow("an arrow ends the 1") << "4 1 Right 2" << "C2";
-    QTest::newRow("from Torna by digit") << "End 6" << "C6";
+    QTest::newRow("Right thrice") << "Right Right Right"
+                                  << "C5";
+    QTest::newRow("Down as Right") << "Down Down"
+                                   << "C4";
+    QTest::newRow("Up and Left back") << "Right Right Right Up Left"
+                                      << "C3";
+    QTest::newRow("Left stops at 2") << "Left Up"
+                                     << "C2";
+    QTest::newRow("Right past 12 to Torna") << "9 Right Right Right Right"
+                                            << "Ctorna";
+    QTest::newRow("Right stops at Torna") << "End Right Down"
+                                          << "Ctorna";
+    QTest::newRow("Home after End") << "End Home"
+                                    << "C2";
+    QTest::newRow("a digit") << "8"
+                             << "C8";
+    QTest::newRow("keypad digit") << "KP7"
+                                  << "C7";
+    QTest::newRow("1 then 2") << "1 2"
+                              << "C12";
+    QTest::newRow("1 then 0") << "1 0"
+                              << "C10";
+    QTest::newRow("keypad 1 then 1") << "KP1 KP1"
+                                     << "C11";
+    QTest::newRow("1 alone stays") << "5 1"
+                                   << "C5";
+    QTest::newRow("1 then 5, no 15") << "1 5"
+                                     << "C5";
+    QTest::newRow("0 for 10") << "0"
+                              << "C10";
+    QTest::newRow("12, then 1 and 1") << "1 2 1 1"
+                                      << "C11";
+    QTest::newRow("a pause ends the 1") << "1 ~ 2"
+                                        << "C2";
+    QTest::newRow("an arrow ends the 1") << "4 1 Right 2"
+                                         << "C2";
+    QTest::newRow("from Torna by digit") << "End 6"
+                                         << "C6";
     // The Tab order stays as designed from wherever the arrows left the focus.
-    QTest::newRow("Tab after Right") << "Right Tab" << "C10";
-    QTest::newRow("Shift+Tab after 8") << "8 Shift+Tab" << "C11";
+    QTest::newRow("Tab after Right") << "Right Tab"
+                                     << "C10";
+    QTest::newRow("Shift+Tab after 8") << "8 Shift+Tab"
+                                       << "C11";
 }
 
 void Form5Tests::arrowsAndDigitsGoByNumber() {
@@ -119,8 +140,8 @@ void Form5Tests::arrowsAndDigitsGoByNumber() {
 void Form5Tests::eachSumIsHeardWithItsNumberFirst() {
     host_->show(ScreenId::Form5);
     for (int s = 2; s <= 12; ++s) {
-        auto* button = support::control<QAbstractButton>(
-            *host_, ScreenId::Form5, QStringLiteral("C%1").arg(s));
+        auto* button = support::control<QAbstractButton>(*host_, ScreenId::Form5,
+                                                         QStringLiteral("C%1").arg(s));
         QVERIFY(button);
         QCOMPARE(button->accessibleName().section(u',', 0, 0), QString::number(s));
         QCOMPARE(button->text(), QString::fromUtf8(voceDellaSomma(s).intestazione));

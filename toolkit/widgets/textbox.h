@@ -21,8 +21,19 @@ class TextBox : public QLineEdit, public Scalable {
     // A text longer than the box shows its start. Any text, typed or shown, too wide for the box
     // at its designed size is drawn smaller until it fits whole, down to half that size.
     void showText(const QString& text);
-    // The whole value behind a shortened text, for the tooltip and for a screen reader.
+    // The whole value behind a shortened text, for the tooltip; a screen reader gets its spoken
+    // form as the box's description.
     void setFullValue(const QString& full);
+
+    // What a screen reader reads as the box's text, made from the text shown each time a reader
+    // asks for it: the shown text keeps the design's digits, which a voice can misread, and a
+    // reader is told of no other. Without a form, the text shown.
+    void setSpokenForm(std::function<QString(const QString& shown)> form);
+    QString spokenText() const;
+    QString spokenTextOf(const QString& shown) const;
+    bool hasSpokenForm() const { return bool(spokenForm_); }
+    // The spoken text a reader was last told of, which becomes the present one.
+    QString takeToldText();
 
     // What a screen reader says around the box's present text: `before` names it and `after`
     // follows it, until the text changes. While the box is empty the reader hears its own name
@@ -57,6 +68,8 @@ class TextBox : public QLineEdit, public Scalable {
     QString before_;
     QString after_;
     QString whenEmpty_;
+    std::function<QString(const QString&)> spokenForm_;
+    QString told_;  // the spoken text a reader was last told of
 };
 
 }  // namespace toolkit
