@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <QMimeData>
 #include <QShortcut>
+#include <algorithm>
 #include <cstdlib>
 
 #include "host/screenhost.h"
@@ -123,9 +124,15 @@ void Grafico::svuota() {
     aggiorna({});
 }
 
+// Says how many lines it took away: those the chart drew, no more.
 void Grafico::cancellaProve() {
+    const bool corrente = dati_.lanciFatti > 0;
+    const int disegnate = std::min(int(prove_.size()), design::kProve - (corrente ? 1 : 0));
     prove_.clear();
     disegna();
+    if (finestra_.aperta()) {
+        toolkit::announceSoon(finestra_.finestra(), fraseProveCancellate(disegnate, corrente));
+    }
 }
 
 void Grafico::copia() {

@@ -28,6 +28,7 @@
 #include "tests/chart/datisintetici.h"
 #include "tests/chart/seriegrafico.h"
 #include "toolkit/accessibility/accessibleroles.h"
+#include "toolkit/accessibility/announcer.h"
 #include "toolkit/chart/frequencychart.h"
 #include "toolkit/layout/fonts.h"
 #include "toolkit/layout/zoom.h"
@@ -665,6 +666,44 @@ class GraficoTests : public QObject {
         QCOMPARE(legenda(finestra, "legge")
                      .count(QStringLiteral("n = %1").arg(locale.toString(enne.back()))),
                  1);
+    }
+
+    // "CANCELLA LE PROVE" says how many lines it took away, of those drawn, and whether the last
+    // run's stays.
+    void cancellaSaysWhatItCleared_data() {
+        QTest::addColumn<int>("fatte");
+        QTest::addColumn<bool>("svuotato");
+        QTest::addColumn<QString>("detto");
+        QTest::newRow("no run") << 0 << false << "Nessuna prova precedente da cancellare";
+        QTest::newRow("the current run alone")
+            << 1 << false
+            << "Nessuna prova precedente da cancellare; resta quella dell'ultima simulazione";
+        QTest::newRow("one before") << 1 << true << "Cancellata la linea della prova precedente";
+        QTest::newRow("two before") << 3 << false
+                                    << "Cancellate le linee di 2 prove precedenti; resta quella "
+                                       "dell'ultima simulazione";
+        QTest::newRow("more than drawn") << 8 << false
+                                         << "Cancellate le linee di 4 prove precedenti; resta "
+                                            "quella dell'ultima simulazione";
+        QTest::newRow("all drawn, emptied")
+            << 8 << true << "Cancellate le linee di 5 prove precedenti";
+    }
+    void cancellaSaysWhatItCleared() {
+        QFETCH(int, fatte);
+        QFETCH(bool, svuotato);
+        QFETCH(QString, detto);
+        QWidget* finestra = apri();
+        QVERIFY(finestra);
+        for (int r = 0; r < fatte; ++r) {
+            esegui(*schermo_, 1000 + quint64(r), quint64(r));
+        }
+        if (svuotato) {
+            schermo_->svuota();
+        }
+        QTest::mouseClick(bottone(finestra, "cancella"), Qt::LeftButton);
+        QTRY_VERIFY(toolkit::announcementOf(finestra));
+        QTRY_COMPARE(toolkit::announcementOf(finestra)->accessibleName(), detto);
+        QCOMPARE(corse(finestra).size(), svuotato || fatte == 0 ? 0 : 1);
     }
 
     // Closed and opened again, the chart draws the same trials.
