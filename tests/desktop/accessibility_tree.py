@@ -90,12 +90,14 @@ STATISTIC = re.compile(r"(?:media|scarto quadratico medio|teorico è|in teoria) 
 
 
 def spoken_safely(root, where):
-    """Every name and description under `root` as a voice says it rightly."""
+    """Every name and description under `root` as a voice says it rightly, and every text read
+    as flat review reads it with four decimals at most."""
     for node in nodes(root):
         for kind, text in (("name", node.name), ("description", node.description)):
             found = MISREAD.search(STATISTIC.sub("", text or ""))
             check(found is None, f"{where}: the {kind} of a {node.getRoleName()} is misread at "
                                  f"{found.group(0) if found else ''!r}: {text!r}")
+    read_safely(root, where)
 
 
 # A fifth decimal, which a voice reads as part of one long number after the comma.
@@ -187,7 +189,6 @@ try:
     # After the run every text a voice gets of the screen is said rightly; its results are one
     # table, a row one sentence.
     spoken_safely(simulation, "Simulazione")
-    read_safely(simulation, "Simulazione")
     results = next((n for n in nodes(simulation) if n.getRoleName() == "table"), None)
     check(results is not None and results.queryTable().nRows == 13
           and results.queryTable().nColumns == 1, "the results as a table of 13 rows")
