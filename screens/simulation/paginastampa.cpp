@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "screens/common/foglio.h"
+#include "toolkit/chart/chartarithmetic.h"
 
 namespace simulation {
 namespace {
@@ -29,18 +30,6 @@ QString decimale(double valore, int cifre) {
 
 double frequenza(quint64 volte, quint64 lanci) {
     return lanci == 0 ? 0.0 : double(volte) / double(lanci);
-}
-
-// A step of 1, 2 or 5 times a power of ten that cuts `ampiezza` into at most `tacche` parts.
-double passoTondo(double ampiezza, int tacche) {
-    const double grezzo = ampiezza / tacche;
-    const double potenza = std::pow(10.0, std::floor(std::log10(grezzo)));
-    for (const double m : {1.0, 2.0, 5.0}) {
-        if (m * potenza >= grezzo) {
-            return m * potenza;
-        }
-    }
-    return 10.0 * potenza;
 }
 
 // One entry of a legend: its mark drawn by `segno` in a square of the text's height, then its
@@ -204,9 +193,9 @@ void barre(QPainter& p, const QRect& r, const Resoconto& resoconto) {
         alto = std::max({alto, frequenza(somme[std::size_t(s)], risultati.lanciFatti),
                          casiFavorevoli(s) / 36.0});
     }
-    const double passo = alto <= 0.2 ? 0.05 : alto <= 0.45 ? 0.1 : 0.2;
-    alto = std::min(1.0, std::ceil(alto * 1.05 / passo) * passo);
-    scalaFrequenze(p, area, 0.0, alto, passo, QStringLiteral("frequenza relativa"));
+    const toolkit::FrequencyScale scala = toolkit::barsScale(alto);
+    alto = scala.top;
+    scalaFrequenze(p, area, 0.0, alto, scala.step, QStringLiteral("frequenza relativa"));
     const double fetta = area.width() / 11.0;
     const auto y = [&](double v) { return area.bottom() - v / alto * area.height(); };
     for (int s = 2; s <= 12; ++s) {
@@ -240,15 +229,17 @@ struct Punto {
 };
 
 std::vector<Punto> puntiDellaSomma(const RisultatiLanci& r, int somma) {
-    std::vector<Punto> punti;
-    quint64 ultimo = 0;
+    std::vector<quint64> lanci;
     for (const PuntoDiControllo& c : r.punti) {
-        if (c.lanci > ultimo && c.lanci <= r.lanciFatti) {
-            punti.push_back({double(c.lanci), frequenza(c.conteggi.somma(somma), c.lanci)});
-            ultimo = c.lanci;
-        }
+        lanci.push_back(c.lanci);
     }
-    if (r.lanciFatti > ultimo) {
+    const toolkit::LinePoints scelti = toolkit::linePoints(lanci, r.lanciFatti);
+    std::vector<Punto> punti;
+    for (const std::size_t i : scelti.checkpoints) {
+        const PuntoDiControllo& c = r.punti[i];
+        punti.push_back({double(c.lanci), frequenza(c.conteggi.somma(somma), c.lanci)});
+    }
+    if (scelti.endsWithDone) {
         punti.push_back({double(r.lanciFatti), frequenza(r.conteggi.somma(somma), r.lanciFatti)});
     }
     return punti;
@@ -310,9 +301,10 @@ void legge(QPainter& p, const QRect& r, const Resoconto& resoconto) {
             scarto = std::max(scarto, std::abs(punto.frequenza - teorica));
         }
     }
-    const double passo = passoTondo(2.2 * scarto, 6);
-    const double basso = std::max(0.0, std::floor((teorica - 1.1 * scarto) / passo) * passo);
-    const double alto = std::min(1.0, std::ceil((teorica + 1.1 * scarto) / passo) * passo);
+    const toolkit::FrequencyScale scala = toolkit::scaleAbout(teorica, scarto);
+    const double passo = scala.step;
+    const double basso = scala.bottom;
+    const double alto = scala.top;
     const auto xDi = [&](double lanci) {
         return area.left() + std::log10(lanci) / decadi * area.width();
     };
@@ -326,11 +318,11 @@ void legge(QPainter& p, const QRect& r, const Resoconto& resoconto) {
     constexpr int kPassi = 200;
     for (int i = 0; i <= kPassi; ++i) {
         const double k = std::pow(10.0, decadi * i / kPassi);
-        banda << QPointF(xDi(k), yDi(teorica + 1.96 * std::sqrt(teorica * (1 - teorica) / k)));
+        banda << QPointF(xDi(k), yDi(teorica + toolkit::bandHalfWidth(teorica, k)));
     }
     for (int i = kPassi; i >= 0; --i) {
         const double k = std::pow(10.0, decadi * i / kPassi);
-        banda << QPointF(xDi(k), yDi(teorica - 1.96 * std::sqrt(teorica * (1 - teorica) / k)));
+        banda << QPointF(xDi(k), yDi(teorica - toolkit::bandHalfWidth(teorica, k)));
     }
     p.setPen(Qt::NoPen);
     p.setBrush(kChiaro);

@@ -4,6 +4,7 @@
 #include "screens/simulation/resoconto.h"
 
 #include "engine/statistiche.h"
+#include "toolkit/chart/chartarithmetic.h"
 
 namespace simulation {
 namespace {
@@ -44,14 +45,15 @@ TestiResoconto testiResoconto(const Resoconto& resoconto) {
         t.punti.push_back({testoConteggio(lanci, locale), testoConteggio(volte, locale),
                            testoFrequenzaRelativaEsatta(volte, lanci, locale)});
     };
-    quint64 ultimo = 0;
+    std::vector<quint64> lanci;
     for (const PuntoDiControllo& p : r.punti) {
-        if (p.lanci > ultimo && p.lanci <= r.lanciFatti) {
-            punto(p.lanci, p.conteggi);
-            ultimo = p.lanci;
-        }
+        lanci.push_back(p.lanci);
     }
-    if (r.lanciFatti > ultimo) {
+    const toolkit::LinePoints scelti = toolkit::linePoints(lanci, r.lanciFatti);
+    for (const std::size_t i : scelti.checkpoints) {
+        punto(r.punti[i].lanci, r.punti[i].conteggi);
+    }
+    if (scelti.endsWithDone) {
         punto(r.lanciFatti, r.conteggi);
     }
     t.lanci = testoConteggio(r.lanciTotali, locale);

@@ -136,7 +136,8 @@ class ContrastTests : public QObject {
     void everyTextStandsOut_data() {
         QTest::addColumn<int>("screen");
         QTest::addColumn<bool>("dark");
-        for (int id = 1; id <= host::kScreenCount; ++id) {
+        for (const ScreenId screen : host::kEveryScreen) {
+            const int id = int(screen);
             QTest::addRow("Form%d, default palette", id) << id << false;
             QTest::addRow("Form%d, dark palette", id) << id << true;
         }

@@ -91,8 +91,8 @@ class WhiteboardTests : public QObject {
 
     void adattaFillsTheProjector_data() {
         QTest::addColumn<int>("screen");
-        for (int id = 1; id <= host::kScreenCount; ++id) {
-            QTest::addRow("Form%d", id) << id;
+        for (const ScreenId screen : host::kEveryScreen) {
+            QTest::addRow("Form%d", int(screen)) << int(screen);
         }
     }
 

@@ -36,8 +36,8 @@ quint32 fromEnvironment(const char* name, quint32 fallback) {
 
 std::vector<toolkit::ScreenWindow*> openWindows(const host::ScreenHost& host) {
     std::vector<toolkit::ScreenWindow*> windows;
-    for (int id = 1; id <= host::kScreenCount; ++id) {
-        if (toolkit::ScreenWindow* w = host.window(ScreenId(id)); w && w->isVisible()) {
+    for (const ScreenId id : host::kEveryScreen) {
+        if (toolkit::ScreenWindow* w = host.window(id); w && w->isVisible()) {
             windows.push_back(w);
         }
     }
@@ -190,7 +190,8 @@ class MonkeyTests : public QObject {
                 break;
             default: {
                 // As if brought forward through the window system; the start menu never is.
-                const auto id = ScreenId(random_.bounded(1, host::kScreenCount + 1));
+                const ScreenId id =
+                    host::kEveryScreen[std::size_t(random_.bounded(host::kScreenCount))];
                 if (id != ScreenId::Form3) {
                     host_->show(id);
                 }
@@ -296,10 +297,10 @@ class MonkeyTests : public QObject {
             // one stopped on the way with Esc or "FERMA": the throws it made, those its screen
             // says it made.
             const double made = double(simulation->datiGrafico().lanciFatti);
-            QVERIFY2(total == 0 || total == lastFinishedRun_ || total == runningRun_ ||
-                         total == made,
-                     where + " counts " + QByteArray::number(total) + " after a run of " +
-                         QByteArray::number(lastFinishedRun_));
+            QVERIFY2(
+                total == 0 || total == lastFinishedRun_ || total == runningRun_ || total == made,
+                where + " counts " + QByteArray::number(total) + " after a run of " +
+                    QByteArray::number(lastFinishedRun_));
         }
     }
 

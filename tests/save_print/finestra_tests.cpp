@@ -194,11 +194,12 @@ void TestFinestra::stampaSuFile() {
             diversi += std::abs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y))) > 32 ? 1 : 0;
         }
     }
-    if (diversi) {
-        QFile::copy(stampata, "/tmp/h8look/stampata.pdf");
-        QFile::copy(salvata, "/tmp/h8look/salvata.pdf");
-    }
-    QCOMPARE(diversi, 0);
+    // The two files and their pictures stay where the test made them, to be looked at.
+    dir_.setAutoRemove(diversi == 0);
+    QVERIFY2(
+        diversi == 0,
+        qPrintable(
+            QStringLiteral("%1 pixels differ; the files are in %2").arg(diversi).arg(dir_.path())));
 }
 
 // In Italian, in the Documents folder the first time and in the last folder used after; the
