@@ -62,6 +62,11 @@ inline constexpr FrequencyChartDesign kGraficoEventi{
             .outcomeLine = "evento %1: frequenza relativa %2, probabilità teorica %3",
             .outcomeLineEmpty = "evento %1: probabilità teorica %2",
             .lastPointLine = "evento %1 dopo %2 lanci: frequenza relativa %3",
+            .summary = "%1 lanci, evento %2: %3, in teoria %4, %5.",
+            .summaryEmpty = "nessun lancio, evento %1: in teoria %2.",
+            .insideBand = "dentro la fascia del 95 per cento delle prove",
+            .outsideBand = "fuori dalla fascia del 95 per cento delle prove",
+            .wholeOnRequest = "Invio: tutti i dati del grafico.",
             // Said as the simulation screen's chart says it.
             .unavailable = simulation::design::kGrafico.texts.unavailable,
         },

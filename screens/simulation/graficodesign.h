@@ -74,6 +74,11 @@ inline constexpr FrequencyChartDesign kGrafico{
             .outcomeLine = "somma %1: frequenza relativa %2, probabilità teorica %3",
             .outcomeLineEmpty = "somma %1: probabilità teorica %2",
             .lastPointLine = "somma %1 dopo %2 lanci: frequenza relativa %3",
+            .summary = "%1 lanci, somma %2: %3, in teoria %4, %5.",
+            .summaryEmpty = "nessun lancio, somma %1: in teoria %2.",
+            .insideBand = "dentro la fascia del 95 per cento delle prove",
+            .outsideBand = "fuori dalla fascia del 95 per cento delle prove",
+            .wholeOnRequest = "Invio: tutti i dati del grafico.",
             .unavailable =
                 {
                     .line = "Il grafico non è disponibile: %1.",

@@ -204,7 +204,7 @@ class GraficoEventoTests : public QObject {
         for (std::size_t i = 0; i < regole.size(); ++i) {
             QCOMPARE(segni[qsizetype(i)], QPointF(double(i), casiDi(regole[i]) / 36.0));
         }
-        const QString descrizione = vistaGrafico(g)->accessibleDescription();
+        const QString descrizione = toolkit::asFrequencyChart(vistaGrafico(g))->description();
         QVERIFY(descrizione.contains(QStringLiteral("evento A e B: frequenza relativa ")));
         QVERIFY2(parlabile(descrizione), qPrintable(descrizione));
     }

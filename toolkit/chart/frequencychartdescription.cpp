@@ -6,6 +6,8 @@
 #include <QLocale>
 #include <QStringList>
 
+#include "toolkit/chart/chartarithmetic.h"
+
 namespace toolkit {
 namespace {
 
@@ -37,6 +39,27 @@ QString chartDescription(const FrequencyChartTexts& texts, const DescribedChart&
                           perCent(chart.lastPoint->y(), locale));
     }
     return lines.join(QLatin1Char('\n'));
+}
+
+QString chartSummary(const FrequencyChartTexts& texts, const DescribedChart& chart) {
+    const QLocale locale;
+    const std::size_t i = chart.chosenIndex;
+    if (i >= chart.probabilities.size()) {
+        return {};
+    }
+    const double p = chart.probabilities[i];
+    QString sentence;
+    if (chart.frequencies.size() <= i || chart.throwsDone == 0) {
+        sentence = QString::fromUtf8(texts.summaryEmpty).arg(chart.chosen, perCent(p, locale));
+    } else {
+        const double f = chart.frequencies[i];
+        const char* band =
+            insideBand(p, chart.throwsDone, f) ? texts.insideBand : texts.outsideBand;
+        sentence = QString::fromUtf8(texts.summary)
+                       .arg(locale.toString(chart.throwsDone), chart.chosen, perCent(f, locale),
+                            perCent(p, locale), QString::fromUtf8(band));
+    }
+    return sentence + u' ' + QString::fromUtf8(texts.wholeOnRequest);
 }
 
 }  // namespace toolkit

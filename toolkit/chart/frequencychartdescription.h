@@ -20,10 +20,17 @@ struct DescribedChart {
     std::span<const double> frequencies;  // empty before the first throw
     QString chosen;
     std::optional<QPointF> lastPoint;  // throws and relative frequency of the chosen outcome
+    std::size_t chosenIndex = 0;       // among the outcomes
+    quint64 throwsDone = 0;
 };
 
 // The title, a line per outcome and the chosen outcome's last point, one to a line, in the
 // words of `texts`; frequencies as per cent with one decimal at most.
 QString chartDescription(const FrequencyChartTexts& texts, const DescribedChart& chart);
+
+// One sentence, what a screen reader hears first of the chart: the throws, the chosen outcome's
+// relative frequency beside its probability and whether it lies inside the band where 95 % of
+// runs lie; then how to hear the whole description.
+QString chartSummary(const FrequencyChartTexts& texts, const DescribedChart& chart);
 
 }  // namespace toolkit
