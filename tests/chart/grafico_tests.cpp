@@ -560,6 +560,23 @@ class GraficoTests : public QObject {
         QCOMPARE(a->text(QAccessible::Description), detta);
     }
 
+    // Enter asks for the whole description, which comes as one announcement, its lines one
+    // sentence after another; the chosen sum stays as it was.
+    void enterSaysTheWholeDescription() {
+        QWidget* finestra = apri(conPunti(kQuattroLanci, 4, 4, {}));
+        QVERIFY(finestra);
+        QTest::keyClick(vistaGrafico(finestra), Qt::Key_Return);
+        QTRY_VERIFY(toolkit::announcementOf(finestra));
+        const QString detta = toolkit::announcementOf(finestra)->accessibleName();
+        QVERIFY2(detta.startsWith(QStringLiteral("4 lanci su 4. somma 2: frequenza relativa ")),
+                 qPrintable(detta));
+        QVERIFY2(detta.endsWith(QStringLiteral(". somma 7 dopo 4 lanci: frequenza relativa 50 "
+                                               "per cento")),
+                 qPrintable(detta));
+        QCOMPARE(detta.count(QStringLiteral(". ")), 12);
+        QCOMPARE(grafico(finestra)->chosen(), 7);
+    }
+
     void copyToTheClipboard_data() {
         QTest::addColumn<bool>("conTasti");
         QTest::newRow("COPIA") << false;
