@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "engine/testiparlati.h"
+#include "toolkit/chart/chartarithmetic.h"
 
 namespace simulation {
 namespace {
@@ -22,6 +23,14 @@ bool potenzaDiDieci(quint64 n) {
     for (; n >= 10 && n % 10 == 0; n /= 10) {
     }
     return n == 1;
+}
+
+// Where the last checkpoint lies against the band the chart draws round the probability.
+QString fasciaDellUltima(double teorica, const std::pair<quint64, quint64>& ultima) {
+    const double quota = double(ultima.second) / double(ultima.first);
+    return toolkit::insideBand(teorica, ultima.first, quota)
+               ? QStringLiteral(", dentro la fascia del 95 per cento")
+               : QStringLiteral(", fuori dalla fascia del 95 per cento");
 }
 
 }  // namespace
@@ -67,7 +76,7 @@ QString storiaSomma(int somma, const std::vector<std::pair<quint64, quint64>>& p
                                                     std::abs(quota(tappe.front()) - teorica);
     return dette.join(QStringLiteral(", ")) +
            (siAvvicina ? QStringLiteral(": si avvicina a ") : QStringLiteral(": in teoria ")) +
-           teoria;
+           teoria + fasciaDellUltima(teorica, tappe.back());
 }
 
 QString fraseTappa(int somma, quint64 lanci, quint64 volte) {
