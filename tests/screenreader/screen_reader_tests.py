@@ -131,13 +131,13 @@ PAIR_OR_DIE = re.compile(r"dado giallo \d e dado azzurro \d, somma \d+"
 
 
 def up_and_down_say_one_pair(s):
-    """From (2, 2), Up, Down and Right are each answered by the pair reached alone, after its
-    row's die when the row changes or its column's when the column does; a row read whole would
-    be six pairs. Right comes last: it stays in its row, so nothing of a row can follow it, and
-    what Orca said from Up to its pair is all that the three keys said."""
-    moves = [("Up", "dado giallo 1", "dado giallo 1 e dado azzurro 2, somma 3"),
-             ("Down", "dado giallo 2", "dado giallo 2 e dado azzurro 2, somma 4"),
-             ("Right", "dado azzurro 3", "dado giallo 2 e dado azzurro 3, somma 5")]
+    """From (2, 2), Up, Down and Right are each answered by the pair reached, said once: no die
+    of a header before it, only the number of its row or its column when that changes; a row
+    read whole would be six pairs. Right comes last: it stays in its row, so nothing of a row can
+    follow it, and what Orca said from Up to its pair is all that the three keys said."""
+    moves = [("Up", "riga 1", "dado giallo 1 e dado azzurro 2, somma 3"),
+             ("Down", "riga 2", "dado giallo 2 e dado azzurro 2, somma 4"),
+             ("Right", "colonna 3", "dado giallo 2 e dado azzurro 3, somma 5")]
     start = s.mark()
     for key, _, pair in moves:
         mark = s.mark()
@@ -146,8 +146,13 @@ def up_and_down_say_one_pair(s):
     said = s.spoken_since(start)
     last = next(i for i, u in enumerate(said) if moves[-1][2] in u)
     heard = PAIR_OR_DIE.findall(" ".join(said[:last + 1]))
-    wanted = [x for _, die, pair in moves for x in (die, pair)]
+    wanted = [pair for _, _, pair in moves]
     assert heard == wanted, f"heard {heard}, not {wanted}"
+    # Orca's own words for them, in Italian or in English.
+    places = [("riga" if kind in ("riga", "row") else "colonna") + " " + number
+              for kind, number in re.findall(r"\b(riga|row|colonna|column) (\d)\b",
+                                             " ".join(said[:last + 1]))]
+    assert places == [place for _, place, _ in moves], f"heard the places {places}"
     return said[:last + 1]
 
 
@@ -460,7 +465,8 @@ def main():
             check("a button opens its screen, which is read", a_button_opens_its_screen, s)
             check("a screen's text is read when it opens", a_screen_reads_its_text_when_it_opens, s)
             check("a pair on \"Casi possibili\" is heard as one", a_pair_is_heard_as_one, s)
-            check("Up and Down on \"Casi possibili\" say one pair, and a die when it changes",
+            check("Up and Down on \"Casi possibili\" say one pair, and its row or column when it "
+                  "changes",
                   up_and_down_say_one_pair, s)
             check("flat review reads a row of the 36 cases, each pair whole",
                   flat_review_keeps_each_pair_whole, s)
