@@ -97,10 +97,11 @@ def the_start_menu(s):
 
 
 def a_button_opens_its_screen(s):
+    mark = s.mark()  # Orca can speak before the window is seen active
     s.keys("Return")
     s.wait_window("due dadi")
-    title = s.hear(re.compile(r"^due dadi\b"))
-    button = s.hear("Visualizza tutti i casi possibili")
+    title = s.hear(re.compile(r"^due dadi\b"), since=mark)
+    button = s.hear("Visualizza tutti i casi possibili", since=mark)
     return [title, button]
 
 
@@ -340,10 +341,15 @@ def the_mean_beside_its_theory(s):
 def the_chart_speaks(s):
     """GRAFICO opens the chart on the chosen sum; Right chooses the next, whose bar and story of
     checkpoints are said; COPIA says what it copied."""
+    mark = s.mark()
     tab_until(s, "GRAFICO")
     s.keys("Return")
     s.wait_window("Grafico")
-    s.hear("grafico delle frequenze")
+    s.hear("grafico delle frequenze", since=mark)
+    # One sentence, not the whole description, as the chart takes the focus.
+    s.hear(re.compile(r"1\.000 lanci, somma 7: [\d,]+ per cento, in teoria 16,7 per cento, "
+                      r"(dentro|fuori).* fascia del 95 per cento delle prove\. Invio: "),
+           since=mark)
     mark = s.mark()
     pressed = datetime.datetime.now()
     s.keys("Right")
@@ -355,6 +361,38 @@ def the_chart_speaks(s):
     copied = s.hear("Copiati negli appunti il grafico e i suoi dati", seconds=5, since=mark)
     answered = s.first_speech_after(mark, pressed)
     return [f"{bar} (first words {answered:.0f} ms after the key)", copied]
+
+
+def the_chart_on_request(s):
+    """Typed "1" then "2", the chart chooses 12; Enter tells the whole description; CANCELLA LE
+    PROVE says what it cleared; SALVA's dialog, closed with Esc, gives the focus back to SALVA on
+    the chart, whence Shift + Tab goes back to the chart, on 8 again."""
+    heard = []
+    mark = s.mark()
+    s.keys("1", "2")
+    heard.append(s.hear(re.compile(r"^notification somma 12: "), seconds=5, since=mark))
+    mark = s.mark()
+    s.keys("Return")
+    heard.append(s.hear(re.compile(r"^notification 1\.000 lanci su 1\.000\. somma 2: frequenza "
+                                   r"relativa .*somma 12 dopo 1\.000 lanci: "),
+                        seconds=5, since=mark))
+    mark = s.mark()
+    s.keys("8")
+    s.hear(re.compile(r"^notification somma 8: "), seconds=5, since=mark)
+    tab_until(s, "CANCELLA LE PROVE")
+    mark = s.mark()
+    s.keys("Return")
+    heard.append(s.hear("Nessuna prova precedente da cancellare; resta quella dell'ultima "
+                        "simulazione", seconds=5, since=mark))
+    tab_until(s, "SALVA")
+    s.keys("Return")
+    s.wait_window("Salva i risultati")
+    mark = s.mark()
+    s.keys("Escape")
+    s.wait_window("Grafico")
+    heard.append(s.hear("SALVA", seconds=5, since=mark))
+    tab_until(s, "grafico delle frequenze", back=True)
+    return heard
 
 
 def the_chart_as_a_table(s):
@@ -487,6 +525,8 @@ def main():
             check("the mean and the deviation beside their theory", the_mean_beside_its_theory, s)
             check("the chart says the chosen sum and its story, COPIA what it copied",
                   the_chart_speaks, s)
+            check("the chart on request: typed 12, its whole description, what CANCELLA "
+                  "cleared, the focus back after SALVA", the_chart_on_request, s)
             check("the chart's bars and checkpoints are a table, read in flat review too",
                   the_chart_as_a_table, s)
             check("the focus back to n is announced", focus_back_to_n, s)
