@@ -10,7 +10,7 @@
 #include <cstdio>
 #include <string>
 
-namespace shell {
+namespace app {
 namespace {
 
 // The few words of Qt's own parser that its help and its errors print.
@@ -137,4 +137,4 @@ std::optional<Options> readCommandLine() {
     return Options{.adatta = parser.parser.isSet(parser.adatta)};
 }
 
-}  // namespace shell
+}  // namespace app

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace shell {
+namespace app {
 
 struct Options {
     // Every maximised screen grows or shrinks to fill its window: for a projector or a LIM.
@@ -43,4 +43,4 @@ void answerWithoutDisplay(int argc, char** argv);
 // on the standard error and no options: the caller ends with kBadCommandLine.
 std::optional<Options> readCommandLine();
 
-}  // namespace shell
+}  // namespace app

@@ -26,7 +26,7 @@
 #include <thread>
 #include <vector>
 
-using namespace simulation;
+using namespace engine;
 
 namespace {
 

@@ -46,7 +46,7 @@ qint64 attendiUltimaCasella(const simulation::Form1& form, const QLineEdit* text
 void visualizzaRisultati(benchmark::State& state) {
     const auto n = state.range(0);
     const bool grafico = state.range(1) != 0;
-    host::ScreenHost screens(shell::everyScreen());
+    host::ScreenHost screens(app::everyScreen());
     screens.show(ScreenId::Form1);
     toolkit::ScreenWindow* finestra = screens.window(ScreenId::Form1);
     if (grafico) {

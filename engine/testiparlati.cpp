@@ -8,7 +8,7 @@
 #include <cmath>
 #include <numeric>
 
-namespace simulation {
+namespace engine {
 namespace {
 
 // From here on espeak-ng says "bilioni", which a pupil of the middle school has never met; it
@@ -130,4 +130,4 @@ QString testoParlato(const QString& testo) {
     return fuori;
 }
 
-}  // namespace simulation
+}  // namespace engine

@@ -16,7 +16,7 @@
 namespace simulation {
 namespace {
 
-using namespace foglio;
+using namespace common;
 
 // Room beside and below the plots for their scales; both plots share it, so their edges line up.
 constexpr double kMargineSinistro = 150;
@@ -78,9 +78,9 @@ void scalaFrequenze(QPainter& p, const QRectF& piano, double basso, double alto,
 
 void intestazione(QPainter& p, const QRect& r, const Resoconto& resoconto) {
     const QLocale locale = localeItaliano();
-    foglio::intestazione(p, r, QStringLiteral("Simulazione del lancio di due dadi"),
+    common::intestazione(p, r, QStringLiteral("Simulazione del lancio di due dadi"),
                          resoconto.quando);
-    const RisultatiLanci& risultati = resoconto.risultati;
+    const engine::RisultatiLanci& risultati = resoconto.risultati;
     scritta(p, QRectF(r.left(), r.top() + 165, 900, 50), Qt::AlignLeft | Qt::AlignVCenter,
             QStringLiteral("Numero di lanci: %1").arg(locale.toString(risultati.lanciTotali)),
             kCorpo, true);
@@ -165,8 +165,8 @@ void titoloGrafico(QPainter& p, const QRect& r, const QString& titolo) {
 }
 
 void barre(QPainter& p, const QRect& r, const Resoconto& resoconto) {
-    const RisultatiLanci& risultati = resoconto.risultati;
-    const IstogrammaSomme somme = risultati.conteggi.somme();
+    const engine::RisultatiLanci& risultati = resoconto.risultati;
+    const engine::IstogrammaSomme somme = risultati.conteggi.somme();
     const int scelta = resoconto.sommaScelta;
     titoloGrafico(p, r, QStringLiteral("Frequenze relative delle somme e probabilità teoriche"));
     double x = r.left();
@@ -228,15 +228,15 @@ struct Punto {
     double frequenza;
 };
 
-std::vector<Punto> puntiDellaSomma(const RisultatiLanci& r, int somma) {
+std::vector<Punto> puntiDellaSomma(const engine::RisultatiLanci& r, int somma) {
     std::vector<quint64> lanci;
-    for (const PuntoDiControllo& c : r.punti) {
+    for (const engine::PuntoDiControllo& c : r.punti) {
         lanci.push_back(c.lanci);
     }
     const toolkit::LinePoints scelti = toolkit::linePoints(lanci, r.lanciFatti);
     std::vector<Punto> punti;
     for (const std::size_t i : scelti.checkpoints) {
-        const PuntoDiControllo& c = r.punti[i];
+        const engine::PuntoDiControllo& c = r.punti[i];
         punti.push_back({double(c.lanci), frequenza(c.conteggi.somma(somma), c.lanci)});
     }
     if (scelti.endsWithDone) {
@@ -265,7 +265,7 @@ void scalaLanci(QPainter& p, const QRectF& area, double decadi) {
 }
 
 void legge(QPainter& p, const QRect& r, const Resoconto& resoconto) {
-    const RisultatiLanci& risultati = resoconto.risultati;
+    const engine::RisultatiLanci& risultati = resoconto.risultati;
     const int scelta = resoconto.sommaScelta;
     const double teorica = casiFavorevoli(scelta) / 36.0;
     titoloGrafico(p, r,

@@ -119,7 +119,7 @@ toolkit::ScreenWindow* openFilled(ScreenHost& host, ScreenId id) {
 class ContrastTests : public QObject {
     Q_OBJECT
   private slots:
-    void init() { host_.make(shell::everyScreen()); }
+    void init() { host_.make(app::everyScreen()); }
     void initTestCase() {
         toolkit::installFontStandIns();
         desktopPalette_ = QApplication::palette();

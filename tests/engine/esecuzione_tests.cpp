@@ -13,7 +13,7 @@
 #include <stdexcept>
 #include <system_error>
 
-using namespace simulation;
+using namespace engine;
 
 Q_DECLARE_METATYPE(std::vector<quint64>)
 Q_DECLARE_METATYPE(std::function<void()>)

@@ -113,7 +113,7 @@ class MonkeyTests : public QObject {
 
   private slots:
     void initTestCase() { toolkit::installFontStandIns(); }
-    void init() { host_.make(shell::everyScreen()); }
+    void init() { host_.make(app::everyScreen()); }
     void cleanup() { host_.drop(); }
 
     void randomUseKeepsTheShellsPromises() {
@@ -148,7 +148,7 @@ class MonkeyTests : public QObject {
   private:
     void restart() {
         host_.drop();
-        host_.make(shell::everyScreen());
+        host_.make(app::everyScreen());
         menuClosed_ = false;
         lastFinishedRun_ = 0;
         runningRun_ = 0;
@@ -225,7 +225,7 @@ class MonkeyTests : public QObject {
             return;
         }
         if (runsTheSimulation && guard) {
-            const simulation::LetturaLanci lettura = simulation::leggiNumeroLanci(n);
+            const engine::LetturaLanci lettura = engine::leggiNumeroLanci(n);
             const bool shown = !window->findChild<QLineEdit*>("Text4")->text().isEmpty();
             const auto* simulation = host_->instanceAs<simulation::Form1>(ScreenId::Form1);
             if (lettura.accettata() && shown) {
@@ -296,7 +296,7 @@ class MonkeyTests : public QObject {
             // Or a run started with Enter, one still going whose counts the screen shows live, or
             // one stopped on the way with Esc or "FERMA": the throws it made, those its screen
             // says it made.
-            const double made = double(simulation->datiGrafico().lanciFatti);
+            const double made = double(simulation->risultati().lanciFatti);
             QVERIFY2(
                 total == 0 || total == lastFinishedRun_ || total == runningRun_ || total == made,
                 where + " counts " + QByteArray::number(total) + " after a run of " +

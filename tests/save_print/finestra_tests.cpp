@@ -17,10 +17,11 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "screens/common/salvaestampa.h"
+#include "screens/simulation/conservacorsa.h"
 #include "screens/simulation/form1.h"
 #include "screens/simulation/grafico.h"
 #include "screens/simulation/paginastampa.h"
-#include "screens/simulation/salvaestampa.h"
 #include "tests/save_print/cartelle.h"
 #include "tests/save_print/corsa.h"
 #include "tests/support/screens.h"
@@ -28,7 +29,9 @@
 #include "toolkit/widgets/filedialogs.h"
 
 using host::ScreenId;
+using namespace engine;
 using namespace simulation;
+using namespace common;
 
 namespace {
 
@@ -104,20 +107,8 @@ void TestFinestra::init() {
     host_.make({{ScreenId::Grafico,
                  [](host::ScreenHost& h) { return std::make_unique<simulation::Grafico>(h); }}});
     QVERIFY(support::open(*host_, ScreenId::Grafico, support::Wait::Active));
-    // The scripted run as the simulation screen hands it to the chart: the counts of the sums.
-    const RisultatiLanci& r = resoconto_.risultati;
-    const auto somme = [](const ConteggiCoppie& c) {
-        ConteggiSomme s{};
-        for (int somma = 2; somma <= 12; ++somma) {
-            s[std::size_t(somma - 2)] = c.somma(somma);
-        }
-        return s;
-    };
-    DatiGrafico dati{somme(r.conteggi), r.lanciFatti, r.lanciTotali, {}};
-    for (const PuntoDiControllo& p : r.punti) {
-        dati.punti.push_back({p.lanci, somme(p.conteggi)});
-    }
-    grafico()->aggiorna(dati);
+    // The scripted run as the simulation screen hands it to the chart.
+    grafico()->aggiorna(resoconto_.risultati);
 }
 
 void TestFinestra::cleanup() {

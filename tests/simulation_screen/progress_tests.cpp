@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "engine/statistiche.h"
-#include "screens/simulation/avanzamento.h"
+#include "screens/run/avanzamento.h"
 #include "tests/engine/support/sorgentescriptata.h"
 #include "tests/simulation_screen/schermo.h"
 #include "toolkit/layout/fonts.h"
@@ -148,17 +148,17 @@ class ProgressTests : public QObject, public schermo::Banco {
         const quint64 k = form()->stato().conteggi().totale();
         QVERIFY(k > 0 && k < 200'000'000);
         QCOMPARE(sommaDelleCaselle(*this), k);
-        const ConteggiSomme attesi = contaLanci(kLanci, k);
+        const engine::ConteggiCoppie attesi = contaLanci(kLanci, k);
         for (int r = 0; r < 11; ++r) {
-            QCOMPARE(casella(nomeConteggio(r))->text(), QString::number(attesi[std::size_t(r)]));
+            QCOMPARE(casella(nomeConteggio(r))->text(), QString::number(attesi.somma(r + 2)));
         }
         QCOMPARE(casella(nomeFrequenza(5))->text(),
-                 simulation::testoFrequenzaRelativaEsatta(attesi[5], k, QLocale()));
-        QCOMPARE(form()->datiGrafico().lanciFatti, k);
-        QCOMPARE(form()->datiGrafico().lanciTotali, quint64(200'000'000));
+                 engine::testoFrequenzaRelativaEsatta(attesi.somma(7), k, QLocale()));
+        QCOMPARE(form()->risultati().lanciFatti, k);
+        QCOMPARE(form()->risultati().lanciTotali, quint64(200'000'000));
         QVERIFY(!inCorsoSulloSchermo(*this));
         QVERIFY(!barra(*this)->isVisible());
-        QCOMPARE(riga(*this, "avanzamento")->text(), simulation::testoFermata(k, 200'000'000));
+        QCOMPARE(riga(*this, "avanzamento")->text(), run::testoFermata(k, 200'000'000));
         QVERIFY(riga(*this, "avanzamento")->text().startsWith("Simulazione fermata dopo "));
 
         // And the screen goes on as before, its throws box empty again.
@@ -176,8 +176,8 @@ class ProgressTests : public QObject, public schermo::Banco {
         finestra()->close();
         QTRY_VERIFY(!form()->inCorso());
         QCOMPARE(form()->stato().conteggi().totale(), quint64(0));
-        QCOMPARE(form()->datiGrafico().lanciFatti, quint64(0));
-        QVERIFY(form()->datiGrafico().punti.empty());
+        QCOMPARE(form()->risultati().lanciFatti, quint64(0));
+        QVERIFY(form()->risultati().punti.empty());
     }
 
     // Left to finish, the long run shows exactly the counts of the scripted throws, in order.
@@ -187,10 +187,9 @@ class ProgressTests : public QObject, public schermo::Banco {
         avviaLunga(QString::number(n));
         attendiFine();
         QVERIFY(!inCorsoSulloSchermo(*this));
-        const ConteggiSomme attesi = contaLanci(kLanci, n);
+        const engine::ConteggiCoppie attesi = contaLanci(kLanci, n);
         for (int riga = 0; riga < 11; ++riga) {
-            QCOMPARE(casella(nomeConteggio(riga))->text(),
-                     QString::number(attesi[std::size_t(riga)]));
+            QCOMPARE(casella(nomeConteggio(riga))->text(), QString::number(attesi.somma(riga + 2)));
         }
         QVERIFY(!casella("Text4")->text().isEmpty());
         QVERIFY(!casella("n")->isEnabled());
@@ -334,19 +333,13 @@ class ProgressTests : public QObject, public schermo::Banco {
     void progressTexts() {
         QFETCH(double, secondi);
         QFETCH(QString, testo);
-        QCOMPARE(simulation::testoTempoRimanente(secondi), testo);
+        QCOMPARE(run::testoTempoRimanente(secondi), testo);
     }
 
-    // The throws with Italian grouping; the time only once the pace has settled.
+    // The throws with Italian grouping.
     void progressLine() {
-        QCOMPARE(simulation::testoLanciFatti(12'345'678'901, 1'000'000'000'000),
+        QCOMPARE(run::testoLanciFatti(12'345'678'901, 1'000'000'000'000),
                  QStringLiteral("12.345.678.901 lanci su 1.000.000.000.000"));
-        QCOMPARE(simulation::testoAvanzamento(1'000, 1'000'000, 1.5),
-                 QStringLiteral("1.000 lanci su 1.000.000"));
-        QCOMPARE(simulation::testoAvanzamento(250'000, 1'000'000, 60.0),
-                 QStringLiteral("250.000 lanci su 1.000.000, circa 3 minuti"));
-        QCOMPARE(simulation::secondiRimanenti(500, 1'000, 4.0), std::optional<double>(4.0));
-        QCOMPARE(simulation::secondiRimanenti(0, 1'000, 4.0), std::nullopt);
     }
 
     void timeLeft_data() {
@@ -387,7 +380,7 @@ class ProgressTests : public QObject, public schermo::Banco {
         QFETCH(QList<QPointF>, visti);
         QFETCH(double, attesi);
         QFETCH(double, scarto);
-        simulation::StimaTempo stima;
+        run::StimaTempo stima;
         for (const QPointF& p : visti) {
             stima.aggiungi(p.x(), quint64(p.y()), 1'000'000);
         }
@@ -400,9 +393,9 @@ class ProgressTests : public QObject, public schermo::Banco {
         const double detti = *stima.secondiRimanenti();
         QVERIFY2(std::fabs(detti - attesi) <= std::max(1e-9, scarto * attesi),
                  qPrintable(QString::number(detti)));
-        QCOMPARE(stima.testo(), simulation::testoTempoRimanente(detti));
+        QCOMPARE(stima.testo(), run::testoTempoRimanente(detti));
         if (scarto == 0) {
-            QCOMPARE(stima.testo(), simulation::testoTempoRimanente(attesi));
+            QCOMPARE(stima.testo(), run::testoTempoRimanente(attesi));
         }
     }
 
