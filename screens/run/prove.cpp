@@ -20,6 +20,18 @@ void Prove::segui(const engine::RisultatiLanci& risultati) {
     corrente_ = risultati;
 }
 
+QString Prove::cancella() {
+    const int linee = disegnate();
+    const bool resta = corrente_.lanciFatti > 0;
+    prove_.clear();
+    const QString cancellate =
+        linee == 0   ? QStringLiteral("Nessuna prova precedente da cancellare")
+        : linee == 1 ? QStringLiteral("Cancellata la linea della prova precedente")
+                     : QStringLiteral("Cancellate le linee di %1 prove precedenti").arg(linee);
+    return resta ? cancellate + QStringLiteral("; resta quella dell'ultima simulazione")
+                 : cancellate;
+}
+
 int Prove::disegnate() const {
     const int posto = kProve - (corrente_.lanciFatti > 0 ? 1 : 0);
     return std::min(int(prove_.size()), posto);

@@ -69,13 +69,4 @@ QString fraseTappa(int somma, quint64 lanci, quint64 volte) {
         .arg(engine::numeroParlato(lanci), engine::percentoParlato(double(volte) / double(lanci)));
 }
 
-QString fraseProveCancellate(int linee, bool restaUltima) {
-    const QString cancellate =
-        linee == 0   ? QStringLiteral("Nessuna prova precedente da cancellare")
-        : linee == 1 ? QStringLiteral("Cancellata la linea della prova precedente")
-                     : QStringLiteral("Cancellate le linee di %1 prove precedenti").arg(linee);
-    return restaUltima ? cancellate + QStringLiteral("; resta quella dell'ultima simulazione")
-                       : cancellate;
-}
-
 }  // namespace simulation

@@ -21,8 +21,4 @@ QString storiaSomma(int somma, const std::vector<std::pair<quint64, quint64>>& p
 // One of them as a row of the chart's table: "somma 7 dopo 100 lanci: 19 per cento".
 QString fraseTappa(int somma, quint64 lanci, quint64 volte);
 
-// What "CANCELLA LE PROVE" cleared: the lines of `linee` runs before, and whether the last run's
-// line stays: "Cancellate le linee di 3 prove precedenti; resta quella dell'ultima simulazione".
-QString fraseProveCancellate(int linee, bool restaUltima);
-
 }  // namespace simulation

@@ -79,12 +79,10 @@ void Grafico::svuota() {
 
 // Says how many lines it took away: those the chart drew, no more.
 void Grafico::cancellaProve() {
-    const bool corrente = prove_.corrente().lanciFatti > 0;
-    const int disegnate = prove_.disegnate();
-    prove_.cancella();
+    const QString detto = prove_.cancella();
     disegna();
     if (finestra_.aperta()) {
-        toolkit::announceSoon(finestra_.finestra(), fraseProveCancellate(disegnate, corrente));
+        toolkit::announceSoon(finestra_.finestra(), detto);
     }
 }
 

@@ -288,6 +288,10 @@ class GraficoEventoTests : public QObject {
         premi(g, "cancella");
         QCOMPARE(corse(g).size(), qsizetype(1));
         QCOMPARE(corse(g)[0]->points().last().x(), double(dopo));
+        QTRY_VERIFY(toolkit::announcementOf(g) &&
+                    toolkit::announcementOf(g)->accessibleName() ==
+                        QStringLiteral("Cancellata la linea della prova precedente; resta quella "
+                                       "dell'ultima simulazione"));
     }
 
     // Five runs before the current one stay beside it, the oldest going first, each in a colour
