@@ -56,16 +56,20 @@ def report_answers(session):
     """From Orca's log, the time from each key to the first speech after it, step by step and
     over the whole walk: printed, never asserted, since a shared machine makes it vary."""
     print("From key to Orca's first speech (ms), from its log:", flush=True)
+    def line(answered, name):
+        times = [ms for _, ms in answered]
+        key, worst = max(answered, key=lambda a: a[1])
+        print(f"  {len(times):3d} keys, median {median(times):5.0f}, worst {worst:5.0f} ({key}): "
+              f"{name}", flush=True)
+
     every = []
     for name, first, last in steps:
-        times = [ms for _, ms in session.answers(first, last)]
-        every += times
-        if times:
-            print(f"  {len(times):3d} keys, median {median(times):5.0f}, worst {max(times):5.0f}: "
-                  f"{name}", flush=True)
+        answered = session.answers(first, last)
+        every += answered
+        if answered:
+            line(answered, name)
     if every:
-        print(f"  {len(every):3d} keys, median {median(every):5.0f}, worst {max(every):5.0f}: "
-              f"the whole walk", flush=True)
+        line(every, "the whole walk")
 
 
 def run_check(name, body, session):
