@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "engine/testiparlati.h"
 #include "screens/run/avanzamento.h"
 #include "screens/simulation/annunci.h"
 #include "screens/simulation/form1design.h"
@@ -118,7 +119,9 @@ void Form1::iniziata(quint64 lanci) {
     pannello_->show();
     pannello_->setDetail(run::testoLanciFatti(0, lanci), {});
     toolkit::announce(
-        finestra_, QStringLiteral("Simulazione in corso: %1").arg(run::testoLanciFatti(0, lanci)));
+        finestra_,
+        engine::testoParlato(
+            QStringLiteral("Simulazione in corso: %1").arg(run::testoLanciFatti(0, lanci))));
 }
 
 void Form1::avanza(const run::Progresso& p) {
@@ -164,8 +167,9 @@ void Form1::conclusa(const engine::Esecuzione& esecuzione) {
         if (esito.tipo == engine::EsitoSimulazione::Tipo::Fermata) {
             // The throws box says what the boxes beside it hold, until the next choice of n.
             const QString fermata = run::testoFermata(risultati.lanciFatti, risultati.lanciTotali);
-            pannello_->finish(fermata);
-            toolkit::announce(finestra_, fermata);
+            const QString detta = engine::testoParlato(fermata);
+            pannello_->finish(fermata, detta);
+            toolkit::announce(finestra_, detta);
         } else {
             toolkit::announce(finestra_,
                               annuncioFine(risultati.lanciFatti, controlli_.text3->text()));
