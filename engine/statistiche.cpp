@@ -5,6 +5,7 @@
 
 #include <gmpxx.h>
 
+#include <array>
 #include <cmath>
 
 namespace engine {
@@ -131,6 +132,61 @@ QString nelLocale(const QString& ascii, const QLocale& locale) {
 
 QString testoConteggio(quint64 conteggio, const QLocale& locale) {
     return nelLocale(QString::number(conteggio), locale);
+}
+
+QString testoConteggioLeggibile(quint64 conteggio, const QLocale& locale) {
+    QString cifre = QString::number(conteggio);
+    if (cifre.size() >= 7) {
+        const QString separatore = locale.groupSeparator();
+        for (qsizetype i = cifre.size() - 3; i > 0; i -= 3) {
+            cifre.insert(i, u'\x01');
+        }
+        return nelLocale(cifre, locale).replace(u'\x01', separatore);
+    }
+    return nelLocale(cifre, locale);
+}
+
+QString testoConteggioBreve(quint64 conteggio, const QLocale& locale) {
+    struct Potenza {
+        quint64 valore;
+        const char* nome;
+    };
+    static constexpr std::array kPotenze{Potenza{1'000'000ULL, " mln"},
+                                         Potenza{1'000'000'000ULL, " mld"},
+                                         Potenza{1'000'000'000'000ULL, " bilioni"}};
+    if (conteggio < kPotenze.front().valore) {
+        return testoConteggio(conteggio, locale);
+    }
+    std::size_t k = 0;
+    while (k + 1 < kPotenze.size() && conteggio >= kPotenze[k + 1].valore) {
+        ++k;
+    }
+    const mpz_class c = intero(conteggio);
+    for (;; ++k) {
+        // Rounded half up on the integers to three significant digits of c / unita; 999,5 mln
+        // becomes 1,00 mld.
+        const mpz_class unita = intero(kPotenze[k].valore);
+        int decimali = 2;
+        for (mpz_class soglia = 10 * unita; c >= soglia && decimali > 0; soglia *= 10) {
+            --decimali;
+        }
+        mpz_class scala = 1;
+        for (int d = 0; d < decimali; ++d) {
+            scala *= 10;
+        }
+        const mpz_class numeratore = 2 * c * scala + unita;
+        const mpz_class denominatore = 2 * unita;
+        mpz_class r;
+        mpz_fdiv_q(r.get_mpz_t(), numeratore.get_mpz_t(), denominatore.get_mpz_t());
+        if (r >= 1000 * scala && k + 1 < kPotenze.size()) {
+            continue;
+        }
+        std::string cifre = r.get_str();
+        if (decimali > 0) {
+            cifre.insert(cifre.size() - std::size_t(decimali), 1, '.');
+        }
+        return nelLocale(QString::fromStdString(cifre), locale) + QLatin1String(kPotenze[k].nome);
+    }
 }
 
 QString testoFrequenzaRelativaEsatta(quint64 conteggio, quint64 lanci, const QLocale& locale) {

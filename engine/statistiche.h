@@ -21,6 +21,12 @@ inline constexpr int kCifreComplete = 15;
 
 // A count as the general form writes it: every digit, no grouping.
 QString testoConteggio(quint64 conteggio, const QLocale& locale = QLocale());
+// The same for the eye: from seven digits on grouped in threes by the locale's separator
+// ("1.666.666.667"); six digits or fewer as the general form writes them.
+QString testoConteggioLeggibile(quint64 conteggio, const QLocale& locale = QLocale());
+// Three significant digits and the word for the power of a thousand ("16,7 mld", "1,67 bilioni"),
+// for a box too narrow for every digit; under a million, every digit.
+QString testoConteggioBreve(quint64 conteggio, const QLocale& locale = QLocale());
 // c / n in the pattern #0.00000, from the integer c * 10^5 / n rounded half up.
 QString testoFrequenzaRelativaEsatta(quint64 conteggio, quint64 lanci,
                                      const QLocale& locale = QLocale());

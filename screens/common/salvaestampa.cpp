@@ -5,9 +5,13 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
+#include <QPainter>
 #include <QPointer>
+#include <QPrinter>
 #include <QThreadPool>
+#include <QTimer>
 
 #include "screens/common/salvataggio.h"
 #include "toolkit/accessibility/announcer.h"
@@ -116,6 +120,22 @@ void stampaContenuti(toolkit::ScreenWindow* finestra, const QString& nome, const
         finestra, {QStringLiteral("stampa"), QStringLiteral("Stampa i risultati"), nome},
         [cosa, finestra](QPainter& painter, const QRectF& foglio) {
             cosa.pagina(painter, foglio);
+            // Printed to a file, as where no printer is installed: the class is told where.
+            const auto* stampante = dynamic_cast<const QPrinter*>(painter.device());
+            if (stampante && stampante->outputFormat() == QPrinter::PdfFormat &&
+                !stampante->outputFileName().isEmpty()) {
+                const QString file = QDir::toNativeSeparators(
+                    QFileInfo(stampante->outputFileName()).absoluteFilePath());
+                // Once the page is written, when the painter has ended.
+                QTimer::singleShot(0, finestra, [finestra, file] {
+                    toolkit::showNotice(
+                        finestra,
+                        {QStringLiteral("stampatoSuFile"), QStringLiteral("Stampa"),
+                         QStringLiteral("La pagina è stata salvata nel file «%1».").arg(file)},
+                        [] {});
+                });
+                return;
+            }
             toolkit::announce(finestra, QStringLiteral("Pagina mandata alla stampa"));
         },
         [finestra] {

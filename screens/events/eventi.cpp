@@ -557,6 +557,14 @@ void Eventi::mostraFrequenze() {
 // The run so far, or the last one, read for the events as they are chosen now.
 void Eventi::grafico() {
     host().show(host::ScreenId::GraficoEvento);
+    if (auto* schermo = host().instanceAs<GraficoEvento>(host::ScreenId::GraficoEvento)) {
+        // Esc in front of the chart means what it means on this screen while throws go on.
+        schermo->quandoEsc([this] {
+            const bool inCorso = corsa_.inCorso() || rimasti_ > 0;
+            ferma();
+            return inCorso;
+        });
+    }
     aggiornaGrafico();
 }
 

@@ -106,6 +106,21 @@ Testo testoFrequenza(const QString& prima, quint64 volte, quint64 lanci, int fav
     return {testo, parlato};
 }
 
+namespace {
+
+// No case is the impossible event, all of them the certain one, whichever event it is.
+Testo conQuale(Testo t, int favorevoli) {
+    if (favorevoli == 0 || favorevoli == kCasi) {
+        const QString quale = favorevoli == 0 ? QStringLiteral(": evento impossibile")
+                                              : QStringLiteral(": evento certo");
+        t.mostrato += quale;
+        t.parlato += quale;
+    }
+    return t;
+}
+
+}  // namespace
+
 Testo testoCasi(int favorevoli) {
     const QString testo = QStringLiteral("Casi favorevoli: ") + suCasi(favorevoli);
     return {testo, testo};
@@ -118,13 +133,7 @@ Testo testoProbabilita(int favorevoli) {
         t.mostrato += QStringLiteral(" cioè ") + frazioneRidotta(favorevoli);
         t.parlato += QStringLiteral(", cioè ") + ridottaParlata(favorevoli);
     }
-    if (favorevoli == 0 || favorevoli == kCasi) {
-        const QString quale = favorevoli == 0 ? QStringLiteral(": evento impossibile")
-                                              : QStringLiteral(": evento certo");
-        t.mostrato += quale;
-        t.parlato += quale;
-    }
-    return t;
+    return conQuale(t, favorevoli);
 }
 
 Testo testoDecimali(int favorevoli) {
@@ -151,7 +160,7 @@ Testo testoInsieme(const QString& nome, int favorevoli) {
         t.mostrato += QStringLiteral(" cioè ") + frazioneRidotta(favorevoli);
         t.parlato += QStringLiteral(", cioè ") + ridottaParlata(favorevoli);
     }
-    return t;
+    return conQuale(t, favorevoli);
 }
 
 Testo testoVerifica(int a, int b, int e, int o) {

@@ -72,8 +72,10 @@ void aggiorna(toolkit::ScreenWindow* finestra) {
     quint64 lanci = 0;
     for (std::size_t i = 0; i < design::kRighe; ++i) {
         auto* box = control<TextBox>(finestra, design::kConteggi[i]);
+        // Every digit, grouped or not, is in the box or, behind a short form, in its tooltip.
         bool ok = false;
-        const quint64 v = box->text().toULongLong(&ok);
+        const quint64 v =
+            QLocale().toULongLong(box->toolTip().isEmpty() ? box->text() : box->toolTip(), &ok);
         if (ok) {
             volte[i] = v;
             lanci += v;
@@ -123,13 +125,14 @@ void aggiornaPresto(toolkit::ScreenWindow* finestra) {
     });
 }
 
-// The boxes' own numbers as a voice says them: a count whole or in miliardi, a relative
+// The boxes' own numbers as a voice says them: a count whole, its every digit even where the box
+// shows it shortened, or in miliardi; a relative
 // frequency in per cent as the rows say it, the mean and the deviation with three decimals.
 void preparaFormeParlate(toolkit::ScreenWindow* finestra) {
     for (std::size_t i = 0; i < design::kRighe; ++i) {
         control<TextBox>(finestra, design::kConteggi[i])->setSpokenForm([](const QString& shown) {
             bool ok = false;
-            const quint64 volte = shown.toULongLong(&ok);
+            const quint64 volte = QLocale().toULongLong(shown, &ok);
             return ok ? engine::numeroParlato(volte) : engine::testoParlato(shown);
         });
         control<TextBox>(finestra, design::kFrequenze[i])->setSpokenForm([](const QString& shown) {

@@ -36,6 +36,8 @@ class TestStatistiche : public QObject {
     void frequenzaRelativa_data();
     void frequenzaRelativa();
     void nelLocale();
+    void conteggiPerLOcchio_data();
+    void conteggiPerLOcchio();
 };
 
 void TestStatistiche::mediaESqm_data() {
@@ -149,12 +151,55 @@ void TestStatistiche::frequenzaRelativa() {
     QCOMPARE(testoFrequenzaRelativaEsatta(c, n, kItaliano), testo);
 }
 
+void TestStatistiche::conteggiPerLOcchio_data() {
+    QTest::addColumn<quint64>("c");
+    QTest::addColumn<QString>("leggibile");
+    QTest::addColumn<QString>("breve");
+    QTest::newRow("zero") << quint64(0) << "0"
+                          << "0";
+    QTest::newRow("six digits, as designed") << quint64(999'999) << "999999"
+                                             << "999999";
+    QTest::newRow("seven digits") << quint64(1'000'000) << "1.000.000"
+                                  << "1,00 mln";
+    QTest::newRow("half up") << quint64(1'665'000) << "1.665.000"
+                             << "1,67 mln";
+    QTest::newRow("just under half") << quint64(1'664'999) << "1.664.999"
+                                     << "1,66 mln";
+    QTest::newRow("eight digits") << quint64(16'666'667) << "16.666.667"
+                                  << "16,7 mln";
+    QTest::newRow("999,5 mln is 1,00 mld") << quint64(999'500'000) << "999.500.000"
+                                           << "1,00 mld";
+    QTest::newRow("ten digits") << quint64(1'666'666'667) << "1.666.666.667"
+                                << "1,67 mld";
+    QTest::newRow("twelve digits") << quint64(166'666'666'667) << "166.666.666.667"
+                                   << "167 mld";
+    QTest::newRow("a thousand billions") << quint64(999'999'999'999) << "999.999.999.999"
+                                         << "1,00 bilioni";
+    QTest::newRow("2^53") << (quint64(1) << 53) << "9.007.199.254.740.992"
+                          << "9007 bilioni";
+    QTest::newRow("largest") << ~quint64(0) << "18.446.744.073.709.551.615"
+                             << "18446744 bilioni";
+}
+
+// For the eye, from seven digits on: grouped in threes, or in three significant digits and a word.
+void TestStatistiche::conteggiPerLOcchio() {
+    QFETCH(quint64, c);
+    QFETCH(QString, leggibile);
+    QFETCH(QString, breve);
+    QCOMPARE(testoConteggioLeggibile(c, kItaliano), leggibile);
+    QCOMPARE(testoConteggioBreve(c, kItaliano), breve);
+    // The general form, which the spreadsheet reads, keeps every digit ungrouped.
+    QCOMPARE(testoConteggio(c, kItaliano), QString::number(c));
+}
+
 void TestStatistiche::nelLocale() {
     const IstogrammaSomme esempio = conteggi({{5, 1}, {7, 2}, {9, 1}});
     QCOMPARE(testoSqm(esempio, kCifreMediaESqm, kInglese), "1.4142136");
     QCOMPARE(testoFrequenzaRelativaEsatta(1, 6, kInglese), "0.16667");
     QCOMPARE(testoConteggio(1234567, kItaliano), "1234567");
     const QLocale arabo(QLocale::Arabic, QLocale::Egypt);
+    QCOMPARE(testoConteggioLeggibile(1234567, kInglese), "1,234,567");
+    QCOMPARE(testoConteggioLeggibile(120, arabo), arabo.toString(120));
     QCOMPARE(testoConteggio(120, arabo), arabo.toString(120));
     QCOMPARE(testoFrequenzaRelativaEsatta(1, 4, arabo), arabo.toString(0.25, 'f', 5));
     // Without a locale: the program's default.

@@ -16,6 +16,7 @@
 #include "toolkit/layout/fonts.h"
 #include "toolkit/layout/units.h"
 #include "toolkit/widgets/screenwindow.h"
+#include "toolkit/widgets/textbox.h"
 
 using host::ScreenHost;
 using host::ScreenId;
@@ -164,6 +165,23 @@ class RunTests : public QObject, public schermo::Banco {
         QCOMPARE(testo->textAtOffset(0, QAccessible::LineBoundary, &inizio, &fine), letto);
         QCOMPARE(fine, int(letto.size()));
         QCOMPARE(a->text(QAccessible::Value), letto);
+    }
+
+    // A count too long for its box is shown shortened; a reader gets it whole, in miliardi.
+    void aShortenedCountIsReadWhole() {
+        apri();
+        auto* box = qobject_cast<toolkit::TextBox*>(casella("text1(5)"));
+        QVERIFY(box);
+        box->showWholeOr(QStringLiteral("3.066.712.345.678"), QStringLiteral("3,07 bilioni"), 100);
+        QCOMPARE(box->text(), QStringLiteral("3,07 bilioni"));
+        QAccessibleTextInterface* testo =
+            QAccessible::queryAccessibleInterface(box)->textInterface();
+        QVERIFY(testo);
+        QCOMPARE(testo->text(0, testo->characterCount()),
+                 QStringLiteral("3.066 miliardi 712 milioni 345.678"));
+        // Shown by itself, the same text no longer stands for the count before.
+        box->showText(QStringLiteral("3,07 bilioni"));
+        QVERIFY(!testo->text(0, testo->characterCount()).contains(QStringLiteral("miliardi")));
     }
 
     void traceTwelveToAColumn_data() {

@@ -14,10 +14,9 @@
 #include <QPrinter>
 #include <QStandardPaths>
 #include <QTranslator>
-#include <cmath>
 #include <memory>
 
-#include "toolkit/widgets/screenwindow.h"
+#include "toolkit/widgets/dialogface.h"
 
 namespace toolkit {
 namespace {
@@ -52,21 +51,6 @@ void installQtWords() {
         return false;
     }();
     (void)kInstalled;
-}
-
-// A dialog over a zoomed screen is read from as far away as the screen.
-void followZoom(QWidget* dialog, QWidget* window) {
-    const auto* screen = qobject_cast<const ScreenWindow*>(window);
-    if (!screen || std::abs(screen->scale() - 1.0) < 0.01) {
-        return;
-    }
-    QFont font = dialog->font();
-    if (font.pixelSize() > 0) {
-        font.setPixelSize(int(std::lround(font.pixelSize() * screen->scale())));
-    } else {
-        font.setPointSizeF(font.pointSizeF() * screen->scale());
-    }
-    dialog->setFont(font);
 }
 
 // Closed, the dialog gives the focus back where it found it: a window manager would hand it to the
@@ -121,7 +105,7 @@ void askFileToSave(QWidget* window, const SaveRequest& request,
     dialog->setDirectory(saveFolder());
     dialog->setDefaultSuffix(request.kinds.front().suffix);
     dialog->selectFile(request.suggestedName + QLatin1Char('.') + request.kinds.front().suffix);
-    followZoom(dialog, window);
+    dressLikeScreen(dialog, window);
 
     // Another kind chosen: the name typed so far takes its suffix, if it had one of the others.
     const std::vector<FileKind> kinds = request.kinds;
@@ -174,7 +158,7 @@ void askToPrint(QWidget* window, const PrintRequest& request,
     dialog->setOption(QAbstractPrintDialog::PrintPageRange, false);
     dialog->setOption(QAbstractPrintDialog::PrintCurrentPage, false);
     dialog->setOption(QAbstractPrintDialog::PrintSelection, false);
-    followZoom(dialog, window);
+    dressLikeScreen(dialog, window);
     QObject::connect(
         dialog, &QDialog::accepted, window,
         [printer, draw = std::move(draw), failed = std::move(failed)] {
