@@ -357,8 +357,8 @@ def the_chart_speaks(s):
     mark = s.mark()
     pressed = datetime.datetime.now()
     s.keys("Right")
-    bar = s.hear(re.compile(r"^notification somma 8: [\d,]+ per cento, in teoria 13,9 per cento\. "
-                            r"dopo 10 lanci .*dopo 1000 lanci [\d,]+ per cento: "),
+    bar = s.hear(re.compile(r"^notifica(?:tion)? somma 8: [\d,]+ per cento, in teoria 13,9 per "
+                            r"cento\. dopo 10 lanci .*dopo 1000 lanci [\d,]+ per cento: "),
                  seconds=5, since=mark)
     mark = s.mark()
     s.keys("ctrl+c")
@@ -374,15 +374,15 @@ def the_chart_on_request(s):
     heard = []
     mark = s.mark()
     s.keys("1", "2")
-    heard.append(s.hear(re.compile(r"^notification somma 12: "), seconds=5, since=mark))
+    heard.append(s.hear(re.compile(r"^notifica(?:tion)? somma 12: "), seconds=5, since=mark))
     mark = s.mark()
     s.keys("Return")
-    heard.append(s.hear(re.compile(r"^notification 1\.000 lanci su 1\.000\. somma 2: frequenza "
-                                   r"relativa .*somma 12 dopo 1\.000 lanci: "),
+    heard.append(s.hear(re.compile(r"^notifica(?:tion)? 1\.000 lanci su 1\.000\. somma 2: "
+                                   r"frequenza relativa .*somma 12 dopo 1\.000 lanci: "),
                         seconds=5, since=mark))
     mark = s.mark()
     s.keys("8")
-    s.hear(re.compile(r"^notification somma 8: "), seconds=5, since=mark)
+    s.hear(re.compile(r"^notifica(?:tion)? somma 8: "), seconds=5, since=mark)
     tab_until(s, "CANCELLA LE PROVE")
     mark = s.mark()
     s.keys("Return")
