@@ -62,6 +62,8 @@ bool almeno(const Radice& x, long e) {
     return x.a * potenzaDi10(static_cast<unsigned long>(-2 * e)) >= x.b * x.b;
 }
 
+QString conDecimali(const Radice& x, long p);
+
 // sqrt(a) / b rounded half up to `cifre` significant digits, in plain ASCII decimals without
 // trailing zeros.
 QString decimali(const Radice& x, int cifre) {
@@ -76,9 +78,14 @@ QString decimali(const Radice& x, int cifre) {
     while (almeno(x, e + 1)) {
         ++e;
     }
+    return conDecimali(x, cifre - 1 - e);
+}
+
+// sqrt(a) / b rounded half up to `p` places after the point (before it, when negative), in plain
+// ASCII decimals without trailing zeros.
+QString conDecimali(const Radice& x, long p) {
     // m = floor(sqrt(a) * 10^p / b + 1/2) = floor((floor(2 sqrt(N)) + D) / 2D) with
     // sqrt(N) / D = sqrt(a) * 10^p / b.
-    long p = cifre - 1 - e;
     mpz_class n = x.a;
     mpz_class d = x.b;
     if (p >= 0) {
@@ -95,6 +102,9 @@ QString decimali(const Radice& x, int cifre) {
     mpz_fdiv_q(m.get_mpz_t(), numeratore.get_mpz_t(), denominatore.get_mpz_t());
 
     std::string cifreM = m.get_str();
+    if (m == 0) {
+        return QStringLiteral("0");
+    }
     if (p <= 0) {
         return QString::fromStdString(cifreM + std::string(std::size_t(-p), '0'));
     }
@@ -190,20 +200,28 @@ QString testoConteggioBreve(quint64 conteggio, const QLocale& locale) {
 }
 
 QString testoFrequenzaRelativaEsatta(quint64 conteggio, quint64 lanci, const QLocale& locale) {
-    if (lanci == 0) {
+    return testoQuota(conteggio, lanci, 5, locale);
+}
+
+QString testoQuota(quint64 parte, quint64 tutto, int cifre, const QLocale& locale) {
+    if (tutto == 0 || cifre < 0) {
         return {};
     }
-    const mpz_class n = intero(lanci);
-    const mpz_class numeratore = 2 * intero(conteggio) * 100000 + n;
+    const mpz_class n = intero(tutto);
+    const mpz_class numeratore =
+        2 * intero(parte) * potenzaDi10(static_cast<unsigned long>(cifre)) + n;
     const mpz_class denominatore = 2 * n;
     mpz_class r;
     mpz_fdiv_q(r.get_mpz_t(), numeratore.get_mpz_t(), denominatore.get_mpz_t());
-    std::string cifre = r.get_str();
-    if (cifre.size() < 6) {
-        cifre.insert(0, 6 - cifre.size(), '0');
+    std::string testo = r.get_str();
+    const auto lunghezza = std::size_t(cifre) + 1;
+    if (testo.size() < lunghezza) {
+        testo.insert(0, lunghezza - testo.size(), '0');
     }
-    cifre.insert(cifre.size() - 5, 1, '.');
-    return nelLocale(QString::fromStdString(cifre), locale);
+    if (cifre > 0) {
+        testo.insert(testo.size() - std::size_t(cifre), 1, '.');
+    }
+    return nelLocale(QString::fromStdString(testo), locale);
 }
 
 QString testoMedia(const IstogrammaSomme& conteggi, int cifre, const QLocale& locale) {
@@ -214,6 +232,17 @@ QString testoMedia(const IstogrammaSomme& conteggi, int cifre, const QLocale& lo
 QString testoSqm(const IstogrammaSomme& conteggi, int cifre, const QLocale& locale) {
     const Somme s = somme(conteggi);
     return s.n == 0 ? QString() : nelLocale(decimali(sqm(s), cifre), locale);
+}
+
+QString testoMediaArrotondata(const IstogrammaSomme& conteggi, int decimali,
+                              const QLocale& locale) {
+    const Somme s = somme(conteggi);
+    return s.n == 0 ? QString() : nelLocale(conDecimali(media(s), decimali), locale);
+}
+
+QString testoSqmArrotondato(const IstogrammaSomme& conteggi, int decimali, const QLocale& locale) {
+    const Somme s = somme(conteggi);
+    return s.n == 0 ? QString() : nelLocale(conDecimali(sqm(s), decimali), locale);
 }
 
 double valoreMedia(const IstogrammaSomme& conteggi) {

@@ -521,10 +521,8 @@ void Eventi::simulazioneConclusa(const engine::Esecuzione& esecuzione) {
         if (!e.vuoto() && risultati.lanciFatti > 0) {
             // Beside its probability, as the pupil is to compare them.
             frasi << QStringLiteral("%1: %2").arg(
-                nomeEvento(q),
-                engine::frequenzaParlata(double(run::contaIn(e.celle(), risultati.conteggi)) /
-                                             double(risultati.lanciFatti),
-                                         e.casi(), kCasi));
+                nomeEvento(q), engine::frequenzaParlata(run::contaIn(e.celle(), risultati.conteggi),
+                                                        risultati.lanciFatti, e.casi(), kCasi));
         }
     }
     annuncia(frasi.join(QStringLiteral(". ")));

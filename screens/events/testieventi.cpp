@@ -73,7 +73,7 @@ QString percento(int favorevoli) {
 }
 
 QString percentoParlato(int favorevoli) {
-    return engine::percentoParlato(double(favorevoli) / kCasi);
+    return engine::percentoParlato(quint64(favorevoli), kCasi);
 }
 
 quint64 rapportoArrotondato(quint64 volte, quint64 lanci, int cifre) {
@@ -102,7 +102,7 @@ Testo testoFrequenza(const QString& prima, quint64 volte, quint64 lanci, int fav
     const QString parlato =
         QStringLiteral("%1 %2 lanci: %3, frequenza %4")
             .arg(prima, engine::numeroParlato(lanci), engine::volteParlate(volte),
-                 engine::frequenzaParlata(double(volte) / double(lanci), favorevoli, kCasi));
+                 engine::frequenzaParlata(volte, lanci, favorevoli, kCasi));
     return {testo, parlato};
 }
 

@@ -191,7 +191,7 @@ void Form1::conclusa(const engine::Esecuzione& esecuzione) {
             toolkit::announce(finestra_, detta);
         } else {
             toolkit::announce(finestra_,
-                              annuncioFine(risultati.lanciFatti, controlli_.text3->text()));
+                              annuncioFine(risultati.lanciFatti, risultati.conteggi.somme()));
         }
         aggiornaGrafico();
         return;

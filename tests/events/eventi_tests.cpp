@@ -14,6 +14,7 @@
 #include <QPointingDevice>
 #include <QRegularExpression>
 #include <QtTest>
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -831,6 +832,7 @@ class EventiTests : public QObject {
         QTest::newRow("zero") << "0";
         QTest::newRow("not whole") << "2.5";
         QTest::newRow("beyond 2^53") << "9007199254740993";
+        QTest::newRow("shown reversed") << QStringLiteral("\u202E0001");
     }
     void theSameRefusalsAsTheSimulationScreen() {
         QFETCH(QString, n);
@@ -971,7 +973,14 @@ class EventiTests : public QObject {
     void scriviN(const QString& testo) const {
         auto* n = finestra()->findChild<QLineEdit*>("n");
         n->clear();
-        QTest::keyClicks(n, testo);
+        // What no key types is pasted, as a pupil would.
+        if (std::all_of(testo.begin(), testo.end(), [](QChar c) { return c.unicode() < 0x80; })) {
+            QTest::keyClicks(n, testo);
+        } else {
+            QGuiApplication::clipboard()->setText(testo);
+            QTest::keyClick(n, Qt::Key_V, Qt::ControlModifier);
+        }
+        QCOMPARE(n->text(), testo);
     }
     Eventi* schermo() const { return host_->instanceAs<Eventi>(ScreenId::Eventi); }
     toolkit::ScreenWindow* finestra() const { return host_->window(ScreenId::Eventi); }

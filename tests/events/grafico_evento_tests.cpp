@@ -484,7 +484,7 @@ class GraficoEventoTests : public QObject {
         const std::array<Regola, 4> regole = quattro(kSommaPari.regola, kAlmenoUn6.regola);
         const std::array<QString, 4> nomi{"evento A", "evento B", "evento A e B", "evento A o B"};
         const auto teoria = [&](std::size_t i) {
-            return engine::percentoParlato(casiDi(regole[i]) / 36.0);
+            return engine::percentoParlato(quint64(casiDi(regole[i])), 36);
         };
         QStringList righe = tabella(g);
         QCOMPARE(righe.size(), qsizetype(4));
@@ -495,7 +495,7 @@ class GraficoEventoTests : public QObject {
         const quint64 n = 1000;
         simula(n);
         const auto frequenza = [&](std::size_t i, quint64 k) {
-            return engine::percentoParlato(double(volteNeiPrimi(k, regole[i])) / double(k));
+            return engine::percentoParlato(volteNeiPrimi(k, regole[i]), k);
         };
         righe = tabella(g);
         QVERIFY(righe.size() > 4);

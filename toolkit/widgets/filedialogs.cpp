@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "toolkit/widgets/dialogface.h"
+#include "toolkit/widgets/pdfsheet.h"
 
 namespace toolkit {
 namespace {
@@ -141,7 +142,7 @@ void askFileToSave(QWidget* window, const SaveRequest& request,
 
 void askToPrint(QWidget* window, const PrintRequest& request,
                 std::function<void(QPainter& painter, const QRectF& sheet)> draw,
-                std::function<void()> failed) {
+                PrintOutcome outcome) {
     installQtWords();
     auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
     printer->setPageSize(QPageSize(QPageSize::A4));
@@ -161,19 +162,28 @@ void askToPrint(QWidget* window, const PrintRequest& request,
     dressLikeScreen(dialog, window);
     QObject::connect(
         dialog, &QDialog::accepted, window,
-        [printer, draw = std::move(draw), failed = std::move(failed)] {
-            QPainter painter;
-            if (!painter.begin(printer.get())) {
-                qWarning("The page could not be sent to the printer «%s» or the file «%s»",
-                         qUtf8Printable(printer->printerName()),
-                         qUtf8Printable(printer->outputFileName()));
-                if (failed) {
-                    failed();
-                }
+        [printer, draw = std::move(draw), outcome = std::move(outcome)] {
+            if (!printer->outputFileName().isEmpty()) {
+                // QPrinter writes its file in place: a full disk would leave half a page there.
+                outcome.toFile(printer->outputFileName(),
+                               pdfSheet(printer->pageLayout(), printer->resolution(),
+                                        printer->docName(), draw));
                 return;
             }
-            draw(painter, QRectF(QPointF(0, 0), printer->paperRect(QPrinter::DevicePixel).size()));
-            painter.end();
+            QPainter painter;
+            bool sent = painter.begin(printer.get());
+            if (sent) {
+                draw(painter,
+                     QRectF(QPointF(0, 0), printer->paperRect(QPrinter::DevicePixel).size()));
+                sent = painter.end();
+            }
+            if (!sent) {
+                qWarning("The page could not be sent to the printer «%s»",
+                         qUtf8Printable(printer->printerName()));
+                outcome.failed();
+                return;
+            }
+            outcome.printed();
         });
     focusBackOnClose(dialog, window);
     dialog->open();
