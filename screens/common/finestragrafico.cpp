@@ -10,6 +10,7 @@
 #include <memory>
 #include <utility>
 
+#include "toolkit/accessibility/announcer.h"
 #include "toolkit/chart/chartdesign.h"
 #include "toolkit/chart/frequencychart.h"
 #include "toolkit/screenbuilder.h"
@@ -21,14 +22,21 @@ namespace {
 // Ctrl + C, the chart's own copy, lets the screen add to it.
 class AscoltaGrafico : public QObject {
   public:
-    AscoltaGrafico(QObject* grafico, std::function<void()> scelta, std::function<void()> copiato)
-        : QObject(grafico), scelta_(std::move(scelta)), copiato_(std::move(copiato)) {}
+    AscoltaGrafico(QObject* grafico, std::function<void()> scelta, std::function<void()> copiato,
+                   std::function<void()> chiesta)
+        : QObject(grafico),
+          scelta_(std::move(scelta)),
+          copiato_(std::move(copiato)),
+          chiesta_(std::move(chiesta)) {}
 
     bool eventFilter(QObject* /*grafico*/, QEvent* event) override {
         // The chart's copy is a shortcut: the chart sees only the override that comes first.
         if (copiato_ && event->type() == QEvent::ShortcutOverride &&
             static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
             QTimer::singleShot(0, this, copiato_);
+        } else if (event->type() == QEvent::KeyPress && invio(static_cast<QKeyEvent*>(event))) {
+            chiesta_();
+            return true;
         } else if (event->type() == QEvent::KeyPress ||
                    event->type() == QEvent::MouseButtonRelease) {
             QTimer::singleShot(0, this, scelta_);
@@ -37,15 +45,22 @@ class AscoltaGrafico : public QObject {
     }
 
   private:
+    static bool invio(const QKeyEvent* tasto) {
+        const bool semplice = (tasto->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        return semplice && (tasto->key() == Qt::Key_Return || tasto->key() == Qt::Key_Enter);
+    }
+
     std::function<void()> scelta_;
     std::function<void()> copiato_;
+    std::function<void()> chiesta_;  // Enter: the whole description, which is long to hear
 };
 
-// Esc, wherever the focus is in the window.
-class ChiudiConEsc : public QObject {
+// Esc whichever control of the window has the focus, taken before any shortcut: the owner's Esc,
+// which stops a run, would otherwise answer in this window too and neither would act.
+class PrendeEsc : public QObject {
   public:
-    ChiudiConEsc(QObject* finestra, std::function<void()> chiudi)
-        : QObject(finestra), chiudi_(std::move(chiudi)) {}
+    PrendeEsc(QObject* finestra, std::function<void()> esc)
+        : QObject(finestra), esc_(std::move(esc)) {}
 
     bool eventFilter(QObject* /*finestra*/, QEvent* event) override {
         const bool esc =
@@ -54,17 +69,15 @@ class ChiudiConEsc : public QObject {
         if (!esc) {
             return false;
         }
-        // Taken before any shortcut: the Esc that stops the run of the screen below would answer
-        // in this window of its own.
         event->accept();
         if (event->type() == QEvent::KeyPress) {
-            QTimer::singleShot(0, this, chiudi_);
+            QTimer::singleShot(0, this, esc_);
         }
         return true;
     }
 
   private:
-    std::function<void()> chiudi_;
+    std::function<void()> esc_;
 };
 
 // The rows over the plot they tell of, each a line of its own: the bars over the upper half of
@@ -104,14 +117,16 @@ toolkit::ScreenWindow* FinestraGrafico::costruisci(const Progetto& progetto,
     toolkit::applyFocusOrder(finestra, progetto.ordineFuoco);
     posto_ = progetto.grafico.place;
     risposte_ = std::move(risposte);
-    // Esc closes it, as it closes every window that is not a designed screen, whichever of its
-    // controls has the focus: none of them takes the key.
-    finestra->installEventFilter(new ChiudiConEsc(finestra, [this] { chiudi(); }));
     if (auto* vista = dynamic_cast<QObject*>(grafico_)) {
         auto detta = std::make_shared<int>(grafico_->chosen());
         vista->installEventFilter(new AscoltaGrafico(
-            vista, [this, detta] { diciScelta(detta.get()); }, risposte_.copiato));
+            vista, [this, detta] { diciScelta(detta.get()); }, risposte_.copiato,
+            [this] { diciTutto(); }));
     }
+    // Esc, whichever of its controls has the focus (none of them takes the key): the owner's first,
+    // to stop a run going on; otherwise it closes the window, as every window that is not a
+    // designed screen.
+    finestra->installEventFilter(new PrendeEsc(finestra, [this] { esc(); }));
     finestra_ = finestra;
     tabelle_.clear();
     tabella_ = nullptr;
@@ -129,6 +144,20 @@ bool FinestraGrafico::copia() {
 void FinestraGrafico::chiudi() {
     if (finestra_) {
         finestra_->close();
+    }
+}
+
+// Its lines one sentence after another, as a reader asked for them.
+void FinestraGrafico::diciTutto() {
+    if (aperta()) {
+        toolkit::announceSoon(finestra_,
+                              grafico_->description().split(u'\n').join(QStringLiteral(". ")));
+    }
+}
+
+void FinestraGrafico::esc() {
+    if (!esc_ || !esc_()) {
+        chiudi();
     }
 }
 

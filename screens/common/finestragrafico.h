@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "toolkit/layout/design.h"
@@ -23,7 +24,8 @@ namespace common {
 
 // The window of a chart of frequencies, as every screen that opens one has it: the chart at its
 // designed place, stretched with the window; an outcome newly chosen by a key or a click, told
-// once the chart has handled it; and the chart as rows a screen reader reads one Tab stop after
+// once the chart has handled it; the chart's whole description, told when Enter asks for it; and
+// the chart as rows a screen reader reads one Tab stop after
 // it, a row a bar and a row a checkpoint, drawing nothing. The screen that owns it says what the
 // outcomes are and what each row says.
 class FinestraGrafico {
@@ -47,6 +49,11 @@ class FinestraGrafico {
     toolkit::ScreenWindow* costruisci(const Progetto& progetto, toolkit::ScreenWindow* sopra,
                                       Risposte risposte);
 
+    // Esc in the window first asks the screen that owns it, which returns true when it has taken
+    // the key, such as to stop a run that goes on; otherwise Esc closes the window. Kept for the
+    // windows built later.
+    void affidaEsc(std::function<bool()> esc) { esc_ = std::move(esc); }
+
     toolkit::ScreenWindow* finestra() const { return finestra_; }
     // nullptr where the chart could not be drawn, and once its window is gone with it.
     toolkit::FrequencyChart* grafico() const { return finestra_ ? grafico_ : nullptr; }
@@ -62,10 +69,13 @@ class FinestraGrafico {
 
   private:
     void diciScelta(int* detta);
+    void diciTutto();
+    void esc();
     toolkit::SentenceTable* tabellaPer(int barre, std::size_t tappe);
 
     toolkit::TwipsRect posto_;
     Risposte risposte_;
+    std::function<bool()> esc_;
     QPointer<toolkit::ScreenWindow> finestra_;
     toolkit::FrequencyChart* grafico_ = nullptr;
     // One table for each number of checkpoints met so far in the window's life: a window's

@@ -9,6 +9,7 @@
 
 #include "engine/testiparlati.h"
 #include "screens/run/esiti.h"
+#include "toolkit/chart/chartarithmetic.h"
 
 namespace simulation {
 namespace {
@@ -19,16 +20,24 @@ int favorevoli(int somma) {
     return 6 - std::abs(7 - somma);
 }
 
+// Where the last checkpoint lies against the band the chart draws round the probability.
+QString fasciaDellUltima(double teorica, const std::pair<quint64, quint64>& ultima) {
+    const double quota = double(ultima.second) / double(ultima.first);
+    return toolkit::insideBand(teorica, ultima.first, quota)
+               ? QStringLiteral(", dentro la fascia del 95 per cento")
+               : QStringLiteral(", fuori dalla fascia del 95 per cento");
+}
+
 }  // namespace
 
 QString fraseBarra(int somma, quint64 volte, quint64 lanci) {
-    const QString teoria = engine::percentoParlato(double(favorevoli(somma)) / kCasi);
+    const QString teoria = engine::percentoParlato(quint64(favorevoli(somma)), kCasi);
     if (lanci == 0) {
         return QStringLiteral("somma %1: nessun lancio, in teoria %2").arg(somma).arg(teoria);
     }
     return QStringLiteral("somma %1: %2, in teoria %3")
         .arg(somma)
-        .arg(engine::percentoParlato(double(volte) / double(lanci)), teoria);
+        .arg(engine::percentoParlato(volte, lanci), teoria);
 }
 
 QString storiaSomma(int somma, const std::vector<std::pair<quint64, quint64>>& punti) {
@@ -39,8 +48,7 @@ QString storiaSomma(int somma, const std::vector<std::pair<quint64, quint64>>& p
     QStringList dette;
     for (const auto& [lanci, volte] : tappe) {
         dette << QStringLiteral("dopo %1 lanci %2")
-                     .arg(engine::numeroParlato(lanci),
-                          engine::percentoParlato(double(volte) / double(lanci)));
+                     .arg(engine::numeroParlato(lanci), engine::percentoParlato(volte, lanci));
     }
     const auto quota = [](const std::pair<quint64, quint64>& tappa) {
         return double(tappa.second) / double(tappa.first);
@@ -51,13 +59,13 @@ QString storiaSomma(int somma, const std::vector<std::pair<quint64, quint64>>& p
                                                     std::abs(quota(tappe.front()) - teorica);
     return dette.join(QStringLiteral(", ")) +
            (siAvvicina ? QStringLiteral(": si avvicina a ") : QStringLiteral(": in teoria ")) +
-           teoria;
+           teoria + fasciaDellUltima(teorica, tappe.back());
 }
 
 QString fraseTappa(int somma, quint64 lanci, quint64 volte) {
     return QStringLiteral("somma %1 dopo %2 lanci: %3")
         .arg(somma)
-        .arg(engine::numeroParlato(lanci), engine::percentoParlato(double(volte) / double(lanci)));
+        .arg(engine::numeroParlato(lanci), engine::percentoParlato(volte, lanci));
 }
 
 }  // namespace simulation

@@ -4,10 +4,12 @@
 #include "screens/simulation/frasirisultati.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 #include <QTimer>
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/statistiche.h"
 #include "engine/testiparlati.h"
 #include "screens/simulation/form1design.h"
 #include "toolkit/screenbuilder.h"
@@ -45,10 +47,11 @@ int favorevoli(int somma) {
     return 6 - std::abs(7 - somma);
 }
 
-std::optional<double> numero(const QString& testo) {
-    bool ok = false;
-    const double v = QLocale(QLocale::Italian, QLocale::Italy).toDouble(testo, &ok);
-    return ok ? std::optional(v) : std::nullopt;
+// The decimals a voice reads rightly.
+constexpr int kDecimaliParlati = 3;
+
+QLocale italiano() {
+    return QLocale(QLocale::Italian, QLocale::Italy);
 }
 
 // From the caption on the left to the theoretical probability on the right.
@@ -70,25 +73,29 @@ void aggiorna(toolkit::ScreenWindow* finestra) {
     }
     std::array<std::optional<quint64>, design::kRighe> volte{};
     quint64 lanci = 0;
+    engine::IstogrammaSomme conteggi{};
+    bool tutti = true;
     for (std::size_t i = 0; i < design::kRighe; ++i) {
         auto* box = control<TextBox>(finestra, design::kConteggi[i]);
+        // Every digit, grouped or not, is in the box or, behind a short form, in its tooltip.
         bool ok = false;
-        const quint64 v = box->text().toULongLong(&ok);
+        const quint64 v =
+            QLocale().toULongLong(box->toolTip().isEmpty() ? box->text() : box->toolTip(), &ok);
         if (ok) {
             volte[i] = v;
             lanci += v;
+            conteggi[i + design::kPrimaSomma] = v;
         }
+        tutti = tutti && ok;
     }
     for (std::size_t i = 0; i < design::kRighe; ++i) {
         tabella->setSentence(int(i), fraseRiga(int(i) + design::kPrimaSomma, volte[i], lanci));
     }
-    // The whole value, which the tooltip keeps, is what the sentence is made from.
+    // From the counts the boxes show, not from a box's rounded digits.
     auto* media = control<TextBox>(finestra, design::kNome("Text3"));
     auto* sqm = control<TextBox>(finestra, design::kNome("Text4"));
-    const auto valore = [](TextBox* box) {
-        return box->text().isEmpty()
-                   ? std::nullopt
-                   : numero(box->toolTip().isEmpty() ? box->text() : box->toolTip());
+    const auto valore = [&](TextBox* box) {
+        return box->text().isEmpty() || !tutti ? std::nullopt : std::optional(conteggi);
     };
     tabella->setSentence(kRigaMedia, fraseMedia(valore(media)));
     tabella->setSentence(kRigaSqm, fraseSqm(valore(sqm)));
@@ -123,6 +130,56 @@ void aggiornaPresto(toolkit::ScreenWindow* finestra) {
     });
 }
 
+// A decimal as its box shows it, "0,15700", as the fraction of its digits, 15700 of 100000: its
+// per cent then rounds as the digits shown do.
+std::optional<std::pair<quint64, quint64>> frazioneMostrata(const QString& mostrato) {
+    static const QRegularExpression kDecimale(QStringLiteral(R"(^(\d{1,6}),(\d{1,12})$)"));
+    const QRegularExpressionMatch m = kDecimale.match(mostrato);
+    if (!m.hasMatch()) {
+        return std::nullopt;
+    }
+    quint64 tutto = 1;
+    for (qsizetype k = 0; k < m.captured(2).size(); ++k) {
+        tutto *= 10;
+    }
+    const quint64 parte = m.captured(1).toULongLong() * tutto + m.captured(2).toULongLong();
+    return std::pair{parte, tutto};
+}
+
+// The boxes' own numbers as a voice says them: a count whole, its every digit even where the box
+// shows it shortened, or in miliardi; a relative
+// frequency in per cent as the rows say it, the mean and the deviation with three decimals.
+void preparaFormeParlate(toolkit::ScreenWindow* finestra) {
+    for (std::size_t i = 0; i < design::kRighe; ++i) {
+        control<TextBox>(finestra, design::kConteggi[i])->setSpokenForm([](const QString& shown) {
+            bool ok = false;
+            const quint64 volte = QLocale().toULongLong(shown, &ok);
+            return ok ? engine::numeroParlato(volte) : engine::testoParlato(shown);
+        });
+        control<TextBox>(finestra, design::kFrequenze[i])->setSpokenForm([](const QString& shown) {
+            const std::optional<std::pair<quint64, quint64>> f = frazioneMostrata(shown);
+            return f ? engine::percentoParlato(f->first, f->second) : engine::testoParlato(shown);
+        });
+    }
+    for (const toolkit::ControlName nome : {design::kNome("Text3"), design::kNome("Text4")}) {
+        control<TextBox>(finestra, nome)->setSpokenForm([](const QString& shown) {
+            bool letto = false;
+            const double valore = QLocale(QLocale::Italian, QLocale::Italy).toDouble(shown, &letto);
+            return letto ? engine::decimaleParlato(valore) : engine::testoParlato(shown);
+        });
+    }
+}
+
+// From here on a row's count takes longer to say than its per cent and its theory together.
+constexpr quint64 kLanciConteggioLungo = 100'000;
+
+// A long run's row: what a pupil compares first, the count last, where it can be left unheard.
+QString rigaConPercentoPrima(int somma, quint64 volte, quint64 lanci, const QString& teoria) {
+    return QStringLiteral("somma %1: %2; %3; %4")
+        .arg(somma)
+        .arg(engine::percentoParlato(volte, lanci), teoria, engine::volteSuLanci(volte, lanci));
+}
+
 }  // namespace
 
 QString fraseRiga(int somma, std::optional<quint64> volte, quint64 lanci) {
@@ -133,26 +190,33 @@ QString fraseRiga(int somma, std::optional<quint64> volte, quint64 lanci) {
             .arg(somma)
             .arg(QString::fromUtf8(design::kNessunRisultato), teoria);
     }
+    if (lanci >= kLanciConteggioLungo) {
+        return rigaConPercentoPrima(somma, *volte, lanci, teoria);
+    }
     return QStringLiteral("somma %1: %2, %3; %4")
         .arg(somma)
-        .arg(engine::volteSuLanci(*volte, lanci),
-             engine::percentoParlato(double(*volte) / double(lanci)), teoria);
+        .arg(engine::volteSuLanci(*volte, lanci), engine::percentoParlato(*volte, lanci), teoria);
 }
 
-QString fraseMedia(std::optional<double> media) {
-    if (!media) {
+QString fraseMedia(const std::optional<engine::IstogrammaSomme>& conteggi) {
+    const QString media =
+        conteggi ? engine::testoMediaArrotondata(*conteggi, kDecimaliParlati, italiano())
+                 : QString();
+    if (media.isEmpty()) {
         return QStringLiteral("media: nessun risultato, in teoria ") +
                engine::decimaleParlato(kMediaTeorica);
     }
-    return engine::confrontoParlato(QStringLiteral("media"), *media, kMediaTeorica);
+    return engine::confrontoParlato(QStringLiteral("media"), media, kMediaTeorica);
 }
 
-QString fraseSqm(std::optional<double> sqm) {
-    if (!sqm) {
+QString fraseSqm(const std::optional<engine::IstogrammaSomme>& conteggi) {
+    const QString sqm =
+        conteggi ? engine::testoSqmArrotondato(*conteggi, kDecimaliParlati, italiano()) : QString();
+    if (sqm.isEmpty()) {
         return QStringLiteral("scarto quadratico medio: nessun risultato, in teoria ") +
                engine::decimaleParlato(kSqmTeorico);
     }
-    return engine::confrontoParlato(QStringLiteral("scarto quadratico medio"), *sqm, kSqmTeorico);
+    return engine::confrontoParlato(QStringLiteral("scarto quadratico medio"), sqm, kSqmTeorico);
 }
 
 QString fraseLanciNonMostrati() {
@@ -190,6 +254,7 @@ void preparaTabellaRisultati(toolkit::ScreenWindow* finestra) {
             QStringLiteral("La media teorica è %1, lo scarto quadratico medio "
                            "teorico è %2")
                 .arg(engine::decimaleParlato(kMediaTeorica), engine::decimaleParlato(kSqmTeorico)));
+    preparaFormeParlate(finestra);
     for (TextBox* box : caselle) {
         box->setFocusPolicy(Qt::NoFocus);
         // The table says "nessun risultato" for an empty box. The box saying it too would send a

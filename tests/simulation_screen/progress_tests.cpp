@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QLocale>
 #include <QPointF>
 #include <QProgressBar>
 #include <QRegularExpression>
@@ -21,6 +22,7 @@
 #include "screens/run/avanzamento.h"
 #include "tests/engine/support/sorgentescriptata.h"
 #include "tests/simulation_screen/schermo.h"
+#include "toolkit/accessibility/announcer.h"
 #include "toolkit/layout/fonts.h"
 #include "toolkit/widgets/progressthrottle.h"
 
@@ -65,7 +67,9 @@ bool inCorsoSulloSchermo(const Banco& banco) {
 quint64 sommaDelleCaselle(const Banco& banco) {
     quint64 somma = 0;
     for (int r = 0; r < 11; ++r) {
-        somma += banco.casella(Banco::nomeConteggio(r))->text().toULongLong();
+        // Grouped from seven digits on; every digit in the tooltip behind a short form.
+        const auto* box = banco.casella(Banco::nomeConteggio(r));
+        somma += QLocale().toULongLong(box->toolTip().isEmpty() ? box->text() : box->toolTip());
     }
     return somma;
 }
@@ -150,7 +154,8 @@ class ProgressTests : public QObject, public schermo::Banco {
         QCOMPARE(sommaDelleCaselle(*this), k);
         const engine::ConteggiCoppie attesi = contaLanci(kLanci, k);
         for (int r = 0; r < 11; ++r) {
-            QCOMPARE(casella(nomeConteggio(r))->text(), QString::number(attesi.somma(r + 2)));
+            QCOMPARE(casella(nomeConteggio(r))->text(),
+                     engine::testoConteggioLeggibile(attesi.somma(r + 2)));
         }
         QCOMPARE(casella(nomeFrequenza(5))->text(),
                  engine::testoFrequenzaRelativaEsatta(attesi.somma(7), k, QLocale()));
@@ -167,6 +172,25 @@ class ProgressTests : public QObject, public schermo::Banco {
         QVERIFY(!riga(*this, "avanzamento")->isVisible());
         esegui("12");
         QCOMPARE(sommaConteggi(), 12);
+    }
+
+    // A run of a thousand miliardi and more is told in miliardi, not in bilioni: as it starts,
+    // and as it stops, where the throws box shows every digit.
+    void aLongRunIsSaidInMiliardi() {
+        usaLanciLenti(kLanci);
+        avviaLunga(QStringLiteral("4000000000000"));
+        const auto detto = [this] {
+            QWidget* notifica = toolkit::announcementOf(finestra());
+            return notifica ? notifica->accessibleName() : QString();
+        };
+        QTRY_COMPARE(detto(), QStringLiteral("Simulazione in corso: 0 lanci su 4.000 miliardi"));
+        QTest::keyClick(finestra(), Qt::Key_Escape);
+        QTRY_VERIFY(!form()->inCorso());
+        QTRY_VERIFY2(detto().startsWith(QStringLiteral("Simulazione fermata dopo ")),
+                     qPrintable(detto()));
+        QVERIFY2(detto().endsWith(QStringLiteral(" lanci su 4.000 miliardi")), qPrintable(detto()));
+        QVERIFY(riga(*this, "avanzamento")->text().endsWith(QStringLiteral("4.000.000.000.000")));
+        QCOMPARE(riga(*this, "avanzamento")->accessibleName(), detto());
     }
 
     // Closing the screen during a run ends it and keeps nothing.
@@ -189,7 +213,8 @@ class ProgressTests : public QObject, public schermo::Banco {
         QVERIFY(!inCorsoSulloSchermo(*this));
         const engine::ConteggiCoppie attesi = contaLanci(kLanci, n);
         for (int riga = 0; riga < 11; ++riga) {
-            QCOMPARE(casella(nomeConteggio(riga))->text(), QString::number(attesi.somma(riga + 2)));
+            QCOMPARE(casella(nomeConteggio(riga))->text(),
+                     engine::testoConteggioLeggibile(attesi.somma(riga + 2)));
         }
         QVERIFY(!casella("Text4")->text().isEmpty());
         QVERIFY(!casella("n")->isEnabled());

@@ -135,22 +135,57 @@ class AccessibilityTests : public QObject {
         QTest::newRow("once") << simulation::fraseRiga(12, 1, 5)
                               << "somma 12: 1 volta su 5, 20 per cento; in teoria 1 su 36, cioè "
                                  "2,8 per cento";
+        QTest::newRow("just short of long")
+            << simulation::fraseRiga(7, 16'660, 99'999)
+            << "somma 7: 16660 volte su 99999, 16,7 per cento; in teoria 1 su 6, cioè 16,7 per "
+               "cento";
+        QTest::newRow("long: the per cent first")
+            << simulation::fraseRiga(2, 2'778, 100'000)
+            << "somma 2: 2,8 per cento; in teoria 1 su 36, cioè 2,8 per cento; 2778 volte su "
+               "100000";
+        QTest::newRow("a thousand miliardi")
+            << simulation::fraseRiga(7, 1'666'712'345'678ULL, 10'000'000'000'000ULL)
+            << "somma 7: 16,7 per cento; in teoria 1 su 6, cioè 16,7 per cento; 1.666 miliardi "
+               "712 milioni 345.678 volte su 10.000 miliardi";
         QTest::newRow("not yet") << simulation::fraseRiga(6, std::nullopt, 0)
                                  << "somma 6: nessun risultato; in teoria 5 su 36, cioè 13,9 per "
                                     "cento";
-        QTest::newRow("mean") << simulation::fraseMedia(7.0166667) << "media 7,017, in teoria 7";
-        QTest::newRow("deviation")
-            << simulation::fraseSqm(2.4061) << "scarto quadratico medio 2,406, in teoria 2,415";
+        const auto somme = [](std::initializer_list<std::pair<std::size_t, quint64>> volte) {
+            engine::IstogrammaSomme h{};
+            for (const auto& [somma, v] : volte) {
+                h[somma] = v;
+            }
+            return h;
+        };
+        QTest::newRow("mean") << simulation::fraseMedia(somme({{7, 59}, {8, 1}}))
+                              << "media 7,017, in teoria 7";
+        // 14119 / 2000 is 7,0595 exactly, which no double holds: the tie goes up.
+        QTest::newRow("mean on a tie")
+            << simulation::fraseMedia(somme({{7, 1881}, {8, 119}})) << "media 7,06, in teoria 7";
+        QTest::newRow("mean below a tie, 16 digits")
+            << simulation::fraseMedia(somme({{7, 1881000000000001ULL}, {8, 118999999999999ULL}}))
+            << "media 7,059, in teoria 7";
+        QTest::newRow("deviation") << simulation::fraseSqm(somme({{7, 1881}, {8, 119}}))
+                                   << "scarto quadratico medio 0,237, in teoria 2,415";
+        QTest::newRow("whole deviation") << simulation::fraseSqm(somme({{2, 1}, {12, 1}}))
+                                         << "scarto quadratico medio 5, in teoria 2,415";
         QTest::newRow("a bar") << simulation::fraseBarra(9, 112, 1000)
                                << "somma 9: 11,2 per cento, in teoria 11,1 per cento";
         QTest::newRow("a story") << simulation::storiaSomma(
                                         7, {{10, 3}, {20, 5}, {100, 19}, {1000, 186}, {1500, 260}})
                                  << "dopo 10 lanci 30 per cento, dopo 100 lanci 19 per cento, "
                                     "dopo 1000 lanci 18,6 per cento, dopo 1500 lanci 17,3 per "
-                                    "cento: si avvicina a 1 su 6";
+                                    "cento: si avvicina a 1 su 6, dentro la fascia del 95 per "
+                                    "cento";
         QTest::newRow("a story that strays")
             << simulation::storiaSomma(2, {{10, 0}, {100, 9}})
-            << "dopo 10 lanci 0 per cento, dopo 100 lanci 9 per cento: in teoria 1 su 36";
+            << "dopo 10 lanci 0 per cento, dopo 100 lanci 9 per cento: in teoria 1 su 36, fuori "
+               "dalla fascia del 95 per cento";
+        // 1000 throws at 2,1 per cento: 0,7 from 1 su 36, within the band's 1 either side.
+        QTest::newRow("a story back in the band")
+            << simulation::storiaSomma(2, {{10, 1}, {1000, 21}})
+            << "dopo 10 lanci 10 per cento, dopo 1000 lanci 2,1 per cento: si avvicina a 1 su 36, "
+               "dentro la fascia del 95 per cento";
         QTest::newRow("no deviation yet")
             << simulation::fraseSqm(std::nullopt)
             << "scarto quadratico medio: nessun risultato, in teoria 2,415";

@@ -6,6 +6,9 @@
 #include <QLocale>
 #include <QStringList>
 
+#include "toolkit/chart/chartarithmetic.h"
+#include "toolkit/chart/percenttext.h"
+
 namespace toolkit {
 namespace {
 
@@ -26,17 +29,40 @@ QString chartDescription(const FrequencyChartTexts& texts, const DescribedChart&
     for (std::size_t i = 0; i < chart.outcomes.size(); ++i) {
         const QString& outcome = chart.outcomes[i];
         const QString probability = perCent(chart.probabilities[i], locale);
-        lines << (chart.frequencies.empty()
+        lines << (i >= chart.counts.size() || chart.throws == 0
                       ? QString::fromUtf8(texts.outcomeLineEmpty).arg(outcome, probability)
                       : QString::fromUtf8(texts.outcomeLine)
-                            .arg(outcome, perCent(chart.frequencies[i], locale), probability));
+                            .arg(outcome, perCentText(chart.counts[i], chart.throws, locale),
+                                 probability));
     }
-    if (chart.lastPoint) {
+    if (chart.lastPointCount && chart.throws > 0) {
         lines << QString::fromUtf8(texts.lastPointLine)
-                     .arg(chart.chosen, locale.toString(quint64(chart.lastPoint->x())),
-                          perCent(chart.lastPoint->y(), locale));
+                     .arg(chart.chosen, locale.toString(chart.throws),
+                          perCentText(*chart.lastPointCount, chart.throws, locale));
     }
     return lines.join(QLatin1Char('\n'));
+}
+
+QString chartSummary(const FrequencyChartTexts& texts, const DescribedChart& chart) {
+    const QLocale locale;
+    const std::size_t i = chart.chosenIndex;
+    if (i >= chart.probabilities.size()) {
+        return {};
+    }
+    const double p = chart.probabilities[i];
+    QString sentence;
+    if (i >= chart.counts.size() || chart.throws == 0) {
+        sentence = QString::fromUtf8(texts.summaryEmpty).arg(chart.chosen, perCent(p, locale));
+    } else {
+        const quint64 count = chart.counts[i];
+        const double f = double(count) / double(chart.throws);
+        const char* band = insideBand(p, chart.throws, f) ? texts.insideBand : texts.outsideBand;
+        sentence = QString::fromUtf8(texts.summary)
+                       .arg(locale.toString(chart.throws), chart.chosen,
+                            perCentText(count, chart.throws, locale), perCent(p, locale),
+                            QString::fromUtf8(band));
+    }
+    return sentence + u' ' + QString::fromUtf8(texts.wholeOnRequest);
 }
 
 }  // namespace toolkit

@@ -9,14 +9,15 @@
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QPainter>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QStandardPaths>
 #include <QTranslator>
-#include <cmath>
 #include <memory>
 
-#include "toolkit/widgets/screenwindow.h"
+#include "toolkit/widgets/dialogface.h"
+#include "toolkit/widgets/pdfsheet.h"
 
 namespace toolkit {
 namespace {
@@ -53,19 +54,16 @@ void installQtWords() {
     (void)kInstalled;
 }
 
-// A dialog over a zoomed screen is read from as far away as the screen.
-void followZoom(QWidget* dialog, QWidget* window) {
-    const auto* screen = qobject_cast<const ScreenWindow*>(window);
-    if (!screen || std::abs(screen->scale() - 1.0) < 0.01) {
-        return;
-    }
-    QFont font = dialog->font();
-    if (font.pixelSize() > 0) {
-        font.setPixelSize(int(std::lround(font.pixelSize() * screen->scale())));
-    } else {
-        font.setPointSizeF(font.pointSizeF() * screen->scale());
-    }
-    dialog->setFont(font);
+// Closed, the dialog gives the focus back where it found it: a window manager would hand it to the
+// window that `window` stands over, which a keyboard then has to find its way back from.
+void focusBackOnClose(QDialog* dialog, QWidget* window) {
+    QPointer<QWidget> focused = window->focusWidget();
+    QObject::connect(dialog, &QDialog::finished, window, [window, focused] {
+        window->activateWindow();
+        if (focused) {
+            focused->setFocus(Qt::OtherFocusReason);
+        }
+    });
 }
 
 int kindOf(const QString& path, const std::vector<FileKind>& kinds, int filtered) {
@@ -108,7 +106,7 @@ void askFileToSave(QWidget* window, const SaveRequest& request,
     dialog->setDirectory(saveFolder());
     dialog->setDefaultSuffix(request.kinds.front().suffix);
     dialog->selectFile(request.suggestedName + QLatin1Char('.') + request.kinds.front().suffix);
-    followZoom(dialog, window);
+    dressLikeScreen(dialog, window);
 
     // Another kind chosen: the name typed so far takes its suffix, if it had one of the others.
     const std::vector<FileKind> kinds = request.kinds;
@@ -138,12 +136,13 @@ void askFileToSave(QWidget* window, const SaveRequest& request,
                              std::max(0, int(filters.indexOf(dialog->selectedNameFilter())));
                          chosen(path, kindOf(path, kinds, filtered));
                      });
+    focusBackOnClose(dialog, window);
     dialog->open();
 }
 
 void askToPrint(QWidget* window, const PrintRequest& request,
                 std::function<void(QPainter& painter, const QRectF& sheet)> draw,
-                std::function<void()> failed) {
+                PrintOutcome outcome) {
     installQtWords();
     auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
     printer->setPageSize(QPageSize(QPageSize::A4));
@@ -160,23 +159,33 @@ void askToPrint(QWidget* window, const PrintRequest& request,
     dialog->setOption(QAbstractPrintDialog::PrintPageRange, false);
     dialog->setOption(QAbstractPrintDialog::PrintCurrentPage, false);
     dialog->setOption(QAbstractPrintDialog::PrintSelection, false);
-    followZoom(dialog, window);
+    dressLikeScreen(dialog, window);
     QObject::connect(
         dialog, &QDialog::accepted, window,
-        [printer, draw = std::move(draw), failed = std::move(failed)] {
-            QPainter painter;
-            if (!painter.begin(printer.get())) {
-                qWarning("The page could not be sent to the printer «%s» or the file «%s»",
-                         qUtf8Printable(printer->printerName()),
-                         qUtf8Printable(printer->outputFileName()));
-                if (failed) {
-                    failed();
-                }
+        [printer, draw = std::move(draw), outcome = std::move(outcome)] {
+            if (!printer->outputFileName().isEmpty()) {
+                // QPrinter writes its file in place: a full disk would leave half a page there.
+                outcome.toFile(printer->outputFileName(),
+                               pdfSheet(printer->pageLayout(), printer->resolution(),
+                                        printer->docName(), draw));
                 return;
             }
-            draw(painter, QRectF(QPointF(0, 0), printer->paperRect(QPrinter::DevicePixel).size()));
-            painter.end();
+            QPainter painter;
+            bool sent = painter.begin(printer.get());
+            if (sent) {
+                draw(painter,
+                     QRectF(QPointF(0, 0), printer->paperRect(QPrinter::DevicePixel).size()));
+                sent = painter.end();
+            }
+            if (!sent) {
+                qWarning("The page could not be sent to the printer «%s»",
+                         qUtf8Printable(printer->printerName()));
+                outcome.failed();
+                return;
+            }
+            outcome.printed();
         });
+    focusBackOnClose(dialog, window);
     dialog->open();
 }
 

@@ -74,6 +74,7 @@ void ProgressPanel::show() {
     shown_ = ProgressThrottle(0, kSteps);
     detailAtMs_ = -ProgressThrottle::kIntervalMs;
     titleLabel_->setText(title_);
+    titleLabel_->setAccessibleName({});
     bar_->setValue(0);
     detail_->clear();
     timeLeft_->clear();
@@ -98,6 +99,10 @@ void ProgressPanel::hide() {
     if (escape_) {
         escape_->setEnabled(false);
     }
+}
+
+std::vector<QWidget*> ProgressPanel::parts() const {
+    return {titleLabel_, bar_, detail_, timeLeft_, stop_};
 }
 
 bool ProgressPanel::isShown() const {
@@ -130,9 +135,10 @@ void ProgressPanel::setSpokenDetail(const QString& spoken) {
     }
 }
 
-void ProgressPanel::finish(const QString& outcome) {
+void ProgressPanel::finish(const QString& outcome, const QString& spoken) {
     hide();
     titleLabel_->setText(outcome);
+    titleLabel_->setAccessibleName(spoken);
     titleLabel_->show();
     titleLabel_->raise();
 }

@@ -8,12 +8,14 @@
 #include <QString>
 #include <QtGlobal>
 #include <functional>
+#include <vector>
 
 #include "toolkit/layout/design.h"
 #include "toolkit/widgets/progressthrottle.h"
 
 class QProgressBar;
 class QShortcut;
+class QWidget;
 
 namespace toolkit {
 
@@ -55,13 +57,16 @@ class ProgressPanel {
     void show();
     void hide();
     bool isShown() const;
+    // Its title, bar, lines and button, for a window opened above to leave in sight.
+    std::vector<QWidget*> parts() const;
 
     void setProgress(quint64 done, quint64 total);
     void setDetail(const QString& detail, const QString& timeLeft);
     // What a screen reader's "where am I" reads on the stop button, which has the focus.
     void setSpokenDetail(const QString& spoken);
     // The work is over: the title says how, and only it stays.
-    void finish(const QString& outcome);
+    // `spoken` is what a screen reader reads of it, when not `outcome` itself.
+    void finish(const QString& outcome, const QString& spoken = {});
 
   private:
     QString title_;

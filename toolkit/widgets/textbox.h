@@ -21,8 +21,25 @@ class TextBox : public QLineEdit, public Scalable {
     // A text longer than the box shows its start. Any text, typed or shown, too wide for the box
     // at its designed size is drawn smaller until it fits whole, down to half that size.
     void showText(const QString& text);
-    // The whole value behind a shortened text, for the tooltip and for a screen reader.
+    // `whole` where it fits the box drawn no smaller than `smallestPixels` (or the designed size,
+    // if smaller still), and `shorter` otherwise, `whole` then in the tooltip; weighed again at
+    // every scale, until another text is shown.
+    void showWholeOr(const QString& whole, const QString& shorter, double smallestPixels);
+    // The whole value behind a shortened text, for the tooltip; a screen reader gets its spoken
+    // form as the box's description.
     void setFullValue(const QString& full);
+
+    // What a screen reader reads as the box's text, made from the text shown each time a reader
+    // asks for it: the shown text keeps the design's digits, which a voice can misread, and a
+    // reader is told of no other. Without a form, the text shown.
+    void setSpokenForm(std::function<QString(const QString& shown)> form);
+    QString spokenText() const;
+    // The text shown, or the whole one it stands for where showWholeOr chose the shorter.
+    QString wholeText() const;
+    QString spokenTextOf(const QString& shown) const;
+    bool hasSpokenForm() const { return bool(spokenForm_); }
+    // The spoken text a reader was last told of, which becomes the present one.
+    QString takeToldText();
 
     // What a screen reader says around the box's present text: `before` names it and `after`
     // follows it, until the text changes. While the box is empty the reader hears its own name
@@ -31,6 +48,7 @@ class TextBox : public QLineEdit, public Scalable {
     void setSpokenWhenEmpty(const QString& whenEmpty);
 
     void setScale(double scale) override;
+    bool takeDesignedFont(const QFont& font) override;
 
     // Runs `change`, which empties or refills `boxes` at once, and tells a screen reader of each
     // box only what it ends with: at most one change of name and one of description. Emptied one
@@ -46,17 +64,22 @@ class TextBox : public QLineEdit, public Scalable {
   private:
     void updateSpokenDescription();
     void fitText();
+    void chooseWholeOrShorter();
 
     double scale_ = 1.0;
     bool designed_ = false;  // placed by its window
-    QFont designedFont_;     // as the window set it for the present scale
-    QFont fittedFont_;       // the one fitText set, if any
+    QFont designedFont_;     // as the window gave it for the present scale
+    QString whole_;          // and shorter_, while showWholeOr chooses between them
+    QString shorter_;
+    double smallestPixels_ = 0;
     bool hasSentence_ = false;
     QString name_;       // its name when no sentence stands around its text
     QString spokenFor_;  // the text the sentence was made for
     QString before_;
     QString after_;
     QString whenEmpty_;
+    std::function<QString(const QString&)> spokenForm_;
+    QString told_;  // the spoken text a reader was last told of
 };
 
 }  // namespace toolkit
