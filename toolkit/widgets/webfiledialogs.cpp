@@ -13,14 +13,15 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QPageLayout>
 #include <QPainter>
-#include <QPrinter>
 #include <QTimer>
 #include <QTranslator>
 #include <cmath>
 #include <memory>
 
 #include "toolkit/widgets/filedialogs.h"
+#include "toolkit/widgets/pdfsheet.h"
 #include "toolkit/widgets/screenwindow.h"
 
 namespace toolkit {
@@ -123,27 +124,22 @@ void askFileToSave(QWidget* window, const SaveRequest& request,
 
 void askToPrint(QWidget* window, const PrintRequest& request,
                 std::function<void(QPainter& painter, const QRectF& sheet)> draw,
-                std::function<void()> failed) {
+                PrintOutcome outcome) {
     (void)window;
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setPageOrientation(QPageLayout::Portrait);
-    printer.setFullPage(true);
-    printer.setDocName(request.documentName);
-    const QString path = QDir(outbox()).filePath(request.documentName + QStringLiteral(".pdf"));
-    printer.setOutputFileName(path);
-    QPainter painter;
-    if (!painter.begin(&printer)) {
-        qWarning("The page could not be written to «%s»", qUtf8Printable(path));
-        if (failed) {
-            failed();
+    // A4, portrait, at full page, at the resolution Qt's PDF printer has at its highest.
+    const QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF());
+    const QByteArray pdf = pdfSheet(layout, 1200, request.documentName, draw);
+    if (pdf.isEmpty()) {
+        qWarning("The page «%s» could not be drawn", qUtf8Printable(request.documentName));
+        if (outcome.failed) {
+            outcome.failed();
         }
         return;
     }
-    draw(painter, QRectF(QPointF(0, 0), printer.paperRect(QPrinter::DevicePixel).size()));
-    painter.end();
-    download(path);
+    QFileDialog::saveFileContent(pdf, request.documentName + QStringLiteral(".pdf"));
+    if (outcome.printed) {
+        outcome.printed();
+    }
 }
 
 }  // namespace toolkit
