@@ -16,4 +16,12 @@ void showWarning(QWidget* window, const Message& message, std::function<void()> 
     box->open();
 }
 
+void showNoticeAndWait(const Message& message, bool problem) {
+    QMessageBox box(problem ? QMessageBox::Warning : QMessageBox::Information, message.title,
+                    message.text, QMessageBox::Ok);
+    box.setObjectName(message.objectName);
+    box.setTextFormat(Qt::RichText);
+    box.exec();
+}
+
 }  // namespace toolkit

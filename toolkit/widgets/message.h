@@ -20,4 +20,9 @@ struct Message {
 // returns at once and `dismissed` runs when the user closes it.
 void showWarning(QWidget* window, const Message& message, std::function<void()> dismissed);
 
+// What the program says before it has a window, over no window, returning once dismissed: the
+// command line's answers on Windows, where no terminal shows them. `text` is rich text, so that a
+// table keeps its columns in any face; `problem` shows it as a warning.
+void showNoticeAndWait(const Message& message, bool problem);
+
 }  // namespace toolkit
