@@ -1,0 +1,44 @@
+#!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The duedadi developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""What a Wine prefix holds, one line an item, sorted, for two states of it to be compared:
+every file and folder under drive_c (links not followed: the user's own folders are links out of
+it) with its size, and every registry key and value of the exports given (`wine reg export`: the
+prefix's own .reg files are written by Wine some time after a change). One value is left out, which
+Wine itself writes anew whenever it starts its display driver: "DriverDateData".
+    prefix_state.py WINEPREFIX EXPORT.reg... > STATE
+"""
+import os
+import pathlib
+import sys
+
+prefix = pathlib.Path(sys.argv[1])
+lines = []
+drive = prefix / "drive_c"
+for folder, dirs, files in os.walk(drive):
+    for name in dirs + files:
+        path = pathlib.Path(folder) / name
+        relative = path.relative_to(drive).as_posix()
+        if path.is_symlink():
+            lines.append("link C:/%s" % relative)
+        elif path.is_dir():
+            lines.append("folder C:/%s" % relative)
+        else:
+            lines.append("file C:/%s %d" % (relative, path.stat().st_size))
+
+for export in sys.argv[2:]:
+    key = None
+    pending = ""
+    for raw in pathlib.Path(export).read_text(encoding="utf-16").splitlines():
+        line = pending + raw.strip()
+        pending = ""
+        if line.endswith("\\") and not line.startswith("["):
+            pending = line[:-1]
+            continue
+        if line.startswith("["):
+            key = line
+            lines.append("key %s" % key)
+        elif key and line and not line.startswith(("\"DriverDateData\"=", ";")):
+            lines.append("value %s %s" % (key, line))
+
+print("\n".join(sorted(lines)))
