@@ -40,7 +40,8 @@ int main(int argc, char** argv) {
     const auto open = [&] {
         if (asProgram) {
             toolkit::askFileToSave(&window,
-                                   {QStringLiteral("prova"), QString::fromWCharArray(kTitle),
+                                   {QStringLiteral("prova"),
+                                    QString::fromWCharArray(kTitle),
                                     QStringLiteral("prova"),
                                     {{QStringLiteral("Testo (*.txt)"), QStringLiteral("txt")}}},
                                    [](const QString&, int) {});
@@ -54,9 +55,8 @@ int main(int argc, char** argv) {
                 dialog->setDirectory(QDir::homePath());
                 dialog->setDefaultSuffix(QStringLiteral("txt"));
                 dialog->selectFile(QStringLiteral("prova.txt"));
-                QObject::connect(dialog, &QFileDialog::filterSelected, dialog, [dialog] {
-                    dialog->selectFile(QStringLiteral("prova.txt"));
-                });
+                QObject::connect(dialog, &QFileDialog::filterSelected, dialog,
+                                 [dialog] { dialog->selectFile(QStringLiteral("prova.txt")); });
             }
             dialog->open();
         }

@@ -145,8 +145,8 @@ timed "nothing kept in the registry" nothing_kept
 timed "the command line's words and a missing plugin, in boxes" \
   "$here/messages.sh" "$scratch/zip/duedadi/duedadi.exe" "$scratch"
 
-# Windows' save dialog opened and closed 70 times in one run, as the program opens it; Wine once
-# stopped answering a program after some sixty of them.
+# Windows' save dialog opened and closed 70 times in one run, as the program opens it: one thread
+# for each, as Qt runs a dialog opened with open(), left the program unable to end after its 64th.
 many_dialogs() {
   local status=0
   timeout 300 wine "$build/bin/save_dialog_repeats.exe" program 70 >"$scratch/dialogs.txt" \

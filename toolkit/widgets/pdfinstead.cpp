@@ -30,7 +30,8 @@ void offerPdfInstead(QWidget* window, const PrintRequest& request,
     box->setWindowModality(Qt::WindowModal);
     QPushButton* asPdf = box->addButton(QStringLiteral("Salva come PDF"), QMessageBox::AcceptRole);
     asPdf->setObjectName(QStringLiteral("salvapdf"));
-    box->addButton(QStringLiteral("Annulla"), QMessageBox::RejectRole);
+    box->addButton(QStringLiteral("Annulla"), QMessageBox::RejectRole)
+        ->setObjectName(QStringLiteral("annulla"));
     box->setDefaultButton(asPdf);
     QObject::connect(
         box, &QMessageBox::accepted, window,

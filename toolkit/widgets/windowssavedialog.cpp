@@ -56,8 +56,9 @@ bool askWithWindowsDialog(QWidget* window, const SaveRequest& request, const QSt
                                  std::max(0, int(filters.indexOf(helper->selectedNameFilter()))));
                          }
                      });
-    // Shown and run here, on the window's thread, as QFileDialog::exec runs it, rather than in a
-    // thread of its own for each dialog.
+    // Shown and run here, on the window's thread, as QFileDialog::exec runs it. Qt's way for a
+    // dialog opened with open(), a thread of its own for each, leaves a program under Wine unable
+    // to end once 64 of them have come and gone.
     QTimer::singleShot(0, window, [helper, owner] {
         if (!owner) {
             return;
