@@ -130,14 +130,17 @@ same_counts() {
 }
 timed "the fixed-seed counts" same_counts
 
+# The offscreen suites above use Qt's own file dialog, which keeps its state in the registry; the
+# program, on Windows' own platform, must not.
+timeout 60 wine reg delete 'HKCU\Software\QtProject' /f >/dev/null 2>&1 || true
 timed "the program from the zip in real windows" \
   "$here/real_windows.sh" "$scratch/zip/duedadi/duedadi.exe" "$build/screenshots"
 
 # The program keeps nothing of its own outside its folder: Qt's file dialog would have kept its
 # state in the registry.
 nothing_kept() {
-  ! timeout 60 wine reg query 'HKCU\Software\QtProject' >"$scratch/qtproject.txt" 2>&1 ||
-    fail "the program wrote Qt's settings into the registry: $(head -n 8 "$scratch/qtproject.txt")"
+  ! timeout 60 wine reg query 'HKCU\Software\QtProject' /s >"$scratch/qtproject.txt" 2>&1 ||
+    fail "the program wrote Qt's settings into the registry: $(tr -d '\r' <"$scratch/qtproject.txt" | head -n 8)"
   echo "registry: nothing of the program's after its walk"
 }
 timed "nothing kept in the registry" nothing_kept
