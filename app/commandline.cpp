@@ -17,7 +17,7 @@
 #include "toolkit/widgets/message.h"
 #endif
 
-namespace shell {
+namespace app {
 namespace {
 
 // The few words of Qt's own parser that its help and its errors print.
@@ -214,4 +214,4 @@ std::optional<Options> readCommandLine() {
     return Options{.adatta = parser.parser.isSet(parser.adatta)};
 }
 
-}  // namespace shell
+}  // namespace app

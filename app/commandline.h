@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace shell {
+namespace app {
 
 struct Options {
     // Every maximised screen grows or shrinks to fill its window: for a projector or a LIM.
@@ -48,4 +48,4 @@ QString helpAsTable(const QString& help);
 // on the standard error and no options: the caller ends with kBadCommandLine.
 std::optional<Options> readCommandLine();
 
-}  // namespace shell
+}  // namespace app

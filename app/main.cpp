@@ -14,22 +14,22 @@
 #endif
 
 int main(int argc, char** argv) {
-    shell::QtSpelling arguments(argc, argv);
+    app::QtSpelling arguments(argc, argv);
 #ifdef _WIN32
-    const shell::RunningMark running;
-    if (!shell::platformPluginLoads(arguments.argc(), arguments.argv())) {
+    const app::RunningMark running;
+    if (!app::platformPluginLoads(arguments.argc(), arguments.argv())) {
         return EXIT_FAILURE;
     }
 #endif
-    shell::answerWithoutDisplay(arguments.argc(), arguments.argv());
+    app::answerWithoutDisplay(arguments.argc(), arguments.argv());
     // The application object takes Qt's own options out of argv before the program reads the rest.
     toolkit::Application application(arguments.argc(), arguments.argv());
-    const std::optional<shell::Options> options = shell::readCommandLine();
+    const std::optional<app::Options> options = app::readCommandLine();
     if (!options) {
-        return shell::kBadCommandLine;
+        return app::kBadCommandLine;
     }
     toolkit::Zoom zoom;
     zoom.setFitsWindow(options->adatta);
-    host::ScreenHost screens(shell::everyScreen(), &zoom);
+    host::ScreenHost screens(app::everyScreen(), &zoom);
     return screens.start();
 }

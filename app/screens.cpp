@@ -15,7 +15,7 @@
 #include "screens/simulation/form1.h"
 #include "screens/simulation/grafico.h"
 
-namespace shell {
+namespace app {
 
 host::ScreenMakers everyScreen() {
     using host::ScreenHost;
@@ -25,15 +25,15 @@ host::ScreenMakers everyScreen() {
          [](ScreenHost& host) { return std::make_unique<simulation::Form1>(host); }},
         {ScreenId::Form2,
          [](ScreenHost& host) { return std::make_unique<catalogue::Form2>(host); }},
-        {ScreenId::Form3, staticScreen(kForm3)},
-        {ScreenId::Form4, staticScreen(kForm4)},
-        {ScreenId::Form5, staticScreen(catalogue::kForm5)},
-        {ScreenId::Form17, staticScreen(kForm17)},
+        {ScreenId::Form3, common::staticScreen(menu::kForm3)},
+        {ScreenId::Form4, common::staticScreen(menu::kForm4)},
+        {ScreenId::Form5, common::staticScreen(catalogue::kForm5)},
+        {ScreenId::Form17, common::staticScreen(menu::kForm17)},
         {ScreenId::Grafico,
          [](ScreenHost& host) { return std::make_unique<simulation::Grafico>(host); }},
-        {ScreenId::Eventi, [](ScreenHost& host) { return std::make_unique<eventi::Eventi>(host); }},
+        {ScreenId::Eventi, [](ScreenHost& host) { return std::make_unique<events::Eventi>(host); }},
         {ScreenId::GraficoEvento,
-         [](ScreenHost& host) { return std::make_unique<eventi::GraficoEvento>(host); }},
+         [](ScreenHost& host) { return std::make_unique<events::GraficoEvento>(host); }},
     };
     for (const catalogue::VoceCasiFavorevoli& voce : catalogue::CasiFavorevoli) {
         makers.emplace_back(voce.schermo, [somma = voce.somma](ScreenHost& host) {
@@ -43,4 +43,4 @@ host::ScreenMakers everyScreen() {
     return makers;
 }
 
-}  // namespace shell
+}  // namespace app

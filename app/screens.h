@@ -5,9 +5,9 @@
 
 #include "host/screenhost.h"
 
-namespace shell {
+namespace app {
 
 // The screens of the program, each with the maker of its instance.
 host::ScreenMakers everyScreen();
 
-}  // namespace shell
+}  // namespace app

@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
 #endif
 #if defined(AVVIO_PROGRAMMA)
     toolkit::installFontStandIns();
-    host::ScreenHost schermi(shell::everyScreen());
+    host::ScreenHost schermi(app::everyScreen());
     simulation::Grafico grafico(schermi);
     return schermi.start();
 #else

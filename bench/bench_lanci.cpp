@@ -7,6 +7,8 @@
 //   bench_lanci --benchmark_filter='forma.*Avx' --benchmark_repetitions=9
 // and taken in turn, each form's rate over the old loop's:
 //   bench_lanci --benchmark_filter=confronto --benchmark_repetitions=9
+// How soon a run stops when told to, from the request to its workers joined:
+//   bench_lanci --benchmark_filter=annulla --benchmark_repetitions=9
 // "fili:0" is one thread per core.
 
 #include "engine/esecuzione.h"
@@ -21,9 +23,10 @@
 #include <cstring>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
-using namespace simulation;
+using namespace engine;
 
 namespace {
 
@@ -60,6 +63,21 @@ void esecuzione(benchmark::State& state) {
         benchmark::DoNotOptimize(e.conteggi());
     }
     lanciAlSecondo(state, n);
+}
+
+// A run as long as the engine allows, under way on every core, cancelled from another thread
+// as the screens' FERMA is; only the time from the request to the end counts.
+void annulla(benchmark::State& state) {
+    for (auto _ : state) {
+        Esecuzione e(quint64(1) << 53, kSeme);
+        e.attendiFatti(Esecuzione::kLanciPerPezzo);
+        const auto inizio = std::chrono::steady_clock::now();
+        std::thread([&e] { e.annulla(); }).join();
+        e.attendiFine();
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count());
+        benchmark::DoNotOptimize(e.fatti());
+    }
 }
 
 // One thread, one fast loop.
@@ -314,6 +332,7 @@ BENCHMARK(esecuzione)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(1);
+BENCHMARK(annulla)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(formaGenerica)->Arg(100'000'000)->Unit(benchmark::kMillisecond);
 #if defined(__x86_64__)
 BENCHMARK(formaAvx2)->Arg(100'000'000)->Unit(benchmark::kMillisecond);

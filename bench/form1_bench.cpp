@@ -46,7 +46,7 @@ qint64 attendiUltimaCasella(const simulation::Form1& form, const QLineEdit* text
 void visualizzaRisultati(benchmark::State& state) {
     const auto n = state.range(0);
     const bool grafico = state.range(1) != 0;
-    host::ScreenHost screens(shell::everyScreen());
+    host::ScreenHost screens(app::everyScreen());
     screens.show(ScreenId::Form1);
     toolkit::ScreenWindow* finestra = screens.window(ScreenId::Form1);
     if (grafico) {
@@ -74,6 +74,7 @@ BENCHMARK(visualizzaRisultati)
     ->Args({100'000'000, 0})
     ->Args({1'000'000'000, 0})
     ->Args({1'000'000'000, 1})
+    ->Args({10'000'000'000, 0})
     ->Args({10'000'000'000, 1})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

@@ -19,8 +19,8 @@ namespace {
 
 // Counts of a run of 10^9 throws seen at a few successive moments, so that every update changes
 // every bar and the last point.
-std::vector<simulation::DatiGrafico> momenti() {
-    std::vector<simulation::DatiGrafico> m;
+std::vector<sintetici::CorsaSomme> momenti() {
+    std::vector<sintetici::CorsaSomme> m;
     for (quint64 fatti = 400'000'000; fatti < 400'000'016; ++fatti) {
         m.push_back(datiSintetici(fatti, 1'000'000'000));
     }
@@ -39,7 +39,7 @@ void aggiornaEDisegna(benchmark::State& state) {
     std::unique_ptr<toolkit::ScreenWindow> finestra(grafico.build());
     finestra->showDesigned();
     QCoreApplication::processEvents();
-    const std::vector<simulation::DatiGrafico> dati = momenti();
+    const std::vector<sintetici::CorsaSomme> dati = momenti();
     std::size_t k = 0;
     for (auto _ : state) {
         grafico.aggiorna(dati[k++ % dati.size()]);

@@ -21,10 +21,11 @@
 
 #include "app/screens.h"
 #include "host/screenhost.h"
+#include "screens/common/salvaestampa.h"
+#include "screens/simulation/conservacorsa.h"
 #include "screens/simulation/form1.h"
 #include "screens/simulation/grafico.h"
 #include "screens/simulation/paginastampa.h"
-#include "screens/simulation/salvaestampa.h"
 #include "toolkit/widgets/screenwindow.h"
 
 using host::ScreenId;
@@ -38,7 +39,7 @@ constexpr quint64 kLanci = 1'000'000'000;
 constexpr int kOsservaMs = 300;
 
 struct Banco {
-    host::ScreenHost screens{shell::everyScreen()};
+    host::ScreenHost screens{app::everyScreen()};
     toolkit::ScreenWindow* form1 = nullptr;
     simulation::Form1* form = nullptr;
     simulation::Grafico* grafico = nullptr;
@@ -67,7 +68,7 @@ struct Banco {
         }
         QElapsedTimer attesa;
         attesa.start();
-        while (n > kLanci && form->inCorso() && grafico->dati().lanciFatti == 0 &&
+        while (n > kLanci && form->inCorso() && grafico->risultati().lanciFatti == 0 &&
                attesa.elapsed() < 5000) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         }
@@ -80,15 +81,15 @@ struct Banco {
             case Niente:
                 break;
             case Csv:
-                simulation::scriviFile(finestra, dir.filePath("r.csv"), simulation::TipoFile::Csv,
+                simulation::scriviFile(finestra, dir.filePath("r.csv"), common::TipoFile::Csv,
                                        cosa);
                 break;
             case Png:
-                simulation::scriviFile(finestra, dir.filePath("r.png"), simulation::TipoFile::Png,
-                                       cosa, [this](bool) { pngScritti++; });
+                simulation::scriviFile(finestra, dir.filePath("r.png"), common::TipoFile::Png, cosa,
+                                       [this](bool) { pngScritti++; });
                 break;
             case Pdf:
-                simulation::scriviFile(finestra, dir.filePath("r.pdf"), simulation::TipoFile::Pdf,
+                simulation::scriviFile(finestra, dir.filePath("r.pdf"), common::TipoFile::Pdf,
                                        cosa);
                 break;
             case Stampa: {

@@ -12,7 +12,7 @@
 #include <exception>
 #include <system_error>
 
-namespace simulation {
+namespace engine {
 
 namespace {
 
@@ -334,4 +334,4 @@ void Esecuzione::consegna(quint64 indice, PezzoFinito pezzo) {
     }
 }
 
-}  // namespace simulation
+}  // namespace engine

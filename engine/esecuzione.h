@@ -37,7 +37,7 @@
 #include <utility>
 #include <vector>
 
-namespace simulation {
+namespace engine {
 
 // Starts one worker thread running the given work, or throws as std::thread does.
 using AvviaFilo = std::function<std::thread(std::function<void()>)>;
@@ -159,4 +159,4 @@ class Esecuzione {
     std::vector<std::thread> fili_;  // last: the workers start once everything above exists
 };
 
-}  // namespace simulation
+}  // namespace engine

@@ -6,7 +6,7 @@
 #include <bit>
 #include <vector>
 
-namespace simulation::flussi {
+namespace engine::flussi {
 
 namespace {
 
@@ -102,4 +102,4 @@ void saltaVolte(StatoXoshiro& s, quint64 k) {
     }
 }
 
-}  // namespace simulation::flussi
+}  // namespace engine::flussi

@@ -10,7 +10,7 @@
 
 #include <array>
 
-namespace simulation {
+namespace engine {
 
 using StatoXoshiro = std::array<quint64, 4>;
 
@@ -39,4 +39,4 @@ void saltaVolte(StatoXoshiro& s, quint64 k);
 
 }  // namespace flussi
 
-}  // namespace simulation
+}  // namespace engine

@@ -8,7 +8,7 @@
 #include <bit>
 #include <cstring>
 
-namespace simulation {
+namespace engine {
 
 namespace lanciveloci {
 namespace {
@@ -524,4 +524,4 @@ quint64 lanciaBlocchi(SorgenteXoshiro::Stato& stato, quint64 blocchi, ConteggiCo
 
 }  // namespace lanciveloci
 
-}  // namespace simulation
+}  // namespace engine

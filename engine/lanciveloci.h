@@ -5,7 +5,7 @@
 
 #include "engine/sorgentexoshiro.h"
 
-namespace simulation {
+namespace engine {
 
 // The fast form of SorgenteXoshiro::lanciaCoppie. A block is 8 steps of the 8 streams: 64
 // candidate throws, one per output. The counts do not depend on the order inside a block, so the
@@ -53,4 +53,4 @@ bool avx512Disponibile();
 
 }  // namespace lanciveloci
 
-}  // namespace simulation
+}  // namespace engine

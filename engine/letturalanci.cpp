@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-namespace simulation {
+namespace engine {
 
 namespace {
 
@@ -235,4 +235,4 @@ QString messaggioRifiuto(MotivoRifiuto motivo) {
     return motivoTesto + u' ' + regolaLanci();
 }
 
-}  // namespace simulation
+}  // namespace engine

@@ -8,7 +8,7 @@
 
 #include <optional>
 
-namespace simulation {
+namespace engine {
 
 // 2^53: the largest count a double holds exactly, and so the largest run.
 inline constexpr quint64 kMassimoLanci = quint64(1) << 53;
@@ -52,4 +52,4 @@ LetturaLanci leggiNumeroLanci(const QString& testo, const QLocale& locale = QLoc
 QString messaggioRifiuto(MotivoRifiuto motivo);
 QString regolaLanci();
 
-}  // namespace simulation
+}  // namespace engine

@@ -3,7 +3,7 @@
 
 #pragma once
 
-namespace simulation {
+namespace engine {
 
 // One step of xoshiro256++ in every lane of the vectors s0..s3 (GCC vector extensions of 64-bit
 // words): the output of each lane in `uscita`, the state moved on. Always inlined, so that it takes
@@ -23,4 +23,4 @@ template <class Parole>
     s3 = (s3 << 45) | (s3 >> 19);
 }
 
-}  // namespace simulation
+}  // namespace engine

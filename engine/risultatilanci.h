@@ -15,7 +15,7 @@
 #include <cstddef>
 #include <vector>
 
-namespace simulation {
+namespace engine {
 
 // Counts of the sums of two dice, indexed by the sum itself (0 and 1 stay zero).
 using IstogrammaSomme = std::array<quint64, 13>;
@@ -111,4 +111,4 @@ struct RisultatiLanci {
 // apart), up to n, and n itself when it is not among them.
 std::vector<quint64> lanciDeiPuntiDiControllo(quint64 n);
 
-}  // namespace simulation
+}  // namespace engine

@@ -20,7 +20,7 @@
 #include <sys/random.h>
 #endif
 
-namespace simulation {
+namespace engine {
 
 namespace {
 
@@ -144,4 +144,4 @@ Seme SeminatoreDiSistema::prossimoSeme() {
     return mescolaSeme(secondi, entropiaDiAvvio(), corseDelProgramma.fetch_add(1));
 }
 
-}  // namespace simulation
+}  // namespace engine

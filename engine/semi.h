@@ -12,7 +12,7 @@
 #include <memory>
 #include <optional>
 
-namespace simulation {
+namespace engine {
 
 // Where the seed of each production run comes from; tests put a fixed one in its place.
 class Seminatore {
@@ -74,4 +74,4 @@ StatoXoshiro entropiaDiRiserva(const TracceDiAvvio& tracce);
 StatoXoshiro scegliEntropia(const LeggiEntropia& leggi,
                             const std::function<TracceDiAvvio()>& tracce);
 
-}  // namespace simulation
+}  // namespace engine

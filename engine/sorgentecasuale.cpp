@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-namespace simulation {
+namespace engine {
 
 int facciaDado(double u) {
     return static_cast<int>(std::floor(u * 6.0)) + 1;
@@ -25,4 +25,4 @@ double OrologioDiSistema::secondiDallaMezzanotte() const {
     return QTime::currentTime().msecsSinceStartOfDay() / 1000.0;
 }
 
-}  // namespace simulation
+}  // namespace engine

@@ -7,7 +7,7 @@
 
 #include <QtGlobal>
 
-namespace simulation {
+namespace engine {
 
 // One die from a value u in [0, 1): floor(u * 6) + 1. The product is taken in double precision:
 // in single precision it rounds up for some u just below k/6 and shows the next face.
@@ -39,4 +39,4 @@ class OrologioDiSistema final : public Orologio {
     double secondiDallaMezzanotte() const override;
 };
 
-}  // namespace simulation
+}  // namespace engine

@@ -7,7 +7,7 @@
 
 #include <bit>
 
-namespace simulation {
+namespace engine {
 
 SorgenteXoshiro::SorgenteXoshiro() : SorgenteXoshiro(lanciveloci::lanciaBlocchi) {}
 
@@ -83,4 +83,4 @@ void SorgenteXoshiro::lanciaCoppie(quint64 m, ConteggiCoppie& conteggi) {
     SorgenteCasuale::lanciaCoppie(m, conteggi);
 }
 
-}  // namespace simulation
+}  // namespace engine

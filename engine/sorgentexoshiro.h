@@ -8,7 +8,7 @@
 
 #include <array>
 
-namespace simulation {
+namespace engine {
 
 // The production source: xoshiro256++ in 8 independent streams, so that the fast throw loop can
 // run them side by side in vector lanes. One step of the streams gives 8 outputs, taken in stream
@@ -58,4 +58,4 @@ constexpr int facciaDaValore(quint32 v) {
     return static_cast<int>(v / SorgenteXoshiro::kValoriPerFaccia) + 1;
 }
 
-}  // namespace simulation
+}  // namespace engine

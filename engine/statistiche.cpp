@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-namespace simulation {
+namespace engine {
 
 namespace {
 
@@ -170,4 +170,4 @@ double valoreSqm(const IstogrammaSomme& conteggi) {
     return s.n == 0 ? 0.0 : decimali(sqm(s), 20).toDouble();
 }
 
-}  // namespace simulation
+}  // namespace engine

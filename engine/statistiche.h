@@ -13,7 +13,7 @@
 #include <QLocale>
 #include <QString>
 
-namespace simulation {
+namespace engine {
 
 // Digits of the mean and the deviation in their boxes, and in the full form (a tooltip).
 inline constexpr int kCifreMediaESqm = 8;
@@ -34,4 +34,4 @@ QString testoSqm(const IstogrammaSomme& conteggi, int cifre = kCifreMediaESqm,
 double valoreMedia(const IstogrammaSomme& conteggi);
 double valoreSqm(const IstogrammaSomme& conteggi);
 
-}  // namespace simulation
+}  // namespace engine

@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-namespace simulation {
+namespace engine {
 
 StatoSimulazione::StatoSimulazione()
     : StatoSimulazione(
@@ -74,15 +74,18 @@ StatoSimulazione::Avvio StatoSimulazione::avviaEsecuzione(const QString& testoN,
     if (!lettura.accettata()) {
         return {lettura.rifiuto, nullptr};
     }
+    return {std::nullopt, avviaEsecuzione(lettura.lanci, std::move(alTermine))};
+}
+
+std::unique_ptr<Esecuzione> StatoSimulazione::avviaEsecuzione(quint64 lanci,
+                                                              Esecuzione::AlTermine alTermine) {
     azzeraRisultati();
     if (seminatore_) {
-        return {std::nullopt,
-                std::make_unique<Esecuzione>(lettura.lanci, seminatore_->prossimoSeme(), opzioni_,
-                                             std::move(alTermine))};
+        return std::make_unique<Esecuzione>(lanci, seminatore_->prossimoSeme(), opzioni_,
+                                            std::move(alTermine));
     }
     sorgente_->semina(static_cast<float>(orologio_->secondiDallaMezzanotte()));
-    return {std::nullopt, std::make_unique<Esecuzione>(lettura.lanci, *sorgente_, opzioni_,
-                                                       std::move(alTermine))};
+    return std::make_unique<Esecuzione>(lanci, *sorgente_, opzioni_, std::move(alTermine));
 }
 
 EsitoSimulazione StatoSimulazione::concludiEsecuzione(const Esecuzione& esecuzione,
@@ -158,4 +161,4 @@ void StatoSimulazione::scriviTesti(const ConteggiCoppie& conteggi, const ScriviT
     scrivi({PostoTesto::Tipo::Sqm}, testoSqm(somme, kCifreMediaESqm, locale));
 }
 
-}  // namespace simulation
+}  // namespace engine

@@ -41,7 +41,7 @@
 #include <memory>
 #include <optional>
 
-namespace simulation {
+namespace engine {
 
 struct PostoTesto {
     enum class Tipo { Conteggio, FrequenzaRelativa, Media, Sqm };
@@ -109,6 +109,8 @@ class StatoSimulazione {
     };
     Avvio avviaEsecuzione(const QString& testoN, Esecuzione::AlTermine alTermine = {},
                           const QLocale& locale = QLocale());
+    // The same for an n already read.
+    std::unique_ptr<Esecuzione> avviaEsecuzione(quint64 lanci, Esecuzione::AlTermine alTermine);
     // For a run that has stopped: a completed one hands its throws to tracciaLancio (when n < 85),
     // takes its counts and writes its texts; one stopped with annulla() after some throws takes
     // and writes those; one that failed, or made no throw, leaves the counts at zero.
@@ -135,4 +137,4 @@ class StatoSimulazione {
     ConteggiCoppie conteggi_{};
 };
 
-}  // namespace simulation
+}  // namespace engine

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <numeric>
 
-namespace simulation {
+namespace engine {
 namespace {
 
 // espeak-ng reads whole numbers of up to fourteen digits as numbers.
@@ -119,4 +119,4 @@ QString testoParlato(const QString& testo) {
     return fuori;
 }
 
-}  // namespace simulation
+}  // namespace engine

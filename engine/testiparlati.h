@@ -6,7 +6,7 @@
 #include <QString>
 #include <QtGlobal>
 
-namespace simulation {
+namespace engine {
 
 // The texts a screen reader is handed, written so that an Italian voice says them rightly and a
 // pupil can compare them by ear: the voice reads the digits after a comma as one whole number
@@ -38,4 +38,4 @@ QString confrontoParlato(const QString& nome, double osservato, double teorico);
 // does. Words and short numbers stay as they are.
 QString testoParlato(const QString& testo);
 
-}  // namespace simulation
+}  // namespace engine

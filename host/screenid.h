@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <array>
+
 namespace host {
 
 // The seventeen designed screens by their names, the screen of the sum s is Form(s + 4); then the
@@ -29,12 +31,25 @@ enum class ScreenId {
     Grafico,
     Eventi,
     GraficoEvento,
+    // Not a screen: one past the last, so that the count below follows the list. A new screen
+    // goes above it.
+    PastTheLast,
 };
 
-inline constexpr int kScreenCount = 20;
+inline constexpr int kScreenCount = int(ScreenId::PastTheLast) - int(ScreenId::Form1);
+
+// Every screen, in the order of the list.
+inline constexpr std::array<ScreenId, kScreenCount> kEveryScreen = [] {
+    std::array<ScreenId, kScreenCount> every{};
+    for (int i = 0; i < kScreenCount; ++i) {
+        every[std::size_t(i)] = ScreenId(int(ScreenId::Form1) + i);
+    }
+    return every;
+}();
 
 constexpr ScreenId sumScreen(int sum) {
     return ScreenId(sum + 4);
 }
+static_assert(sumScreen(2) == ScreenId::Form6 && sumScreen(12) == ScreenId::Form16);
 
 }  // namespace host

@@ -9,7 +9,7 @@
 #include <cstring>
 #include <string>
 
-namespace shell {
+namespace app {
 
 RunningMark::RunningMark() : mutex_(CreateMutexW(nullptr, FALSE, kRunningMutex)) {}
 
@@ -82,4 +82,4 @@ bool platformPluginLoads(int argc, char** argv) {
     return false;
 }
 
-}  // namespace shell
+}  // namespace app

@@ -4,7 +4,7 @@
 #pragma once
 
 // What the program does on Windows before Qt draws anything.
-namespace shell {
+namespace app {
 
 // The name of the mutex the program holds while it runs: the installer and the uninstaller look
 // for it, and wait for the program to be closed rather than skip the files it keeps open.
@@ -28,4 +28,4 @@ class RunningMark {
 // why, since without it Qt can show nothing at all, and the caller ends.
 bool platformPluginLoads(int argc, char** argv);
 
-}  // namespace shell
+}  // namespace app

@@ -20,7 +20,7 @@ struct Posto {
 // One favourable case as it stands on its screen: both pictures are placed, not derived, because
 // the gap between them differs from pair to pair.
 struct CoppiaMostrata {
-    DicePair coppia;
+    dice::DicePair coppia;
     int riga = 1;
     Posto giallo;   // the first die
     Posto azzurro;  // the second die

@@ -73,7 +73,7 @@ QString elemento(const char* schiera, int indice) {
     return QStringLiteral("%1(%2)").arg(QLatin1String(schiera)).arg(indice);
 }
 
-NomiCoppia nomiDellaCella(int riga, int colonna) {
+dice::NomiCoppia nomiDellaCella(int riga, int colonna) {
     const Schiera primo =
         riga == 1 && colonna == 1 ? Schiera{"Image1", 1} : kSchierePrimoDado[riga - 1];
     return {elemento(primo.nome, colonna - primo.primoIndice),
@@ -81,9 +81,9 @@ NomiCoppia nomiDellaCella(int riga, int colonna) {
 }
 
 PictureGroup* mostraCella(ScreenWindow* window, int riga, int colonna) {
-    const AngoloCella angolo = angoloCella(riga, colonna);
-    return mostraCoppia(window, {riga, colonna}, DieSize::Small, angolo.left, angolo.top,
-                        nomiDellaCella(riga, colonna));
+    const dice::AngoloCella angolo = dice::angoloCella(riga, colonna);
+    return dice::mostraCoppia(window, {riga, colonna}, dice::DieSize::Small, angolo.left,
+                              angolo.top, nomiDellaCella(riga, colonna));
 }
 
 }  // namespace

@@ -83,9 +83,9 @@ constexpr std::array kDescription = kName(std::array{"Label1(0)", "Label1(1)"});
 template <std::size_t... I>
 consteval auto clicks(std::index_sequence<I...> /*sums*/) {
     return std::array{
-        shell::StaticClick{.button = kName(CasiFavorevoli[I].pulsante),
-                           .target = CasiFavorevoli[I].schermo}...,
-        shell::StaticClick{.button = kName("Ctorna"), .navigation = shell::Navigation::UnloadOwn},
+        common::StaticClick{.button = kName(CasiFavorevoli[I].pulsante),
+                            .target = CasiFavorevoli[I].schermo}...,
+        common::StaticClick{.button = kName("Ctorna"), .navigation = common::Navigation::UnloadOwn},
     };
 }
 
@@ -93,7 +93,7 @@ constexpr auto kClicks = clicks(std::make_index_sequence<CasiFavorevoli.size()>{
 
 }  // namespace
 
-constexpr shell::StaticScreenDesign kForm5{
+constexpr common::StaticScreenDesign kForm5{
     .id = ScreenId::Form5,
     .screen = {{.caption = "Casi favorevoli",
                 .background = {192, 255, 255},

@@ -8,6 +8,6 @@
 namespace catalogue {
 
 // "Casi favorevoli": one button for each sum from 2 to 12.
-extern const shell::StaticScreenDesign kForm5;
+extern const common::StaticScreenDesign kForm5;
 
 }  // namespace catalogue

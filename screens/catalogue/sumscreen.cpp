@@ -95,8 +95,8 @@ ScreenWindow* SumScreen::build() {
     // The probability as a voice says it, beside the fraction the sentence shows: "6 su 36 cioè 1
     // su 6, cioè 16,7 per cento" where the label reads "6/36 cioè 1/6".
     const QString mostrata = QString::fromUtf8(voce.fraseProbabilita).simplified();
-    const QString parlata = simulation::testoParlato(mostrata) + QStringLiteral(", cioè ") +
-                            simulation::percentoParlato(double(voce.coppie.size()) / 36.0);
+    const QString parlata = engine::testoParlato(mostrata) + QStringLiteral(", cioè ") +
+                            engine::percentoParlato(double(voce.coppie.size()) / 36.0);
     control<Label>(window, kName("Label1(2)"))->setAccessibleName(parlata);
     window->setAccessibleDescription(window->accessibleDescription().replace(mostrata, parlata));
     // The pairs in reading order, row by row as they stand.
@@ -106,11 +106,12 @@ ScreenWindow* SumScreen::build() {
     int riga = 0;
     int colonna = -1;
     for (const CoppiaMostrata& c : voce.coppie) {
-        const NomiCoppia nomi{QString::fromUtf8(kNomiGialli.at(std::size_t(c.coppia.first - 1))),
-                              QString::fromUtf8(kNomiAzzurri.at(std::size_t(c.coppia.second - 1)))};
-        PictureGroup* coppia =
-            mostraCoppia(window, c.coppia, DieSize::Large, c.giallo.left, c.giallo.top,
-                         {c.azzurro.left - c.giallo.left, c.azzurro.top - c.giallo.top}, nomi);
+        const dice::NomiCoppia nomi{
+            QString::fromUtf8(kNomiGialli.at(std::size_t(c.coppia.first - 1))),
+            QString::fromUtf8(kNomiAzzurri.at(std::size_t(c.coppia.second - 1)))};
+        PictureGroup* coppia = dice::mostraCoppia(
+            window, c.coppia, dice::DieSize::Large, c.giallo.left, c.giallo.top,
+            {c.azzurro.left - c.giallo.left, c.azzurro.top - c.giallo.top}, nomi);
         colonna = c.riga - 1 == riga ? colonna + 1 : 0;
         riga = c.riga - 1;
         casi->add(coppia, riga, colonna);

@@ -11,7 +11,7 @@
 #include "toolkit/widgets/pictureelement.h"
 #include "toolkit/widgets/screenwindow.h"
 
-namespace shell {
+namespace common {
 namespace {
 
 // A die seen from above the front-left corner: front square, top and side receding at `depth`.
@@ -85,4 +85,4 @@ void mostraClipArt(toolkit::ScreenWindow* window, toolkit::ControlName name) {
     picture->setAccessibleName(QStringLiteral("disegno di due dadi"));
 }
 
-}  // namespace shell
+}  // namespace common

@@ -11,7 +11,7 @@ namespace toolkit {
 class ScreenWindow;
 }
 
-namespace shell {
+namespace common {
 
 // The picture of two white dice tumbling, shown on the start menu and the two-dice screen.
 // Drawn once, 128 x 111 pixels.
@@ -20,4 +20,4 @@ const QImage& clipArtDueDadi();
 // Shows the clip-art in the window's picture element `name`, with words for a screen reader.
 void mostraClipArt(toolkit::ScreenWindow* window, toolkit::ControlName name);
 
-}  // namespace shell
+}  // namespace common

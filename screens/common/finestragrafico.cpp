@@ -14,7 +14,7 @@
 #include "toolkit/chart/frequencychart.h"
 #include "toolkit/screenbuilder.h"
 
-namespace shell {
+namespace common {
 namespace {
 
 // Looks at what the keys and the clicks on the chart chose once the chart has handled them; after
@@ -39,6 +39,32 @@ class AscoltaGrafico : public QObject {
   private:
     std::function<void()> scelta_;
     std::function<void()> copiato_;
+};
+
+// Esc, wherever the focus is in the window.
+class ChiudiConEsc : public QObject {
+  public:
+    ChiudiConEsc(QObject* finestra, std::function<void()> chiudi)
+        : QObject(finestra), chiudi_(std::move(chiudi)) {}
+
+    bool eventFilter(QObject* /*finestra*/, QEvent* event) override {
+        const bool esc =
+            (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) &&
+            static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape;
+        if (!esc) {
+            return false;
+        }
+        // Taken before any shortcut: the Esc that stops the run of the screen below would answer
+        // in this window of its own.
+        event->accept();
+        if (event->type() == QEvent::KeyPress) {
+            QTimer::singleShot(0, this, chiudi_);
+        }
+        return true;
+    }
+
+  private:
+    std::function<void()> chiudi_;
 };
 
 // The rows over the plot they tell of, each a line of its own: the bars over the upper half of
@@ -78,6 +104,9 @@ toolkit::ScreenWindow* FinestraGrafico::costruisci(const Progetto& progetto,
     toolkit::applyFocusOrder(finestra, progetto.ordineFuoco);
     posto_ = progetto.grafico.place;
     risposte_ = std::move(risposte);
+    // Esc closes it, as it closes every window that is not a designed screen, whichever of its
+    // controls has the focus: none of them takes the key.
+    finestra->installEventFilter(new ChiudiConEsc(finestra, [this] { chiudi(); }));
     if (auto* vista = dynamic_cast<QObject*>(grafico_)) {
         auto detta = std::make_shared<int>(grafico_->chosen());
         vista->installEventFilter(new AscoltaGrafico(
@@ -158,4 +187,4 @@ void FinestraGrafico::mostraRighe(const std::vector<QString>& barre,
     mostraTabella(prima, false);
 }
 
-}  // namespace shell
+}  // namespace common

@@ -19,7 +19,7 @@ namespace toolkit {
 class FrequencyChart;
 }  // namespace toolkit
 
-namespace shell {
+namespace common {
 
 // The window of a chart of frequencies, as every screen that opens one has it: the chart at its
 // designed place, stretched with the window; an outcome newly chosen by a key or a click, told
@@ -74,4 +74,4 @@ class FinestraGrafico {
     QPointer<toolkit::SentenceTable> tabella_;
 };
 
-}  // namespace shell
+}  // namespace common

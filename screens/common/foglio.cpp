@@ -11,7 +11,7 @@
 #include <QPdfWriter>
 #include <algorithm>
 
-namespace foglio {
+namespace common {
 
 QFont carattere(int altezza, bool grassetto) {
     QFont font;
@@ -97,4 +97,4 @@ QByteArray pdf(const QString& titolo, const std::function<void(QPainter&)>& pagi
     return byte;
 }
 
-}  // namespace foglio
+}  // namespace common

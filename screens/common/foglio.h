@@ -18,7 +18,7 @@ class QPainter;
 // with the faces, pens and greys that every printed page shares, and its frame: the heading with
 // the program's name and the date, and room at the bottom for "Nome" and "Classe". The same page
 // goes to a printer and into a PDF file.
-namespace foglio {
+namespace common {
 
 // The page's own units: tenths of a millimetre of the sheet.
 inline constexpr int kLarghezzaPagina = 2100;
@@ -62,4 +62,4 @@ void suFoglio(QPainter& painter, const QRectF& foglio,
 // The page drawn by `pagina` as a PDF of one A4 sheet, titled `titolo`.
 QByteArray pdf(const QString& titolo, const std::function<void(QPainter&)>& pagina);
 
-}  // namespace foglio
+}  // namespace common

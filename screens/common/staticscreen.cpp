@@ -7,7 +7,7 @@
 #include "toolkit/screenbuilder.h"
 #include "toolkit/widgets/screenwindow.h"
 
-namespace shell {
+namespace common {
 
 StaticScreen::StaticScreen(host::ScreenHost& host, const StaticScreenDesign& design)
     : host::Screen(host), design_(design) {}
@@ -45,4 +45,4 @@ host::ScreenMaker staticScreen(const StaticScreenDesign& design) {
         [&design](host::ScreenHost& host) { return std::make_unique<StaticScreen>(host, design); };
 }
 
-}  // namespace shell
+}  // namespace common

@@ -9,7 +9,7 @@
 #include "host/screenhost.h"
 #include "toolkit/layout/design.h"
 
-namespace shell {
+namespace common {
 
 // What a button of a static screen does: one call to its host.
 enum class Navigation { Show, UnloadOwn, EndProgram };
@@ -46,4 +46,4 @@ class StaticScreen : public host::Screen {
 // The maker of a static screen, for the host's table of screens.
 host::ScreenMaker staticScreen(const StaticScreenDesign& design);
 
-}  // namespace shell
+}  // namespace common

@@ -3,7 +3,7 @@
 
 #pragma once
 
-namespace catalogue {
+namespace dice {
 
 // The first die of a throw is drawn yellow, the second cyan.
 enum class Die { First, Second };
@@ -26,4 +26,4 @@ struct DicePair {
     constexpr bool operator==(const DicePair&) const = default;
 };
 
-}  // namespace catalogue
+}  // namespace dice

@@ -11,7 +11,7 @@
 // A die in oblique view, in picture pixels from the top-left corner: the front face square with
 // the pips, the top and right faces receding up and to the right. The two sizes are drawn each at
 // its own size, so they do not share proportions.
-namespace catalogue::geometria {
+namespace dice::geometria {
 
 struct Punto {
     int x = 0;
@@ -106,4 +106,4 @@ constexpr const Disegno& disegno(DieSize size) {
     return size == DieSize::Large ? grande::kDisegno : piccolo::kDisegno;
 }
 
-}  // namespace catalogue::geometria
+}  // namespace dice::geometria

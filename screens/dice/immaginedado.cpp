@@ -9,7 +9,7 @@
 
 #include "screens/dice/geometria.h"
 
-namespace catalogue {
+namespace dice {
 namespace {
 
 using geometria::Disegno;
@@ -107,4 +107,4 @@ QString nomeAccessibile(DieFace face) {
         .arg(face.face);
 }
 
-}  // namespace catalogue
+}  // namespace dice

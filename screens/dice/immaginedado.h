@@ -9,7 +9,7 @@
 
 #include "screens/dice/dieface.h"
 
-namespace catalogue {
+namespace dice {
 
 inline constexpr QRgb kGiallo = qRgb(255, 255, 0);
 inline constexpr QRgb kAzzurro = qRgb(128, 255, 255);
@@ -26,4 +26,4 @@ const QImage& immagineDado(DieFace face);
 // What a screen reader says for the picture: "dado giallo, 3" or "dado azzurro, 3".
 QString nomeAccessibile(DieFace face);
 
-}  // namespace catalogue
+}  // namespace dice

@@ -7,7 +7,7 @@
 #include "toolkit/screenbuilder.h"
 #include "toolkit/widgets/picturegroup.h"
 
-namespace catalogue {
+namespace dice {
 
 QString nomeAccessibileCoppia(DicePair pair) {
     return QStringLiteral("dado giallo %1 e dado azzurro %2, somma %3")
@@ -30,4 +30,4 @@ toolkit::PictureGroup* mostraCoppia(toolkit::ScreenWindow* screen, DicePair pair
     return new toolkit::PictureGroup(screen, {giallo, azzurro}, nomeAccessibileCoppia(pair));
 }
 
-}  // namespace catalogue
+}  // namespace dice

@@ -12,7 +12,7 @@ class PictureGroup;
 class ScreenWindow;
 }  // namespace toolkit
 
-namespace catalogue {
+namespace dice {
 
 // Where the second die's picture stands from the first's, in twips.
 struct Scarto {
@@ -46,4 +46,4 @@ inline toolkit::PictureGroup* mostraCoppia(toolkit::ScreenWindow* screen, DicePa
     return mostraCoppia(screen, pair, size, left, top, scartoStandard(size), nomi);
 }
 
-}  // namespace catalogue
+}  // namespace dice

@@ -5,7 +5,7 @@
 
 #include <array>
 
-namespace catalogue {
+namespace dice {
 
 // Where the table of the 36 cases draws each pair: cell (riga, colonna) holds the pair (riga,
 // colonna), the first die's face growing downwards and the second's to the right. Its first die
@@ -46,4 +46,4 @@ constexpr AngoloCella angoloCella(int riga, int colonna) {
     return angolo;
 }
 
-}  // namespace catalogue
+}  // namespace dice

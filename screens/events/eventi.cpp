@@ -10,14 +10,14 @@
 #include "engine/semi.h"
 #include "engine/sorgentexoshiro.h"
 #include "engine/testiparlati.h"
+#include "screens/common/salvaestampa.h"
 #include "screens/dice/immaginedado.h"
 #include "screens/dice/mostracoppia.h"
 #include "screens/dice/tavoladeicasi.h"
 #include "screens/events/eventidesign.h"
 #include "screens/events/graficoevento.h"
 #include "screens/events/testieventi.h"
-#include "screens/simulation/avanzamento.h"
-#include "screens/simulation/salvaestampa.h"
+#include "screens/run/avanzamento.h"
 #include "toolkit/accessibility/announcer.h"
 #include "toolkit/screenbuilder.h"
 #include "toolkit/widgets/choicebackdrop.h"
@@ -30,12 +30,12 @@
 #include "toolkit/widgets/tabstop.h"
 #include "toolkit/widgets/textbox.h"
 
-namespace eventi {
+namespace events {
 namespace {
 
-using catalogue::DicePair;
-using catalogue::DieSize;
 using design::kNome;
+using dice::DicePair;
+using dice::DieSize;
 using toolkit::control;
 
 constexpr std::array kClicks{
@@ -60,46 +60,53 @@ constexpr int kMargineX = 60;
 constexpr int kMargineY = 30;
 
 toolkit::TwipsRect postoCella(int riga, int colonna) {
-    const catalogue::AngoloCella angolo = catalogue::angoloCella(riga, colonna);
+    const dice::AngoloCella angolo = dice::angoloCella(riga, colonna);
     return {angolo.left, angolo.top, 0, 0};
 }
 
 // The throw, in the large pictures of the sum screens.
 constexpr int kSinistraLancio = 2520;
 
-// A run's progress and its counts, four times a second.
-constexpr int kSguardoMs = 250;
-
-quint64 contaIn(const Evento& e, const simulation::ConteggiCoppie& conteggi) {
-    return conteggi.conta([&e](int primo, int secondo) { return e.contiene(primo, secondo); });
-}
-
-QString nomeEvento(Quale q) {
-    return q == Quale::A ? QStringLiteral("A") : QStringLiteral("B");
-}
-
 }  // namespace
 
-Eventi::Eventi(host::ScreenHost& host, std::unique_ptr<simulation::SorgenteCasuale> sorgente,
+Eventi::Eventi(host::ScreenHost& host, std::unique_ptr<engine::SorgenteCasuale> sorgente,
                int passoDieciMs)
-    : host::Screen(host), sorgente_(std::move(sorgente)), passoDieciMs_(passoDieciMs) {
+    : host::Screen(host),
+      sorgente_(std::move(sorgente)),
+      passoDieciMs_(passoDieciMs),
+      corsa_(
+          [this](quint64 lanci, engine::Esecuzione::AlTermine alTermine) {
+              const engine::OpzioniEsecuzione opzioni{};
+              return seminatore_
+                         ? std::make_unique<engine::Esecuzione>(lanci, seminatore_->prossimoSeme(),
+                                                                opzioni, std::move(alTermine))
+                         : std::make_unique<engine::Esecuzione>(lanci, *sorgente_, opzioni,
+                                                                std::move(alTermine));
+          },
+          {.iniziata = [this](quint64 lanci) { simulazioneIniziata(lanci); },
+           .avanza =
+               [this](const run::Progresso& p) {
+                   // Shown with the counts, four times a second; said as soon as it is to be.
+                   progresso_ = p;
+                   if (!p.daDire.isEmpty()) {
+                       annuncia(p.daDire);
+                   }
+               },
+           .risultati = [this](const engine::RisultatiLanci& r) { mostraSimulazione(r); },
+           .conclusa = [this](const engine::Esecuzione& e) { simulazioneConclusa(e); },
+           .buttata = {}}) {
     if (!sorgente_) {
-        seminatore_ = std::make_unique<simulation::SeminatoreDiSistema>(
-            std::make_unique<simulation::OrologioDiSistema>());
-        auto xoshiro = std::make_unique<simulation::SorgenteXoshiro>();
+        seminatore_ = std::make_unique<engine::SeminatoreDiSistema>(
+            std::make_unique<engine::OrologioDiSistema>());
+        auto xoshiro = std::make_unique<engine::SorgenteXoshiro>();
         xoshiro->seminaPezzo(seminatore_->prossimoSeme(), 0);
         sorgente_ = std::move(xoshiro);
     }
     dieci_.setInterval(passoDieciMs_);
     QObject::connect(&dieci_, &QTimer::timeout, &ricevitore_, [this] { unLancio(); });
-    sguardo_.setInterval(kSguardoMs);
-    QObject::connect(&sguardo_, &QTimer::timeout, &ricevitore_, [this] { osservaSimulazione(); });
 }
 
-// The run goes first, joined before anything it posts to.
-Eventi::~Eventi() {
-    esecuzione_.reset();
-}
+Eventi::~Eventi() = default;
 
 toolkit::ScreenWindow* Eventi::build() {
     ricomincia();
@@ -116,12 +123,12 @@ toolkit::ScreenWindow* Eventi::build() {
         azzurri << QStringLiteral("dado azzurro %1").arg(faccia);
     }
     casi->setHeaders(gialli, azzurri);
-    const catalogue::Scarto scarto = catalogue::scartoStandard(DieSize::Small);
+    const dice::Scarto scarto = dice::scartoStandard(DieSize::Small);
     for (int riga = 1; riga <= kFacce; ++riga) {
         for (int colonna = 1; colonna <= kFacce; ++colonna) {
             const toolkit::TwipsRect posto = postoCella(riga, colonna);
             const QString cella = QStringLiteral("(%1,%2)").arg(riga).arg(colonna);
-            toolkit::PictureGroup* coppia = catalogue::mostraCoppia(
+            toolkit::PictureGroup* coppia = dice::mostraCoppia(
                 finestra, {riga, colonna}, DieSize::Small, posto.left, posto.top, scarto,
                 {QStringLiteral("giallo") + cella, QStringLiteral("azzurro") + cella});
             coppia->setObjectName(QStringLiteral("coppia") + cella);
@@ -141,8 +148,8 @@ toolkit::ScreenWindow* Eventi::build() {
     }
 
     lanciati_ =
-        catalogue::mostraCoppia(finestra, {1, 1}, DieSize::Large, kSinistraLancio, design::kLanci,
-                                {QStringLiteral("dadoGiallo"), QStringLiteral("dadoAzzurro")});
+        dice::mostraCoppia(finestra, {1, 1}, DieSize::Large, kSinistraLancio, design::kLanci,
+                           {QStringLiteral("dadoGiallo"), QStringLiteral("dadoAzzurro")});
     lanciati_->setObjectName(QStringLiteral("lanciati"));
     for (const auto& dado : lanciati_->members()) {
         dado->hide();
@@ -161,9 +168,9 @@ toolkit::ScreenWindow* Eventi::build() {
         // the same, and the switch never stands with both pressed in, or neither.
         QObject::connect(scelta, &toolkit::ColouredButton::toggled, &ricevitore_,
                          [this, q](bool premuto) {
-                             if (premuto && attivo_ != q) {
+                             if (premuto && scelta_.attivo() != q) {
                                  q == Quale::A ? scegliA() : scegliB();
-                             } else if (!premuto && attivo_ == q) {
+                             } else if (!premuto && scelta_.attivo() == q) {
                                  mostraScelta();
                              }
                          });
@@ -175,11 +182,11 @@ toolkit::ScreenWindow* Eventi::build() {
     }
     auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), finestra);
     QObject::connect(esc, &QShortcut::activated, &ricevitore_, [this] { ferma(); });
-    QObject::connect(finestra, &toolkit::ScreenWindow::closed, &ricevitore_, [this] {
-        dieci_.stop();
-        rimasti_ = 0;
-        chiudiSimulazione();
-    });
+    QObject::connect(finestra, &toolkit::ScreenWindow::closed, &ricevitore_,
+                     [this] { fermaDieci(); });
+    // Enter in n does what "SIMULA" does; closing the window throws a run away.
+    corsa_.collega(finestra, control<toolkit::TextBox>(finestra, kNome("n")),
+                   QStringLiteral("Eventi"));
 
     mostraScelta();
     mostraTabella();
@@ -193,94 +200,68 @@ toolkit::ScreenWindow* Eventi::build() {
 
 // Each opening starts from no event and no throw.
 void Eventi::ricomincia() {
-    chiudiSimulazione();
-    conteggi_ = {};
-    simulati_ = 0;
-    punti_.clear();
-    totali_ = 0;
-    dieci_.stop();
-    rimasti_ = 0;
-    eventi_ = {};
-    scelte_ = {};
-    attivo_ = Quale::A;
-    lanci_ = 0;
-    volte_ = {};
-    ultimo_.reset();
+    corsa_.butta();
+    esitoSimulazione_.clear();
+    fermaDieci();
+    scelta_.ricomincia();
 }
 
 void Eventi::scegliA() {
-    attivo_ = Quale::A;
+    scelta_.scegli(Quale::A);
     mostraScelta();
 }
 
 void Eventi::scegliB() {
-    attivo_ = Quale::B;
+    scelta_.scegli(Quale::B);
     mostraScelta();
 }
 
 void Eventi::pronto(const EventoPronto& p) {
-    sostituisci(p.evento, {QString::fromUtf8(p.nome), std::nullopt});
+    scelta_.pronto(p);
+    cambiato();
 }
 
 void Eventi::contrario() {
-    const std::size_t i = indice(attivo_);
-    const Scelta& prima = scelte_[i];
-    QString nome;
-    if (!prima.nome.isEmpty()) {
-        // The contrary of the contrary is the event itself.
-        static const QString kContrario = QStringLiteral("contrario di «");
-        nome = prima.nome.startsWith(kContrario) && prima.nome.endsWith(QStringLiteral("»"))
-                   ? prima.nome.mid(kContrario.size(), prima.nome.size() - kContrario.size() - 1)
-                   : kContrario + prima.nome + QStringLiteral("»");
-    }
-    sostituisci(eventi_[i].contrario(), {nome, eventi_[i].casi()});
+    scelta_.contrario();
+    cambiato();
 }
 
 void Eventi::cancella() {
-    sostituisci({}, {});
+    scelta_.cancella();
+    cambiato();
 }
 
 void Eventi::cambia(int primo, int secondo) {
-    Evento nuovo = eventi_[indice(attivo_)];
-    nuovo.cambia(primo, secondo);
-    sostituisci(nuovo, {});
+    scelta_.cambia(primo, secondo);
+    cambiato();
 }
 
-void Eventi::sostituisci(const Evento& nuovo, Scelta scelta) {
-    const std::size_t i = indice(attivo_);
-    eventi_[i] = nuovo;
-    scelte_[i] = std::move(scelta);
-    azzeraLanci();
+// The event being chosen has changed: the throws counted so far no longer count.
+void Eventi::cambiato() {
+    fermaDieci();
     if (!finestra_) {
         return;
     }
+    const Quale attivo = scelta_.attivo();
     mostraTabella();
-    mostraBlocco(attivo_);
+    mostraBlocco(attivo);
     mostraInsieme();
     mostraLanci();
     mostraFrequenze();
-    annuncia(
-        QStringLiteral("Evento %1: %2").arg(nomeEvento(attivo_), testoCasi(nuovo.casi()).parlato));
-}
-
-void Eventi::azzeraLanci() {
-    dieci_.stop();
-    rimasti_ = 0;
-    lanci_ = 0;
-    volte_ = {};
+    annuncia(QStringLiteral("Evento %1: %2")
+                 .arg(nomeEvento(attivo), testoCasi(scelta_.evento(attivo).casi()).parlato));
 }
 
 void Eventi::lancia() {
-    if (!finestra_ || rimasti_ > 0 || esecuzione_) {
+    if (!finestra_ || rimasti_ > 0 || corsa_.inCorso()) {
         return;
     }
     unLancio();
-    annuncia(control<toolkit::Label>(finestra_, kNome("lancio"))->accessibleName() +
-             QStringLiteral(". ") + control<toolkit::Label>(finestra_, kNome("esito"))->text());
+    annuncia(testoLancio().parlato + QStringLiteral(". ") + scelta_.esitoUltimo());
 }
 
 void Eventi::lanciaDieci() {
-    if (!finestra_ || rimasti_ > 0 || esecuzione_) {
+    if (!finestra_ || rimasti_ > 0 || corsa_.inCorso()) {
         return;
     }
     rimasti_ = kLanciDieci;
@@ -291,12 +272,13 @@ void Eventi::lanciaDieci() {
 }
 
 void Eventi::ferma() {
+    corsa_.ferma();
     if (rimasti_ == 0) {
         return;
     }
     dieci_.stop();
     rimasti_ = 0;
-    annunciaConteggi(QStringLiteral("Lanci fermati dopo %1").arg(lanci_));
+    annunciaConteggi(QStringLiteral("Lanci fermati dopo %1").arg(scelta_.lanci()));
 }
 
 // The tally of each event chosen, after what stopped the throws; without an event, only that.
@@ -306,12 +288,12 @@ void Eventi::annunciaConteggi(const QString& prima) {
         frasi << prima;
     }
     for (Quale q : {Quale::A, Quale::B}) {
-        if (!eventi_[indice(q)].vuoto()) {
-            frasi << testoVolte(nomeEvento(q), volte_[indice(q)], lanci_).parlato;
+        if (!scelta_.evento(q).vuoto()) {
+            frasi << testoVolte(nomeEvento(q), scelta_.volte(q), scelta_.lanci()).parlato;
         }
     }
     if (frasi.isEmpty()) {
-        frasi << QStringLiteral("%1 lanci fatti").arg(lanci_);
+        frasi << QStringLiteral("%1 lanci fatti").arg(scelta_.lanci());
     }
     annuncia(frasi.join(QStringLiteral(". ")));
 }
@@ -322,15 +304,9 @@ void Eventi::unLancio() {
         rimasti_ = 0;
         return;
     }
-    const int primo = simulation::facciaDado(sorgente_->prossimoValore());
-    const int secondo = simulation::facciaDado(sorgente_->prossimoValore());
-    ultimo_ = DicePair{primo, secondo};
-    ++lanci_;
-    for (Quale q : {Quale::A, Quale::B}) {
-        if (eventi_[indice(q)].contiene(primo, secondo)) {
-            ++volte_[indice(q)];
-        }
-    }
+    const int primo = engine::facciaDado(sorgente_->prossimoValore());
+    const int secondo = engine::facciaDado(sorgente_->prossimoValore());
+    scelta_.lancio(primo, secondo);
     mostraLanci();
     if (rimasti_ > 0 && --rimasti_ == 0) {
         dieci_.stop();
@@ -338,27 +314,43 @@ void Eventi::unLancio() {
     }
 }
 
+Testo Eventi::testoLancio() const {
+    const std::optional<DicePair> l = scelta_.ultimo();
+    if (!l || scelta_.lanci() == 0) {
+        return {};
+    }
+    return {
+        QStringLiteral("Lancio %1: somma %2").arg(scelta_.lanci()).arg(l->sum()),
+        QStringLiteral("Lancio %1: %2").arg(scelta_.lanci()).arg(dice::nomeAccessibileCoppia(*l))};
+}
+
 void Eventi::torna() {
+    fermaDieci();
+    corsa_.butta();
+    host().unload(host::ScreenId::Eventi);
+}
+
+void Eventi::fermaDieci() {
     dieci_.stop();
     rimasti_ = 0;
-    chiudiSimulazione();
-    host().unload(host::ScreenId::Eventi);
 }
 
 void Eventi::mostraScelta() {
     if (!finestra_) {
         return;
     }
-    control<toolkit::ColouredButton>(finestra_, kNome("eventoA"))->setChecked(attivo_ == Quale::A);
-    control<toolkit::ColouredButton>(finestra_, kNome("eventoB"))->setChecked(attivo_ == Quale::B);
-    const QString scelta =
-        QStringLiteral("Stai scegliendo l'evento %1. Eventi già pronti:").arg(nomeEvento(attivo_));
+    control<toolkit::ColouredButton>(finestra_, kNome("eventoA"))
+        ->setChecked(scelta_.attivo() == Quale::A);
+    control<toolkit::ColouredButton>(finestra_, kNome("eventoB"))
+        ->setChecked(scelta_.attivo() == Quale::B);
+    const QString scelta = QStringLiteral("Stai scegliendo l'evento %1. Eventi già pronti:")
+                               .arg(nomeEvento(scelta_.attivo()));
     scrivi(kNome("Label2"), scelta, scelta);
 }
 
 void Eventi::mostraTabella() {
-    const Evento& a = eventi_[0];
-    const Evento& b = eventi_[1];
+    const Evento& a = scelta_.evento(Quale::A);
+    const Evento& b = scelta_.evento(Quale::B);
     for (int primo = 1; primo <= kFacce; ++primo) {
         for (int secondo = 1; secondo <= kFacce; ++secondo) {
             const auto k = std::size_t(indiceCaso(primo, secondo));
@@ -366,7 +358,7 @@ void Eventi::mostraTabella() {
             const bool perB = b.contiene(primo, secondo);
             sfondi_[k]->setMarks(perA ? std::optional(design::kCorniceA) : std::nullopt,
                                  perB ? std::optional(design::kSfondoB) : std::nullopt);
-            coppie_[k]->setAccessibleName(catalogue::nomeAccessibileCoppia({primo, secondo}) +
+            coppie_[k]->setAccessibleName(dice::nomeAccessibileCoppia({primo, secondo}) +
                                           statoCoppia(perA, perB));
         }
     }
@@ -374,8 +366,8 @@ void Eventi::mostraTabella() {
 
 void Eventi::mostraBlocco(Quale q) {
     const auto& nomi = q == Quale::A ? design::kNomiA : design::kNomiB;
-    const Evento& e = eventi_[indice(q)];
-    const Scelta& s = scelte_[indice(q)];
+    const Evento& e = scelta_.evento(q);
+    const SceltaEventi::Scelta& s = scelta_.scelta(q);
     const QString titolo = QStringLiteral("Evento %1").arg(nomeEvento(q)) +
                            (s.nome.isEmpty() ? QString() : QStringLiteral(": ") + s.nome);
     scrivi(nomi[0], titolo, titolo);
@@ -390,8 +382,8 @@ void Eventi::mostraBlocco(Quale q) {
 }
 
 void Eventi::mostraInsieme() {
-    const Evento& a = eventi_[0];
-    const Evento& b = eventi_[1];
+    const Evento& a = scelta_.evento(Quale::A);
+    const Evento& b = scelta_.evento(Quale::B);
     if (a.vuoto() || b.vuoto()) {
         const QString invito = QStringLiteral(
             "Scegli i casi di tutti e due gli eventi per "
@@ -422,7 +414,7 @@ void Eventi::mostraLanci() {
         return;
     }
     const std::vector<QPointer<toolkit::PictureElement>>& dadi = lanciati_->members();
-    if (!ultimo_ || lanci_ == 0) {
+    if (!scelta_.ultimo() || scelta_.lanci() == 0) {
         for (const auto& dado : dadi) {
             dado->hide();
         }
@@ -434,48 +426,27 @@ void Eventi::mostraLanci() {
         scrivi(kNome("volteB"), {}, {});
         return;
     }
-    const DicePair l = *ultimo_;
-    const std::array<catalogue::DieFace, 2> facce{
-        {{catalogue::Die::First, l.first, DieSize::Large},
-         {catalogue::Die::Second, l.second, DieSize::Large}}};
+    const DicePair l = *scelta_.ultimo();
+    const std::array<dice::DieFace, 2> facce{{{dice::Die::First, l.first, DieSize::Large},
+                                              {dice::Die::Second, l.second, DieSize::Large}}};
     for (std::size_t i = 0; i < facce.size(); ++i) {
-        dadi[i]->setImage(catalogue::immagineDado(facce[i]));
-        dadi[i]->setAccessibleName(catalogue::nomeAccessibile(facce[i]));
+        dadi[i]->setImage(dice::immagineDado(facce[i]));
+        dadi[i]->setAccessibleName(dice::nomeAccessibile(facce[i]));
         dadi[i]->show();
     }
-    const QString coppia = catalogue::nomeAccessibileCoppia(l);
+    const QString coppia = dice::nomeAccessibileCoppia(l);
     lanciati_->setAccessibleName(coppia);
     lanciati_->show();
-    scrivi(kNome("lancio"), QStringLiteral("Lancio %1: somma %2").arg(lanci_).arg(l.sum()),
-           QStringLiteral("Lancio %1: %2").arg(lanci_).arg(coppia));
+    const Testo lancio = testoLancio();
+    scrivi(kNome("lancio"), lancio.mostrato, lancio.parlato);
 
-    const bool sceltoA = !eventi_[0].vuoto();
-    const bool sceltoB = !eventi_[1].vuoto();
-    const bool a = eventi_[0].contiene(l.first, l.second);
-    const bool b = eventi_[1].contiene(l.first, l.second);
-    QString esito;
-    if (sceltoA && sceltoB) {
-        if (a && b) {
-            esito = QStringLiteral("A e B si sono verificati tutti e due");
-        } else if (a || b) {
-            esito = a ? QStringLiteral("A si è verificato, B no")
-                      : QStringLiteral("B si è verificato, A no");
-        } else {
-            esito = QStringLiteral("né A né B si sono verificati");
-        }
-    } else if (sceltoA || sceltoB) {
-        const QString quale = sceltoA ? QStringLiteral("A") : QStringLiteral("B");
-        esito = (sceltoA ? a : b) ? quale + QStringLiteral(" si è verificato")
-                                  : quale + QStringLiteral(" non si è verificato");
-    } else {
-        esito = QStringLiteral("scegli un evento per sapere se si verifica");
-    }
+    const QString esito = scelta_.esitoUltimo();
     scrivi(kNome("esito"), esito, esito);
     for (Quale q : {Quale::A, Quale::B}) {
         const toolkit::ControlName nome = q == Quale::A ? kNome("volteA") : kNome("volteB");
-        const Testo t = eventi_[indice(q)].vuoto()
+        const Testo t = scelta_.evento(q).vuoto()
                             ? Testo{}
-                            : testoVolte(nomeEvento(q), volte_[indice(q)], lanci_);
+                            : testoVolte(nomeEvento(q), scelta_.volte(q), scelta_.lanci());
         scrivi(nome, t.mostrato, t.parlato);
     }
 }
@@ -498,128 +469,65 @@ void Eventi::annuncia(const QString& testo) {
     }
 }
 
-// A refused n leaves everything as it was; the same limits and words as the simulation screen.
+// A refused n leaves everything as it was, in the same words as on the simulation screen.
 void Eventi::simula() {
-    if (!finestra_ || esecuzione_) {
-        return;
+    if (finestra_) {
+        corsa_.avvia();
     }
-    auto* n = control<toolkit::TextBox>(finestra_, kNome("n"));
-    const simulation::LetturaLanci lettura = simulation::leggiNumeroLanci(n->text());
-    if (!lettura.accettata()) {
-        toolkit::showWarning(finestra_,
-                             {QStringLiteral("rifiuto"), QStringLiteral("Eventi"),
-                              simulation::messaggioRifiuto(*lettura.rifiuto)},
-                             [this] { restituisciN(); });
-        return;
-    }
-    dieci_.stop();
-    rimasti_ = 0;
-    const quint64 corsa = ++corsa_;
-    const auto alTermine = [this, corsa] {
-        QMetaObject::invokeMethod(
-            &ricevitore_, [this, corsa] { concludiSimulazione(corsa); }, Qt::QueuedConnection);
-    };
-    const simulation::OpzioniEsecuzione opzioni{};
-    esecuzione_ = seminatore_ ? std::make_unique<simulation::Esecuzione>(
-                                    lettura.lanci, seminatore_->prossimoSeme(), opzioni, alTermine)
-                              : std::make_unique<simulation::Esecuzione>(lettura.lanci, *sorgente_,
-                                                                         opzioni, alTermine);
-    n->setEnabled(false);
-    conteggi_ = {};
-    simulati_ = 0;
-    punti_.clear();
-    totali_ = lettura.lanci;
-    // The chart sees a new run begin, however soon a short one ends.
-    aggiornaGrafico();
-    durata_.start();
-    osservaSimulazione();
-    sguardo_.start();
 }
 
-// The workers look at the cancel flag every fraction of a millisecond.
 void Eventi::fermaSimulazione() {
-    if (!esecuzione_) {
-        return;
-    }
-    esecuzione_->annulla();
-    esecuzione_->attendiFine();
-    concludiSimulazione(corsa_);
+    corsa_.ferma();
 }
 
-void Eventi::osservaSimulazione() {
-    if (!esecuzione_ || !finestra_) {
-        return;
-    }
-    simulation::RisultatiLanci adesso = esecuzione_->risultati();
-    conteggi_ = adesso.conteggi;
-    simulati_ = adesso.lanciFatti;
-    punti_ = std::move(adesso.punti);
+void Eventi::simulazioneIniziata(quint64 lanci) {
+    fermaDieci();
+    progresso_ = {0, lanci, run::testoLanciFatti(0, lanci), {}, {}};
+    mostraSimulazione(corsa_.risultati());
+}
+
+// The counts and the progress, four times a second.
+void Eventi::mostraSimulazione(const engine::RisultatiLanci& /*risultati*/) {
     mostraFrequenze();
-    const QString testo = QStringLiteral("Simulazione in corso: ") +
-                          simulation::testoAvanzamento(adesso.lanciFatti, esecuzione_->lanci(),
-                                                       double(durata_.elapsed()) / 1000.0);
+    scriviAvanzamento(
+        QStringLiteral("Simulazione in corso: ") + progresso_.lanci +
+        (progresso_.tempo.isEmpty() ? QString() : QStringLiteral(", ") + progresso_.tempo));
+}
+
+void Eventi::scriviAvanzamento(const QString& testo) {
     // Up to 2^53 throws, sixteen digits, which a voice reads a group at a time.
-    scrivi(kNome("avanzamento"), testo, simulation::testoParlato(testo));
+    scrivi(kNome("avanzamento"), testo, engine::testoParlato(testo));
 }
 
 // A run stopped on the way keeps the throws it made: their counts are exact too.
-void Eventi::concludiSimulazione(quint64 corsa) {
-    if (!esecuzione_ || corsa != corsa_) {
-        return;
-    }
-    sguardo_.stop();
-    const simulation::RisultatiLanci risultati = esecuzione_->risultati();
-    const bool completata = esecuzione_->completata();
-    const simulation::Guasto guasto = esecuzione_->guasto();
-    esecuzione_.reset();
-    if (!finestra_) {
-        return;
-    }
-    conteggi_ = risultati.conteggi;
-    simulati_ = risultati.lanciFatti;
-    punti_ = risultati.punti;
-    totali_ = risultati.lanciTotali;
-    mostraFrequenze();
+void Eventi::simulazioneConclusa(const engine::Esecuzione& esecuzione) {
+    const engine::RisultatiLanci& risultati = corsa_.risultati();
     const QLocale italiano(QLocale::Italian, QLocale::Italy);
-    QString testo;
-    if (completata) {
-        testo = QStringLiteral("Simulazione terminata: %1 lanci").arg(italiano.toString(simulati_));
-    } else if (guasto != simulation::Guasto::Nessuno) {
-        testo = simulation::messaggioGuasto(guasto);
+    if (esecuzione.completata()) {
+        esitoSimulazione_ = QStringLiteral("Simulazione terminata: %1 lanci")
+                                .arg(italiano.toString(risultati.lanciFatti));
+    } else if (esecuzione.guasto() != engine::Guasto::Nessuno) {
+        esitoSimulazione_ = engine::messaggioGuasto(esecuzione.guasto());
     } else {
-        testo = QStringLiteral("Simulazione fermata dopo %1")
-                    .arg(simulation::testoLanciFatti(simulati_, risultati.lanciTotali));
+        esitoSimulazione_ = run::testoFermata(risultati.lanciFatti, risultati.lanciTotali);
     }
-    scrivi(kNome("avanzamento"), testo, simulation::testoParlato(testo));
+    mostraFrequenze();
+    scriviAvanzamento(esitoSimulazione_);
+    // No button here chooses n again: the box is the pupil's at once.
     control<toolkit::TextBox>(finestra_, kNome("n"))->setEnabled(true);
-    QStringList frasi{simulation::testoParlato(testo)};
+    QStringList frasi{engine::testoParlato(esitoSimulazione_)};
     for (Quale q : {Quale::A, Quale::B}) {
-        const Evento& e = eventi_[indice(q)];
-        if (!e.vuoto() && simulati_ > 0) {
+        const Evento& e = scelta_.evento(q);
+        if (!e.vuoto() && risultati.lanciFatti > 0) {
             // Beside its probability, as the pupil is to compare them.
             frasi << QStringLiteral("%1: %2").arg(
                 nomeEvento(q),
-                simulation::frequenzaParlata(double(contaIn(e, conteggi_)) / double(simulati_),
-                                             e.casi(), kCasi));
+                engine::frequenzaParlata(double(run::contaIn(e.celle(), risultati.conteggi)) /
+                                             double(risultati.lanciFatti),
+                                         e.casi(), kCasi));
         }
     }
     annuncia(frasi.join(QStringLiteral(". ")));
-}
-
-void Eventi::chiudiSimulazione() {
-    sguardo_.stop();
-    esecuzione_.reset();
-}
-
-void Eventi::restituisciN() {
-    if (!finestra_) {
-        return;
-    }
-    auto* n = control<toolkit::TextBox>(finestra_, kNome("n"));
-    n->setEnabled(true);
-    finestra_->activateWindow();
-    n->setFocus(Qt::OtherFocusReason);
-    n->selectAll();
 }
 
 // Read from the 36 counts, whichever the events: a new choice needs no new run.
@@ -627,13 +535,15 @@ void Eventi::mostraFrequenze() {
     if (!finestra_) {
         return;
     }
-    const Evento& a = eventi_[0];
-    const Evento& b = eventi_[1];
-    const auto riga = [this](toolkit::ControlName nome, const QString& prima, const Evento& e,
-                             bool mostra) {
-        const Testo t = mostra && simulati_ > 0
-                            ? testoFrequenza(prima, contaIn(e, conteggi_), simulati_, e.casi())
-                            : Testo{};
+    const Evento& a = scelta_.evento(Quale::A);
+    const Evento& b = scelta_.evento(Quale::B);
+    const engine::RisultatiLanci& r = corsa_.risultati();
+    const auto riga = [&r, this](toolkit::ControlName nome, const QString& prima, const Evento& e,
+                                 bool mostra) {
+        const Testo t =
+            mostra && r.lanciFatti > 0
+                ? testoFrequenza(prima, run::contaIn(e.celle(), r.conteggi), r.lanciFatti, e.casi())
+                : Testo{};
         scrivi(nome, t.mostrato, t.parlato);
     };
     const bool entrambi = !a.vuoto() && !b.vuoto();
@@ -650,28 +560,24 @@ void Eventi::grafico() {
     aggiornaGrafico();
 }
 
+// Open or not, once made the chart follows every run, and keeps it for when it opens again.
 void Eventi::aggiornaGrafico() {
-    if (!host().isOpen(host::ScreenId::GraficoEvento)) {
-        return;
-    }
     if (auto* schermo = host().instanceAs<GraficoEvento>(host::ScreenId::GraficoEvento)) {
-        schermo->aggiorna({conteggi_, simulati_, totali_, punti_}, eventi_[0], eventi_[1]);
+        schermo->aggiorna(corsa_.risultati(), scelta_.evento(Quale::A), scelta_.evento(Quale::B));
     }
 }
 
 ResocontoEventi Eventi::resoconto() const {
-    ResocontoEventi r{.eventi = eventi_,
-                      .lanci = lanci_,
-                      .volte = volte_,
-                      .conteggi = conteggi_,
-                      .simulati = simulati_,
+    ResocontoEventi r{.eventi = {scelta_.evento(Quale::A), scelta_.evento(Quale::B)},
+                      .lanci = scelta_.lanci(),
+                      .volte = {scelta_.volte(Quale::A), scelta_.volte(Quale::B)},
+                      .conteggi = corsa_.risultati().conteggi,
+                      .simulati = corsa_.risultati().lanciFatti,
+                      .esitoSimulazione = esitoSimulazione_,
                       .quando = QDateTime::currentDateTime()};
-    for (std::size_t i = 0; i < scelte_.size(); ++i) {
-        r.nomi[i] = scelte_[i].nome;
-        r.contrarioDi[i] = scelte_[i].contrarioDi;
-    }
-    if (finestra_) {
-        r.esitoSimulazione = control<toolkit::Label>(finestra_, kNome("avanzamento"))->text();
+    for (const Quale q : {Quale::A, Quale::B}) {
+        r.nomi[indice(q)] = scelta_.scelta(q).nome;
+        r.contrarioDi[indice(q)] = scelta_.scelta(q).contrarioDi;
     }
     return r;
 }
@@ -679,16 +585,16 @@ ResocontoEventi Eventi::resoconto() const {
 // Each kind of file, and the page, made from the screen as it is when the user confirms.
 void Eventi::salva() {
     if (finestra_) {
-        simulation::salvaContenuti(finestra_, nomeProposto(resoconto()),
-                                   contenutiDegliEventi([this] { return resoconto(); }));
+        common::salvaContenuti(finestra_, nomeProposto(resoconto()),
+                               contenutiDegliEventi([this] { return resoconto(); }));
     }
 }
 
 void Eventi::stampa() {
     if (finestra_) {
-        simulation::stampaContenuti(finestra_, nomeProposto(resoconto()),
-                                    contenutiDegliEventi([this] { return resoconto(); }));
+        common::stampaContenuti(finestra_, nomeProposto(resoconto()),
+                                contenutiDegliEventi([this] { return resoconto(); }));
     }
 }
 
-}  // namespace eventi
+}  // namespace events

@@ -3,7 +3,6 @@
 
 #pragma once
 
-#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -20,6 +19,9 @@
 #include "screens/dice/dieface.h"
 #include "screens/events/evento.h"
 #include "screens/events/salvaeventi.h"
+#include "screens/events/sceltaeventi.h"
+#include "screens/events/testieventi.h"
+#include "screens/run/corsa.h"
 #include "toolkit/layout/design.h"
 
 namespace toolkit {
@@ -28,10 +30,7 @@ class Label;
 class PictureGroup;
 }  // namespace toolkit
 
-namespace eventi {
-
-// The two events the pupil chooses at once.
-enum class Quale { A, B };
+namespace events {
 
 // "Eventi": the pupil chooses an event on the table of the 36 cases, by hand or ready-made, reads
 // its probability, its contrary's, and with a second event those of "A e B" and "A o B"; then
@@ -46,24 +45,26 @@ class Eventi : public host::Screen {
     // Without a source, the production generator with a seed of its own, and runs on every core;
     // with one, the throws and the runs take its values in order.
     explicit Eventi(host::ScreenHost& host,
-                    std::unique_ptr<simulation::SorgenteCasuale> sorgente = nullptr,
+                    std::unique_ptr<engine::SorgenteCasuale> sorgente = nullptr,
                     int passoDieciMs = kPassoDieciMs);
     ~Eventi() override;
 
     toolkit::ScreenWindow* build() override;
 
-    const Evento& evento(Quale quale) const { return eventi_[indice(quale)]; }
-    Quale attivo() const { return attivo_; }
-    quint64 lanci() const { return lanci_; }
-    quint64 volte(Quale quale) const { return volte_[indice(quale)]; }
-    std::optional<catalogue::DicePair> ultimoLancio() const { return ultimo_; }
+    const SceltaEventi& scelta() const { return scelta_; }
+    const Evento& evento(Quale quale) const { return scelta_.evento(quale); }
+    Quale attivo() const { return scelta_.attivo(); }
+    quint64 lanci() const { return scelta_.lanci(); }
+    quint64 volte(Quale quale) const { return scelta_.volte(quale); }
+    std::optional<dice::DicePair> ultimoLancio() const { return scelta_.ultimo(); }
     // "LANCIA 10 VOLTE" is still throwing.
     bool inCorso() const { return rimasti_ > 0; }
     // A run started by "SIMULA" has not ended yet.
-    bool inSimulazione() const { return esecuzione_ != nullptr; }
+    bool inSimulazione() const { return corsa_.inCorso(); }
     // The counts of the last run, or of the running one as last looked at, and its throws.
-    const simulation::ConteggiCoppie& conteggiSimulati() const { return conteggi_; }
-    quint64 lanciSimulati() const { return simulati_; }
+    const engine::ConteggiCoppie& conteggiSimulati() const { return corsa_.risultati().conteggi; }
+    quint64 lanciSimulati() const { return corsa_.risultati().lanciFatti; }
+    const engine::RisultatiLanci& risultatiSimulati() const { return corsa_.risultati(); }
     // What the screen shows now, as "SALVA" and "STAMPA" keep it.
     ResocontoEventi resoconto() const;
 
@@ -82,49 +83,38 @@ class Eventi : public host::Screen {
     // The chart of the run's frequencies, which follows it while it goes on.
     void grafico();
     void torna();
-    // Esc while the ten throws go on.
+    // Esc: the ten throws stop, and a run stops keeping the throws it made.
     void ferma();
     // A pair of the table pressed: chosen for the event being chosen, or no longer.
     void cambia(int primo, int secondo);
 
   private:
-    static constexpr std::size_t indice(Quale q) { return q == Quale::A ? 0 : 1; }
-
-    struct Scelta {
-        QString nome;                    // a ready-made event's, or its contrary's
-        std::optional<int> contrarioDi;  // the count before "EVENTO CONTRARIO"
-    };
-
     void ricomincia();
-    // The event being chosen is now `nuovo`; the throws counted so far no longer count.
-    void sostituisci(const Evento& nuovo, Scelta scelta);
+    void cambiato();
     void mostraScelta();
     void mostraTabella();
     void mostraBlocco(Quale quale);
     void mostraInsieme();
     void mostraLanci();
-    void azzeraLanci();
     void unLancio();
+    // "Lancio 3: somma 7", and what a voice says of it.
+    Testo testoLancio() const;
     void annunciaConteggi(const QString& prima);
     void mostraFrequenze();
-    void osservaSimulazione();
-    void concludiSimulazione(quint64 corsa);
-    // Stops a run and forgets it: the window is going.
-    void chiudiSimulazione();
+    void fermaDieci();
+    // What the run tells this screen.
+    void simulazioneIniziata(quint64 lanci);
+    void mostraSimulazione(const engine::RisultatiLanci& risultati);
+    void simulazioneConclusa(const engine::Esecuzione& esecuzione);
+    void scriviAvanzamento(const QString& testo);
     void aggiornaGrafico();
-    void restituisciN();
     void scrivi(toolkit::ControlName nome, const QString& mostrato, const QString& parlato);
     void annuncia(const QString& testo);
 
-    std::unique_ptr<simulation::SorgenteCasuale> sorgente_;
+    std::unique_ptr<engine::SorgenteCasuale> sorgente_;
     int passoDieciMs_;
 
-    std::array<Evento, 2> eventi_{};
-    std::array<Scelta, 2> scelte_{};
-    Quale attivo_ = Quale::A;
-    quint64 lanci_ = 0;
-    std::array<quint64, 2> volte_{};
-    std::optional<catalogue::DicePair> ultimo_;
+    SceltaEventi scelta_;
     int rimasti_ = 0;
 
     QPointer<toolkit::ScreenWindow> finestra_;
@@ -133,20 +123,16 @@ class Eventi : public host::Screen {
     toolkit::PictureGroup* lanciati_ = nullptr;
 
     // Production runs take their seeds from here; none with an injected source.
-    std::unique_ptr<simulation::Seminatore> seminatore_;
-    simulation::ConteggiCoppie conteggi_{};
-    quint64 simulati_ = 0;
-    std::vector<simulation::PuntoDiControllo> punti_;  // of the same run, for the chart
-    quint64 totali_ = 0;
-    quint64 corsa_ = 0;
+    std::unique_ptr<engine::Seminatore> seminatore_;
+    // How the last run went, as the screen says it: "Simulazione terminata: 3.600 lanci".
+    QString esitoSimulazione_;
+    run::Progresso progresso_;  // of the running one, as last looked at
 
-    // The timers of the ten throws and of a run; they go with the instance, and stop with the
-    // window. What the workers post arrives here, and the run below it is joined first.
+    // The timer of the ten throws; it goes with the instance, and stops with the window.
     QObject ricevitore_;
     QTimer dieci_;
-    QTimer sguardo_;
-    QElapsedTimer durata_;
-    std::unique_ptr<simulation::Esecuzione> esecuzione_;
+    // Last: it goes first, its workers joined while the source they may use is still there.
+    run::Corsa corsa_;
 };
 
-}  // namespace eventi
+}  // namespace events

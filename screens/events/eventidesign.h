@@ -12,7 +12,7 @@
 // of a throw. On the left the 36 cases where "Casi possibili" has them, with the throws
 // beneath; on the right the choice of the event and what the lesson works out of it. In the
 // colours and faces of "Casi possibili".
-namespace eventi::design {
+namespace events::design {
 
 using namespace toolkit;
 
@@ -240,4 +240,4 @@ inline constexpr ScreenDesign kSchermo{{.caption = "Eventi",
                                        kControlli,
                                        kOrdineFuoco};
 
-}  // namespace eventi::design
+}  // namespace events::design

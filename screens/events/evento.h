@@ -7,9 +7,11 @@
 #include <array>
 #include <bit>
 
+#include "screens/run/esiti.h"
+
 // An event of a throw of two dice as the lesson defines it: a set of the 36 equally likely
 // ordered pairs, its probability the count of its pairs over 36.
-namespace eventi {
+namespace events {
 
 inline constexpr int kFacce = 6;
 inline constexpr int kCasi = kFacce * kFacce;
@@ -44,6 +46,8 @@ class Evento {
     // Chosen becomes not chosen, and the other way round.
     constexpr void cambia(int primo, int secondo) { casi_ ^= bit(primo, secondo); }
     constexpr int casi() const { return std::popcount(casi_); }
+    // Its pairs as the engine's cells: the case number is the cell's.
+    constexpr run::Celle celle() const { return casi_; }
     constexpr bool vuoto() const { return casi_ == 0; }
 
     constexpr Evento contrario() const { return Evento(~casi_ & kTutti); }
@@ -81,4 +85,4 @@ inline constexpr std::array<EventoPronto, 6> kEventiPronti{{
      Evento::dove([](int a, int b) { return a <= 3 && b <= 3; })},
 }};
 
-}  // namespace eventi
+}  // namespace events

@@ -10,16 +10,14 @@
 #include "host/screen.h"
 #include "screens/common/finestragrafico.h"
 #include "screens/events/evento.h"
+#include "screens/run/esiti.h"
+#include "screens/run/prove.h"
 #include "toolkit/chart/chartdesign.h"
 
-namespace eventi {
+namespace events {
 
-// The chart's outcomes 1 to 4, A, B, "A e B" and "A o B", as the run's 36 counts give them: their
-// counts at the end and at every checkpoint.
-toolkit::ChartData datiDelGrafico(const simulation::RisultatiLanci& risultati, const Evento& a,
-                                  const Evento& b);
-// Their probabilities, their pairs over 36; an event not chosen has none.
-std::vector<double> probabilitaDelGrafico(const Evento& a, const Evento& b);
+// The chart's outcomes 1 to 4: A, B, "A e B" and "A o B".
+run::Esiti esitiDelGrafico(const Evento& a, const Evento& b);
 
 // "Grafico degli eventi": how often A, B, "A e B" and "A o B" came out in the run of "Eventi",
 // beside their probabilities, and the running frequency of the one the pupil picks closing in on
@@ -35,15 +33,12 @@ class GraficoEvento : public host::Screen {
     // The run so far and the events it is read for; kept while the window is closed, drawn when
     // it opens again. Fewer throws than before, or another n, begin a new run: the one before
     // becomes a trial whose line stays beside the next ones.
-    void aggiorna(const simulation::RisultatiLanci& risultati, const Evento& a, const Evento& b);
-    const simulation::RisultatiLanci& risultati() const { return risultati_; }
+    void aggiorna(const engine::RisultatiLanci& risultati, const Evento& a, const Evento& b);
+    const engine::RisultatiLanci& risultati() const { return prove_.corrente(); }
 
     // The runs before the current one whose lines are drawn, oldest first, each with its colour.
-    struct Prova {
-        simulation::RisultatiLanci risultati;
-        int colore = 0;
-    };
-    const std::deque<Prova>& prove() const { return prove_; }
+    const std::deque<run::Prove::Prova>& prove() const { return prove_.prove(); }
+    int coloreCorrente() const { return prove_.coloreCorrente(); }
 
     // The buttons "CANCELLA LE PROVE", "COPIA" and "CHIUDI".
     void cancellaProve();
@@ -55,12 +50,10 @@ class GraficoEvento : public host::Screen {
     void diciScelta();
     void aggiornaTabella();
 
-    simulation::RisultatiLanci risultati_;
-    int colore_ = 0;  // of the current run; each run takes the next
-    std::deque<Prova> prove_;
+    run::Prove prove_;
     Evento a_;
     Evento b_;
-    shell::FinestraGrafico finestra_;
+    common::FinestraGrafico finestra_;
 };
 
-}  // namespace eventi
+}  // namespace events

@@ -6,13 +6,13 @@
 #include <array>
 
 #include "engine/testiparlati.h"
+#include "screens/common/graficodesign.h"
 #include "screens/events/eventidesign.h"
-#include "screens/simulation/graficodesign.h"
 #include "toolkit/chart/chartdesign.h"
 
 // The look of "Grafico degli eventi": the chart of the simulation screen over the four events of
 // "Eventi", in that screen's colours, its buttons below; every text black and 12 points.
-namespace eventi::design {
+namespace events::design {
 
 // The outcomes of the chart, 1 to 4: the two events and what they make together.
 inline constexpr std::array<const char*, 4> kEventiDelGrafico{"A", "B", "A e B", "A o B"};
@@ -32,8 +32,7 @@ inline constexpr FrequencyChartDesign kGraficoEventi{
     .theory = {0, 0, 128},
     .band = {200, 210, 240},
     .text = {0, 0, 0},
-    // Each run in the colour it has on the simulation screen's chart.
-    .runs = simulation::design::kColoriProve,
+    .runs = common::kColoriProve,
     .titleFont = kTesto,
     .textFont = kTesto,
     .tickFont = kTesto,
@@ -62,10 +61,9 @@ inline constexpr FrequencyChartDesign kGraficoEventi{
             .outcomeLine = "evento %1: frequenza relativa %2, probabilità teorica %3",
             .outcomeLineEmpty = "evento %1: probabilità teorica %2",
             .lastPointLine = "evento %1 dopo %2 lanci: frequenza relativa %3",
-            // Said as the simulation screen's chart says it.
-            .unavailable = simulation::design::kGrafico.texts.unavailable,
+            .unavailable = common::kGraficoNonDisponibile,
         },
-    .spoken = &simulation::testoParlato,
+    .spoken = &engine::testoParlato,
 };
 
 inline constexpr std::array kControlliGraficoEventi{
@@ -85,4 +83,4 @@ inline constexpr ScreenDesign kSchermoGraficoEventi{
     kControlliGraficoEventi,
     {}};  // focus order once the chart is in
 
-}  // namespace eventi::design
+}  // namespace events::design

@@ -13,14 +13,15 @@
 #include "screens/dice/tavoladeicasi.h"
 #include "screens/events/eventidesign.h"
 #include "screens/events/testieventi.h"
+#include "screens/run/esiti.h"
 #include "toolkit/layout/colour.h"
 
-namespace eventi {
+namespace events {
 namespace {
 
-using namespace foglio;
-using catalogue::Die;
-using catalogue::DieSize;
+using namespace common;
+using dice::Die;
+using dice::DieSize;
 
 // A small die is 59 pixels of 15 twips; its backdrop reaches a little beyond the pair, and its
 // frame is 4 pixels wide, as on the screen.
@@ -43,7 +44,7 @@ void tavola(QPainter& p, const QRectF& dove, const std::array<Evento, 2>& eventi
     p.scale(dove.width() / kTavola.width(), dove.height() / kTavola.height());
     p.translate(-kTavola.topLeft());
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    const catalogue::Scarto scarto = catalogue::scartoStandard(DieSize::Small);
+    const dice::Scarto scarto = dice::scartoStandard(DieSize::Small);
     for (int primo = 1; primo <= kFacce; ++primo) {
         for (int secondo = 1; secondo <= kFacce; ++secondo) {
             const QRect posto = postoDellaCoppia(primo, secondo);
@@ -61,9 +62,9 @@ void tavola(QPainter& p, const QRectF& dove, const std::array<Evento, 2>& eventi
             }
             const QPoint angolo = posto.topLeft() + QPoint(kMargineX, kMargineY);
             p.drawImage(QRect(angolo, QSize(kLatoDado, kLatoDado)),
-                        catalogue::immagineDado({Die::First, primo, DieSize::Small}));
+                        dice::immagineDado({Die::First, primo, DieSize::Small}));
             p.drawImage(QRect(angolo + QPoint(scarto.dx, scarto.dy), QSize(kLatoDado, kLatoDado)),
-                        catalogue::immagineDado({Die::Second, secondo, DieSize::Small}));
+                        dice::immagineDado({Die::Second, secondo, DieSize::Small}));
         }
     }
     p.restore();
@@ -206,8 +207,7 @@ double simulazione(QPainter& p, double y, const ResocontoEventi& r) {
     const std::vector<EventoMostrato> mostrati = eventiMostrati(r, true);
     for (std::size_t i = 0; i < mostrati.size(); ++i) {
         const EventoMostrato& m = mostrati[i];
-        const quint64 volte = r.conteggi.conta(
-            [&m](int primo, int secondo) { return m.evento.contiene(primo, secondo); });
+        const quint64 volte = run::contaIn(m.evento.celle(), r.conteggi);
         if (i % 2 == 0) {
             p.fillRect(QRectF(x, y + 2, larghezza, kRiga + 4), kFondoRiga);
         }
@@ -228,8 +228,8 @@ double simulazione(QPainter& p, double y, const ResocontoEventi& r) {
 }  // namespace
 
 QRect postoDellaCoppia(int primo, int secondo) {
-    const catalogue::AngoloCella angolo = catalogue::angoloCella(primo, secondo);
-    const catalogue::Scarto scarto = catalogue::scartoStandard(DieSize::Small);
+    const dice::AngoloCella angolo = dice::angoloCella(primo, secondo);
+    const dice::Scarto scarto = dice::scartoStandard(DieSize::Small);
     return {angolo.left - kMargineX, angolo.top - kMargineY, kLatoDado + scarto.dx + 2 * kMargineX,
             kLatoDado + scarto.dy + 2 * kMargineY};
 }
@@ -265,4 +265,4 @@ QByteArray pdfDegliEventi(const ResocontoEventi& r) {
     });
 }
 
-}  // namespace eventi
+}  // namespace events

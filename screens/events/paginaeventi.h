@@ -17,7 +17,7 @@ class QPainter;
 // The table of "Eventi" drawn outside the screen: its 36 pairs where the screen has them, the
 // pairs of A framed and those of B filled behind, as a picture in the screen's colours and on the
 // printed page in black and grey, with the probabilities and the throws beneath.
-namespace eventi {
+namespace events {
 
 // The part of the screen the table covers, in twips: every pair with the room for its marks, and
 // a margin of 8 pixels around them.
@@ -40,4 +40,4 @@ void disegnaPaginaEventi(QPainter& painter, const QRectF& foglio, const Resocont
 // The page as a PDF of one A4 sheet.
 QByteArray pdfDegliEventi(const ResocontoEventi& r);
 
-}  // namespace eventi
+}  // namespace events

@@ -3,16 +3,12 @@
 
 #include "screens/events/salvaeventi.h"
 
+#include "screens/common/salvataggio.h"
 #include "screens/events/paginaeventi.h"
 #include "screens/events/testieventi.h"
-#include "screens/simulation/salvataggio.h"
 
-namespace eventi {
+namespace events {
 namespace {
-
-quint64 contaIn(const Evento& e, const simulation::ConteggiCoppie& conteggi) {
-    return conteggi.conta([&e](int primo, int secondo) { return e.contiene(primo, secondo); });
-}
 
 QString si(bool vero) {
     return vero ? QStringLiteral("sì") : QStringLiteral("no");
@@ -25,14 +21,14 @@ std::vector<EventoMostrato> eventiMostrati(const ResocontoEventi& r, bool soloSc
     const Evento& b = r.eventi[1];
     std::vector<EventoMostrato> mostrati;
     if (!soloScelti || !a.vuoto()) {
-        mostrati.push_back({QStringLiteral("A"), a});
+        mostrati.push_back({QStringLiteral("A"), a, 0});
     }
     if (!soloScelti || !b.vuoto()) {
-        mostrati.push_back({QStringLiteral("B"), b});
+        mostrati.push_back({QStringLiteral("B"), b, 1});
     }
     if (!a.vuoto() && !b.vuoto()) {
-        mostrati.push_back({QStringLiteral("A e B"), a.e(b)});
-        mostrati.push_back({QStringLiteral("A o B"), a.o(b)});
+        mostrati.push_back({QStringLiteral("A e B"), a.e(b), std::nullopt});
+        mostrati.push_back({QStringLiteral("A o B"), a.o(b), std::nullopt});
     }
     return mostrati;
 }
@@ -52,13 +48,11 @@ QByteArray csvDegliEventi(const ResocontoEventi& r) {
          QStringLiteral("evento contrario")});
     for (const EventoMostrato& m : eventiMostrati(r, false)) {
         const int casi = m.evento.casi();
-        const bool singolo = m.nome.size() == 1;
-        const std::size_t i = m.nome == u"A" ? 0 : 1;
         QString contrario;
-        if (singolo && r.contrarioDi[i].has_value()) {
-            contrario = testoContrario(r.contrarioDi[i].value()).mostrato;
+        if (m.scelto && r.contrarioDi.at(*m.scelto).has_value()) {
+            contrario = testoContrario(r.contrarioDi.at(*m.scelto).value()).mostrato;
         }
-        righe.push_back({m.nome, singolo ? r.nomi[i] : QString(), QString::number(casi),
+        righe.push_back({m.nome, m.scelto ? r.nomi.at(*m.scelto) : QString(), QString::number(casi),
                          QString::number(kCasi), probabilitaFrazione(casi), decimale(casi),
                          percento(casi), contrario});
     }
@@ -93,7 +87,7 @@ QByteArray csvDegliEventi(const ResocontoEventi& r) {
                          QStringLiteral("frequenza relativa"),
                          QStringLiteral("probabilità (decimale)")});
         for (const EventoMostrato& m : eventiMostrati(r, true)) {
-            const quint64 volte = contaIn(m.evento, r.conteggi);
+            const quint64 volte = run::contaIn(m.evento.celle(), r.conteggi);
             righe.push_back({m.nome, QString::number(volte), frequenza(volte, r.simulati),
                              decimale(m.evento.casi())});
         }
@@ -101,7 +95,7 @@ QByteArray csvDegliEventi(const ResocontoEventi& r) {
     righe.push_back({});
     righe.push_back({QStringLiteral("data"), r.quando.toString(QStringLiteral("dd/MM/yyyy"))});
     righe.push_back({QStringLiteral("ora"), r.quando.toString(QStringLiteral("HH:mm:ss"))});
-    return simulation::testoCsv(righe);
+    return common::testoCsv(righe);
 }
 
 QString nomeProposto(const ResocontoEventi& r) {
@@ -109,7 +103,7 @@ QString nomeProposto(const ResocontoEventi& r) {
         .arg(r.quando.toString(QStringLiteral("dd-MM-yyyy")));
 }
 
-simulation::Contenuti contenutiDegliEventi(const std::function<ResocontoEventi()>& adesso) {
+common::Contenuti contenutiDegliEventi(const std::function<ResocontoEventi()>& adesso) {
     return {[adesso] { return csvDegliEventi(adesso()); },
             [adesso] { return immagineTavola(adesso().eventi, 2.0); },
             QStringLiteral("Immagine della tabella (*.png)"),
@@ -119,4 +113,4 @@ simulation::Contenuti contenutiDegliEventi(const std::function<ResocontoEventi()
             }};
 }
 
-}  // namespace eventi
+}  // namespace events

@@ -12,12 +12,12 @@
 #include <vector>
 
 #include "engine/risultatilanci.h"
+#include "screens/common/salvaestampa.h"
 #include "screens/events/evento.h"
-#include "screens/simulation/salvaestampa.h"
 
 // "Eventi" kept outside the program: its table of chosen pairs, the probabilities the lesson
 // works out of it and the throws made, for a spreadsheet, as a picture and on a printed page.
-namespace eventi {
+namespace events {
 
 // What the screen shows when the user saves or prints.
 struct ResocontoEventi {
@@ -29,7 +29,7 @@ struct ResocontoEventi {
     quint64 lanci = 0;
     std::array<quint64, 2> volte{};
     // The last run on the engine, or the running one as last looked at.
-    simulation::ConteggiCoppie conteggi{};
+    engine::ConteggiCoppie conteggi{};
     quint64 simulati = 0;
     QString esitoSimulazione;  // as the screen writes it: "Simulazione terminata: 3.600 lanci"
     QDateTime quando;
@@ -39,6 +39,8 @@ struct ResocontoEventi {
 struct EventoMostrato {
     QString nome;  // "A", "B", "A e B", "A o B"
     Evento evento;
+    // For A and B, which of the two; none for "A e B" and "A o B".
+    std::optional<std::size_t> scelto;
 };
 
 // A and B, or only those chosen; then "A e B" and "A o B" when both are chosen.
@@ -57,6 +59,6 @@ QString nomeProposto(const ResocontoEventi& r);
 
 // The file for the spreadsheet, the picture of the table and the page, from the screen as it is
 // when the user confirms.
-simulation::Contenuti contenutiDegliEventi(const std::function<ResocontoEventi()>& adesso);
+common::Contenuti contenutiDegliEventi(const std::function<ResocontoEventi()>& adesso);
 
-}  // namespace eventi
+}  // namespace events

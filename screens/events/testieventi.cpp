@@ -9,7 +9,7 @@
 #include "engine/testiparlati.h"
 #include "screens/events/evento.h"
 
-namespace eventi {
+namespace events {
 namespace {
 
 // The minus and the equals of the lesson's formulas, as the screen shows them and as they are said.
@@ -73,7 +73,7 @@ QString percento(int favorevoli) {
 }
 
 QString percentoParlato(int favorevoli) {
-    return simulation::percentoParlato(double(favorevoli) / kCasi);
+    return engine::percentoParlato(double(favorevoli) / kCasi);
 }
 
 quint64 rapportoArrotondato(quint64 volte, quint64 lanci, int cifre) {
@@ -101,8 +101,8 @@ Testo testoFrequenza(const QString& prima, quint64 volte, quint64 lanci, int fav
                                    frequenza(volte, lanci));
     const QString parlato =
         QStringLiteral("%1 %2 lanci: %3, frequenza %4")
-            .arg(prima, simulation::numeroParlato(lanci), simulation::volteParlate(volte),
-                 simulation::frequenzaParlata(double(volte) / double(lanci), favorevoli, kCasi));
+            .arg(prima, engine::numeroParlato(lanci), engine::volteParlate(volte),
+                 engine::frequenzaParlata(double(volte) / double(lanci), favorevoli, kCasi));
     return {testo, parlato};
 }
 
@@ -177,4 +177,4 @@ QString statoCoppia(bool perA, bool perB) {
     return QStringLiteral(", non scelto");
 }
 
-}  // namespace eventi
+}  // namespace events

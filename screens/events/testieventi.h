@@ -9,7 +9,7 @@
 // What "Eventi" writes, as the lesson writes it, and what a screen reader is told instead: counts
 // as "11 su 36", never a slash, and a share as per cent with one decimal at most. Exact: every
 // figure is worked out from the count of favourable cases in whole numbers.
-namespace eventi {
+namespace events {
 
 struct Testo {
     QString mostrato;
@@ -54,4 +54,4 @@ Testo testoVolte(const QString& evento, quint64 volte, quint64 lanci);
 // ", non scelto".
 QString statoCoppia(bool perA, bool perB);
 
-}  // namespace eventi
+}  // namespace events

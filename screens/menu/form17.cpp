@@ -6,7 +6,7 @@
 #include "toolkit/widgets/drawingsurface.h"
 #include "toolkit/widgets/screenwindow.h"
 
-namespace shell {
+namespace menu {
 namespace {
 
 using namespace toolkit;
@@ -23,12 +23,12 @@ constexpr ControlNames kName{kControls};
 constexpr std::array kFocusOrder{kName("Command1")};
 
 constexpr std::array kClicks{
-    StaticClick{.button = kName("Command1"), .navigation = Navigation::UnloadOwn},
+    common::StaticClick{.button = kName("Command1"), .navigation = common::Navigation::UnloadOwn},
 };
 
 }  // namespace
 
-constexpr StaticScreenDesign kForm17{
+constexpr common::StaticScreenDesign kForm17{
     .id = host::ScreenId::Form17,
     .screen = {{.caption = "Nota",
                 .background = {224, 224, 224},
@@ -49,4 +49,4 @@ void stampaNota(ScreenWindow* window) {
     }
 }
 
-}  // namespace shell
+}  // namespace menu

@@ -7,10 +7,10 @@
 
 #include "screens/common/staticscreen.h"
 
-namespace shell {
+namespace menu {
 
 // "Nota": the credits, printed on the window's own surface by the start menu's "NOTA".
-extern const StaticScreenDesign kForm17;
+extern const common::StaticScreenDesign kForm17;
 
 inline constexpr std::array<const char*, 7> righeNota{
     "  Autori del programma: gli sviluppatori di duedadi, che",
@@ -25,4 +25,4 @@ inline constexpr std::array<const char*, 7> righeNota{
 // An empty line, then every line of righeNota, from wherever the text cursor stands.
 void stampaNota(toolkit::ScreenWindow* window);
 
-}  // namespace shell
+}  // namespace menu

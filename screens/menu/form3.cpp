@@ -7,7 +7,7 @@
 
 #include "screens/menu/form17.h"
 
-namespace shell {
+namespace menu {
 namespace {
 
 using namespace toolkit;
@@ -51,15 +51,15 @@ constexpr std::array kFocusOrder{kName("ravemo"), kName("esci"), kName("nota")};
 constexpr std::array kDescription{kName("Label1")};
 
 constexpr std::array kClicks{
-    shell::StaticClick{.button = kName("ravemo"), .target = ScreenId::Form4},
-    shell::StaticClick{
+    common::StaticClick{.button = kName("ravemo"), .target = ScreenId::Form4},
+    common::StaticClick{
         .button = kName("nota"), .target = ScreenId::Form17, .thenOnShown = stampaNota},
-    shell::StaticClick{.button = kName("esci"), .navigation = Navigation::EndProgram},
+    common::StaticClick{.button = kName("esci"), .navigation = common::Navigation::EndProgram},
 };
 
 }  // namespace
 
-constexpr StaticScreenDesign kForm3{
+constexpr common::StaticScreenDesign kForm3{
     .id = ScreenId::Form3,
     .screen = {{.caption = "Menu",
                 .background = kPink,
@@ -72,4 +72,4 @@ constexpr StaticScreenDesign kForm3{
     .clipArt = kName("Image1"),
 };
 
-}  // namespace shell
+}  // namespace menu

@@ -5,9 +5,9 @@
 
 #include "screens/common/staticscreen.h"
 
-namespace shell {
+namespace menu {
 
 // The start menu "Menu": the program's title, the way into the lesson, the note and the exit.
-extern const StaticScreenDesign kForm3;
+extern const common::StaticScreenDesign kForm3;
 
-}  // namespace shell
+}  // namespace menu

@@ -5,7 +5,7 @@
 
 #include <array>
 
-namespace shell {
+namespace menu {
 namespace {
 
 using namespace toolkit;
@@ -70,16 +70,16 @@ constexpr std::array kFocusOrder{kName("Casiposs"), kName("Casifav"), kName("sim
 constexpr std::array kDescription{kName("Label1(0)"), kName("Label1(1)")};
 
 constexpr std::array kClicks{
-    StaticClick{.button = kName("Casiposs"), .target = ScreenId::Form2},
-    StaticClick{.button = kName("Casifav"), .target = ScreenId::Form5},
-    StaticClick{.button = kName("simulazione"), .target = ScreenId::Form1},
-    StaticClick{.button = kName("eventi"), .target = ScreenId::Eventi},
-    StaticClick{.button = kName("torna"), .navigation = Navigation::UnloadOwn},
+    common::StaticClick{.button = kName("Casiposs"), .target = ScreenId::Form2},
+    common::StaticClick{.button = kName("Casifav"), .target = ScreenId::Form5},
+    common::StaticClick{.button = kName("simulazione"), .target = ScreenId::Form1},
+    common::StaticClick{.button = kName("eventi"), .target = ScreenId::Eventi},
+    common::StaticClick{.button = kName("torna"), .navigation = common::Navigation::UnloadOwn},
 };
 
 }  // namespace
 
-constexpr StaticScreenDesign kForm4{
+constexpr common::StaticScreenDesign kForm4{
     .id = ScreenId::Form4,
     .screen = {{.caption = "due dadi",
                 .background = kWhite,
@@ -92,4 +92,4 @@ constexpr StaticScreenDesign kForm4{
     .clipArt = kName("Image1"),
 };
 
-}  // namespace shell
+}  // namespace menu

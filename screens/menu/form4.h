@@ -5,10 +5,10 @@
 
 #include "screens/common/staticscreen.h"
 
-namespace shell {
+namespace menu {
 
 // "due dadi": the menu of the lesson, leading to the possible cases, the favourable cases and the
 // simulation.
-extern const StaticScreenDesign kForm4;
+extern const common::StaticScreenDesign kForm4;
 
-}  // namespace shell
+}  // namespace menu

@@ -11,7 +11,7 @@ QString annuncioFine(quint64 lanci, const QString& media, const QLocale& locale)
     bool letta = false;
     const double valore = locale.toDouble(media, &letta);
     return QStringLiteral("Simulazione terminata: %1 lanci, media %2")
-        .arg(locale.toString(lanci), letta ? decimaleParlato(valore) : media);
+        .arg(locale.toString(lanci), letta ? engine::decimaleParlato(valore) : media);
 }
 
 }  // namespace simulation

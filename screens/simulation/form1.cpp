@@ -5,8 +5,8 @@
 
 #include <cmath>
 
+#include "screens/run/avanzamento.h"
 #include "screens/simulation/annunci.h"
-#include "screens/simulation/avanzamento.h"
 #include "screens/simulation/form1design.h"
 #include "screens/simulation/frasirisultati.h"
 #include "screens/simulation/grafico.h"
@@ -44,59 +44,41 @@ constexpr toolkit::ProgressPanelDesign kAvanzamento{.objectName = "avanzamento",
                                                     .stopColour = design::kRosa,
                                                     .titleText = "Simulazione in corso…",
                                                     .stopText = "FERMA"};
-// Far beyond any paste a pupil makes: the box keeps all of it.
-constexpr int kLunghezzaN = 1 << 24;
-// The bar and the throws done move ten times a second, the result boxes and the chart four times.
-constexpr int kSguardoMs = 100;
-constexpr qint64 kRisultatiMs = 250;
-constexpr qint64 kDettoOgniMs = 60'000;
-
-std::unique_ptr<StatoSimulazione> nuovoStato(std::unique_ptr<SorgenteCasuale> sorgente,
-                                             std::unique_ptr<Orologio> orologio) {
+std::unique_ptr<engine::StatoSimulazione> nuovoStato(
+    std::unique_ptr<engine::SorgenteCasuale> sorgente, std::unique_ptr<engine::Orologio> orologio) {
     if (!sorgente) {
-        return std::make_unique<StatoSimulazione>();
+        return std::make_unique<engine::StatoSimulazione>();
     }
     if (!orologio) {
-        orologio = std::make_unique<OrologioDiSistema>();
+        orologio = std::make_unique<engine::OrologioDiSistema>();
     }
-    return std::make_unique<StatoSimulazione>(std::move(sorgente), std::move(orologio));
-}
-
-ConteggiSomme perGrafico(const ConteggiCoppie& conteggi) {
-    const IstogrammaSomme somme = conteggi.somme();
-    ConteggiSomme c{};
-    for (std::size_t i = 0; i < c.size(); ++i) {
-        c[i] = somme[i + std::size_t(design::kPrimaSomma)];
-    }
-    return c;
-}
-
-DatiGrafico datiDi(const RisultatiLanci& risultati) {
-    DatiGrafico dati{
-        perGrafico(risultati.conteggi), risultati.lanciFatti, risultati.lanciTotali, {}};
-    dati.punti.reserve(risultati.punti.size());
-    for (const PuntoDiControllo& p : risultati.punti) {
-        dati.punti.push_back({p.lanci, perGrafico(p.conteggi)});
-    }
-    return dati;
+    return std::make_unique<engine::StatoSimulazione>(std::move(sorgente), std::move(orologio));
 }
 
 }  // namespace
 
-Form1::Form1(host::ScreenHost& host, std::unique_ptr<SorgenteCasuale> sorgente,
-             std::unique_ptr<Orologio> orologio)
+Form1::Form1(host::ScreenHost& host, std::unique_ptr<engine::SorgenteCasuale> sorgente,
+             std::unique_ptr<engine::Orologio> orologio)
     : Form1(host, nuovoStato(std::move(sorgente), std::move(orologio))) {}
 
-Form1::Form1(host::ScreenHost& host, std::unique_ptr<StatoSimulazione> stato)
-    : host::Screen(host), stato_(std::move(stato)) {
-    sguardo_.setInterval(kSguardoMs);
-    QObject::connect(&sguardo_, &QTimer::timeout, &ricevitore_, [this] { osserva(); });
-}
+Form1::Form1(host::ScreenHost& host, std::unique_ptr<engine::StatoSimulazione> stato)
+    : host::Screen(host),
+      stato_(std::move(stato)),
+      corsa_(
+          [this](quint64 lanci, engine::Esecuzione::AlTermine alTermine) {
+              return stato_->avviaEsecuzione(lanci, std::move(alTermine));
+          },
+          {.iniziata = [this](quint64 lanci) { iniziata(lanci); },
+           .avanza = [this](const run::Progresso& p) { avanza(p); },
+           .risultati = [this](const engine::RisultatiLanci& r) { mostraRisultati(r); },
+           .conclusa = [this](const engine::Esecuzione& e) { conclusa(e); },
+           .buttata =
+               [this] {
+                   stato_->azzeraRisultati();
+                   aggiornaGrafico();
+               }}) {}
 
-// The run goes first, joined before anything it posts to.
-Form1::~Form1() {
-    esecuzione_.reset();
-}
+Form1::~Form1() = default;
 
 toolkit::ScreenWindow* Form1::build() {
     toolkit::ScreenWindow* finestra = toolkit::buildScreen(design::kSchermo);
@@ -110,17 +92,10 @@ toolkit::ScreenWindow* Form1::build() {
     }
     controlli_.text3 = control<TextBox>(finestra, kNome("Text3"));
     controlli_.text4 = control<TextBox>(finestra, kNome("Text4"));
-    // A paste is never cut to the box's length, which would read another number: the whole text
-    // reaches the reading, which refuses one too long.
-    controlli_.n->setMaxLength(kLunghezzaN);
+    pannello_ = std::make_unique<toolkit::ProgressPanel>(finestra, kAvanzamento,
+                                                         [this] { corsa_.ferma(); });
     // Enter in n does what "VISUALIZZA I RISULTATI" does.
-    QObject::connect(controlli_.n, &TextBox::returnPressed, &ricevitore_,
-                     [this] { visualizzaRisultati(); });
-    pannello_ =
-        std::make_unique<toolkit::ProgressPanel>(finestra, kAvanzamento, [this] { ferma(); });
-    // A run has nowhere to show its results once the window has gone.
-    QObject::connect(finestra, &toolkit::ScreenWindow::closed, &ricevitore_,
-                     [this] { fermaCorsa(); });
+    corsa_.collega(finestra, controlli_.n, QStringLiteral("Simulazione"));
     finestra_ = finestra;
     return finestra;
 }
@@ -128,142 +103,35 @@ toolkit::ScreenWindow* Form1::build() {
 // Each press is one experiment of exactly n throws, drawn on a clean box; a refused n leaves the
 // screen as it was. A press while a run goes on waits for nothing and does nothing.
 void Form1::visualizzaRisultati() {
-    if (!finestra_ || esecuzione_) {
-        return;
+    if (finestra_) {
+        corsa_.avvia();
     }
-    const quint64 corsa = ++corsa_;
-    StatoSimulazione::Avvio avvio = stato_->avviaEsecuzione(controlli_.n->text(), [this, corsa] {
-        QMetaObject::invokeMethod(
-            &ricevitore_, [this, corsa] { concludi(corsa); }, Qt::QueuedConnection);
-    });
-    if (avvio.rifiuto) {
-        rifiuta(*avvio.rifiuto);
-        return;
-    }
-    esecuzione_ = std::move(avvio.esecuzione);
-    controlli_.n->setEnabled(false);
+}
+
+void Form1::iniziata(quint64 lanci) {
     controlli_.picture1->clear();
     svuotaRisultati();
-    datiGrafico_ = {{}, 0, esecuzione_->lanci(), {}};
     aggiornaGrafico();
-
-    // A traced run is a few dozen throws: over before a window could notice.
-    if (esecuzione_->lanci() <= StatoSimulazione::kLanciTracciati) {
-        esecuzione_->attendiFine();
-        concludi(corsa);
+    if (lanci <= engine::StatoSimulazione::kLanciTracciati) {
         return;
     }
-    durata_.start();
-    ultimoRisultato_.start();
-    stima_ = {};
-    detto_ = -1;
     pannello_->show();
-    pannello_->setDetail(testoLanciFatti(0, esecuzione_->lanci()), {});
+    pannello_->setDetail(run::testoLanciFatti(0, lanci), {});
     toolkit::announce(
-        finestra_,
-        QStringLiteral("Simulazione in corso: %1").arg(testoLanciFatti(0, esecuzione_->lanci())));
-    sguardo_.start();
+        finestra_, QStringLiteral("Simulazione in corso: %1").arg(run::testoLanciFatti(0, lanci)));
 }
 
-void Form1::concludi(quint64 corsa) {
-    if (!esecuzione_ || corsa != corsa_) {
-        return;
-    }
-    if (!finestra_) {
-        fermaCorsa();
-        return;
-    }
-    sguardo_.stop();
-    pannello_->hide();
-    const EsitoSimulazione esito = stato_->concludiEsecuzione(
-        *esecuzione_, [this](int k, int primo, int secondo) { tracciaLancio(k, primo, secondo); },
-        [this](PostoTesto posto, const QString& testo) { scriviTesto(posto, testo); });
-    if (esito.tipo == EsitoSimulazione::Tipo::Completata ||
-        esito.tipo == EsitoSimulazione::Tipo::Fermata) {
-        const RisultatiLanci risultati = esecuzione_->risultati();
-        datiGrafico_ = datiDi(risultati);
-        controlli_.text3->setFullValue(stato_->testoMediaCompleto());
-        controlli_.text4->setFullValue(stato_->testoSqmCompleto());
-        if (esito.tipo == EsitoSimulazione::Tipo::Fermata) {
-            // The throws box says what the boxes beside it hold, until the next choice of n.
-            const QString fermata = testoFermata(risultati.lanciFatti, risultati.lanciTotali);
-            pannello_->finish(fermata);
-            toolkit::announce(finestra_, fermata);
-        } else {
-            toolkit::announce(finestra_,
-                              annuncioFine(risultati.lanciFatti, controlli_.text3->text()));
-        }
-    } else {
-        datiGrafico_ = {};
-    }
-    const Guasto guasto = esecuzione_->guasto();
-    esecuzione_.reset();
-    aggiornaGrafico();
-    if (esito.tipo == EsitoSimulazione::Tipo::Interrotta) {
-        svuotaRisultati();
-        if (guasto != Guasto::Nessuno) {
-            toolkit::showWarning(
-                finestra_,
-                {QStringLiteral("guasto"), QStringLiteral("Simulazione"), messaggioGuasto(guasto)},
-                [this] { restituisciN(); });
-            return;
-        }
-        restituisciN();
-        toolkit::announce(finestra_, kAnnuncioAnnullata);
+void Form1::avanza(const run::Progresso& p) {
+    pannello_->setProgress(p.fatti, p.totale);
+    pannello_->setDetail(
+        p.lanci, p.tempo.isEmpty() ? QString() : QStringLiteral("Tempo rimasto: ") + p.tempo);
+    if (!p.daDire.isEmpty()) {
+        pannello_->setSpokenDetail(p.daDire);
+        toolkit::announce(finestra_, p.daDire);
     }
 }
 
-// The workers look at the cancel flag every fraction of a millisecond; what they threw is kept.
-void Form1::ferma() {
-    if (!esecuzione_) {
-        return;
-    }
-    esecuzione_->annulla();
-    esecuzione_->attendiFine();
-    concludi(corsa_);
-}
-
-void Form1::fermaCorsa() {
-    sguardo_.stop();
-    if (pannello_) {
-        pannello_->hide();
-    }
-    if (esecuzione_) {
-        esecuzione_.reset();
-        stato_->azzeraRisultati();
-        datiGrafico_ = {};
-        aggiornaGrafico();
-    }
-}
-
-// The bar and the count of throws, the time left, and a few times a second the result boxes and
-// the chart, all from one look at the run.
-void Form1::osserva() {
-    if (!esecuzione_ || !pannello_ || !finestra_) {
-        return;
-    }
-    const quint64 fatti = esecuzione_->fatti();
-    const quint64 totale = esecuzione_->lanci();
-    stima_.aggiungi(double(durata_.elapsed()) / 1000.0, fatti, totale);
-    pannello_->setProgress(fatti, totale);
-    const QString tempo = stima_.testo();
-    const QString lanci = testoLanciFatti(fatti, totale);
-    pannello_->setDetail(lanci,
-                         tempo.isEmpty() ? QString() : QStringLiteral("Tempo rimasto: ") + tempo);
-    // Said once the time left is known, then once a minute: a reader keeps up, a class is not
-    // talked over.
-    const qint64 adesso = durata_.elapsed();
-    if (!tempo.isEmpty() && (detto_ < 0 || adesso - detto_ >= kDettoOgniMs)) {
-        detto_ = adesso;
-        const QString detto = lanci + QStringLiteral(", tempo rimasto ") + tempo;
-        pannello_->setSpokenDetail(detto);
-        toolkit::announce(finestra_, detto);
-    }
-    if (ultimoRisultato_.elapsed() < kRisultatiMs) {
-        return;
-    }
-    ultimoRisultato_.start();
-    const RisultatiLanci risultati = esecuzione_->risultati();
+void Form1::mostraRisultati(const engine::RisultatiLanci& risultati) {
     if (risultati.lanciFatti > 0) {
         // All at once, and without their spoken sentences until the run ends: a screen reader
         // that heard every box change four times a second would fall behind and drop the
@@ -272,22 +140,57 @@ void Form1::osserva() {
         caselle.insert(caselle.end(), controlli_.text1.begin(), controlli_.text1.end());
         caselle.insert(caselle.end(), controlli_.text2.begin(), controlli_.text2.end());
         TextBox::changeTogether(caselle, [&] {
-            StatoSimulazione::scriviTesti(risultati.conteggi,
-                                          [this](PostoTesto posto, const QString& testo) {
-                                              casella(posto)->showText(testo);
-                                          });
+            engine::StatoSimulazione::scriviTesti(
+                risultati.conteggi, [this](engine::PostoTesto posto, const QString& testo) {
+                    casella(posto)->showText(testo);
+                });
         });
     }
     if (host().isOpen(host::ScreenId::Grafico)) {
-        datiGrafico_ = datiDi(risultati);
         aggiornaGrafico();
     }
+}
+
+void Form1::conclusa(const engine::Esecuzione& esecuzione) {
+    pannello_->hide();
+    const engine::EsitoSimulazione esito = stato_->concludiEsecuzione(
+        esecuzione, [this](int k, int primo, int secondo) { tracciaLancio(k, primo, secondo); },
+        [this](engine::PostoTesto posto, const QString& testo) { scriviTesto(posto, testo); });
+    const engine::RisultatiLanci& risultati = corsa_.risultati();
+    if (esito.tipo == engine::EsitoSimulazione::Tipo::Completata ||
+        esito.tipo == engine::EsitoSimulazione::Tipo::Fermata) {
+        controlli_.text3->setFullValue(stato_->testoMediaCompleto());
+        controlli_.text4->setFullValue(stato_->testoSqmCompleto());
+        if (esito.tipo == engine::EsitoSimulazione::Tipo::Fermata) {
+            // The throws box says what the boxes beside it hold, until the next choice of n.
+            const QString fermata = run::testoFermata(risultati.lanciFatti, risultati.lanciTotali);
+            pannello_->finish(fermata);
+            toolkit::announce(finestra_, fermata);
+        } else {
+            toolkit::announce(finestra_,
+                              annuncioFine(risultati.lanciFatti, controlli_.text3->text()));
+        }
+        aggiornaGrafico();
+        return;
+    }
+    corsa_.dimentica();
+    aggiornaGrafico();
+    svuotaRisultati();
+    if (esecuzione.guasto() != engine::Guasto::Nessuno) {
+        toolkit::showWarning(finestra_,
+                             {QStringLiteral("guasto"), QStringLiteral("Simulazione"),
+                              engine::messaggioGuasto(esecuzione.guasto())},
+                             [this] { corsa_.restituisciN(); });
+        return;
+    }
+    corsa_.restituisciN();
+    toolkit::announce(finestra_, kAnnuncioAnnullata);
 }
 
 void Form1::aggiornaGrafico() {
     if (auto* schermo = host().instanceAs<Grafico>(host::ScreenId::Grafico)) {
         // While the run goes on, what the chart saves or prints says so.
-        schermo->aggiorna(datiGrafico_, inCorso());
+        schermo->aggiorna(corsa_.risultati(), inCorso());
     }
 }
 
@@ -295,28 +198,29 @@ void Form1::scegliAncora() {
     if (!finestra_) {
         return;
     }
-    fermaCorsa();
+    corsa_.butta();
     pannello_->hide();
     // The focus on n goes to a screen reader first, and n's emptying not at all: a reader weighs
     // events in the order they come, and before the focus it would weigh first every box the
     // reset empties. Those tell it how they end after it has spoken.
     TextBox::changeTogether(std::array{controlli_.n}, [this] { controlli_.n->clear(); });
-    restituisciN();
+    corsa_.restituisciN();
     controlli_.picture1->clear();
     stato_->azzeraRisultati();
     svuotaRisultati();
-    datiGrafico_ = {};
     aggiornaGrafico();
     toolkit::announce(finestra_, kAnnuncioDiNuovoN);
 }
 
 void Form1::torna() {
-    fermaCorsa();
+    corsa_.butta();
+    if (pannello_) {
+        pannello_->hide();
+    }
     stato_->azzeraRisultati();
     if (finestra_) {
         svuotaRisultati();
     }
-    datiGrafico_ = {};
     aggiornaGrafico();
     host().unload(host::ScreenId::Form1);
 }
@@ -335,23 +239,23 @@ void Form1::tracciaLancio(int k, int primo, int secondo) {
                                QStringLiteral("lancio %1: %2 e %3").arg(k).arg(primo).arg(secondo));
 }
 
-TextBox* Form1::casella(PostoTesto posto) const {
+TextBox* Form1::casella(engine::PostoTesto posto) const {
     const std::size_t riga = std::size_t(posto.somma - design::kPrimaSomma);
     switch (posto.tipo) {
-        case PostoTesto::Tipo::Conteggio:
+        case engine::PostoTesto::Tipo::Conteggio:
             return controlli_.text1.at(riga);
-        case PostoTesto::Tipo::FrequenzaRelativa:
+        case engine::PostoTesto::Tipo::FrequenzaRelativa:
             return controlli_.text2.at(riga);
-        case PostoTesto::Tipo::Media:
+        case engine::PostoTesto::Tipo::Media:
             return controlli_.text3;
-        case PostoTesto::Tipo::Sqm:
+        case engine::PostoTesto::Tipo::Sqm:
             return controlli_.text4;
     }
     return nullptr;
 }
 
 // A text longer than its box shows its leading digits, the ones a pupil reads first.
-void Form1::scriviTesto(PostoTesto posto, const QString& testo) {
+void Form1::scriviTesto(engine::PostoTesto posto, const QString& testo) {
     casella(posto)->showText(testo);
     descriviRiga(finestra_, posto);
 }
@@ -371,24 +275,6 @@ void Form1::svuotaRisultati() {
             box->setFullValue({});
         }
     });
-}
-
-// A small dialog over the screen; when it closes, n is back in the pupil's hands, ready to correct.
-void Form1::rifiuta(MotivoRifiuto motivo) {
-    toolkit::showWarning(
-        finestra_,
-        {QStringLiteral("rifiuto"), QStringLiteral("Simulazione"), messaggioRifiuto(motivo)},
-        [this] {
-            restituisciN();
-            controlli_.n->selectAll();
-        });
-}
-
-// After a dialog the screen may not be the active window again by itself.
-void Form1::restituisciN() {
-    controlli_.n->setEnabled(true);
-    finestra_->activateWindow();
-    controlli_.n->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace simulation

@@ -3,17 +3,13 @@
 
 #pragma once
 
-#include <QElapsedTimer>
-#include <QObject>
 #include <QPointer>
-#include <QTimer>
 #include <array>
 #include <memory>
 
 #include "engine/statosimulazione.h"
 #include "host/screenhost.h"
-#include "screens/simulation/avanzamento.h"
-#include "screens/simulation/datigrafico.h"
+#include "screens/run/corsa.h"
 
 namespace toolkit {
 class DrawingSurface;
@@ -31,19 +27,20 @@ namespace simulation {
 class Form1 : public host::Screen {
   public:
     // Without a source, the production generator seeded from the time of day.
-    explicit Form1(host::ScreenHost& host, std::unique_ptr<SorgenteCasuale> sorgente = nullptr,
-                   std::unique_ptr<Orologio> orologio = nullptr);
+    explicit Form1(host::ScreenHost& host,
+                   std::unique_ptr<engine::SorgenteCasuale> sorgente = nullptr,
+                   std::unique_ptr<engine::Orologio> orologio = nullptr);
     // With a state of the caller's, such as one with fixed seeds.
-    Form1(host::ScreenHost& host, std::unique_ptr<StatoSimulazione> stato);
+    Form1(host::ScreenHost& host, std::unique_ptr<engine::StatoSimulazione> stato);
     ~Form1() override;
 
     toolkit::ScreenWindow* build() override;
 
-    const StatoSimulazione& stato() const { return *stato_; }
+    const engine::StatoSimulazione& stato() const { return *stato_; }
     // A run has started and has not ended yet.
-    bool inCorso() const { return esecuzione_ != nullptr; }
+    bool inCorso() const { return corsa_.inCorso(); }
     // What "Grafico" shows, or would show if it were open.
-    const DatiGrafico& datiGrafico() const { return datiGrafico_; }
+    const engine::RisultatiLanci& risultati() const { return corsa_.risultati(); }
 
     // The buttons: "VISUALIZZA I RISULTATI", "SCEGLI ANCORA IL NUMERO DI LANCI", "TORNA",
     // "GRAFICO".
@@ -65,36 +62,23 @@ class Form1 : public host::Screen {
         toolkit::TextBox* text4 = nullptr;
     };
 
-    toolkit::TextBox* casella(PostoTesto posto) const;
-    void scriviTesto(PostoTesto posto, const QString& testo);
+    toolkit::TextBox* casella(engine::PostoTesto posto) const;
+    void scriviTesto(engine::PostoTesto posto, const QString& testo);
     void svuotaRisultati();
-    void rifiuta(MotivoRifiuto motivo);
-    void restituisciN();
-
-    // The run's last worker has stopped (posted to this thread), or the pupil stopped it.
-    void concludi(quint64 corsa);
-    void ferma();
-    // Stops a run without showing anything: the window is going, or the results are emptied.
-    void fermaCorsa();
-    // A look at the running workers, several times a second.
-    void osserva();
     void aggiornaGrafico();
 
-    std::unique_ptr<StatoSimulazione> stato_;
+    // What the run tells this screen.
+    void iniziata(quint64 lanci);
+    void avanza(const run::Progresso& progresso);
+    void mostraRisultati(const engine::RisultatiLanci& risultati);
+    void conclusa(const engine::Esecuzione& esecuzione);
+
+    std::unique_ptr<engine::StatoSimulazione> stato_;
     QPointer<toolkit::ScreenWindow> finestra_;
     Controlli controlli_;
-    DatiGrafico datiGrafico_;
-
-    // Receives what the workers post; it outlives them, for the run below it is joined first.
-    QObject ricevitore_;
-    QTimer sguardo_;
-    QElapsedTimer durata_;
-    QElapsedTimer ultimoRisultato_;
-    StimaTempo stima_;
-    qint64 detto_ = -1;  // when the progress was last spoken, in the run's milliseconds
-    quint64 corsa_ = 0;
-    std::unique_ptr<Esecuzione> esecuzione_;
     std::unique_ptr<toolkit::ProgressPanel> pannello_;
+    // Last: it goes first, its workers joined while everything they report to is still there.
+    run::Corsa corsa_;
 };
 
 }  // namespace simulation

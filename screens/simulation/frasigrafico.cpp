@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "engine/testiparlati.h"
+#include "screens/run/esiti.h"
 
 namespace simulation {
 namespace {
@@ -18,51 +19,34 @@ int favorevoli(int somma) {
     return 6 - std::abs(7 - somma);
 }
 
-bool potenzaDiDieci(quint64 n) {
-    for (; n >= 10 && n % 10 == 0; n /= 10) {
-    }
-    return n == 1;
-}
-
 }  // namespace
 
 QString fraseBarra(int somma, quint64 volte, quint64 lanci) {
-    const QString teoria = percentoParlato(double(favorevoli(somma)) / kCasi);
+    const QString teoria = engine::percentoParlato(double(favorevoli(somma)) / kCasi);
     if (lanci == 0) {
         return QStringLiteral("somma %1: nessun lancio, in teoria %2").arg(somma).arg(teoria);
     }
     return QStringLiteral("somma %1: %2, in teoria %3")
         .arg(somma)
-        .arg(percentoParlato(double(volte) / double(lanci)), teoria);
-}
-
-std::vector<std::pair<quint64, quint64>> tappeStoria(
-    const std::vector<std::pair<quint64, quint64>>& punti) {
-    std::vector<std::pair<quint64, quint64>> tappe;
-    for (std::size_t i = 0; i < punti.size(); ++i) {
-        const quint64 lanci = punti[i].first;
-        if (lanci >= 10 && (potenzaDiDieci(lanci) || i + 1 == punti.size())) {
-            tappe.push_back(punti[i]);
-        }
-    }
-    return tappe;
+        .arg(engine::percentoParlato(double(volte) / double(lanci)), teoria);
 }
 
 QString storiaSomma(int somma, const std::vector<std::pair<quint64, quint64>>& punti) {
-    const std::vector<std::pair<quint64, quint64>> tappe = tappeStoria(punti);
+    const std::vector<std::pair<quint64, quint64>> tappe = run::tappeStoria(punti);
     if (tappe.empty()) {
         return {};
     }
     QStringList dette;
     for (const auto& [lanci, volte] : tappe) {
         dette << QStringLiteral("dopo %1 lanci %2")
-                     .arg(numeroParlato(lanci), percentoParlato(double(volte) / double(lanci)));
+                     .arg(engine::numeroParlato(lanci),
+                          engine::percentoParlato(double(volte) / double(lanci)));
     }
     const auto quota = [](const std::pair<quint64, quint64>& tappa) {
         return double(tappa.second) / double(tappa.first);
     };
     const double teorica = double(favorevoli(somma)) / kCasi;
-    const QString teoria = probabilitaParlata(favorevoli(somma), kCasi).section(u',', 0, 0);
+    const QString teoria = engine::probabilitaParlata(favorevoli(somma), kCasi).section(u',', 0, 0);
     const bool siAvvicina = tappe.size() > 1 && std::abs(quota(tappe.back()) - teorica) <
                                                     std::abs(quota(tappe.front()) - teorica);
     return dette.join(QStringLiteral(", ")) +
@@ -73,7 +57,7 @@ QString storiaSomma(int somma, const std::vector<std::pair<quint64, quint64>>& p
 QString fraseTappa(int somma, quint64 lanci, quint64 volte) {
     return QStringLiteral("somma %1 dopo %2 lanci: %3")
         .arg(somma)
-        .arg(numeroParlato(lanci), percentoParlato(double(volte) / double(lanci)));
+        .arg(engine::numeroParlato(lanci), engine::percentoParlato(double(volte) / double(lanci)));
 }
 
 }  // namespace simulation

@@ -17,10 +17,6 @@ QString fraseBarra(int somma, quint64 volte, quint64 lanci);
 // "dopo 10 lanci 30 per cento, dopo 100 lanci 19 per cento, dopo 1000 lanci 18,6 per cento: si
 // avvicina a 1 su 6". `punti` are (throws, count) pairs by growing throws.
 QString storiaSomma(int somma, const std::vector<std::pair<quint64, quint64>>& punti);
-// The checkpoints that story tells, of the same pairs: from 10 throws on, each power of ten and
-// the last.
-std::vector<std::pair<quint64, quint64>> tappeStoria(
-    const std::vector<std::pair<quint64, quint64>>& punti);
 // One of them as a row of the chart's table: "somma 7 dopo 100 lanci: 19 per cento".
 QString fraseTappa(int somma, quint64 lanci, quint64 volte);
 

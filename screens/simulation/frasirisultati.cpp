@@ -101,7 +101,7 @@ void aggiorna(toolkit::ScreenWindow* finestra) {
     // The throws box is a stop while it has something to say: the throws, or why there are none.
     auto* lanciSingoli = control<toolkit::DrawingSurface>(finestra, design::kNome("Picture1"));
     const bool nascosti =
-        lanciSingoli->printedLines().empty() && lanci > StatoSimulazione::kLanciTracciati;
+        lanciSingoli->printedLines().empty() && lanci > engine::StatoSimulazione::kLanciTracciati;
     const QString perche = nascosti ? fraseLanciNonMostrati() : QString();
     if (lanciSingoli->accessibleDescription() != perche) {
         lanciSingoli->setAccessibleDescription(perche);
@@ -127,7 +127,7 @@ void aggiornaPresto(toolkit::ScreenWindow* finestra) {
 
 QString fraseRiga(int somma, std::optional<quint64> volte, quint64 lanci) {
     const QString teoria =
-        QStringLiteral("in teoria ") + probabilitaParlata(favorevoli(somma), kCasi);
+        QStringLiteral("in teoria ") + engine::probabilitaParlata(favorevoli(somma), kCasi);
     if (!volte || lanci == 0) {
         return QStringLiteral("somma %1: %2; %3")
             .arg(somma)
@@ -135,23 +135,24 @@ QString fraseRiga(int somma, std::optional<quint64> volte, quint64 lanci) {
     }
     return QStringLiteral("somma %1: %2, %3; %4")
         .arg(somma)
-        .arg(volteSuLanci(*volte, lanci), percentoParlato(double(*volte) / double(lanci)), teoria);
+        .arg(engine::volteSuLanci(*volte, lanci),
+             engine::percentoParlato(double(*volte) / double(lanci)), teoria);
 }
 
 QString fraseMedia(std::optional<double> media) {
     if (!media) {
         return QStringLiteral("media: nessun risultato, in teoria ") +
-               decimaleParlato(kMediaTeorica);
+               engine::decimaleParlato(kMediaTeorica);
     }
-    return confrontoParlato(QStringLiteral("media"), *media, kMediaTeorica);
+    return engine::confrontoParlato(QStringLiteral("media"), *media, kMediaTeorica);
 }
 
 QString fraseSqm(std::optional<double> sqm) {
     if (!sqm) {
         return QStringLiteral("scarto quadratico medio: nessun risultato, in teoria ") +
-               decimaleParlato(kSqmTeorico);
+               engine::decimaleParlato(kSqmTeorico);
     }
-    return confrontoParlato(QStringLiteral("scarto quadratico medio"), *sqm, kSqmTeorico);
+    return engine::confrontoParlato(QStringLiteral("scarto quadratico medio"), *sqm, kSqmTeorico);
 }
 
 QString fraseLanciNonMostrati() {
@@ -180,14 +181,15 @@ void preparaTabellaRisultati(toolkit::ScreenWindow* finestra) {
         const int somma = int(i) + design::kPrimaSomma;
         control<toolkit::Label>(finestra, kTeoriche[i])
             ->setAccessibleName(QStringLiteral("probabilità teorica ") +
-                                probabilitaParlata(favorevoli(somma), kCasi));
+                                engine::probabilitaParlata(favorevoli(somma), kCasi));
     }
     caselle.push_back(control<TextBox>(finestra, design::kNome("Text3")));
     caselle.push_back(control<TextBox>(finestra, design::kNome("Text4")));
     control<toolkit::Label>(finestra, design::kNome("Label9(1)"))
-        ->setAccessibleName(QStringLiteral("La media teorica è %1, lo scarto quadratico medio "
-                                           "teorico è %2")
-                                .arg(decimaleParlato(kMediaTeorica), decimaleParlato(kSqmTeorico)));
+        ->setAccessibleName(
+            QStringLiteral("La media teorica è %1, lo scarto quadratico medio "
+                           "teorico è %2")
+                .arg(engine::decimaleParlato(kMediaTeorica), engine::decimaleParlato(kSqmTeorico)));
     for (TextBox* box : caselle) {
         box->setFocusPolicy(Qt::NoFocus);
         // The table says "nessun risultato" for an empty box. The box saying it too would send a
@@ -204,7 +206,7 @@ void preparaTabellaRisultati(toolkit::ScreenWindow* finestra) {
     aggiorna(finestra);
 }
 
-void descriviRiga(toolkit::ScreenWindow* finestra, PostoTesto /*posto*/) {
+void descriviRiga(toolkit::ScreenWindow* finestra, engine::PostoTesto /*posto*/) {
     aggiornaPresto(finestra);
 }
 

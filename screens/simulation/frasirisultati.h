@@ -32,6 +32,6 @@ QString fraseLanciNonMostrati();
 void preparaTabellaRisultati(toolkit::ScreenWindow* finestra);
 
 // The table follows what the boxes now show; kept for the screen's calls as each box is written.
-void descriviRiga(toolkit::ScreenWindow* finestra, PostoTesto posto);
+void descriviRiga(toolkit::ScreenWindow* finestra, engine::PostoTesto posto);
 
 }  // namespace simulation

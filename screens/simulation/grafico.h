@@ -8,11 +8,13 @@
 #include <utility>
 #include <vector>
 
+#include "engine/risultatilanci.h"
 #include "host/screen.h"
 #include "screens/common/finestragrafico.h"
-#include "screens/simulation/datigrafico.h"
+#include "screens/run/esiti.h"
+#include "screens/run/prove.h"
+#include "screens/simulation/conservacorsa.h"
 #include "screens/simulation/resoconto.h"
-#include "screens/simulation/salvaestampa.h"
 
 namespace simulation {
 
@@ -29,20 +31,16 @@ class Grafico : public host::Screen {
     // The latest counts; kept while the window is closed, drawn when it opens again. Counts that
     // go back to fewer throws, or to another n, begin a new run: the one before becomes a trial
     // whose line stays beside the next ones.
-    void aggiorna(const DatiGrafico& dati);
+    void aggiorna(const engine::RisultatiLanci& risultati);
     // The same from a run that goes on: what is saved or printed then says so.
-    void aggiorna(const DatiGrafico& dati, bool inCorso);
+    void aggiorna(const engine::RisultatiLanci& risultati, bool inCorso);
     // No throw yet: the probabilities alone, and the trials before.
     void svuota();
-    const DatiGrafico& dati() const { return dati_; }
+    const engine::RisultatiLanci& risultati() const { return prove_.corrente(); }
 
     // The runs before the current one whose lines are drawn, oldest first.
-    struct Prova {
-        DatiGrafico dati;
-        int colore = 0;
-    };
-    const std::deque<Prova>& prove() const { return prove_; }
-    int coloreCorrente() const { return colore_; }
+    const std::deque<run::Prove::Prova>& prove() const { return prove_.prove(); }
+    int coloreCorrente() const { return prove_.coloreCorrente(); }
 
     // The buttons "CANCELLA LE PROVE", "COPIA", "CHIUDI", "SALVA" and "STAMPA".
     void cancellaProve();
@@ -64,12 +62,11 @@ class Grafico : public host::Screen {
     std::vector<std::pair<quint64, quint64>> puntiSomma(int somma) const;
     void aggiornaTabella();
 
-    DatiGrafico dati_;
+    run::Esiti somme_ = run::Esiti::somme();
+    run::Prove prove_;
     bool inCorso_ = false;
     QDateTime quando_;  // of the latest counts
-    int colore_ = 0;    // of the current run; each run takes the next
-    std::deque<Prova> prove_;
-    shell::FinestraGrafico finestra_;
+    common::FinestraGrafico finestra_;
 };
 
 }  // namespace simulation

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "engine/testiparlati.h"
+#include "screens/common/graficodesign.h"
 #include "screens/simulation/form1design.h"
 #include "toolkit/chart/chartdesign.h"
 
@@ -26,15 +27,7 @@ constexpr std::array<double, kRighe> probabilita() {
 
 inline constexpr auto kProbabilita = probabilita();
 
-// Five runs side by side, each told from the others and from the band behind them.
-inline constexpr std::array<Rgb, 5> kColoriProve{{
-    {176, 32, 64},
-    {0, 90, 170},
-    {0, 120, 50},
-    {190, 100, 0},
-    {110, 40, 150},
-}};
-inline constexpr int kProve = int(kColoriProve.size());
+inline constexpr int kProve = int(common::kColoriProve.size());
 
 inline constexpr FrequencyChartDesign kGrafico{
     .name = "grafico",
@@ -47,7 +40,7 @@ inline constexpr FrequencyChartDesign kGrafico{
     .theory = {0, 0, 128},
     .band = {200, 210, 240},
     .text = {0, 0, 0},
-    .runs = kColoriProve,
+    .runs = common::kColoriProve,
     .titleFont = kGrande,
     .textFont = kGrande,
     .tickFont = kGrande,
@@ -74,23 +67,9 @@ inline constexpr FrequencyChartDesign kGrafico{
             .outcomeLine = "somma %1: frequenza relativa %2, probabilità teorica %3",
             .outcomeLineEmpty = "somma %1: probabilità teorica %2",
             .lastPointLine = "somma %1 dopo %2 lanci: frequenza relativa %3",
-            .unavailable =
-                {
-                    .line = "Il grafico non è disponibile: %1.",
-                    .missing = "manca il file che lo disegna",
-                    .notAFile = "al posto del file che lo disegna c'è una cartella o altro",
-                    .unreadable = "il file che lo disegna non si può leggere",
-                    .empty = "il file che lo disegna è vuoto",
-                    .notALibrary = "il file che lo disegna non è una libreria",
-                    .notThisMachine = "il file che lo disegna non è fatto per questo computer",
-                    .truncated = "il file che lo disegna è incompleto",
-                    .foreignOwner = "il file che lo disegna appartiene a un altro utente",
-                    .writable = "il file che lo disegna può essere cambiato da altri utenti",
-                    .refused = "il sistema non riesce a caricare il file che lo disegna",
-                    .noChart = "il file che lo disegna non contiene il grafico",
-                },
+            .unavailable = common::kGraficoNonDisponibile,
         },
-    .spoken = &simulation::testoParlato,
+    .spoken = &engine::testoParlato,
 };
 
 // "CANCELLA LE PROVE" under the plot it clears; on the right, room for two more beside "COPIA".

@@ -11,11 +11,12 @@
 #include <vector>
 
 #include "screens/common/foglio.h"
+#include "toolkit/chart/chartarithmetic.h"
 
 namespace simulation {
 namespace {
 
-using namespace foglio;
+using namespace common;
 
 // Room beside and below the plots for their scales; both plots share it, so their edges line up.
 constexpr double kMargineSinistro = 150;
@@ -29,18 +30,6 @@ QString decimale(double valore, int cifre) {
 
 double frequenza(quint64 volte, quint64 lanci) {
     return lanci == 0 ? 0.0 : double(volte) / double(lanci);
-}
-
-// A step of 1, 2 or 5 times a power of ten that cuts `ampiezza` into at most `tacche` parts.
-double passoTondo(double ampiezza, int tacche) {
-    const double grezzo = ampiezza / tacche;
-    const double potenza = std::pow(10.0, std::floor(std::log10(grezzo)));
-    for (const double m : {1.0, 2.0, 5.0}) {
-        if (m * potenza >= grezzo) {
-            return m * potenza;
-        }
-    }
-    return 10.0 * potenza;
 }
 
 // One entry of a legend: its mark drawn by `segno` in a square of the text's height, then its
@@ -89,9 +78,9 @@ void scalaFrequenze(QPainter& p, const QRectF& piano, double basso, double alto,
 
 void intestazione(QPainter& p, const QRect& r, const Resoconto& resoconto) {
     const QLocale locale = localeItaliano();
-    foglio::intestazione(p, r, QStringLiteral("Simulazione del lancio di due dadi"),
+    common::intestazione(p, r, QStringLiteral("Simulazione del lancio di due dadi"),
                          resoconto.quando);
-    const RisultatiLanci& risultati = resoconto.risultati;
+    const engine::RisultatiLanci& risultati = resoconto.risultati;
     scritta(p, QRectF(r.left(), r.top() + 165, 900, 50), Qt::AlignLeft | Qt::AlignVCenter,
             QStringLiteral("Numero di lanci: %1").arg(locale.toString(risultati.lanciTotali)),
             kCorpo, true);
@@ -176,8 +165,8 @@ void titoloGrafico(QPainter& p, const QRect& r, const QString& titolo) {
 }
 
 void barre(QPainter& p, const QRect& r, const Resoconto& resoconto) {
-    const RisultatiLanci& risultati = resoconto.risultati;
-    const IstogrammaSomme somme = risultati.conteggi.somme();
+    const engine::RisultatiLanci& risultati = resoconto.risultati;
+    const engine::IstogrammaSomme somme = risultati.conteggi.somme();
     const int scelta = resoconto.sommaScelta;
     titoloGrafico(p, r, QStringLiteral("Frequenze relative delle somme e probabilità teoriche"));
     double x = r.left();
@@ -204,9 +193,9 @@ void barre(QPainter& p, const QRect& r, const Resoconto& resoconto) {
         alto = std::max({alto, frequenza(somme[std::size_t(s)], risultati.lanciFatti),
                          casiFavorevoli(s) / 36.0});
     }
-    const double passo = alto <= 0.2 ? 0.05 : alto <= 0.45 ? 0.1 : 0.2;
-    alto = std::min(1.0, std::ceil(alto * 1.05 / passo) * passo);
-    scalaFrequenze(p, area, 0.0, alto, passo, QStringLiteral("frequenza relativa"));
+    const toolkit::FrequencyScale scala = toolkit::barsScale(alto);
+    alto = scala.top;
+    scalaFrequenze(p, area, 0.0, alto, scala.step, QStringLiteral("frequenza relativa"));
     const double fetta = area.width() / 11.0;
     const auto y = [&](double v) { return area.bottom() - v / alto * area.height(); };
     for (int s = 2; s <= 12; ++s) {
@@ -239,16 +228,18 @@ struct Punto {
     double frequenza;
 };
 
-std::vector<Punto> puntiDellaSomma(const RisultatiLanci& r, int somma) {
-    std::vector<Punto> punti;
-    quint64 ultimo = 0;
-    for (const PuntoDiControllo& c : r.punti) {
-        if (c.lanci > ultimo && c.lanci <= r.lanciFatti) {
-            punti.push_back({double(c.lanci), frequenza(c.conteggi.somma(somma), c.lanci)});
-            ultimo = c.lanci;
-        }
+std::vector<Punto> puntiDellaSomma(const engine::RisultatiLanci& r, int somma) {
+    std::vector<quint64> lanci;
+    for (const engine::PuntoDiControllo& c : r.punti) {
+        lanci.push_back(c.lanci);
     }
-    if (r.lanciFatti > ultimo) {
+    const toolkit::LinePoints scelti = toolkit::linePoints(lanci, r.lanciFatti);
+    std::vector<Punto> punti;
+    for (const std::size_t i : scelti.checkpoints) {
+        const engine::PuntoDiControllo& c = r.punti[i];
+        punti.push_back({double(c.lanci), frequenza(c.conteggi.somma(somma), c.lanci)});
+    }
+    if (scelti.endsWithDone) {
         punti.push_back({double(r.lanciFatti), frequenza(r.conteggi.somma(somma), r.lanciFatti)});
     }
     return punti;
@@ -274,7 +265,7 @@ void scalaLanci(QPainter& p, const QRectF& area, double decadi) {
 }
 
 void legge(QPainter& p, const QRect& r, const Resoconto& resoconto) {
-    const RisultatiLanci& risultati = resoconto.risultati;
+    const engine::RisultatiLanci& risultati = resoconto.risultati;
     const int scelta = resoconto.sommaScelta;
     const double teorica = casiFavorevoli(scelta) / 36.0;
     titoloGrafico(p, r,
@@ -310,9 +301,10 @@ void legge(QPainter& p, const QRect& r, const Resoconto& resoconto) {
             scarto = std::max(scarto, std::abs(punto.frequenza - teorica));
         }
     }
-    const double passo = passoTondo(2.2 * scarto, 6);
-    const double basso = std::max(0.0, std::floor((teorica - 1.1 * scarto) / passo) * passo);
-    const double alto = std::min(1.0, std::ceil((teorica + 1.1 * scarto) / passo) * passo);
+    const toolkit::FrequencyScale scala = toolkit::scaleAbout(teorica, scarto);
+    const double passo = scala.step;
+    const double basso = scala.bottom;
+    const double alto = scala.top;
     const auto xDi = [&](double lanci) {
         return area.left() + std::log10(lanci) / decadi * area.width();
     };
@@ -326,11 +318,11 @@ void legge(QPainter& p, const QRect& r, const Resoconto& resoconto) {
     constexpr int kPassi = 200;
     for (int i = 0; i <= kPassi; ++i) {
         const double k = std::pow(10.0, decadi * i / kPassi);
-        banda << QPointF(xDi(k), yDi(teorica + 1.96 * std::sqrt(teorica * (1 - teorica) / k)));
+        banda << QPointF(xDi(k), yDi(teorica + toolkit::bandHalfWidth(teorica, k)));
     }
     for (int i = kPassi; i >= 0; --i) {
         const double k = std::pow(10.0, decadi * i / kPassi);
-        banda << QPointF(xDi(k), yDi(teorica - 1.96 * std::sqrt(teorica * (1 - teorica) / k)));
+        banda << QPointF(xDi(k), yDi(teorica - toolkit::bandHalfWidth(teorica, k)));
     }
     p.setPen(Qt::NoPen);
     p.setBrush(kChiaro);

@@ -17,8 +17,8 @@ class QPainter;
 namespace simulation {
 
 // The page's own units: tenths of a millimetre of the sheet.
-using foglio::kAltezzaPagina;
-using foglio::kLarghezzaPagina;
+using common::kAltezzaPagina;
+using common::kLarghezzaPagina;
 
 // Where each part of the page lies, in its units.
 struct Impaginazione {
@@ -31,12 +31,12 @@ struct Impaginazione {
 };
 
 inline constexpr Impaginazione kImpaginazione{
-    .intestazione = foglio::kIntestazione,
+    .intestazione = common::kIntestazione,
     .tabella = {150, 450, 1800, 690},
     .statistiche = {150, 1160, 1800, 150},
     .barre = {150, 1340, 1800, 650},
     .legge = {150, 2020, 1800, 620},
-    .firme = foglio::kFirme,
+    .firme = common::kFirme,
 };
 
 // Where a chart's plot lies inside its part of the page, its scales around it: the same for both

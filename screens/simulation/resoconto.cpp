@@ -4,6 +4,7 @@
 #include "screens/simulation/resoconto.h"
 
 #include "engine/statistiche.h"
+#include "toolkit/chart/chartarithmetic.h"
 
 namespace simulation {
 namespace {
@@ -24,38 +25,41 @@ QLocale localeItaliano() {
 
 TestiResoconto testiResoconto(const Resoconto& resoconto) {
     const QLocale locale = localeItaliano();
-    const RisultatiLanci& r = resoconto.risultati;
-    const IstogrammaSomme somme = r.conteggi.somme();
+    const engine::RisultatiLanci& r = resoconto.risultati;
+    const engine::IstogrammaSomme somme = r.conteggi.somme();
     TestiResoconto t;
     for (int s = 2; s <= 12; ++s) {
         TestiResoconto::Riga& riga = t.righe[std::size_t(s - 2)];
         riga.somma = s;
-        riga.volte = testoConteggio(somme[std::size_t(s)], locale);
-        riga.frequenza = testoFrequenzaRelativaEsatta(somme[std::size_t(s)], r.lanciFatti, locale);
+        riga.volte = engine::testoConteggio(somme[std::size_t(s)], locale);
+        riga.frequenza =
+            engine::testoFrequenzaRelativaEsatta(somme[std::size_t(s)], r.lanciFatti, locale);
         riga.frazione = QStringLiteral("%1/36").arg(casiFavorevoli(s));
         riga.decimale = decimaleTeorico(casiFavorevoli(s), locale);
     }
-    t.media = testoMedia(somme, kCifreMediaESqm, locale);
-    t.sqm = testoSqm(somme, kCifreMediaESqm, locale);
+    t.media = engine::testoMedia(somme, engine::kCifreMediaESqm, locale);
+    t.sqm = engine::testoSqm(somme, engine::kCifreMediaESqm, locale);
 
     const int scelta = resoconto.sommaScelta;
-    const auto punto = [&](quint64 lanci, const ConteggiCoppie& conteggi) {
+    const auto punto = [&](quint64 lanci, const engine::ConteggiCoppie& conteggi) {
         const quint64 volte = conteggi.somma(scelta);
-        t.punti.push_back({testoConteggio(lanci, locale), testoConteggio(volte, locale),
-                           testoFrequenzaRelativaEsatta(volte, lanci, locale)});
+        t.punti.push_back({engine::testoConteggio(lanci, locale),
+                           engine::testoConteggio(volte, locale),
+                           engine::testoFrequenzaRelativaEsatta(volte, lanci, locale)});
     };
-    quint64 ultimo = 0;
-    for (const PuntoDiControllo& p : r.punti) {
-        if (p.lanci > ultimo && p.lanci <= r.lanciFatti) {
-            punto(p.lanci, p.conteggi);
-            ultimo = p.lanci;
-        }
+    std::vector<quint64> lanci;
+    for (const engine::PuntoDiControllo& p : r.punti) {
+        lanci.push_back(p.lanci);
     }
-    if (r.lanciFatti > ultimo) {
+    const toolkit::LinePoints scelti = toolkit::linePoints(lanci, r.lanciFatti);
+    for (const std::size_t i : scelti.checkpoints) {
+        punto(r.punti[i].lanci, r.punti[i].conteggi);
+    }
+    if (scelti.endsWithDone) {
         punto(r.lanciFatti, r.conteggi);
     }
-    t.lanci = testoConteggio(r.lanciTotali, locale);
-    t.lanciFatti = testoConteggio(r.lanciFatti, locale);
+    t.lanci = engine::testoConteggio(r.lanciTotali, locale);
+    t.lanciFatti = engine::testoConteggio(r.lanciFatti, locale);
     t.data = resoconto.quando.toString(QStringLiteral("dd/MM/yyyy"));
     t.ora = resoconto.quando.toString(QStringLiteral("HH:mm:ss"));
     return t;
@@ -66,7 +70,7 @@ QString testoFine(const Resoconto& resoconto, bool raggruppa) {
     if (!raggruppa) {
         locale.setNumberOptions(QLocale::OmitGroupSeparator);
     }
-    const RisultatiLanci& r = resoconto.risultati;
+    const engine::RisultatiLanci& r = resoconto.risultati;
     const QString fatti =
         locale.toString(r.lanciFatti) +
         (r.lanciFatti == 1 ? QStringLiteral(" lancio") : QStringLiteral(" lanci"));

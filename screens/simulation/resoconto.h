@@ -23,7 +23,7 @@ enum class FineCorsa {
 // A run as it leaves the program, in a file or on paper: its results, the sum whose frequency the
 // chart follows, and when it was made.
 struct Resoconto {
-    RisultatiLanci risultati;
+    engine::RisultatiLanci risultati;
     int sommaScelta = 7;
     QDateTime quando;
     FineCorsa fine = FineCorsa::Completa;

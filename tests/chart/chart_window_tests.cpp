@@ -89,7 +89,7 @@ class ChartWindowTests : public QObject {
         QFETCH_GLOBAL(bool, adatta);
         zoom_ = std::make_unique<toolkit::Zoom>();
         zoom_->setFitsWindow(adatta);
-        host_.make(shell::everyScreen(), zoom_.get());
+        host_.make(app::everyScreen(), zoom_.get());
     }
     void cleanup() {
         host_.drop();

@@ -4,18 +4,58 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
-#include "screens/simulation/datigrafico.h"
+#include "engine/risultatilanci.h"
 #include "screens/simulation/graficodesign.h"
+
+namespace sintetici {
+
+// The counts of the sums 2..12, the sum s at index s - 2: how a test writes a run down.
+using ConteggiSomme = std::array<quint64, 11>;
+
+// Such counts as a run's 36 cells: each sum's throws all on one of its pairs, a run that can
+// happen, and all that a chart of the sums reads of it.
+inline engine::ConteggiCoppie celleDelleSomme(const ConteggiSomme& somme) {
+    engine::ConteggiCoppie c;
+    for (int s = 2; s <= 12; ++s) {
+        const int primo = std::max(1, s - engine::ConteggiCoppie::kFacce);
+        c.aggiungi(primo, s - primo, somme[std::size_t(s - 2)]);
+    }
+    return c;
+}
+
+struct PuntoSomme {
+    quint64 lanci = 0;
+    ConteggiSomme conteggi{};
+};
+
+struct CorsaSomme {
+    ConteggiSomme conteggi{};
+    quint64 lanciFatti = 0;
+    quint64 lanciTotali = 0;
+    std::vector<PuntoSomme> punti;
+
+    // NOLINTNEXTLINE(google-explicit-constructor): a run written down is a run.
+    operator engine::RisultatiLanci() const {
+        engine::RisultatiLanci r{celleDelleSomme(conteggi), lanciFatti, lanciTotali, {}};
+        for (const PuntoSomme& p : punti) {
+            r.punti.push_back({p.lanci, celleDelleSomme(p.conteggi)});
+        }
+        return r;
+    }
+};
+
+}  // namespace sintetici
 
 // Counts that look like those of a real run without throwing: for each sum the expected count
 // n p plus a deviation of up to about two standard deviations, fixed by n, the sum and the seed,
 // then corrected so that they add up to n.
-inline simulation::ConteggiSomme conteggiSintetici(quint64 n, quint64 seme = 0) {
+inline sintetici::ConteggiSomme conteggiSintetici(quint64 n, quint64 seme = 0) {
     using simulation::design::kProbabilita;
-    simulation::ConteggiSomme c{};
+    sintetici::ConteggiSomme c{};
     quint64 somma = 0;
     for (std::size_t i = 0; i < c.size(); ++i) {
         const double p = kProbabilita[i];
@@ -51,8 +91,8 @@ inline std::vector<quint64> puntiSintetici(quint64 fino) {
 
 // The checkpoints up to done, each with its own synthetic counts; `seme` moves every count, so
 // that two runs of the same n differ.
-inline simulation::DatiGrafico datiSintetici(quint64 fatti, quint64 totali, quint64 seme = 0) {
-    simulation::DatiGrafico d{conteggiSintetici(fatti, seme), fatti, totali, {}};
+inline sintetici::CorsaSomme datiSintetici(quint64 fatti, quint64 totali, quint64 seme = 0) {
+    sintetici::CorsaSomme d{conteggiSintetici(fatti, seme), fatti, totali, {}};
     for (quint64 lanci : puntiSintetici(fatti)) {
         d.punti.push_back({lanci, conteggiSintetici(lanci, seme)});
     }

@@ -2,12 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Shows "Grafico" with synthetic counts, for looking at it on a display:
-//   grafico_shot DONE [TOTAL [MILLISECONDS [SUM [RUNS [ZOOM]]]]]
+//   grafico_shot DONE [TOTAL [MILLISECONDS [SUM [RUNS [ZOOM [FILE]]]]]]
 // with DONE = 0 for the empty chart; RUNS runs of TOTAL throws before the one shown (each with
 // counts of its own), ZOOM a percentage or "adatta" for a maximised window fitted to the screen.
-// Stays open for the given time (3 s unless told), then ends.
+// Stays open for the given time (3 s unless told), then ends; with FILE, saves there the window's
+// picture as it was by then, and FILE's name with "-copia" before its extension gets what a copy
+// of the chart holds.
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QTimer>
 
 #include "host/screenhost.h"
@@ -30,6 +33,7 @@ int main(int argc, char** argv) {
     const int somma = args.value(4, QStringLiteral("7")).toInt();
     const int prove = args.value(5, QStringLiteral("0")).toInt();
     const QString zoom = args.value(6, QStringLiteral("100"));
+    const QString file = args.value(7);
 
     toolkit::Zoom ingrandimento;
     host::ScreenHost host{host::ScreenMakers{}, &ingrandimento};
@@ -60,7 +64,17 @@ int main(int argc, char** argv) {
         finestra->showDesigned();
     }
     QTimer::singleShot(durata, &app, &QApplication::quit);
-    const int esito = QApplication::exec();
+    int esito = QApplication::exec();
+    if (!file.isEmpty()) {
+        const QFileInfo info(file);
+        const QString copia = info.path() + QStringLiteral("/") + info.completeBaseName() +
+                              QStringLiteral("-copia.") + info.suffix();
+        toolkit::FrequencyChart* chart =
+            toolkit::asFrequencyChart(finestra->findChild<QWidget*>(QStringLiteral("grafico")));
+        const bool salvati =
+            finestra->grab().save(file) && chart && chart->printable(2.0).save(copia);
+        esito = salvati ? esito : 1;
+    }
     delete finestra;
     return esito;
 }

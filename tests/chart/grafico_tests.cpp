@@ -34,10 +34,10 @@
 #include "toolkit/widgets/screenwindow.h"
 #include "toolkit/widgets/sentencetable.h"
 
-using simulation::ConteggiSomme;
-using simulation::DatiGrafico;
+using sintetici::ConteggiSomme;
+using sintetici::CorsaSomme;
 
-Q_DECLARE_METATYPE(simulation::DatiGrafico)
+Q_DECLARE_METATYPE(sintetici::CorsaSomme)
 
 namespace {
 
@@ -89,8 +89,8 @@ QAbstractButton* bottone(QWidget* finestra, const char* nome) {
     return finestra->findChild<QAbstractButton*>(QString::fromLatin1(nome));
 }
 
-DatiGrafico conPunti(const ConteggiSomme& conteggi, quint64 fatti, quint64 totali,
-                     std::vector<simulation::PuntoGrafico> punti) {
+CorsaSomme conPunti(const ConteggiSomme& conteggi, quint64 fatti, quint64 totali,
+                    std::vector<sintetici::PuntoSomme> punti) {
     return {conteggi, fatti, totali, std::move(punti)};
 }
 
@@ -134,7 +134,7 @@ class GraficoTests : public QObject {
     std::unique_ptr<simulation::Grafico> schermo_;
     std::unique_ptr<toolkit::ScreenWindow> finestra_;
 
-    QWidget* apri(const DatiGrafico& dati = {}) {
+    QWidget* apri(const engine::RisultatiLanci& dati = {}) {
         finestra_.reset(schermo_->build());
         schermo_->aggiorna(dati);
         finestra_->showDesigned();
@@ -197,7 +197,7 @@ class GraficoTests : public QObject {
     }
 
     void barsAndMarkersAreTheData_data() {
-        QTest::addColumn<DatiGrafico>("dati");
+        QTest::addColumn<CorsaSomme>("dati");
         QTest::addColumn<QString>("titolo");
         QTest::newRow("four throws")
             << conPunti(kQuattroLanci, 4, 4, {}) << QStringLiteral("4 lanci su 4");
@@ -211,7 +211,7 @@ class GraficoTests : public QObject {
 
     // Each bar is its sum's count over the throws done; each marker its probability, at the bar.
     void barsAndMarkersAreTheData() {
-        QFETCH(DatiGrafico, dati);
+        QFETCH(CorsaSomme, dati);
         QFETCH(QString, titolo);
         QWidget* finestra = apri(dati);
         QVERIFY(finestra);
@@ -278,13 +278,13 @@ class GraficoTests : public QObject {
         QFETCH(quint64, fatti);
         QFETCH(quint64, totali);
         QFETCH(double, base);
-        const DatiGrafico dati = datiSintetici(fatti, totali);
+        const CorsaSomme dati = datiSintetici(fatti, totali);
         QWidget* finestra = apri(dati);
         QVERIFY(finestra);
         grafico(finestra)->choose(somma);
         const std::size_t i = std::size_t(somma - 2);
         QList<QPointF> attesi;
-        for (const simulation::PuntoGrafico& p : dati.punti) {
+        for (const sintetici::PuntoSomme& p : dati.punti) {
             attesi << QPointF(double(p.lanci), double(p.conteggi[i]) / double(p.lanci));
         }
         QCOMPARE(attesi.last().x(), double(fatti));
@@ -432,7 +432,7 @@ class GraficoTests : public QObject {
         QCOMPARE(barra(finestra, 5), double(conteggiSintetici(500)[5]) / 500.0);
         schermo_->svuota();
         vuoto();
-        QCOMPARE(schermo_->dati().lanciFatti, quint64(0));
+        QCOMPARE(schermo_->risultati().lanciFatti, quint64(0));
         QCOMPARE(corse(finestra).size(), 1);
         QCOMPARE(corse(finestra).at(0)->points().last(),
                  QPointF(500, double(conteggiSintetici(500)[5]) / 500.0));
@@ -446,14 +446,14 @@ class GraficoTests : public QObject {
         QVERIFY(apri(datiSintetici(50, 50)));
         finestra_.reset();
         schermo_->aggiorna(conPunti(kQuattroLanci, 4, 4, {}));
-        QWidget* finestra = apri(schermo_->dati());
+        QWidget* finestra = apri(schermo_->risultati());
         QVERIFY(finestra);
         QCOMPARE(chart(finestra, "frequenze")->title(), QStringLiteral("4 lanci su 4"));
         QCOMPARE(barra(finestra, 5), 0.5);
     }
 
     void accessibleDescription_data() {
-        QTest::addColumn<DatiGrafico>("dati");
+        QTest::addColumn<CorsaSomme>("dati");
         QTest::addColumn<QStringList>("righe");  // index in the description, then the line
         ConteggiSomme conteggi{2771,  5559,  8330, 11103, 13883, 16671,
                                13886, 11111, 8339, 5565,  2782};
@@ -470,7 +470,7 @@ class GraficoTests : public QObject {
                    "somma 12: frequenza relativa 2,8 per cento, probabilità teorica 2,8 per cento",
                    "12",
                    "somma 7 dopo 100.000 lanci: frequenza relativa 16,7 per cento"};
-        QTest::newRow("empty") << DatiGrafico{}
+        QTest::newRow("empty") << CorsaSomme{}
                                << QStringList{"0",  "nessun lancio",
                                               "6",  "somma 7: probabilità teorica 16,7 per cento",
                                               "11", "somma 12: probabilità teorica 2,8 per cento"};
@@ -479,7 +479,7 @@ class GraficoTests : public QObject {
     // A screen reader hears a chart, and in its description every sum's frequency beside its
     // probability, then the last point of the line.
     void accessibleDescription() {
-        QFETCH(DatiGrafico, dati);
+        QFETCH(CorsaSomme, dati);
         QFETCH(QStringList, righe);
         QWidget* finestra = apri(dati);
         QVERIFY(finestra);
@@ -580,7 +580,7 @@ class GraficoTests : public QObject {
     void bandAtEveryCheckpoint() {
         QFETCH(int, somma);
         QFETCH(quint64, n);
-        const DatiGrafico dati = datiSintetici(n, n);
+        const CorsaSomme dati = datiSintetici(n, n);
         QWidget* finestra = apri(dati);
         QVERIFY(finestra);
         grafico(finestra)->choose(somma);
@@ -595,7 +595,7 @@ class GraficoTests : public QObject {
             QCOMPARE(sotto[i].x(), sopra[i].x());
             banda.insert(sopra[i].x(), {sotto[i].y(), sopra[i].y()});
         }
-        for (const simulation::PuntoGrafico& punto : dati.punti) {
+        for (const sintetici::PuntoSomme& punto : dati.punti) {
             const double k = double(punto.lanci);
             QVERIFY2(banda.contains(k), qPrintable(QString::number(k)));
             const double meta = 1.96 * std::sqrt(p * (1 - p) / k);
@@ -674,7 +674,7 @@ class GraficoTests : public QObject {
         esegui(*schermo_, 2000, 2);
         finestra_.reset();
         esegui(*schermo_, 3000, 3);
-        QWidget* finestra = apri(schermo_->dati());
+        QWidget* finestra = apri(schermo_->risultati());
         QVERIFY(finestra);
         QCOMPARE(corse(finestra).size(), 3);
     }
@@ -696,7 +696,7 @@ class GraficoTests : public QObject {
         QWidget* finestra = apri();
         QVERIFY(finestra);
         esegui(*schermo_, n, 1);
-        DatiGrafico dati = datiSintetici(n, n, 2);
+        CorsaSomme dati = datiSintetici(n, n, 2);
         // The first throw gave the sum, the second did not: 1 and 0,5, far from any probability.
         dati.punti[0].conteggi = {};
         dati.punti[0].conteggi[std::size_t(somma - 2)] = 1;
@@ -749,7 +749,7 @@ class GraficoTests : public QObject {
     // After another sum is chosen the plots are exactly those of a chart that chose it first:
     // not a pixel of the old line, bar or marks left.
     void aChangedChoiceLeavesNothing() {
-        const DatiGrafico dati = datiSintetici(100'000, 100'000);
+        const CorsaSomme dati = datiSintetici(100'000, 100'000);
         QWidget* finestra = apri(dati);
         QVERIFY(finestra);
         grafico(finestra)->choose(7);
@@ -854,17 +854,17 @@ class GraficoTests : public QObject {
     }
 
     void chartAsATable_data() {
-        QTest::addColumn<DatiGrafico>("dati");
+        QTest::addColumn<CorsaSomme>("dati");
         QTest::addColumn<int>("tasto");  // pressed on the chart first, if any
         QTest::addColumn<int>("righe");
         QTest::addColumn<QStringList>("attese");  // a row's index, then what it says
         ConteggiSomme mille{28, 55, 83, 111, 139, 186, 139, 111, 83, 37, 28};
-        const std::vector<simulation::PuntoGrafico> punti{{10, setteEOtto(3, 1)},
-                                                          {20, setteEOtto(5, 2)},
-                                                          {100, setteEOtto(19, 14)},
-                                                          {1000, setteEOtto(186, 139)}};
+        const std::vector<sintetici::PuntoSomme> punti{{10, setteEOtto(3, 1)},
+                                                       {20, setteEOtto(5, 2)},
+                                                       {100, setteEOtto(19, 14)},
+                                                       {1000, setteEOtto(186, 139)}};
         QTest::newRow("before the first throw")
-            << DatiGrafico{} << 0 << 11
+            << CorsaSomme{} << 0 << 11
             << QStringList{"0", "somma 2: nessun lancio, in teoria 2,8 per cento", "5",
                            "somma 7: nessun lancio, in teoria 16,7 per cento"};
         QTest::newRow("four throws, no checkpoint yet")
@@ -899,7 +899,7 @@ class GraficoTests : public QObject {
     // each with its probability, then the chosen sum at its checkpoints, every number as a voice
     // says it. It is in the window's accessible tree under its own name.
     void chartAsATable() {
-        QFETCH(DatiGrafico, dati);
+        QFETCH(CorsaSomme, dati);
         QFETCH(int, tasto);
         QFETCH(int, righe);
         QFETCH(QStringList, attese);

@@ -119,7 +119,7 @@ toolkit::ScreenWindow* openFilled(ScreenHost& host, ScreenId id) {
 class ContrastTests : public QObject {
     Q_OBJECT
   private slots:
-    void init() { host_.make(shell::everyScreen()); }
+    void init() { host_.make(app::everyScreen()); }
     void initTestCase() {
         toolkit::installFontStandIns();
         desktopPalette_ = QApplication::palette();
@@ -136,7 +136,8 @@ class ContrastTests : public QObject {
     void everyTextStandsOut_data() {
         QTest::addColumn<int>("screen");
         QTest::addColumn<bool>("dark");
-        for (int id = 1; id <= host::kScreenCount; ++id) {
+        for (const ScreenId screen : host::kEveryScreen) {
+            const int id = int(screen);
             QTest::addRow("Form%d, default palette", id) << id << false;
             QTest::addRow("Form%d, dark palette", id) << id << true;
         }

@@ -9,12 +9,12 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QScreen>
+#include <QWidget>
 #include <QtTest>
 
 #include "app/screens.h"
 #include "host/screenhost.h"
 #include "tests/support/screens.h"
-#include "tests/support/timefactor.h"
 #include "toolkit/layout/fonts.h"
 #include "toolkit/layout/units.h"
 #include "toolkit/screenbuilder.h"
@@ -36,7 +36,7 @@ class DesktopTests : public QObject {
     Q_OBJECT
   private slots:
     void initTestCase() { toolkit::installFontStandIns(); }
-    void init() { host_.make(shell::everyScreen()); }
+    void init() { host_.make(app::everyScreen()); }
     void cleanup() { host_.drop(); }
 
     void startMenuFillsTheScreenAndTakesTheKeyboard() {
@@ -114,6 +114,14 @@ class DesktopTests : public QObject {
     // The simulation screen minimised during a long run goes down alone: the start menu and the
     // two-dice screen stay where they were, and the run goes on until "FERMA".
     void minimisingTheScreenOfARunHidesNoOtherScreen() {
+        // What must not happen has no signal to wait for. The window manager takes its requests
+        // in turn: once a window of the test's own, asked after the minimising, is maximised,
+        // whatever the minimising brought with it is done and has reached the program.
+        QWidget segno;
+        segno.setWindowTitle(QStringLiteral("segno"));
+        segno.resize(200, 100);
+        segno.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&segno));
         QVERIFY(support::open(*host_, ScreenId::Form3, support::Wait::Active));
         QVERIFY(support::open(*host_, ScreenId::Form4, support::Wait::Active));
         toolkit::ScreenWindow* simulazione =
@@ -125,9 +133,10 @@ class DesktopTests : public QObject {
         QTRY_VERIFY(ferma && ferma->isVisible());
         xdotool({"windowminimize", QString::number(simulazione->winId())});
         QTRY_VERIFY(simulazione->windowHandle()->windowState() & Qt::WindowMinimized);
-        // What must not happen has no signal to wait for: the window manager gets the time it
-        // would take to minimise the rest with it.
-        QTest::qWait(support::scaledMs(300));
+        QCoreApplication::processEvents();
+        QProcess::execute("wmctrl", {"-i", "-r", QString::number(segno.winId()), "-b",
+                                     "add,maximized_vert,maximized_horz"});
+        QTRY_VERIFY(segno.windowState() & Qt::WindowMaximized);
         for (ScreenId id : {ScreenId::Form3, ScreenId::Form4}) {
             toolkit::ScreenWindow* w = host_->window(id);
             QVERIFY2(w->isVisible() && !w->isMinimized(), qPrintable(w->windowTitle()));

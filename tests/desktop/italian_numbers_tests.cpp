@@ -27,7 +27,7 @@ using host::ScreenId;
 class ItalianNumbersTests : public QObject {
     Q_OBJECT
   private slots:
-    void init() { host_.make(shell::everyScreen()); }
+    void init() { host_.make(app::everyScreen()); }
     void initTestCase() {
         // The machine is really set to a language with a decimal point.
         QCOMPARE(QLocale::system().decimalPoint(), QStringLiteral("."));
@@ -55,7 +55,7 @@ class ItalianNumbersTests : public QObject {
         QFETCH(QString, typed);
         QFETCH(bool, accepted);
         QFETCH(quint64, throws);
-        const simulation::LetturaLanci lettura = simulation::leggiNumeroLanci(typed, QLocale());
+        const engine::LetturaLanci lettura = engine::leggiNumeroLanci(typed, QLocale());
         QCOMPARE(lettura.accettata(), accepted);
         if (accepted) {
             QCOMPARE(lettura.lanci, throws);
@@ -69,13 +69,13 @@ class ItalianNumbersTests : public QObject {
     }
 
     void writesTheItalianWay() {
-        QCOMPARE(simulation::testoFrequenzaRelativaEsatta(6, 100, QLocale()),
+        QCOMPARE(engine::testoFrequenzaRelativaEsatta(6, 100, QLocale()),
                  QStringLiteral("0,06000"));
         // 19 sevens and 6 sixes: a mean of 6,76.
-        simulation::IstogrammaSomme somme{};
+        engine::IstogrammaSomme somme{};
         somme[6] = 6;
         somme[7] = 19;
-        QCOMPARE(simulation::testoMedia(somme, simulation::kCifreMediaESqm, QLocale()),
+        QCOMPARE(engine::testoMedia(somme, engine::kCifreMediaESqm, QLocale()),
                  QStringLiteral("6,76"));
         QCOMPARE(QLocale().toString(qint64(9007199254740992)),
                  QStringLiteral("9.007.199.254.740.992"));
@@ -95,7 +95,7 @@ class ItalianNumbersTests : public QObject {
 
     // The simulation screen itself: "1.000" is a thousand throws, the results have commas.
     void aRunOfAThousandOnTheScreen() {
-        if (simulation::leggiNumeroLanci(QStringLiteral("1.000")).lanci != 1000) {
+        if (engine::leggiNumeroLanci(QStringLiteral("1.000")).lanci != 1000) {
             QSKIP("the engine still reads by the system's locale unless told otherwise");
         }
         host_->show(ScreenId::Form1);

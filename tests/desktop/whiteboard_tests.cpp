@@ -16,7 +16,7 @@
 
 #include "app/screens.h"
 #include "host/screenhost.h"
-#include "screens/simulation/avanzamento.h"
+#include "screens/run/avanzamento.h"
 #include "screens/simulation/form1.h"
 #include "tests/support/classroom.h"
 #include "tests/support/screens.h"
@@ -72,7 +72,7 @@ void saveShot(const QString& name) {
 class WhiteboardTests : public QObject {
     Q_OBJECT
   private slots:
-    void init() { host_.make(shell::everyScreen(), zoom_); }
+    void init() { host_.make(app::everyScreen(), zoom_); }
     void initTestCase() {
         // As the program starts, but on a dark desktop.
         toolkit::useItalianNumbers();
@@ -91,8 +91,8 @@ class WhiteboardTests : public QObject {
 
     void adattaFillsTheProjector_data() {
         QTest::addColumn<int>("screen");
-        for (int id = 1; id <= host::kScreenCount; ++id) {
-            QTest::addRow("Form%d", id) << id;
+        for (const ScreenId screen : host::kEveryScreen) {
+            QTest::addRow("Form%d", int(screen)) << int(screen);
         }
     }
 
@@ -154,15 +154,15 @@ class WhiteboardTests : public QObject {
         window->findChild<QAbstractButton*>("Command4")->click();
         QTRY_VERIFY(host_->isOpen(ScreenId::Grafico));
         QVERIFY(QTest::qWaitForWindowExposed(host_->window(ScreenId::Grafico)));
-        const quint64 visti = form->datiGrafico().lanciFatti;
-        QTRY_VERIFY_WITH_TIMEOUT(form->datiGrafico().lanciFatti > visti, support::scaledMs(5000));
+        const quint64 visti = form->risultati().lanciFatti;
+        QTRY_VERIFY_WITH_TIMEOUT(form->risultati().lanciFatti > visti, support::scaledMs(5000));
         QVERIFY(form->inCorso());
         saveShot("adatta-corsa");
 
         window->activateWindow();
         ferma->click();
         QTRY_VERIFY(!form->inCorso());
-        const simulation::ConteggiCoppie& conteggi = form->stato().conteggi();
+        const engine::ConteggiCoppie& conteggi = form->stato().conteggi();
         const quint64 k = conteggi.totale();
         QVERIFY(k > 0 && k < 100'000'000'000ULL);
         quint64 somma = 0;
@@ -173,9 +173,9 @@ class WhiteboardTests : public QObject {
             somma += testo.toULongLong();
         }
         QCOMPARE(somma, k);
-        QCOMPARE(form->datiGrafico().lanciFatti, k);
+        QCOMPARE(form->risultati().lanciFatti, k);
         QCOMPARE(window->findChild<QWidget*>("avanzamento")->property("text").toString(),
-                 simulation::testoFermata(k, 100'000'000'000ULL));
+                 run::testoFermata(k, 100'000'000'000ULL));
         QVERIFY(!ferma->isVisible());
         saveShot("adatta-fermata");
     }

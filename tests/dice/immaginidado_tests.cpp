@@ -10,10 +10,10 @@
 #include "tests/dice/macchie.h"
 #include "tests/support/colours.h"
 
-using catalogue::Die;
-using catalogue::DieFace;
-using catalogue::DieSize;
-using catalogue::immagineDado;
+using dice::Die;
+using dice::DieFace;
+using dice::DieSize;
+using dice::immagineDado;
 
 Q_DECLARE_METATYPE(DieFace)
 

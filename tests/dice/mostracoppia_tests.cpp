@@ -14,9 +14,9 @@
 #include "toolkit/widgets/pictureelement.h"
 #include "toolkit/widgets/screenwindow.h"
 
-using catalogue::DicePair;
-using catalogue::DieSize;
-using catalogue::Scarto;
+using dice::DicePair;
+using dice::DieSize;
+using dice::Scarto;
 using toolkit::PictureElement;
 using toolkit::ScreenWindow;
 
@@ -37,7 +37,7 @@ struct Coppia {
 
 Coppia mostra(DieSize size, Scarto scarto) {
     auto window = std::make_unique<ScreenWindow>(kFinestra);
-    catalogue::mostraCoppia(window.get(), kCoppia, size, 600, 300, scarto, {"primo", "secondo"});
+    dice::mostraCoppia(window.get(), kCoppia, size, 600, 300, scarto, {"primo", "secondo"});
     auto* primo = window->findChild<PictureElement*>("primo");
     auto* secondo = window->findChild<PictureElement*>("secondo");
     return {std::move(window), primo, secondo};
@@ -62,9 +62,8 @@ void scarti() {
     QTest::addColumn<Scarto>("scarto");
     QTest::addColumn<int>("sovrapposte");  // columns the two pictures share
     QTest::newRow("small, standard")
-        << DieSize::Small << catalogue::scartoStandard(DieSize::Small) << 11;
-    QTest::newRow("large, standard")
-        << DieSize::Large << catalogue::scartoStandard(DieSize::Large) << 0;
+        << DieSize::Small << dice::scartoStandard(DieSize::Small) << 11;
+    QTest::newRow("large, standard") << DieSize::Large << dice::scartoStandard(DieSize::Large) << 0;
     QTest::newRow("large, closest") << DieSize::Large << Scarto{1200, 0} << 5;
     QTest::newRow("large, widest and lowest") << DieSize::Large << Scarto{1440, 240} << 0;
 }
@@ -100,18 +99,16 @@ class MostraCoppiaTests : public QObject {
     }
 
     void yellowFirstCyanSecond() {
-        const Coppia c = mostra(DieSize::Small, catalogue::scartoStandard(DieSize::Small));
-        QCOMPARE(c.primo->image(),
-                 catalogue::immagineDado({catalogue::Die::First, 3, DieSize::Small}));
-        QCOMPARE(c.secondo->image(),
-                 catalogue::immagineDado({catalogue::Die::Second, 5, DieSize::Small}));
+        const Coppia c = mostra(DieSize::Small, dice::scartoStandard(DieSize::Small));
+        QCOMPARE(c.primo->image(), dice::immagineDado({dice::Die::First, 3, DieSize::Small}));
+        QCOMPARE(c.secondo->image(), dice::immagineDado({dice::Die::Second, 5, DieSize::Small}));
         QCOMPARE(c.primo->accessibleName(), QStringLiteral("dado giallo, 3"));
         QCOMPARE(c.secondo->accessibleName(), QStringLiteral("dado azzurro, 5"));
     }
 
     // A picture is there to be looked at: no focus, and clicks go to what lies beneath.
     void picturesArePassive() {
-        const Coppia c = mostra(DieSize::Large, catalogue::scartoStandard(DieSize::Large));
+        const Coppia c = mostra(DieSize::Large, dice::scartoStandard(DieSize::Large));
         for (const PictureElement* e : {c.primo, c.secondo}) {
             QCOMPARE(e->focusPolicy(), Qt::NoFocus);
             QVERIFY(e->testAttribute(Qt::WA_TransparentForMouseEvents));
@@ -129,7 +126,7 @@ class MostraCoppiaTests : public QObject {
     }
     void sharpOnDenserDisplays() {
         QFETCH(qreal, ratio);
-        const Coppia c = mostra(DieSize::Small, catalogue::scartoStandard(DieSize::Small));
+        const Coppia c = mostra(DieSize::Small, dice::scartoStandard(DieSize::Small));
         const QRect insieme = c.primo->geometry() | c.secondo->geometry();
         QImage denso((QSizeF(c.window->size()) * ratio).toSize(), QImage::Format_RGB32);
         denso.setDevicePixelRatio(ratio);

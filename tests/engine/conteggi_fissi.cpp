@@ -13,7 +13,7 @@
 #include "engine/risultatilanci.h"
 #include "engine/sorgentexoshiro.h"
 
-using namespace simulation;
+using namespace engine;
 
 int main() {
     const Seme seme{{0x9e3779b97f4a7c15ULL, 0xbf58476d1ce4e5b9ULL, 0x94d049bb133111ebULL, 1}};

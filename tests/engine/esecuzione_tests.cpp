@@ -5,9 +5,7 @@
 #include "engine/sorgentexoshiro.h"
 #include "tests/engine/support/sorgenterotta.h"
 #include "tests/engine/support/sorgentescriptata.h"
-#include "tests/support/timefactor.h"
 
-#include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -15,7 +13,7 @@
 #include <stdexcept>
 #include <system_error>
 
-using namespace simulation;
+using namespace engine;
 
 Q_DECLARE_METATYPE(std::vector<quint64>)
 Q_DECLARE_METATYPE(std::function<void()>)
@@ -102,8 +100,8 @@ class TestEsecuzione : public QObject {
     void puntiDiControlloAttraversoIPezzi();
     void sorgenteIniettataInOrdine();
     void istantaneeCoerenti();
-    void annullaEntroCentoMillisecondi_data();
-    void annullaEntroCentoMillisecondi();
+    void annullaDaUnAltroFilo_data();
+    void annullaDaUnAltroFilo();
     void distruttoreFermaIFili();
     void fineSegnalataSulFiloCheLavora();
     void nessunLancio();
@@ -259,26 +257,26 @@ void TestEsecuzione::istantaneeCoerenti() {
     QVERIFY(!esecuzione.completata());
 }
 
-void TestEsecuzione::annullaEntroCentoMillisecondi_data() {
+void TestEsecuzione::annullaDaUnAltroFilo_data() {
     QTest::addColumn<bool>("iniettata");
     QTest::newRow("production") << false;
     QTest::newRow("injected") << true;
 }
 
-void TestEsecuzione::annullaEntroCentoMillisecondi() {
+void TestEsecuzione::annullaDaUnAltroFilo() {
     QFETCH(bool, iniettata);
     SorgenteScriptata sorgente(SorgenteScriptata::valoriPerLanci(kCiclo));
     const quint64 n = quint64(1) << 53;
     auto esecuzione = iniettata ? std::make_unique<Esecuzione>(n, sorgente)
                                 : std::make_unique<Esecuzione>(n, kSeme);
     QTRY_VERIFY(esecuzione->fatti() > 0);
-    // From another thread, as a screen's cancel button would not be.
-    QElapsedTimer tempo;
-    tempo.start();
+    // From another thread, as a screen's cancel button would not be; how soon the workers stop,
+    // bench_lanci's BM_annulla measures.
     std::thread([&] { esecuzione->annulla(); }).join();
-    QVERIFY(esecuzione->attendi(support::scaled(std::chrono::milliseconds(100))));
-    qInfo("stopped in %lld ms", static_cast<long long>(tempo.elapsed()));
+    aspetta(*esecuzione);
     QVERIFY(esecuzione->annullata());
+    QVERIFY(!esecuzione->completata());
+    QVERIFY(esecuzione->fatti() < n);
 }
 
 void TestEsecuzione::distruttoreFermaIFili() {

@@ -5,7 +5,7 @@
 
 #include <QTest>
 
-using namespace simulation;
+using namespace engine;
 
 Q_DECLARE_METATYPE(MotivoRifiuto)
 

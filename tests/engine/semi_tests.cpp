@@ -16,16 +16,16 @@
 #include <cstdio>
 #include <cstring>
 
-using namespace simulation;
+using namespace engine;
 
-namespace simulation {
+namespace engine {
 
 // Found by argument-dependent lookup, for QSet.
 size_t qHash(const Seme& seme, size_t base = 0) {
     return qHashRange(seme.parole.begin(), seme.parole.end(), base);
 }
 
-}  // namespace simulation
+}  // namespace engine
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <array>
 #include <numeric>
 
-using namespace simulation;
+using namespace engine;
 
 Q_DECLARE_METATYPE(Seme)
 

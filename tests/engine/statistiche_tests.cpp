@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-using namespace simulation;
+using namespace engine;
 
 Q_DECLARE_METATYPE(IstogrammaSomme)
 

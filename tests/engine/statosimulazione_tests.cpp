@@ -11,7 +11,7 @@
 
 #include <cmath>
 
-using namespace simulation;
+using namespace engine;
 
 Q_DECLARE_METATYPE(MotivoRifiuto)
 

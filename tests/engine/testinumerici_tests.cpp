@@ -8,7 +8,7 @@
 
 #include <QTest>
 
-using namespace simulation;
+using namespace engine;
 
 Q_DECLARE_METATYPE(IstogrammaSomme)
 

@@ -9,7 +9,7 @@
 
 #include "engine/letturalanci.h"
 
-using namespace simulation;
+using namespace engine;
 
 class TestTestiParlati : public QObject {
     Q_OBJECT

@@ -37,7 +37,7 @@ class EventiDesktopTests : public QObject {
     Q_OBJECT
   private slots:
     void initTestCase() { toolkit::installFontStandIns(); }
-    void init() { host_.make(shell::everyScreen()); }
+    void init() { host_.make(app::everyScreen()); }
     void cleanup() { host_.drop(); }
 
     void fromTheTwoDiceScreenAndBack() {
@@ -62,9 +62,9 @@ class EventiDesktopTests : public QObject {
 
         // A real click on a pair's cyan die reaches what lies behind the pictures.
         clickWithTheMouse(eventi->findChild<QWidget*>("azzurro(3,4)"));
-        auto* schermo = host_->instanceAs<eventi::Eventi>(ScreenId::Eventi);
-        QTRY_VERIFY(schermo->evento(eventi::Quale::A).contiene(3, 4));
-        QCOMPARE(schermo->evento(eventi::Quale::A).casi(), 1);
+        auto* schermo = host_->instanceAs<events::Eventi>(ScreenId::Eventi);
+        QTRY_VERIFY(schermo->evento(events::Quale::A).contiene(3, 4));
+        QCOMPARE(schermo->evento(events::Quale::A).casi(), 1);
 
         clickWithTheMouse(eventi->findChild<QAbstractButton*>("Ctorna"));
         QTRY_VERIFY(!host_->isOpen(ScreenId::Eventi));
@@ -76,7 +76,7 @@ class EventiDesktopTests : public QObject {
         QTRY_VERIFY(host_->isOpen(ScreenId::Eventi));
         eventi = host_->window(ScreenId::Eventi);
         QVERIFY(QTest::qWaitForWindowActive(eventi));
-        QCOMPARE(schermo->evento(eventi::Quale::A).casi(), 0);
+        QCOMPARE(schermo->evento(events::Quale::A).casi(), 0);
         QProcess::execute("wmctrl", {"-i", "-c", QString::number(eventi->winId())});
         QTRY_VERIFY(!host_->isOpen(ScreenId::Eventi));
         QTRY_VERIFY(dueDadi->isActiveWindow());

@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
     if (zoom.fitsWindow()) {
         pulsanti.removeFirst();
     }
-    host::ScreenHost host(shell::everyScreen(), &zoom);
+    host::ScreenHost host(app::everyScreen(), &zoom);
     const auto id = host::ScreenId(args[2].toInt());
     host.show(id);
     toolkit::ScreenWindow* finestra = host.window(id);
@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
         }
         pulsante->click();
     }
-    const auto* eventi = host.instanceAs<eventi::Eventi>(host::ScreenId::Eventi);
+    const auto* eventi = host.instanceAs<events::Eventi>(host::ScreenId::Eventi);
     while (eventi && eventi->inSimulazione()) {
         QTest::qWait(50);
     }

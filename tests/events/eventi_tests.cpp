@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -22,6 +23,7 @@
 #include "screens/dice/immaginedado.h"
 #include "screens/events/eventi.h"
 #include "screens/events/testieventi.h"
+#include "screens/simulation/form1.h"
 #include "tests/engine/support/sorgentescriptata.h"
 #include "tests/support/colours.h"
 #include "tests/support/designedsize.h"
@@ -34,8 +36,8 @@
 #include "toolkit/widgets/picturegroup.h"
 #include "toolkit/widgets/screenwindow.h"
 
-using eventi::Eventi;
-using eventi::Quale;
+using events::Eventi;
+using events::Quale;
 using host::ScreenId;
 using toolkit::PictureElement;
 
@@ -685,13 +687,13 @@ class EventiTests : public QObject {
     // cells add up to the run, and the frequency is the count over the run to its last digit.
     void aRunOnEveryCore() {
         host_.drop();
-        host_.make(shell::everyScreen());
+        host_.make(app::everyScreen());
         QVERIFY(apri());
         premi("prodottoPari");
         scriviN("10000000");
         premi("simula");
         QTRY_VERIFY_WITH_TIMEOUT(!schermo()->inSimulazione(), support::scaledMs(60'000));
-        const simulation::ConteggiCoppie& c = schermo()->conteggiSimulati();
+        const engine::ConteggiCoppie& c = schermo()->conteggiSimulati();
         QCOMPARE(c.totale(), quint64(10'000'000));
         quint64 pari = 0;
         for (int i = 1; i <= 6; ++i) {
@@ -739,6 +741,69 @@ class EventiTests : public QObject {
         QVERIFY(testo("frequenzaA").startsWith(QStringLiteral("In ")));
     }
 
+    // The keys of a run are those of the simulation screen, on both screens: Enter in n starts
+    // it, Esc stops it keeping the throws made; a paste far beyond any number stays whole in the
+    // box and is refused as too long, not cut into another number.
+    void theRunAnswersTheKeysOnBothScreens_data() {
+        QTest::addColumn<int>("schermo");
+        QTest::newRow("Eventi") << int(ScreenId::Eventi);
+        QTest::newRow("the simulation screen") << int(ScreenId::Form1);
+    }
+    void theRunAnswersTheKeysOnBothScreens() {
+        QFETCH(int, schermo);
+        const auto id = ScreenId(schermo);
+        usa(tuttiICasi(), Eventi::kPassoDieciMs);
+        toolkit::ScreenWindow* w = support::openAtDesignedSize(*host_, id, support::Wait::Active);
+        QVERIFY(w);
+        auto* n = w->findChild<QLineEdit*>("n");
+        const quint64 tutti = quint64(1) << 53;
+        n->setFocus();
+        QTest::keyClicks(n, QString::number(tutti));
+        QTest::keyClick(n, Qt::Key_Return);
+        QVERIFY(inCorso(id));
+        QTRY_VERIFY(risultatiDi(id).lanciFatti > 0);
+
+        // Esc in the chart's window closes the chart and leaves the run alone.
+        const ScreenId grafico =
+            id == ScreenId::Eventi ? ScreenId::GraficoEvento : ScreenId::Grafico;
+        w->findChild<QAbstractButton*>(id == ScreenId::Eventi ? "grafico" : "Command4")->click();
+        toolkit::ScreenWindow* g = host_->window(grafico);
+        QVERIFY(g);
+        g->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(g));
+        QTest::keyClick(g, Qt::Key_Escape);
+        QTRY_VERIFY(!host_->isOpen(grafico));
+        QVERIFY(inCorso(id));
+
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QWidget* fuoco = QApplication::focusWidget();
+        QTest::keyClick(fuoco ? fuoco : w, Qt::Key_Escape);
+        QTRY_VERIFY(!inCorso(id));
+        const engine::RisultatiLanci fermata = risultatiDi(id);
+        QVERIFY(fermata.lanciFatti > 0 && fermata.lanciFatti < tutti);
+        QCOMPARE(fermata.conteggi.totale(), fermata.lanciFatti);
+        QCOMPARE(fermata.lanciTotali, tutti);
+
+        // The simulation screen hands n back with SCEGLI ANCORA, Eventi at once.
+        if (id == ScreenId::Form1) {
+            w->findChild<QAbstractButton*>("Command2")->click();
+        }
+        QVERIFY(n->isEnabled());
+        const QString incollato(40'000, u'7');
+        n->clear();
+        QGuiApplication::clipboard()->setText(incollato);
+        QTest::keyClick(n, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(n->text(), incollato);
+        QTest::keyClick(n, Qt::Key_Return);
+        QMessageBox* rifiuto = nullptr;
+        QTRY_VERIFY((rifiuto = w->findChild<QMessageBox*>("rifiuto")));
+        QCOMPARE(rifiuto->text(), engine::messaggioRifiuto(engine::MotivoRifiuto::TroppoLungo));
+        QVERIFY(!inCorso(id));
+        rifiuto->accept();
+        QTRY_COMPARE(w->focusWidget(), n);
+    }
+
     // What the simulation screen refuses, refused here in the same words.
     void theSameRefusalsAsTheSimulationScreen_data() {
         QTest::addColumn<QString>("n");
@@ -777,20 +842,20 @@ class EventiTests : public QObject {
     // while the screen writes the lesson's fractions and seven decimals.
     void everyCountSpokenSafely() {
         for (int casi = 0; casi <= 36; ++casi) {
-            const QList<eventi::Testo> testi{
-                eventi::testoCasi(casi),
-                eventi::testoProbabilita(casi),
-                eventi::testoDecimali(casi),
-                eventi::testoContrario(casi),
-                eventi::testoInsieme(QStringLiteral("A e B"), casi),
-                eventi::testoVerifica(casi, 36 - casi, 0, 36),
+            const QList<events::Testo> testi{
+                events::testoCasi(casi),
+                events::testoProbabilita(casi),
+                events::testoDecimali(casi),
+                events::testoContrario(casi),
+                events::testoInsieme(QStringLiteral("A e B"), casi),
+                events::testoVerifica(casi, 36 - casi, 0, 36),
             };
-            for (const eventi::Testo& t : testi) {
+            for (const events::Testo& t : testi) {
                 QVERIFY2(!malDetto(t.parlato), qPrintable(t.parlato));
             }
-            QVERIFY(eventi::testoProbabilita(casi).mostrato.contains(
+            QVERIFY(events::testoProbabilita(casi).mostrato.contains(
                 QStringLiteral("%1/36").arg(casi)));
-            QVERIFY(eventi::testoDecimali(casi).mostrato.contains(eventi::decimale(casi)));
+            QVERIFY(events::testoDecimali(casi).mostrato.contains(events::decimale(casi)));
         }
     }
 
@@ -814,13 +879,13 @@ class EventiTests : public QObject {
         QFETCH(quint64, volte);
         QFETCH(quint64, lanci);
         QFETCH(int, casi);
-        const eventi::Testo t =
-            eventi::testoFrequenza(QStringLiteral("A o B in"), volte, lanci, casi);
+        const events::Testo t =
+            events::testoFrequenza(QStringLiteral("A o B in"), volte, lanci, casi);
         QVERIFY2(!malDetto(t.parlato), qPrintable(t.parlato));
         QVERIFY2(t.parlato.contains(QStringLiteral(" per cento; in teoria ")),
                  qPrintable(t.parlato));
         QVERIFY(
-            t.mostrato.endsWith(QStringLiteral("frequenza ") + eventi::frequenza(volte, lanci)));
+            t.mostrato.endsWith(QStringLiteral("frequenza ") + events::frequenza(volte, lanci)));
     }
 
     // Closed and opened again, the screen starts from no event.
@@ -837,13 +902,12 @@ class EventiTests : public QObject {
   private:
     void usa(const Lanci& lanci, int passoMs) {
         host_.drop();
-        host::ScreenMakers makers = shell::everyScreen();
+        host::ScreenMakers makers = app::everyScreen();
         makers.emplace_back(ScreenId::Eventi, [lanci, passoMs](host::ScreenHost& host) {
-            return std::make_unique<Eventi>(
-                host,
-                std::make_unique<simulation::SorgenteScriptata>(
-                    simulation::SorgenteScriptata::valoriPerLanci(lanci)),
-                passoMs);
+            return std::make_unique<Eventi>(host,
+                                            std::make_unique<engine::SorgenteScriptata>(
+                                                engine::SorgenteScriptata::valoriPerLanci(lanci)),
+                                            passoMs);
         });
         host_.make(makers);
     }
@@ -867,6 +931,17 @@ class EventiTests : public QObject {
     }
     Eventi* schermo() const { return host_->instanceAs<Eventi>(ScreenId::Eventi); }
     toolkit::ScreenWindow* finestra() const { return host_->window(ScreenId::Eventi); }
+    bool inCorso(ScreenId id) const {
+        return id == ScreenId::Eventi
+                   ? schermo()->inSimulazione()
+                   : host_->instanceAs<simulation::Form1>(ScreenId::Form1)->inCorso();
+    }
+    engine::RisultatiLanci risultatiDi(ScreenId id) const {
+        if (id == ScreenId::Form1) {
+            return host_->instanceAs<simulation::Form1>(ScreenId::Form1)->risultati();
+        }
+        return schermo()->risultatiSimulati();
+    }
     QAbstractButton* bottone(const char* nome) const {
         return finestra()->findChild<QAbstractButton*>(nome);
     }
@@ -916,14 +991,13 @@ class EventiTests : public QObject {
         const QImage s = finestra()->grab().toImage();
         const auto* giallo = finestra()->findChild<PictureElement*>("dadoGiallo");
         const auto* azzurro = finestra()->findChild<PictureElement*>("dadoAzzurro");
-        using catalogue::Die;
-        using catalogue::DieSize;
+        using dice::Die;
+        using dice::DieSize;
         // What the screen shows, against the die pictures themselves: large pictures stand
         // clear of each other.
         return giallo->isVisible() && azzurro->isVisible() &&
-               giallo->image() == catalogue::immagineDado({Die::First, primo, DieSize::Large}) &&
-               azzurro->image() ==
-                   catalogue::immagineDado({Die::Second, secondo, DieSize::Large}) &&
+               giallo->image() == dice::immagineDado({Die::First, primo, DieSize::Large}) &&
+               azzurro->image() == dice::immagineDado({Die::Second, secondo, DieSize::Large}) &&
                mostraFigure(s, {giallo, azzurro}) && s.pixel(giallo->pos()) == kSfondo;
     }
 

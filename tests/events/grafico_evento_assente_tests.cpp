@@ -19,7 +19,7 @@
 #include "toolkit/layout/fonts.h"
 #include "toolkit/widgets/screenwindow.h"
 
-using eventi::Eventi;
+using events::Eventi;
 using host::ScreenId;
 
 class GraficoEventoAssenteTests : public QObject {
@@ -27,15 +27,15 @@ class GraficoEventoAssenteTests : public QObject {
   private slots:
     void initTestCase() { toolkit::installFontStandIns(); }
     void init() {
-        host::ScreenMakers makers = shell::everyScreen();
+        host::ScreenMakers makers = app::everyScreen();
         makers.emplace_back(ScreenId::Eventi, [](host::ScreenHost& host) {
             QList<std::pair<int, int>> ciclo;
             for (int k = 0; k < 36; ++k) {
                 ciclo << std::pair{k / 6 + 1, k % 6 + 1};
             }
-            return std::make_unique<Eventi>(
-                host, std::make_unique<simulation::SorgenteScriptata>(
-                          simulation::SorgenteScriptata::valoriPerLanci(ciclo)));
+            return std::make_unique<Eventi>(host,
+                                            std::make_unique<engine::SorgenteScriptata>(
+                                                engine::SorgenteScriptata::valoriPerLanci(ciclo)));
         });
         host_.make(makers);
     }

@@ -18,6 +18,7 @@
 #include <QScatterSeries>
 #include <QtTest>
 #include <cmath>
+#include <deque>
 #include <functional>
 #include <memory>
 
@@ -38,7 +39,7 @@
 #include "toolkit/widgets/screenwindow.h"
 #include "toolkit/widgets/sentencetable.h"
 
-using eventi::Eventi;
+using events::Eventi;
 using host::ScreenId;
 
 namespace {
@@ -123,15 +124,15 @@ class GraficoEventoTests : public QObject {
   private slots:
     void initTestCase() { toolkit::installFontStandIns(); }
     void init() {
-        host::ScreenMakers makers = shell::everyScreen();
+        host::ScreenMakers makers = app::everyScreen();
         QList<std::pair<int, int>> ciclo;
         for (quint64 t = 0; t < 36; ++t) {
             ciclo << lancio(t);
         }
         makers.emplace_back(ScreenId::Eventi, [ciclo](host::ScreenHost& host) {
-            return std::make_unique<Eventi>(
-                host, std::make_unique<simulation::SorgenteScriptata>(
-                          simulation::SorgenteScriptata::valoriPerLanci(ciclo)));
+            return std::make_unique<Eventi>(host,
+                                            std::make_unique<engine::SorgenteScriptata>(
+                                                engine::SorgenteScriptata::valoriPerLanci(ciclo)));
         });
         host_.make(makers);
     }
@@ -159,7 +160,7 @@ class GraficoEventoTests : public QObject {
         simula(n);
         toolkit::ScreenWindow* g = apriGrafico();
         QVERIFY(g);
-        const std::vector<quint64> attesi = simulation::lanciDeiPuntiDiControllo(n);
+        const std::vector<quint64> attesi = engine::lanciDeiPuntiDiControllo(n);
         const std::array<Regola, 4> regole = quattro(a->regola, b->regola);
         for (int evento = 1; evento <= 4; ++evento) {
             const Regola& regola = regole[std::size_t(evento - 1)];
@@ -289,6 +290,97 @@ class GraficoEventoTests : public QObject {
         QCOMPARE(corse(g)[0]->points().last().x(), double(dopo));
     }
 
+    // Five runs before the current one stay beside it, the oldest going first, each in a colour
+    // of its own; the same whether the chart watched the runs or was closed while they were made.
+    void fiveRunsBeforeStay_data() {
+        QTest::addColumn<int>("quante");
+        QTest::addColumn<bool>("chiuso");
+        for (const bool chiuso : {false, true}) {
+            for (const int quante : {1, 5, 6, 9}) {
+                QTest::addRow("%d runs, the chart %s", quante, chiuso ? "closed" : "open")
+                    << quante << chiuso;
+            }
+        }
+    }
+    void fiveRunsBeforeStay() {
+        QFETCH(int, quante);
+        QFETCH(bool, chiuso);
+        QVERIFY(apriEventi());
+        scegli(kSommaPari, kNessuno);
+        toolkit::ScreenWindow* g = apriGrafico();
+        QVERIFY(g);
+        if (chiuso) {
+            premi(g, "chiudi");
+            QTRY_VERIFY(!host_->isOpen(ScreenId::GraficoEvento));
+        }
+        // Runs of 11, 12, ... throws: each run's length tells it.
+        for (int i = 1; i <= quante; ++i) {
+            simula(quint64(10 + i));
+        }
+        g = apriGrafico();
+        QVERIFY(g);
+        const auto* schermo = host_->instanceAs<events::GraficoEvento>(ScreenId::GraficoEvento);
+        const std::deque<run::Prove::Prova>& prove = schermo->prove();
+        const int tenute = std::min(quante - 1, run::Prove::kProve);
+        QCOMPARE(int(prove.size()), tenute);
+        for (int j = 0; j < tenute; ++j) {
+            QCOMPARE(prove[std::size_t(j)].risultati.lanciFatti, quint64(10 + quante - tenute + j));
+        }
+        QCOMPARE(schermo->risultati().lanciFatti, quint64(10 + quante));
+        // The chart draws the current run and as many before it as it has colours, the latest.
+        const int disegnate = std::min(quante, toolkit::FrequencyChart::kRuns);
+        const QList<QLineSeries*> linee = corse(g);
+        QCOMPARE(int(linee.size()), disegnate);
+        QSet<QRgb> colori;
+        for (int j = 0; j < disegnate; ++j) {
+            QCOMPARE(linee[j]->points().last().x(), double(10 + quante - disegnate + 1 + j));
+            colori << linee[j]->pen().color().rgb();
+        }
+        QCOMPARE(int(colori.size()), disegnate);
+    }
+
+    // Counts of another n begin a new run even with more throws than the last ones, as when the
+    // chart is handed only how a run ended; counts further on in the same n go on the same run.
+    void whatBeginsANewRun_data() {
+        QTest::addColumn<quint64>("fattiPrima");
+        QTest::addColumn<quint64>("totaliPrima");
+        QTest::addColumn<quint64>("fattiDopo");
+        QTest::addColumn<quint64>("totaliDopo");
+        QTest::addColumn<bool>("nuova");
+        QTest::newRow("another n, more throws")
+            << quint64(100) << quint64(100) << quint64(200) << quint64(200) << true;
+        QTest::newRow("another n, fewer throws")
+            << quint64(100) << quint64(100) << quint64(50) << quint64(50) << true;
+        QTest::newRow("the same n again")
+            << quint64(100) << quint64(100) << quint64(40) << quint64(100) << true;
+        QTest::newRow("the same run further on")
+            << quint64(40) << quint64(100) << quint64(100) << quint64(100) << false;
+        QTest::newRow("nothing thrown before")
+            << quint64(0) << quint64(100) << quint64(200) << quint64(200) << false;
+    }
+    void whatBeginsANewRun() {
+        QFETCH(quint64, fattiPrima);
+        QFETCH(quint64, totaliPrima);
+        QFETCH(quint64, fattiDopo);
+        QFETCH(quint64, totaliDopo);
+        QFETCH(bool, nuova);
+        const auto corsa = [](quint64 fatti, quint64 totali) {
+            engine::RisultatiLanci r{{}, fatti, totali, {}};
+            r.conteggi.aggiungi(1, 1, fatti);
+            return r;
+        };
+        events::GraficoEvento schermo(*host_);
+        const events::Evento a = events::kEventiPronti[0].evento;
+        schermo.aggiorna(corsa(fattiPrima, totaliPrima), a, {});
+        schermo.aggiorna(corsa(fattiDopo, totaliDopo), a, {});
+        QCOMPARE(schermo.prove().size(), std::size_t(nuova ? 1 : 0));
+        if (nuova) {
+            QCOMPARE(schermo.prove().front().risultati.lanciFatti, fattiPrima);
+            QVERIFY(schermo.prove().front().colore != schermo.coloreCorrente());
+        }
+        QCOMPARE(schermo.risultati().lanciFatti, fattiDopo);
+    }
+
     // GRAFICO opens it above "Eventi", COPIA copies it, CHIUDI and Esc close it, the run stays for
     // the next opening, and TORNA takes it away with its screen.
     void opensAndClosesThroughTheHost() {
@@ -367,7 +459,7 @@ class GraficoEventoTests : public QObject {
         const std::array<Regola, 4> regole = quattro(kSommaPari.regola, kAlmenoUn6.regola);
         const std::array<QString, 4> nomi{"evento A", "evento B", "evento A e B", "evento A o B"};
         const auto teoria = [&](std::size_t i) {
-            return simulation::percentoParlato(casiDi(regole[i]) / 36.0);
+            return engine::percentoParlato(casiDi(regole[i]) / 36.0);
         };
         QStringList righe = tabella(g);
         QCOMPARE(righe.size(), qsizetype(4));
@@ -378,7 +470,7 @@ class GraficoEventoTests : public QObject {
         const quint64 n = 1000;
         simula(n);
         const auto frequenza = [&](std::size_t i, quint64 k) {
-            return simulation::percentoParlato(double(volteNeiPrimi(k, regole[i])) / double(k));
+            return engine::percentoParlato(double(volteNeiPrimi(k, regole[i])) / double(k));
         };
         righe = tabella(g);
         QVERIFY(righe.size() > 4);

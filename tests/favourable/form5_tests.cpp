@@ -20,7 +20,7 @@ class Form5Tests : public QObject {
     Q_OBJECT
   private slots:
     void initTestCase();
-    void init() { host_.make(shell::everyScreen()); }
+    void init() { host_.make(app::everyScreen()); }
     void cleanup();
 
     void tabWalksTheFocusOrder();

@@ -20,12 +20,12 @@
 #include "toolkit/widgets/pictureelement.h"
 
 using catalogue::CoppiaMostrata;
-using catalogue::Die;
-using catalogue::DieFace;
-using catalogue::DieSize;
-using catalogue::immagineDado;
 using catalogue::VoceCasiFavorevoli;
 using catalogue::voceDellaSomma;
+using dice::Die;
+using dice::DieFace;
+using dice::DieSize;
+using dice::immagineDado;
 using host::ScreenId;
 
 namespace {
@@ -65,7 +65,7 @@ class SumScreenTests : public QObject {
     Q_OBJECT
   private slots:
     void initTestCase();
-    void init() { host_.make(shell::everyScreen()); }
+    void init() { host_.make(app::everyScreen()); }
     void cleanup();
 
     void opensWithItsTexts_data() { addSums(); }
@@ -129,7 +129,7 @@ void SumScreenTests::tornaAndThePairsAreTheStops() {
     QTRY_COMPARE(QApplication::focusWidget(), torna);
     QCOMPARE(torna->text(), QStringLiteral("Torna"));
 
-    const auto nome = [](catalogue::DicePair c) {
+    const auto nome = [](dice::DicePair c) {
         return QStringLiteral("dado giallo %1 e dado azzurro %2, somma %3")
             .arg(c.first)
             .arg(c.second)
@@ -215,11 +215,11 @@ void SumScreenTests::picturesOfEachPair() {
             const QPoint at = pixels(place);
             const auto found = std::find_if(elements.begin(), elements.end(),
                                             [at](auto* e) { return e->pos() == at; });
-            QVERIFY2(found != elements.end(), qPrintable(catalogue::nomeAccessibile(face)));
+            QVERIFY2(found != elements.end(), qPrintable(dice::nomeAccessibile(face)));
             toolkit::PictureElement* element = *found;
             QCOMPARE(largeFaceOf(element), std::optional(face));
             QCOMPARE(element->size(), QSize(85, 85));
-            QCOMPARE(element->accessibleName(), catalogue::nomeAccessibile(face));
+            QCOMPARE(element->accessibleName(), dice::nomeAccessibile(face));
             QCOMPARE(element->focusPolicy(), Qt::NoFocus);
         }
     }

@@ -15,7 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-using namespace simulation;
+using namespace engine;
 
 namespace {
 

@@ -19,6 +19,7 @@ layers=(
   host
   screens/common
   screens/dice
+  screens/run
   screens/catalogue
   screens/simulation
   screens/events

@@ -64,7 +64,7 @@ class Form2Tests : public QObject {
     Q_OBJECT
   private slots:
     void initTestCase() { toolkit::installFontStandIns(); }
-    void init() { host_.make(shell::everyScreen()); }
+    void init() { host_.make(app::everyScreen()); }
     void cleanup() { host_.drop(); }
 
     void openedAsDesigned() {

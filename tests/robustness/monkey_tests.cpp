@@ -36,8 +36,8 @@ quint32 fromEnvironment(const char* name, quint32 fallback) {
 
 std::vector<toolkit::ScreenWindow*> openWindows(const host::ScreenHost& host) {
     std::vector<toolkit::ScreenWindow*> windows;
-    for (int id = 1; id <= host::kScreenCount; ++id) {
-        if (toolkit::ScreenWindow* w = host.window(ScreenId(id)); w && w->isVisible()) {
+    for (const ScreenId id : host::kEveryScreen) {
+        if (toolkit::ScreenWindow* w = host.window(id); w && w->isVisible()) {
             windows.push_back(w);
         }
     }
@@ -113,7 +113,7 @@ class MonkeyTests : public QObject {
 
   private slots:
     void initTestCase() { toolkit::installFontStandIns(); }
-    void init() { host_.make(shell::everyScreen()); }
+    void init() { host_.make(app::everyScreen()); }
     void cleanup() { host_.drop(); }
 
     void randomUseKeepsTheShellsPromises() {
@@ -148,7 +148,7 @@ class MonkeyTests : public QObject {
   private:
     void restart() {
         host_.drop();
-        host_.make(shell::everyScreen());
+        host_.make(app::everyScreen());
         menuClosed_ = false;
         lastFinishedRun_ = 0;
         runningRun_ = 0;
@@ -190,7 +190,8 @@ class MonkeyTests : public QObject {
                 break;
             default: {
                 // As if brought forward through the window system; the start menu never is.
-                const auto id = ScreenId(random_.bounded(1, host::kScreenCount + 1));
+                const ScreenId id =
+                    host::kEveryScreen[std::size_t(random_.bounded(host::kScreenCount))];
                 if (id != ScreenId::Form3) {
                     host_->show(id);
                 }
@@ -224,7 +225,7 @@ class MonkeyTests : public QObject {
             return;
         }
         if (runsTheSimulation && guard) {
-            const simulation::LetturaLanci lettura = simulation::leggiNumeroLanci(n);
+            const engine::LetturaLanci lettura = engine::leggiNumeroLanci(n);
             const bool shown = !window->findChild<QLineEdit*>("Text4")->text().isEmpty();
             const auto* simulation = host_->instanceAs<simulation::Form1>(ScreenId::Form1);
             if (lettura.accettata() && shown) {
@@ -295,11 +296,11 @@ class MonkeyTests : public QObject {
             // Or a run started with Enter, one still going whose counts the screen shows live, or
             // one stopped on the way with Esc or "FERMA": the throws it made, those its screen
             // says it made.
-            const double made = double(simulation->datiGrafico().lanciFatti);
-            QVERIFY2(total == 0 || total == lastFinishedRun_ || total == runningRun_ ||
-                         total == made,
-                     where + " counts " + QByteArray::number(total) + " after a run of " +
-                         QByteArray::number(lastFinishedRun_));
+            const double made = double(simulation->risultati().lanciFatti);
+            QVERIFY2(
+                total == 0 || total == lastFinishedRun_ || total == runningRun_ || total == made,
+                where + " counts " + QByteArray::number(total) + " after a run of " +
+                    QByteArray::number(lastFinishedRun_));
         }
     }
 

@@ -59,7 +59,7 @@ class ScreenCyclesTests : public QObject {
     Q_OBJECT
   private slots:
     void initTestCase() { toolkit::installFontStandIns(); }
-    void init() { host_.make(shell::everyScreen()); }
+    void init() { host_.make(app::everyScreen()); }
     void cleanup() { host_.drop(); }
 
     void everyScreenOpensAndClosesWithoutRemains() {
@@ -68,8 +68,7 @@ class ScreenCyclesTests : public QObject {
                                : 2000;
         long afterFirst = 0;
         for (int cycle = 0; cycle < cycles; ++cycle) {
-            for (int i = 1; i <= host::kScreenCount; ++i) {
-                const auto id = ScreenId(i);
+            for (const ScreenId id : host::kEveryScreen) {
                 if (id == ScreenId::Form3) {
                     continue;
                 }

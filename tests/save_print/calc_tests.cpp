@@ -8,11 +8,14 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "screens/simulation/salvataggio.h"
+#include "screens/common/salvataggio.h"
+#include "screens/simulation/conservacorsa.h"
 #include "tests/save_print/calc.h"
 #include "tests/save_print/corsa.h"
 
+using namespace engine;
 using namespace simulation;
+using namespace common;
 
 using calc::Cella;
 using calc::Foglio;

@@ -19,6 +19,7 @@
 // for it in its boxes: what a saved or printed run must carry, number for number.
 namespace corsa {
 
+using namespace engine;
 using namespace simulation;
 
 using Lanci = QList<std::pair<int, int>>;

@@ -22,10 +22,10 @@
 
 #include "app/screens.h"
 #include "screens/common/foglio.h"
+#include "screens/common/salvataggio.h"
 #include "screens/events/eventi.h"
 #include "screens/events/paginaeventi.h"
 #include "screens/events/salvaeventi.h"
-#include "screens/simulation/salvataggio.h"
 #include "tests/engine/support/sorgentescriptata.h"
 #include "tests/save_print/calc.h"
 #include "tests/save_print/cartelle.h"
@@ -34,8 +34,8 @@
 #include "toolkit/layout/fonts.h"
 #include "toolkit/widgets/screenwindow.h"
 
-using eventi::Eventi;
-using eventi::ResocontoEventi;
+using events::Eventi;
+using events::ResocontoEventi;
 using host::ScreenId;
 
 namespace {
@@ -154,12 +154,12 @@ void TestSalvaEventi::initTestCase() {
 void TestSalvaEventi::init() {
     dir_ = std::make_unique<QTemporaryDir>();
     QVERIFY(dir_->isValid());
-    host::ScreenMakers makers = shell::everyScreen();
+    host::ScreenMakers makers = app::everyScreen();
     makers.emplace_back(ScreenId::Eventi, [](host::ScreenHost& host) {
         return std::make_unique<Eventi>(
             host,
-            std::make_unique<simulation::SorgenteScriptata>(
-                simulation::SorgenteScriptata::valoriPerLanci(corsa::lanciDiProva())),
+            std::make_unique<engine::SorgenteScriptata>(
+                engine::SorgenteScriptata::valoriPerLanci(corsa::lanciDiProva())),
             1);
     });
     host_.make(makers);
@@ -266,7 +266,7 @@ void TestSalvaEventi::csvLettoDaCalc() {
     QVERIFY(scegli(scelta));
     const auto [a, b] = regoleDi(scelta);
     const QString percorso = dir_->filePath(QStringLiteral("eventi.csv"));
-    QVERIFY(simulation::salvaFile(percorso, eventi::csvDegliEventi(resoconto())).riuscito());
+    QVERIFY(common::salvaFile(percorso, events::csvDegliEventi(resoconto())).riuscito());
     const calc::Foglio foglio = calc::leggiConCalc(percorso);
     QVERIFY(!foglio.isEmpty());
 
@@ -364,7 +364,7 @@ void TestSalvaEventi::paginaComeLoSchermo() {
     QFETCH(Scelta, scelta);
     QVERIFY(scegli(scelta));
     const QString percorso = dir_->filePath(QStringLiteral("eventi.pdf"));
-    QVERIFY(simulation::salvaFile(percorso, eventi::pdfDegliEventi(resoconto())).riuscito());
+    QVERIFY(common::salvaFile(percorso, events::pdfDegliEventi(resoconto())).riuscito());
     const QString t = QString::fromUtf8(corsa::esegui(
         QStringLiteral("pdftotext"), {QStringLiteral("-layout"), percorso, QStringLiteral("-")}));
     QVERIFY(!t.isEmpty());
@@ -423,16 +423,16 @@ void TestSalvaEventi::coppieSegnate() {
     const ResocontoEventi r = resoconto();
 
     // The page at one pixel for each of its units.
-    QImage pagina(foglio::kLarghezzaPagina, foglio::kAltezzaPagina, QImage::Format_RGB32);
+    QImage pagina(common::kLarghezzaPagina, common::kAltezzaPagina, QImage::Format_RGB32);
     pagina.fill(Qt::white);
     {
         QPainter p(&pagina);
-        eventi::disegnaPaginaEventi(p, QRectF(pagina.rect()), r);
+        events::disegnaPaginaEventi(p, QRectF(pagina.rect()), r);
     }
-    const QImage figura = eventi::immagineTavola(r.eventi, 2.0);
+    const QImage figura = events::immagineTavola(r.eventi, 2.0);
     // Twice the table's pixels on the screen, 15 twips each, on white.
     QCOMPARE(figura.size(),
-             QSize(eventi::kTavola.width() * 2 / 15, eventi::kTavola.height() * 2 / 15));
+             QSize(events::kTavola.width() * 2 / 15, events::kTavola.height() * 2 / 15));
     QCOMPARE(figura.pixelColor(0, 0), QColor(Qt::white));
 
     struct Dove {
@@ -442,20 +442,20 @@ void TestSalvaEventi::coppieSegnate() {
         QColor fondo;
     };
     const std::array<Dove, 2> dove{{
-        {pagina, eventi::kTavolaSullaPagina, QColor(0, 0, 0), QColor(165, 165, 165)},
+        {pagina, events::kTavolaSullaPagina, QColor(0, 0, 0), QColor(165, 165, 165)},
         {figura, QRectF(figura.rect()), QColor(235, 120, 0), QColor(180, 150, 255)},
     }};
     for (const Dove& d : dove) {
-        const double scala = d.tavola.width() / eventi::kTavola.width();
+        const double scala = d.tavola.width() / events::kTavola.width();
         const auto punto = [&](double x, double y) {
             return d.immagine.pixelColor(
-                QPointF(d.tavola.left() + (x - eventi::kTavola.left()) * scala,
-                        d.tavola.top() + (y - eventi::kTavola.top()) * scala)
+                QPointF(d.tavola.left() + (x - events::kTavola.left()) * scala,
+                        d.tavola.top() + (y - events::kTavola.top()) * scala)
                     .toPoint());
         };
         for (int i = 1; i <= 6; ++i) {
             for (int j = 1; j <= 6; ++j) {
-                const QRect q = eventi::postoDellaCoppia(i, j);
+                const QRect q = events::postoDellaCoppia(i, j);
                 // In the middle of the frame's left side, outside the yellow die.
                 const QColor lato = punto(q.left() + 30, q.center().y());
                 // Behind the top of the pair, right of the yellow die and above the cyan one.
@@ -517,8 +517,8 @@ void TestSalvaEventi::salvaDalDialogo() {
     QMessageBox* avviso = nullptr;
     QTRY_VERIFY((avviso = qobject_cast<QMessageBox*>(visibile(QStringLiteral("salvataggio")))));
     QCOMPARE(avviso->parentWidget(), finestra());
-    QCOMPARE(avviso->text(), simulation::messaggioSalvataggio(
-                                 simulation::GuastoSalvataggio::CartellaProtetta, percorso));
+    QCOMPARE(avviso->text(),
+             common::messaggioSalvataggio(common::GuastoSalvataggio::CartellaProtetta, percorso));
     QVERIFY(
         QDir(cartella).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
     avviso->accept();

@@ -17,9 +17,10 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "screens/common/salvaestampa.h"
+#include "screens/simulation/conservacorsa.h"
 #include "screens/simulation/grafico.h"
 #include "screens/simulation/paginastampa.h"
-#include "screens/simulation/salvaestampa.h"
 #include "tests/save_print/cartelle.h"
 #include "tests/save_print/corsa.h"
 #include "tests/support/screens.h"
@@ -27,7 +28,9 @@
 #include "toolkit/widgets/filedialogs.h"
 
 using host::ScreenId;
+using namespace engine;
 using namespace simulation;
+using namespace common;
 
 namespace {
 
@@ -101,20 +104,8 @@ void TestFinestra::init() {
     host_.make({{ScreenId::Grafico,
                  [](host::ScreenHost& h) { return std::make_unique<simulation::Grafico>(h); }}});
     QVERIFY(support::open(*host_, ScreenId::Grafico, support::Wait::Active));
-    // The scripted run as the simulation screen hands it to the chart: the counts of the sums.
-    const RisultatiLanci& r = resoconto_.risultati;
-    const auto somme = [](const ConteggiCoppie& c) {
-        ConteggiSomme s{};
-        for (int somma = 2; somma <= 12; ++somma) {
-            s[std::size_t(somma - 2)] = c.somma(somma);
-        }
-        return s;
-    };
-    DatiGrafico dati{somme(r.conteggi), r.lanciFatti, r.lanciTotali, {}};
-    for (const PuntoDiControllo& p : r.punti) {
-        dati.punti.push_back({p.lanci, somme(p.conteggi)});
-    }
-    grafico()->aggiorna(dati);
+    // The scripted run as the simulation screen hands it to the chart.
+    grafico()->aggiorna(resoconto_.risultati);
 }
 
 void TestFinestra::cleanup() {
@@ -191,11 +182,12 @@ void TestFinestra::stampaSuFile() {
             diversi += std::abs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y))) > 32 ? 1 : 0;
         }
     }
-    if (diversi) {
-        QFile::copy(stampata, "/tmp/h8look/stampata.pdf");
-        QFile::copy(salvata, "/tmp/h8look/salvata.pdf");
-    }
-    QCOMPARE(diversi, 0);
+    // The two files and their pictures stay where the test made them, to be looked at.
+    dir_.setAutoRemove(diversi == 0);
+    QVERIFY2(
+        diversi == 0,
+        qPrintable(
+            QStringLiteral("%1 pixels differ; the files are in %2").arg(diversi).arg(dir_.path())));
 }
 
 // In Italian, in the Documents folder the first time and in the last folder used after; the

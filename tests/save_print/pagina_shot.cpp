@@ -7,8 +7,9 @@
 #include <QDir>
 #include <QGuiApplication>
 
+#include "screens/common/salvataggio.h"
+#include "screens/simulation/conservacorsa.h"
 #include "screens/simulation/paginastampa.h"
-#include "screens/simulation/salvataggio.h"
 #include "tests/save_print/corsa.h"
 
 int main(int argc, char** argv) {
@@ -28,10 +29,10 @@ int main(int argc, char** argv) {
     }
     const QDir dir(a[1]);
     const bool pdf =
-        simulation::salvaFile(dir.filePath("pagina.pdf"), simulation::pdfDelResoconto(c.resoconto))
+        common::salvaFile(dir.filePath("pagina.pdf"), simulation::pdfDelResoconto(c.resoconto))
             .riuscito();
-    const bool csv = simulation::salvaFile(dir.filePath("risultati.csv"),
-                                           simulation::csvDelResoconto(c.resoconto))
-                         .riuscito();
+    const bool csv =
+        common::salvaFile(dir.filePath("risultati.csv"), simulation::csvDelResoconto(c.resoconto))
+            .riuscito();
     return pdf && csv ? 0 : 1;
 }

@@ -10,11 +10,13 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "screens/common/salvataggio.h"
 #include "screens/simulation/paginastampa.h"
-#include "screens/simulation/salvataggio.h"
 #include "tests/save_print/corsa.h"
 
+using namespace engine;
 using namespace simulation;
+using namespace common;
 
 namespace {
 

@@ -12,10 +12,13 @@
 #include <QtTest>
 #include <functional>
 
-#include "screens/simulation/salvataggio.h"
+#include "screens/common/salvataggio.h"
+#include "screens/simulation/conservacorsa.h"
 #include "tests/save_print/corsa.h"
 
+using namespace engine;
 using namespace simulation;
+using namespace common;
 
 namespace {
 

@@ -57,7 +57,7 @@ void TestCommandLine::helpAsTable() {
     QFETCH(QString, help);
     QFETCH(QStringList, parts);
     QFETCH(int, rows);
-    const QString html = shell::helpAsTable(help);
+    const QString html = app::helpAsTable(help);
     for (const QString& part : parts) {
         QVERIFY2(html.contains(part), qPrintable(html));
     }

@@ -52,7 +52,7 @@ QWidget* nextTabStop(QWidget* w) {
 class MenuScreensTests : public QObject {
     Q_OBJECT
   private slots:
-    void init() { host_.make(shell::everyScreen()); }
+    void init() { host_.make(app::everyScreen()); }
     void cleanup() { host_.drop(); }
 
     void captionsKeepEveryBlank_data() {

@@ -33,7 +33,7 @@ int windowsTitled(const QString& title) {
 class NavigationTests : public QObject {
     Q_OBJECT
   private slots:
-    void init() { host_.make(shell::everyScreen()); }
+    void init() { host_.make(app::everyScreen()); }
     void cleanup() { host_.drop(); }
 
     void buttonOpensItsScreen_data() {

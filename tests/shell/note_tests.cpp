@@ -44,13 +44,13 @@ class NoteTests : public QObject {
     Q_OBJECT
   private slots:
     void init() {
-        host_.make(shell::everyScreen());
+        host_.make(app::everyScreen());
         host_->show(ScreenId::Form3);
     }
     void cleanup() { host_.drop(); }
 
     void creditLinesHaveTheirForm() {
-        for (const char* riga : shell::righeNota) {
+        for (const char* riga : menu::righeNota) {
             const QString line = QString::fromUtf8(riga);
             QVERIFY2(line.startsWith("  ") && line.at(2) != ' ', riga);
             QVERIFY2(line.size() >= 53 && line.size() <= 62, riga);
@@ -64,7 +64,7 @@ class NoteTests : public QObject {
         QCOMPARE(note->size(), QSize(312, 213));
         QCOMPARE(linesPrinted(*host_), QList<int>({1, 2, 3, 4, 5, 6, 7}));
         QCOMPARE(noteSurface(*host_)->printedLines().front().text,
-                 QString::fromUtf8(shell::righeNota.front()));
+                 QString::fromUtf8(menu::righeNota.front()));
 
         press(*host_, ScreenId::Form3, "nota");
         QCOMPARE(host_->window(ScreenId::Form17), note);

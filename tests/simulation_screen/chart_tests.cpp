@@ -19,9 +19,9 @@ namespace {
 
 const Lanci kSette{{1, 2}, {3, 4}, {5, 6}, {6, 6}, {2, 1}, {4, 4}, {6, 3}};
 
-bool vuoti(const DatiGrafico& d) {
+bool vuoti(const engine::RisultatiLanci& d) {
     return d.lanciFatti == 0 && d.lanciTotali == 0 && d.punti.empty() &&
-           d.conteggi == ConteggiSomme{};
+           d.conteggi == engine::ConteggiCoppie{};
 }
 
 }  // namespace
@@ -80,14 +80,14 @@ class ChartTests : public QObject, public schermo::Banco {
         if (!apertoPrima) {
             QVERIFY(apriGrafico());
         }
-        const DatiGrafico& d = grafico()->dati();
+        const engine::RisultatiLanci& d = grafico()->risultati();
         QCOMPARE(d.lanciFatti, n);
         QCOMPARE(d.lanciTotali, n);
         for (int riga = 0; riga < 11; ++riga) {
-            QCOMPARE(QString::number(d.conteggi[std::size_t(riga)]),
+            QCOMPARE(QString::number(d.conteggi.somma(riga + 2)),
                      casella(nomeConteggio(riga))->text());
         }
-        const std::vector<quint64> attesi = simulation::lanciDeiPuntiDiControllo(n);
+        const std::vector<quint64> attesi = engine::lanciDeiPuntiDiControllo(n);
         QCOMPARE(d.punti.size(), attesi.size());
         for (std::size_t i = 0; i < attesi.size(); ++i) {
             QCOMPARE(d.punti[i].lanci, attesi[i]);
@@ -108,13 +108,13 @@ class ChartTests : public QObject, public schermo::Banco {
         int aggiornamenti = 0;
         while (aggiornamenti < 4 && tempo.elapsed() < support::scaledMs(2000)) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-            const DatiGrafico& d = grafico()->dati();
+            const engine::RisultatiLanci& d = grafico()->risultati();
             QCOMPARE(d.lanciTotali, quint64(200'000'000));
             if (d.lanciFatti != ultimo) {
                 ultimo = d.lanciFatti;
                 ++aggiornamenti;
                 quint64 somma = 0;
-                for (quint64 c : d.conteggi) {
+                for (quint64 c : d.conteggi.celle) {
                     somma += c;
                 }
                 QCOMPARE(somma, d.lanciFatti);
@@ -131,7 +131,7 @@ class ChartTests : public QObject, public schermo::Banco {
         QTest::mouseClick(finestra()->findChild<QAbstractButton*>("FERMA"), Qt::LeftButton);
         attendiFine(1000);
         const quint64 k = form()->stato().conteggi().totale();
-        const DatiGrafico& fermo = grafico()->dati();
+        const engine::RisultatiLanci& fermo = grafico()->risultati();
         QVERIFY(k > 0);
         QCOMPARE(fermo.lanciFatti, k);
         QVERIFY(fermo.conteggi == contaLanci(kSette, k));
@@ -156,9 +156,9 @@ class ChartTests : public QObject, public schermo::Banco {
         QVERIFY(apriGrafico());
         esegui("1000");
         attendiFine();
-        QCOMPARE(grafico()->dati().lanciFatti, quint64(1000));
+        QCOMPARE(grafico()->risultati().lanciFatti, quint64(1000));
         premi(pulsante.toLatin1().constData());
-        QVERIFY(vuoti(grafico()->dati()));
+        QVERIFY(vuoti(grafico()->risultati()));
         QCOMPARE(host().isOpen(ScreenId::Grafico), aperto);
     }
 
@@ -172,8 +172,8 @@ class ChartTests : public QObject, public schermo::Banco {
         apri();
         esegui("abc");
         QTRY_VERIFY(QApplication::activeModalWidget());
-        QCOMPARE(grafico()->dati().lanciFatti, quint64(50));
-        QVERIFY(grafico()->dati().conteggi == contaLanci(kSette, 50));
+        QCOMPARE(grafico()->risultati().lanciFatti, quint64(50));
+        QVERIFY(grafico()->risultati().conteggi == contaLanci(kSette, 50));
         QApplication::activeModalWidget()->close();
     }
 
@@ -183,7 +183,7 @@ class ChartTests : public QObject, public schermo::Banco {
         QVERIFY(apriGrafico());
         esegui("100000");
         attendiFine();
-        const DatiGrafico& d = grafico()->dati();
+        const engine::RisultatiLanci& d = grafico()->risultati();
         for (quint64 decade = 1; decade < 100'000; decade *= 10) {
             const auto dentro = std::count_if(
                 d.punti.begin(), d.punti.end(),
@@ -225,12 +225,12 @@ class ChartTests : public QObject, public schermo::Banco {
             colori.insert(p->colore);
         }
         QCOMPARE(colori.size(), linee);
-        QCOMPARE(prove.back().dati.lanciFatti, quint64(100 * (corse - 1)));
-        QVERIFY(prove.back().dati.conteggi == contaLanci(kSette, 100 * quint64(corse - 1)));
+        QCOMPARE(prove.back().risultati.lanciFatti, quint64(100 * (corse - 1)));
+        QVERIFY(prove.back().risultati.conteggi == contaLanci(kSette, 100 * quint64(corse - 1)));
         QTest::mouseClick(host().window(ScreenId::Grafico)->findChild<QAbstractButton*>("cancella"),
                           Qt::LeftButton);
         QVERIFY(grafico()->prove().empty());
-        QCOMPARE(grafico()->dati().lanciFatti, quint64(100 * corse));
+        QCOMPARE(grafico()->risultati().lanciFatti, quint64(100 * corse));
     }
 
     // The chart's window belongs to the screen's, and closes with it however it closes.

@@ -24,6 +24,7 @@
 
 using host::ScreenHost;
 using host::ScreenId;
+using namespace engine;
 using namespace simulation;
 
 namespace {
@@ -70,7 +71,7 @@ QMessageBox* avviso() {
 }  // namespace
 
 Q_DECLARE_METATYPE(Come)
-Q_DECLARE_METATYPE(simulation::Guasto)
+Q_DECLARE_METATYPE(engine::Guasto)
 
 class FailureTests : public QObject {
     Q_OBJECT
@@ -97,7 +98,7 @@ class FailureTests : public QObject {
         QFETCH(Come, come);
         QFETCH(QString, n);
         QFETCH(Guasto, guasto);
-        host::ScreenMakers makers = shell::everyScreen();
+        host::ScreenMakers makers = app::everyScreen();
         makers.emplace_back(ScreenId::Form1,
                             [come](ScreenHost& host) { return formCheFallisce(host, come); });
         host_.make(makers);

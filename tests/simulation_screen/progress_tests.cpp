@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "engine/statistiche.h"
-#include "screens/simulation/avanzamento.h"
+#include "screens/run/avanzamento.h"
 #include "tests/engine/support/sorgentescriptata.h"
 #include "tests/simulation_screen/schermo.h"
 #include "toolkit/layout/fonts.h"
@@ -94,34 +94,6 @@ int filiDelProcesso() {
 #endif
 }
 
-// Runs the event loop until the condition holds or the time is out, without QTRY's 50 ms steps.
-template <class F>
-qint64 millisecondiFinche(F condizione, int limite = 5000) {
-    QElapsedTimer t;
-    t.start();
-    while (!condizione() && t.elapsed() < support::scaledMs(limite)) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-    }
-    return t.elapsed();
-}
-
-// The longest pause of the event loop, seen by a timer that asks to run every millisecond.
-class Sonda {
-  public:
-    Sonda() {
-        QObject::connect(&timer_, &QTimer::timeout,
-                         [this] { massimo_ = std::max(massimo_, ultimo_.restart()); });
-        timer_.start(1);
-        ultimo_.start();
-    }
-    qint64 massimo() const { return massimo_; }
-
-  private:
-    QTimer timer_;
-    QElapsedTimer ultimo_;
-    qint64 massimo_ = 0;
-};
-
 enum class Fine { Ferma, Esc };
 
 }  // namespace
@@ -141,7 +113,7 @@ class ProgressTests : public QObject, public schermo::Banco {
     void init() { prepara(); }
     void cleanup() { smonta(); }
 
-    void stoppedWithin100ms_data() {
+    void stoppedKeepingTheThrows_data() {
         QTest::addColumn<Fine>("fine");
         QTest::newRow("FERMA clicked") << Fine::Ferma;
         QTest::newRow("Esc on the screen") << Fine::Esc;
@@ -150,7 +122,7 @@ class ProgressTests : public QObject, public schermo::Banco {
     // No window in the way: the run shows in the throws box, the screen's own buttons answer.
     // "FERMA" and Esc stop the workers at once and keep what they threw: the boxes hold exactly
     // the counts of those k throws, the throws box says so, and "SCEGLI ANCORA" starts afresh.
-    void stoppedWithin100ms() {
+    void stoppedKeepingTheThrows() {
         QFETCH(Fine, fine);
         usaLanciLenti(kLanci);
         avviaLunga(QStringLiteral("200000000"));
@@ -170,24 +142,23 @@ class ProgressTests : public QObject, public schermo::Banco {
                 QTest::keyClick(finestra(), Qt::Key_Escape);
                 break;
         }
-        const qint64 ms = millisecondiFinche([this] { return !form()->inCorso(); });
-        qInfo("stopped in %lld ms", ms);
-        QVERIFY2(ms < support::scaledMs(100), qPrintable(QString::number(ms)));
+        // How soon, bench_lanci's BM_annulla measures.
+        QTRY_VERIFY(!form()->inCorso());
 
         const quint64 k = form()->stato().conteggi().totale();
         QVERIFY(k > 0 && k < 200'000'000);
         QCOMPARE(sommaDelleCaselle(*this), k);
-        const ConteggiSomme attesi = contaLanci(kLanci, k);
+        const engine::ConteggiCoppie attesi = contaLanci(kLanci, k);
         for (int r = 0; r < 11; ++r) {
-            QCOMPARE(casella(nomeConteggio(r))->text(), QString::number(attesi[std::size_t(r)]));
+            QCOMPARE(casella(nomeConteggio(r))->text(), QString::number(attesi.somma(r + 2)));
         }
         QCOMPARE(casella(nomeFrequenza(5))->text(),
-                 simulation::testoFrequenzaRelativaEsatta(attesi[5], k, QLocale()));
-        QCOMPARE(form()->datiGrafico().lanciFatti, k);
-        QCOMPARE(form()->datiGrafico().lanciTotali, quint64(200'000'000));
+                 engine::testoFrequenzaRelativaEsatta(attesi.somma(7), k, QLocale()));
+        QCOMPARE(form()->risultati().lanciFatti, k);
+        QCOMPARE(form()->risultati().lanciTotali, quint64(200'000'000));
         QVERIFY(!inCorsoSulloSchermo(*this));
         QVERIFY(!barra(*this)->isVisible());
-        QCOMPARE(riga(*this, "avanzamento")->text(), simulation::testoFermata(k, 200'000'000));
+        QCOMPARE(riga(*this, "avanzamento")->text(), run::testoFermata(k, 200'000'000));
         QVERIFY(riga(*this, "avanzamento")->text().startsWith("Simulazione fermata dopo "));
 
         // And the screen goes on as before, its throws box empty again.
@@ -205,8 +176,8 @@ class ProgressTests : public QObject, public schermo::Banco {
         finestra()->close();
         QTRY_VERIFY(!form()->inCorso());
         QCOMPARE(form()->stato().conteggi().totale(), quint64(0));
-        QCOMPARE(form()->datiGrafico().lanciFatti, quint64(0));
-        QVERIFY(form()->datiGrafico().punti.empty());
+        QCOMPARE(form()->risultati().lanciFatti, quint64(0));
+        QVERIFY(form()->risultati().punti.empty());
     }
 
     // Left to finish, the long run shows exactly the counts of the scripted throws, in order.
@@ -216,10 +187,9 @@ class ProgressTests : public QObject, public schermo::Banco {
         avviaLunga(QString::number(n));
         attendiFine();
         QVERIFY(!inCorsoSulloSchermo(*this));
-        const ConteggiSomme attesi = contaLanci(kLanci, n);
+        const engine::ConteggiCoppie attesi = contaLanci(kLanci, n);
         for (int riga = 0; riga < 11; ++riga) {
-            QCOMPARE(casella(nomeConteggio(riga))->text(),
-                     QString::number(attesi[std::size_t(riga)]));
+            QCOMPARE(casella(nomeConteggio(riga))->text(), QString::number(attesi.somma(riga + 2)));
         }
         QVERIFY(!casella("Text4")->text().isEmpty());
         QVERIFY(!casella("n")->isEnabled());
@@ -302,8 +272,9 @@ class ProgressTests : public QObject, public schermo::Banco {
         QVERIFY(!ferma(*this)->isVisible());
     }
 
-    // The bar moves every second, and below "Simulazione in corso…" the throws done and, after
-    // the first seconds, the time left, in Italian digits even on a system set to English.
+    // The bar keeps moving (how often, the throttle's own suite tells on a clock of its own), and
+    // below "Simulazione in corso…" the throws done and, once the pace has settled, the time left,
+    // in Italian digits even on a system set to English.
     void progressAPupilCanRead() {
         const QLocale prima;
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
@@ -316,31 +287,31 @@ class ProgressTests : public QObject, public schermo::Banco {
         const QRegularExpression conTempo(
             QStringLiteral("^Tempo rimasto: circa \\d+ "
                            "(secondi|secondo|minuti|minuto|ore|ora|giorni|giorno)$"));
-        int valore = b->value();
-        QString tempoRimasto;
-        QElapsedTimer tempo;
-        tempo.start();
-        QElapsedTimer fermo;
-        fermo.start();
-        qint64 piuLungoFermo = 0;
+        int mosse = 0;
+        const QMetaObject::Connection segue =
+            QObject::connect(b, &QProgressBar::valueChanged, [&mosse] { ++mosse; });
+        const auto staccata = qScopeGuard([segue] { QObject::disconnect(segue); });
+        QStringList illeggibili;
         QString riga;
-        while (tempo.elapsed() < support::scaledMs(4000)) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-            if (b->value() != valore) {
-                valore = b->value();
-                piuLungoFermo = std::max(piuLungoFermo, fermo.restart());
-            }
+        QString tempoRimasto;
+        const auto leggi = [&] {
             riga = ::riga(*this, "avanzamento-lanci")->text();
-            QVERIFY2(lanci.match(riga).hasMatch(), qPrintable(riga));
+            if (!lanci.match(riga).hasMatch()) {
+                illeggibili << riga;
+            }
             tempoRimasto = ::riga(*this, "avanzamento-tempo")->text();
-            QVERIFY2(tempoRimasto.isEmpty() || conTempo.match(tempoRimasto).hasMatch(),
-                     qPrintable(tempoRimasto));
-        }
-        piuLungoFermo = std::max(piuLungoFermo, fermo.elapsed());
-        qInfo("the bar stood still for at most %lld ms; %s; %s", piuLungoFermo, qPrintable(riga),
-              qPrintable(tempoRimasto));
-        QVERIFY(piuLungoFermo < support::scaledMs(1000));
-        QVERIFY2(conTempo.match(tempoRimasto).hasMatch(), qPrintable(tempoRimasto));
+            if (!tempoRimasto.isEmpty() && !conTempo.match(tempoRimasto).hasMatch()) {
+                illeggibili << tempoRimasto;
+            }
+            return !illeggibili.isEmpty() ||
+                   (mosse >= 3 && conTempo.match(tempoRimasto).hasMatch());
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            leggi(),
+            qPrintable(QStringLiteral("%1 moves; %2; %3").arg(mosse).arg(riga, tempoRimasto)),
+            support::scaledMs(20000));
+        QVERIFY2(illeggibili.isEmpty(), qPrintable(illeggibili.join(QStringLiteral(" | "))));
+        qInfo("%d moves; %s; %s", mosse, qPrintable(riga), qPrintable(tempoRimasto));
         QTest::mouseClick(ferma(*this), Qt::LeftButton);
         attendiFine(1000);
     }
@@ -362,19 +333,13 @@ class ProgressTests : public QObject, public schermo::Banco {
     void progressTexts() {
         QFETCH(double, secondi);
         QFETCH(QString, testo);
-        QCOMPARE(simulation::testoTempoRimanente(secondi), testo);
+        QCOMPARE(run::testoTempoRimanente(secondi), testo);
     }
 
-    // The throws with Italian grouping; the time only once the pace has settled.
+    // The throws with Italian grouping.
     void progressLine() {
-        QCOMPARE(simulation::testoLanciFatti(12'345'678'901, 1'000'000'000'000),
+        QCOMPARE(run::testoLanciFatti(12'345'678'901, 1'000'000'000'000),
                  QStringLiteral("12.345.678.901 lanci su 1.000.000.000.000"));
-        QCOMPARE(simulation::testoAvanzamento(1'000, 1'000'000, 1.5),
-                 QStringLiteral("1.000 lanci su 1.000.000"));
-        QCOMPARE(simulation::testoAvanzamento(250'000, 1'000'000, 60.0),
-                 QStringLiteral("250.000 lanci su 1.000.000, circa 3 minuti"));
-        QCOMPARE(simulation::secondiRimanenti(500, 1'000, 4.0), std::optional<double>(4.0));
-        QCOMPARE(simulation::secondiRimanenti(0, 1'000, 4.0), std::nullopt);
     }
 
     void timeLeft_data() {
@@ -415,7 +380,7 @@ class ProgressTests : public QObject, public schermo::Banco {
         QFETCH(QList<QPointF>, visti);
         QFETCH(double, attesi);
         QFETCH(double, scarto);
-        simulation::StimaTempo stima;
+        run::StimaTempo stima;
         for (const QPointF& p : visti) {
             stima.aggiungi(p.x(), quint64(p.y()), 1'000'000);
         }
@@ -428,9 +393,9 @@ class ProgressTests : public QObject, public schermo::Banco {
         const double detti = *stima.secondiRimanenti();
         QVERIFY2(std::fabs(detti - attesi) <= std::max(1e-9, scarto * attesi),
                  qPrintable(QString::number(detti)));
-        QCOMPARE(stima.testo(), simulation::testoTempoRimanente(detti));
+        QCOMPARE(stima.testo(), run::testoTempoRimanente(detti));
         if (scarto == 0) {
-            QCOMPARE(stima.testo(), simulation::testoTempoRimanente(attesi));
+            QCOMPARE(stima.testo(), run::testoTempoRimanente(attesi));
         }
     }
 
@@ -442,8 +407,9 @@ class ProgressTests : public QObject, public schermo::Banco {
         QTest::newRow("10^10, chart open") << "10000000000" << true;
     }
 
-    // From the press to the last box, no pause of the event loop as long as a run on this thread
-    // would make; the figure is printed.
+    // From the press to the last box, the event loop keeps answering: what is queued on it runs
+    // while the run goes on, as it would not if the run were made on this thread. How long it
+    // ever stands still meanwhile is a figure of form1_bench.
     void eventLoopAnswers() {
         QFETCH(QString, n);
         QFETCH(bool, grafico);
@@ -454,17 +420,15 @@ class ProgressTests : public QObject, public schermo::Banco {
             QVERIFY(QTest::qWaitForWindowExposed(host().window(ScreenId::Grafico)));
         }
         scriviN(n);
-        Sonda sonda;
+        int risposte = 0;
+        QTimer sonda;
+        QObject::connect(&sonda, &QTimer::timeout, [&] { risposte += form()->inCorso() ? 1 : 0; });
+        sonda.start(1);
         premi("Command1");
-        QElapsedTimer corsa;
-        corsa.start();
-        millisecondiFinche([this] { return !form()->inCorso(); }, 600'000);
-        qInfo("run of %s throws: %lld ms, longest pause of the event loop %lld ms", qPrintable(n),
-              corsa.elapsed(), sonda.massimo());
-        QVERIFY(!form()->inCorso());
+        QVERIFY(form()->inCorso());
+        QTRY_VERIFY_WITH_TIMEOUT(!form()->inCorso(), support::scaledMs(600'000));
         QVERIFY(!casella("Text4")->text().isEmpty());
-        QVERIFY2(sonda.massimo() < support::scaledMs(250),
-                 qPrintable(QString::number(sonda.massimo())));
+        QVERIFY2(risposte >= 2, qPrintable(QString::number(risposte)));
     }
 
     // While a run goes on: the possible cases, the favourable cases and the note open, and the

@@ -328,7 +328,7 @@ class RunTests : public QObject, public schermo::Banco {
         if (lanci > 1'000'000) {
             // Started: stopped again at once, as "SCEGLI ANCORA" does.
             QVERIFY(form.inCorso());
-            QCOMPARE(form.datiGrafico().lanciTotali, lanci);
+            QCOMPARE(form.risultati().lanciTotali, lanci);
             premi("Command2");
             QVERIFY(!form.inCorso());
             return;

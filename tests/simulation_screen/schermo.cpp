@@ -34,22 +34,22 @@ class SorgenteLenta final : public SorgenteCasuale {
 
 }  // namespace
 
-ConteggiSomme contaLanci(const Lanci& lanci, quint64 k) {
-    ConteggiSomme c{};
+engine::ConteggiCoppie contaLanci(const Lanci& lanci, quint64 k) {
+    engine::ConteggiCoppie c{};
     const auto ciclo = quint64(lanci.size());
     for (qsizetype i = 0; i < lanci.size(); ++i) {
         const quint64 volte = k / ciclo + (quint64(i) < k % ciclo ? 1 : 0);
-        c[std::size_t(lanci[i].first + lanci[i].second - 2)] += volte;
+        c.aggiungi(lanci[i].first, lanci[i].second, volte);
     }
     return c;
 }
 
 // Form1 gets the dice the running test chose, when its instance is made.
 void Banco::prepara() {
-    host::ScreenMakers makers = shell::everyScreen();
+    host::ScreenMakers makers = app::everyScreen();
     makers.emplace_back(ScreenId::Form1, [this](ScreenHost& host) {
         return std::make_unique<simulation::Form1>(
-            host, fabbrica_(), std::make_unique<simulation::OrologioFisso>(36000.25));
+            host, fabbrica_(), std::make_unique<engine::OrologioFisso>(36000.25));
     });
     host_.make(makers);
 }

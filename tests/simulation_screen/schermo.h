@@ -10,8 +10,8 @@
 #include <memory>
 #include <utility>
 
+#include "engine/risultatilanci.h"
 #include "engine/sorgentecasuale.h"
-#include "screens/simulation/datigrafico.h"
 #include "screens/simulation/form1.h"
 #include "tests/support/screens.h"
 #include "tests/support/timefactor.h"
@@ -23,6 +23,7 @@
 // suite derives from it beside QObject.
 namespace schermo {
 
+using namespace engine;
 using namespace simulation;
 
 using Lanci = QList<std::pair<int, int>>;
@@ -30,7 +31,7 @@ using FabbricaSorgente = std::function<std::unique_ptr<SorgenteCasuale>()>;
 
 // The counts of the sums 2..12 (the sum s at s - 2) after the first k throws of `lanci`, repeated
 // from the first after the last.
-ConteggiSomme contaLanci(const Lanci& lanci, quint64 k);
+engine::ConteggiCoppie contaLanci(const Lanci& lanci, quint64 k);
 
 class Banco {
   public:

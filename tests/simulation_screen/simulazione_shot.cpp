@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
     const QStringList args = app.arguments();
     toolkit::Zoom zoom;
     zoom.setFitsWindow(qEnvironmentVariableIntValue("DUEDADI_ADATTA") == 1);
-    host::ScreenHost host(shell::everyScreen(), &zoom);
+    host::ScreenHost host(app::everyScreen(), &zoom);
     host.show(ScreenId::Form1);
     toolkit::ScreenWindow* finestra = host.window(ScreenId::Form1);
     if (!QTest::qWaitForWindowExposed(finestra)) {

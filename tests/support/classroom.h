@@ -29,7 +29,7 @@ inline QPalette darkDesktopPalette() {
 // Puts into a screen what a lesson would: the note printed, a run of 50 throws.
 inline void fillAsInALesson(host::ScreenId id, toolkit::ScreenWindow* window) {
     if (id == host::ScreenId::Form17) {
-        shell::stampaNota(window);
+        menu::stampaNota(window);
     }
     if (id == host::ScreenId::Form1) {
         auto* n = toolkit::control<QLineEdit>(window, simulation::design::kNome("n"));

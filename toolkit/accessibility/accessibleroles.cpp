@@ -6,6 +6,7 @@
 #include <QAccessibleWidget>
 
 #include "toolkit/accessibility/accessiblegroups.h"
+#include "toolkit/accessibility/accessiblesentences.h"
 #include "toolkit/accessibility/announcer.h"
 #include "toolkit/accessibility/drawingsurfaceaccessible.h"
 #include "toolkit/accessibility/textboxaccessible.h"
@@ -22,6 +23,9 @@ QAccessibleInterface* roleFor(const QString& className, QObject* object) {
     }
     if (QAccessibleInterface* grouped = groupedRoleFor(className, object)) {
         return grouped;
+    }
+    if (QAccessibleInterface* sentences = sentenceTableRoleFor(className, object)) {
+        return sentences;
     }
     if (QAccessibleInterface* announcement = announcementRoleFor(className, object)) {
         return announcement;

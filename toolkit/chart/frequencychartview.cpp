@@ -26,19 +26,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "toolkit/chart/chartarithmetic.h"
+#include "toolkit/chart/frequencychartdescription.h"
+#include "toolkit/chart/frequencychartgeometry.h"
 #include "toolkit/layout/colour.h"
 
 namespace toolkit {
 namespace {
-
-// Half the width of the interval that holds 95 % of a normal distribution, in deviations.
-constexpr double kZ95 = 1.96;
-// The early throws swing wildly: the axis follows the line from its tenth point on.
-constexpr std::size_t kSettledFrom = 9;
-// Points of the band per power of ten, besides those at the lines' own points.
-constexpr int kBandSteps = 20;
-// Around the plots, in pixels at the design's size.
-constexpr int kMargin = 4;
 
 QString text(const char* utf8) {
     return QString::fromUtf8(utf8);
@@ -60,38 +54,6 @@ void installChartRole() {
     (void)kInstalled;
 }
 
-// Ticks at round steps from 0, a little room above the highest value, never beyond 1.
-void fitFrequencies(QValueAxis* axis, double highest) {
-    const double step = highest <= 0.2 ? 0.05 : highest <= 0.45 ? 0.1 : 0.2;
-    const double top = std::min(1.0, std::ceil(highest * 1.05 / step) * step);
-    axis->setLabelFormat(QStringLiteral("%.2f"));
-    axis->setTickAnchor(0.0);
-    axis->setTickInterval(step);
-    axis->setRange(0.0, std::max(top, step));
-}
-
-// The axis of the lower plot: from a round value below the lowest to one above the highest, in
-// four to ten steps of 1, 2 or 5 times a power of ten, with as many decimals as a step needs.
-void fitAround(QValueAxis* axis, double lowest, double highest) {
-    const double span = std::max(highest - lowest, 0.01);
-    lowest = std::max(0.0, lowest - span * 0.08);
-    highest = std::min(1.0, highest + span * 0.08);
-    double step = 0.001;
-    for (const double s : {0.001, 0.002, 0.005, 0.01, 0.02, 0.05, 0.1, 0.2}) {
-        step = s;
-        if ((highest - lowest) / s <= 8) {
-            break;
-        }
-    }
-    const double bottom = std::max(0.0, std::floor(lowest / step + 1e-9) * step);
-    const double top = std::min(1.0, std::ceil(highest / step - 1e-9) * step);
-    const int decimals = std::max(2, int(std::ceil(-std::log10(step) - 1e-9)));
-    axis->setLabelFormat(QStringLiteral("%.%1f").arg(decimals));
-    axis->setTickAnchor(bottom);
-    axis->setTickInterval(step);
-    axis->setRange(bottom, std::max(top, bottom + step));
-}
-
 QChart* newChart(const FrequencyChartDesign& design) {
     auto* chart = new QChart;
     chart->setLocalizeNumbers(true);
@@ -104,7 +66,7 @@ QChart* newChart(const FrequencyChartDesign& design) {
     chart->legend()->setAlignment(Qt::AlignRight);
     chart->legend()->setLabelColor(toQColor(design.text, Qt::black));
     chart->setTitleBrush(toQColor(design.text, Qt::black));
-    chart->setMargins(QMargins(kMargin, 0, kMargin, 0));
+    chart->setMargins(QMargins(kChartMargin, 0, kChartMargin, 0));
     chart->layout()->setContentsMargins(0, 0, 0, 0);
     return chart;
 }
@@ -113,7 +75,7 @@ QValueAxis* newFrequencyAxis(const QString& title) {
     auto* axis = new QValueAxis;
     axis->setTitleText(title);
     axis->setTickType(QValueAxis::TicksDynamic);
-    fitFrequencies(axis, 0.0);
+    fitBarsAxis(axis, 0.0);
     return axis;
 }
 
@@ -146,10 +108,6 @@ void hideFromLegend(QChart* chart, QAbstractSeries* series) {
 }
 
 }  // namespace
-
-double FrequencyChartView::bandHalfWidth(double p, double throws) {
-    return kZ95 * std::sqrt(p * (1.0 - p) / throws);
-}
 
 FrequencyChartView::FrequencyChartView(const FrequencyChartDesign& design, const Fonts& fonts,
                                        QWidget* parent)
@@ -492,7 +450,7 @@ void FrequencyChartView::refreshBars() {
         highest = std::max({highest, f, probabilities_[std::size_t(i)]});
     }
     chosenSet_->setLabel(text(design_.texts.chosenBar).arg(outcomeName(chosen_)));
-    fitFrequencies(barsFrequencyAxis_, highest);
+    fitBarsAxis(barsFrequencyAxis_, highest);
     barsChart_->setTitle(
         data_.throwsDone == 0
             ? text(design_.texts.emptyTitle)
@@ -501,38 +459,8 @@ void FrequencyChartView::refreshBars() {
                        locale.toString(std::max(data_.throwsTotal, data_.throwsDone))));
 }
 
-// The earlier runs first, the current one last, at most kRuns of them.
-std::vector<FrequencyChartView::Line> FrequencyChartView::lines() const {
-    const std::size_t index = std::size_t(chosen_ - design_.firstOutcome);
-    const auto lineOf = [index](const std::vector<ChartCheckpoint>& checkpoints, quint64 done,
-                                const std::vector<quint64>* counts) {
-        QList<QPointF> points;
-        quint64 last = 0;
-        for (const ChartCheckpoint& c : checkpoints) {
-            if (c.throws > last && c.throws <= done && index < c.counts.size()) {
-                points.append({double(c.throws), double(c.counts[index]) / double(c.throws)});
-                last = c.throws;
-            }
-        }
-        if (counts && done > last && index < counts->size()) {
-            points.append({double(done), double((*counts)[index]) / double(done)});
-        }
-        return points;
-    };
-    std::vector<Line> all;
-    for (const ChartRun& run : data_.earlierRuns) {
-        all.push_back(
-            {lineOf(run.checkpoints, run.throwsDone, nullptr), run.throwsTotal, run.colour});
-    }
-    if (data_.throwsDone > 0) {
-        all.push_back({lineOf(data_.checkpoints, data_.throwsDone, &data_.counts),
-                       std::max(data_.throwsTotal, data_.throwsDone), data_.colour});
-    }
-    std::erase_if(all, [](const Line& l) { return l.points.isEmpty(); });
-    if (all.size() > std::size_t(kRuns)) {
-        all.erase(all.begin(), all.end() - kRuns);
-    }
-    return all;
+std::vector<RunLine> FrequencyChartView::lines() const {
+    return runLines(data_, std::size_t(chosen_ - design_.firstOutcome), std::size_t(kRuns));
 }
 
 void FrequencyChartView::refreshLine() {
@@ -543,19 +471,12 @@ void FrequencyChartView::refreshLine() {
     lineChart_->setTitle(text(design_.texts.lineTitle).arg(outcome));
     lineFrequencyAxis_->setTitleText(text(design_.texts.lineSeries).arg(outcome));
 
-    const std::vector<Line> drawn = lines();
+    const std::vector<RunLine> drawn = lines();
     quint64 end = std::max<quint64>({data_.throwsTotal, data_.throwsDone, 2});
-    double lowest = probability;
-    double highest = probability;
-    for (const Line& line : drawn) {
+    for (const RunLine& line : drawn) {
         end = std::max(end, line.throwsTotal);
-        for (qsizetype k = std::min<qsizetype>(kSettledFrom, line.points.size() - 1);
-             k < line.points.size(); ++k) {
-            lowest = std::min(lowest, line.points[k].y());
-            highest = std::max(highest, line.points[k].y());
-        }
     }
-    fitAround(lineFrequencyAxis_, lowest, highest);
+    fitLineAxis(lineFrequencyAxis_, probability, drawn);
     const double bottom = lineFrequencyAxis_->min();
     const double top = lineFrequencyAxis_->max();
 
@@ -568,7 +489,7 @@ void FrequencyChartView::refreshLine() {
             series->setVisible(false);
             continue;
         }
-        const Line& line = drawn[r];
+        const RunLine& line = drawn[r];
         series->replace(line.points);
         const Rgb colour = design_.runs.empty()
                                ? Rgb{}
@@ -576,13 +497,7 @@ void FrequencyChartView::refreshLine() {
         series->setPen(QPen(toQColor(colour, Qt::blue), 2));
         series->setName(text(design_.texts.runLine).arg(locale.toString(line.throwsTotal)));
         series->setVisible(true);
-        for (const QPointF& p : line.points) {
-            if (p.y() > top) {
-                over.append({p.x(), top});
-            } else if (p.y() < bottom) {
-                under.append({p.x(), bottom});
-            }
-        }
+        markOffScale(line.points, bottom, top, over, under);
     }
     above_->replace(over);
     below_->replace(under);
@@ -590,40 +505,16 @@ void FrequencyChartView::refreshLine() {
     below_->setVisible(!under.isEmpty());
     hideFromLegend(lineChart_, below_);
 
-    // Beyond a hundred thousand, every power of ten would not leave its label room to be read,
-    // nor every hundredth beyond a billion; minor lines between them would not fall on round
-    // numbers.
-    const double decades = std::log10(double(end));
-    const double base = decades <= 5 ? 10.0 : decades <= 9 ? 100.0 : 1e4;
-    throwsAxis_->setBase(base);
-    throwsAxis_->setMinorTickCount(base > 10.0 ? 0 : 8);
-    throwsAxis_->setRange(1.0, double(end));
+    fitThrowsAxis(throwsAxis_, end);
     theoryLine_->replace(QList<QPointF>{{1.0, probability}, {double(end), probability}});
 
-    // Evenly on the log axis, and at every point of the lines, so that the band is exact there.
-    std::vector<double> at;
-    const int steps = std::max(1, int(std::ceil(decades * kBandSteps)));
-    for (int s = 0; s <= steps; ++s) {
-        at.push_back(std::min(double(end), std::pow(10.0, decades * s / steps)));
-    }
-    for (const Line& line : drawn) {
+    std::vector<double> lineThrows;
+    for (const RunLine& line : drawn) {
         for (const QPointF& p : line.points) {
-            at.push_back(p.x());
+            lineThrows.push_back(p.x());
         }
     }
-    std::sort(at.begin(), at.end());
-    at.erase(std::unique(at.begin(), at.end()), at.end());
-    QList<QPointF> upper;
-    QList<QPointF> lower;
-    upper.reserve(qsizetype(at.size()));
-    lower.reserve(qsizetype(at.size()));
-    for (const double k : at) {
-        const double half = bandHalfWidth(probability, k);
-        upper.append({k, std::min(1.0, probability + half)});
-        lower.append({k, std::max(0.0, probability - half)});
-    }
-    bandTop_->replace(upper);
-    bandBottom_->replace(lower);
+    fitBand(bandTop_, bandBottom_, probability, end, lineThrows);
     scheduleAlignment();
 }
 
@@ -649,67 +540,30 @@ void FrequencyChartView::alignPlots() {
         return;
     }
     aligning_ = true;
-    const std::array charts{barsChart_, lineChart_};
-    const auto layOut = [&charts] {
-        for (QChart* chart : charts) {
-            chart->layout()->activate();
-        }
-    };
-    layOut();
-    std::array<double, 2> left{};
-    std::array<double, 2> right{};
-    for (std::size_t i = 0; i < charts.size(); ++i) {
-        const QRectF area = charts[i]->plotArea();
-        const QMargins margins = charts[i]->margins();
-        left[i] = area.left() - margins.left();
-        right[i] = charts[i]->size().width() - area.right() - margins.right();
-    }
-    const double widestLeft = std::max(left[0], left[1]);
-    const double widestRight = std::max(right[0], right[1]);
-    const int margin = std::max(1, int(std::lround(kMargin * scale_)));
-    bool moved = false;
-    for (std::size_t i = 0; i < charts.size(); ++i) {
-        QMargins margins = charts[i]->margins();
-        margins.setLeft(margin + int(std::lround(widestLeft - left[i])));
-        margins.setRight(margin + int(std::lround(widestRight - right[i])));
-        if (margins != charts[i]->margins()) {
-            charts[i]->setMargins(margins);
-            moved = true;
-        }
-    }
-    if (moved) {
-        layOut();
-    }
+    alignPlotAreas(barsChart_, lineChart_, std::max(1, int(std::lround(kChartMargin * scale_))));
     aligning_ = false;
 }
 
 void FrequencyChartView::refreshDescription() {
-    const QLocale locale;
-    // As per cent with one decimal at most: a voice reads the digits after a comma as one number.
-    const auto decimals = [&locale](double v) {
-        QString t = locale.toString(v * 100.0, 'f', 1);
-        if (t.endsWith(locale.decimalPoint() + locale.zeroDigit())) {
-            t.chop(locale.decimalPoint().size() + locale.zeroDigit().size());
-        }
-        return t + QStringLiteral(" per cento");
-    };
-    QStringList lines{barsChart_->title()};
+    std::vector<QString> names;
+    std::vector<double> frequencies;
     for (int i = 0; i < outcomes(); ++i) {
-        const QString outcome = outcomeName(design_.firstOutcome + i);
-        const QString probability = decimals(probabilities_[std::size_t(i)]);
-        lines << (data_.throwsDone == 0
-                      ? text(design_.texts.outcomeLineEmpty).arg(outcome, probability)
-                      : text(design_.texts.outcomeLine)
-                            .arg(outcome, decimals(frequency(i)), probability));
+        names.push_back(outcomeName(design_.firstOutcome + i));
+        if (data_.throwsDone > 0) {
+            frequencies.push_back(frequency(i));
+        }
     }
-    const std::vector<Line> drawn = this->lines();
+    DescribedChart described{.title = barsChart_->title(),
+                             .outcomes = names,
+                             .probabilities = probabilities_,
+                             .frequencies = frequencies,
+                             .chosen = outcomeName(chosen_),
+                             .lastPoint = std::nullopt};
+    const std::vector<RunLine> drawn = lines();
     if (data_.throwsDone > 0 && !drawn.empty() && !drawn.back().points.isEmpty()) {
-        const QPointF last = drawn.back().points.last();
-        lines << text(design_.texts.lastPointLine)
-                     .arg(outcomeName(chosen_), locale.toString(quint64(last.x())),
-                          decimals(last.y()));
+        described.lastPoint = drawn.back().points.last();
     }
-    const QString description = lines.join(QLatin1Char('\n'));
+    const QString description = chartDescription(design_.texts, described);
     setAccessibleDescription(design_.spoken ? design_.spoken(description) : description);
 }
 

@@ -8,6 +8,7 @@
 #include <array>
 
 #include "toolkit/chart/frequencychart.h"
+#include "toolkit/chart/frequencychartgeometry.h"
 #include "toolkit/layout/scalable.h"
 
 class QAreaSeries;
@@ -45,27 +46,17 @@ class FrequencyChartView : public QWidget, public FrequencyChart, public Scalabl
     // The session's zoom: the texts Qt Charts draws grow with the window.
     void setScale(double scale) override;
 
-    // The half-width of the band at k throws for probability p, where 95 % of runs lie.
-    static double bandHalfWidth(double p, double throws);
-
   protected:
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
   private:
-    // One line of the lower plot: a run's relative frequency of the chosen outcome.
-    struct Line {
-        QList<QPointF> points;
-        quint64 throwsTotal = 0;
-        int colour = 0;
-    };
-
     int outcomes() const { return int(design_.probabilities.size()); }
     int outcomeFor(int key) const;
     QString outcomeName(int outcome) const;
     double frequency(int index) const;
-    std::vector<Line> lines() const;
+    std::vector<RunLine> lines() const;
     void refreshBars();
     void refreshLine();
     void refreshDescription();

@@ -9,7 +9,7 @@
 
 #include <QList>
 
-namespace simulation {
+namespace engine {
 
 // Gives its seeds in order, the last one again once they run out; counts how many it gave.
 class SeminatoreFisso final : public Seminatore {
@@ -29,4 +29,4 @@ class SeminatoreFisso final : public Seminatore {
     qsizetype dati_ = 0;
 };
 
-}  // namespace simulation
+}  // namespace engine

@@ -10,7 +10,7 @@
 #include <functional>
 #include <utility>
 
-namespace simulation {
+namespace engine {
 
 // Gives `valori` middling values, then calls `rottura`, which throws what the test wants.
 class SorgenteCheSiRompe final : public SorgenteCasuale {
@@ -31,4 +31,4 @@ class SorgenteCheSiRompe final : public SorgenteCasuale {
     std::function<void()> rottura_;
 };
 
-}  // namespace simulation
+}  // namespace engine

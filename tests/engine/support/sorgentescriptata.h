@@ -11,7 +11,7 @@
 
 #include <utility>
 
-namespace simulation {
+namespace engine {
 
 // Gives its values in order, again from the first after the last, and again from the first at
 // every seed; remembers the seeds it was given.
@@ -63,4 +63,4 @@ class OrologioFisso final : public Orologio {
     double secondi_;
 };
 
-}  // namespace simulation
+}  // namespace engine

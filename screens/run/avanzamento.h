@@ -11,20 +11,13 @@
 
 // What the throws box tells the pupil during a long run, in Italian with Italian digit grouping
 // whatever the system's locale.
-namespace simulation {
+namespace run {
 
 // "12.345.678.901 lanci su 1.000.000.000.000"
 QString testoLanciFatti(quint64 fatti, quint64 totale);
 
 // "circa 20 secondi", "circa 3 minuti": rounded as a person would say it.
 QString testoTempoRimanente(double secondi);
-
-// The seconds left if the run goes on at the pace it has kept so far; none until it has run long
-// enough for the pace to mean something.
-std::optional<double> secondiRimanenti(quint64 fatti, quint64 totale, double secondiPassati);
-
-// The line below "Simulazione in corso…".
-QString testoAvanzamento(quint64 fatti, quint64 totale, double secondiPassati);
 
 // "Simulazione fermata dopo 630.123.456.789 lanci su 1.000.000.000.000"
 QString testoFermata(quint64 fatti, quint64 totale);
@@ -52,4 +45,4 @@ class StimaTempo {
     std::optional<double> mostrati_;
 };
 
-}  // namespace simulation
+}  // namespace run

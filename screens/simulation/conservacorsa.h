@@ -5,21 +5,21 @@
 
 #include <QByteArray>
 #include <QImage>
-#include <QRectF>
 #include <QString>
 #include <functional>
 
+#include "screens/common/salvaestampa.h"
 #include "screens/simulation/resoconto.h"
 
-class QPainter;
-
-namespace toolkit {
-class ScreenWindow;
-}
-
-// "SALVA" and "STAMPA" of a screen that shows a run: the run for a spreadsheet, the picture of
-// its charts, and the printed page, kept whole or not at all.
+// What "SALVA" and "STAMPA" keep of a run of the simulation screen: its figures for a
+// spreadsheet, the picture of its charts and its printed page.
 namespace simulation {
+
+// The run for a spreadsheet: a row per sum (sum, count, relative frequency, theoretical
+// probability as a fraction and as a decimal), the mean and the deviation beside their theory,
+// the chosen sum at every checkpoint, and the run's length, date, time and end. Every number is
+// written as the simulation screen writes it, without grouping.
+QByteArray csvDelResoconto(const Resoconto& resoconto);
 
 struct DaConservare {
     // The run as it stands when the user confirms: a run still going is kept as far as it got.
@@ -28,27 +28,6 @@ struct DaConservare {
     std::function<QImage()> immagine;
 };
 
-// The kinds of file "SALVA" offers, in the order of its dialog.
-enum class TipoFile { Csv, Png, Pdf };
-
-// What "SALVA" and "STAMPA" keep of any screen, each made when the user confirms.
-struct Contenuti {
-    std::function<QByteArray()> csv;
-    // The picture, and how the dialog calls it; none, and the dialog offers no picture.
-    std::function<QImage()> immagine;
-    QString filtroImmagine;
-    std::function<QByteArray()> pdf;
-    // The printed page on `foglio`, the whole sheet in the painter's coordinates.
-    std::function<void(QPainter& painter, const QRectF& foglio)> pagina;
-};
-
-// As scriviFile, salva and stampa below, for whatever a screen keeps; `nome` is proposed by the
-// save dialog and shown in the printer's queue.
-void scriviContenuti(toolkit::ScreenWindow* finestra, const QString& percorso, TipoFile tipo,
-                     const Contenuti& cosa, std::function<void(bool)> fatto = {});
-void salvaContenuti(toolkit::ScreenWindow* finestra, const QString& nome, const Contenuti& cosa);
-void stampaContenuti(toolkit::ScreenWindow* finestra, const QString& nome, const Contenuti& cosa);
-
 // The name the save dialog proposes: "due dadi, 1000000 lanci, 25-12-2026".
 QString nomeProposto(const Resoconto& resoconto);
 
@@ -56,7 +35,7 @@ QString nomeProposto(const Resoconto& resoconto);
 // announced to a screen reader; then `fatto`, with whether it was written. The spreadsheet file
 // and the page are written before it returns; the picture is drawn at once, but turned into PNG
 // and written on a worker, so that the windows keep answering, and `fatto` comes later.
-void scriviFile(toolkit::ScreenWindow* finestra, const QString& percorso, TipoFile tipo,
+void scriviFile(toolkit::ScreenWindow* finestra, const QString& percorso, common::TipoFile tipo,
                 const DaConservare& cosa, std::function<void(bool)> fatto = {});
 
 // The save dialog with its three kinds of file (two without a picture), then scriviFile.

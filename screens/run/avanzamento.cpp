@@ -1,17 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The duedadi developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "screens/simulation/avanzamento.h"
+#include "screens/run/avanzamento.h"
 
 #include <QLocale>
 #include <algorithm>
 #include <cmath>
 
-namespace simulation {
+namespace run {
 namespace {
-
-// Before this the pace still includes starting the workers and showing the dialog.
-constexpr double kSecondiPrimaDellaStima = 2.0;
 
 QString circa(qint64 quanti, const char* uno, const char* tanti) {
     return quanti == 1 ? QStringLiteral("circa 1 %1").arg(QString::fromUtf8(uno))
@@ -45,13 +42,6 @@ QString testoTempoRimanente(double secondi) {
     return circa(qint64(std::llround(double(s) / 86400.0)), "giorno", "giorni");
 }
 
-std::optional<double> secondiRimanenti(quint64 fatti, quint64 totale, double secondiPassati) {
-    if (secondiPassati < kSecondiPrimaDellaStima || fatti == 0 || fatti >= totale) {
-        return std::nullopt;
-    }
-    return secondiPassati * double(totale - fatti) / double(fatti);
-}
-
 QString testoFermata(quint64 fatti, quint64 totale) {
     return QStringLiteral("Simulazione fermata dopo %1").arg(testoLanciFatti(fatti, totale));
 }
@@ -82,12 +72,4 @@ QString StimaTempo::testo() const {
     return mostrati_ ? testoTempoRimanente(*mostrati_) : QString();
 }
 
-QString testoAvanzamento(quint64 fatti, quint64 totale, double secondiPassati) {
-    QString testo = testoLanciFatti(fatti, totale);
-    if (const auto rimanenti = secondiRimanenti(fatti, totale, secondiPassati)) {
-        testo += QStringLiteral(", ") + testoTempoRimanente(*rimanenti);
-    }
-    return testo;
-}
-
-}  // namespace simulation
+}  // namespace run

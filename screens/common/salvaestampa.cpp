@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The duedadi developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "screens/simulation/salvaestampa.h"
+#include "screens/common/salvaestampa.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -9,14 +9,13 @@
 #include <QPointer>
 #include <QThreadPool>
 
-#include "screens/simulation/paginastampa.h"
-#include "screens/simulation/salvataggio.h"
+#include "screens/common/salvataggio.h"
 #include "toolkit/accessibility/announcer.h"
 #include "toolkit/widgets/filedialogs.h"
 #include "toolkit/widgets/message.h"
 #include "toolkit/widgets/screenwindow.h"
 
-namespace simulation {
+namespace common {
 namespace {
 
 struct Tipo {
@@ -30,16 +29,6 @@ constexpr std::array kTipi{
     Tipo{TipoFile::Png, nullptr, "png"},
     Tipo{TipoFile::Pdf, "Pagina da stampare, PDF (*.pdf)", "pdf"},
 };
-
-// A run's figures, its charts and its page.
-Contenuti contenutiDellaCorsa(const DaConservare& cosa) {
-    return {[r = cosa.resoconto] { return csvDelResoconto(r()); }, cosa.immagine,
-            QStringLiteral("Immagine dei grafici (*.png)"),
-            [r = cosa.resoconto] { return pdfDelResoconto(r()); },
-            [r = cosa.resoconto](QPainter& painter, const QRectF& foglio) {
-                disegnaPagina(painter, foglio, r());
-            }};
-}
 
 QByteArray png(const QImage& immagine) {
     QByteArray byte;
@@ -73,12 +62,6 @@ EsitoSalvataggio scrivi(const QString& percorso, const QByteArray& contenuto) {
 }
 
 }  // namespace
-
-QString nomeProposto(const Resoconto& resoconto) {
-    return QStringLiteral("due dadi, %1 lanci, %2")
-        .arg(resoconto.risultati.lanciFatti)
-        .arg(resoconto.quando.toString(QStringLiteral("dd-MM-yyyy")));
-}
 
 void scriviContenuti(toolkit::ScreenWindow* finestra, const QString& percorso, TipoFile tipo,
                      const Contenuti& cosa, std::function<void(bool)> fatto) {
@@ -145,17 +128,4 @@ void stampaContenuti(toolkit::ScreenWindow* finestra, const QString& nome, const
         });
 }
 
-void scriviFile(toolkit::ScreenWindow* finestra, const QString& percorso, TipoFile tipo,
-                const DaConservare& cosa, std::function<void(bool)> fatto) {
-    scriviContenuti(finestra, percorso, tipo, contenutiDellaCorsa(cosa), std::move(fatto));
-}
-
-void salva(toolkit::ScreenWindow* finestra, const DaConservare& cosa) {
-    salvaContenuti(finestra, nomeProposto(cosa.resoconto()), contenutiDellaCorsa(cosa));
-}
-
-void stampa(toolkit::ScreenWindow* finestra, const DaConservare& cosa) {
-    stampaContenuti(finestra, nomeProposto(cosa.resoconto()), contenutiDellaCorsa(cosa));
-}
-
-}  // namespace simulation
+}  // namespace common

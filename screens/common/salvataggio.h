@@ -8,11 +8,9 @@
 #include <QStringList>
 #include <vector>
 
-#include "screens/simulation/resoconto.h"
-
-// Files that keep a run: the table for a spreadsheet, and whatever else is written whole or not
-// at all.
-namespace simulation {
+// What a screen keeps outside the program: tables for a spreadsheet, and any file written whole
+// or not at all.
+namespace common {
 
 // A field of a line for a spreadsheet: as it is, or between double quotes (its own quotes
 // doubled) when it holds a separator, a quote or a line end.
@@ -21,12 +19,6 @@ QString campoCsv(const QString& testo);
 QString rigaCsv(const QStringList& campi);
 // Lines ended by CR LF, in UTF-8 after a byte-order mark, which tells a spreadsheet the encoding.
 QByteArray testoCsv(const std::vector<QStringList>& righe);
-
-// The run for a spreadsheet: a row per sum (sum, count, relative frequency, theoretical
-// probability as a fraction and as a decimal), the mean and the deviation beside their theory,
-// the chosen sum at every checkpoint, and the run's length, date, time and end. Every number is
-// written as the simulation screen writes it, without grouping.
-QByteArray csvDelResoconto(const Resoconto& resoconto);
 
 // Why a file was not written.
 enum class GuastoSalvataggio {
@@ -53,4 +45,4 @@ EsitoSalvataggio salvaFile(const QString& percorso, const QByteArray& contenuto)
 // What the user is told when it failed, naming the file.
 QString messaggioSalvataggio(GuastoSalvataggio guasto, const QString& percorso);
 
-}  // namespace simulation
+}  // namespace common

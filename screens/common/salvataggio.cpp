@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The duedadi developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "screens/simulation/salvataggio.h"
+#include "screens/common/salvataggio.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -9,7 +9,7 @@
 #include <QStorageInfo>
 #include <algorithm>
 
-namespace simulation {
+namespace common {
 namespace {
 
 GuastoSalvataggio perche(QFileDevice::FileError errore, const QString& percorso, qint64 byte) {
@@ -63,36 +63,6 @@ QByteArray testoCsv(const std::vector<QStringList>& righe) {
         testo += "\r\n";
     }
     return testo;
-}
-
-QByteArray csvDelResoconto(const Resoconto& resoconto) {
-    const TestiResoconto t = testiResoconto(resoconto);
-    const QString scelta = QString::number(resoconto.sommaScelta);
-    std::vector<QStringList> righe;
-    righe.push_back({QStringLiteral("somma"), QStringLiteral("volte"),
-                     QStringLiteral("frequenza relativa"),
-                     QStringLiteral("probabilità teorica (frazione)"),
-                     QStringLiteral("probabilità teorica (decimale)")});
-    for (const TestiResoconto::Riga& r : t.righe) {
-        righe.push_back({QString::number(r.somma), r.volte, r.frequenza, r.frazione, r.decimale});
-    }
-    righe.push_back({});
-    righe.push_back({QString(), QStringLiteral("valore"), QStringLiteral("valore teorico")});
-    righe.push_back({QStringLiteral("media"), t.media, QString::fromUtf8(kMediaTeorica)});
-    righe.push_back({QStringLiteral("s.q.m."), t.sqm, QString::fromUtf8(kSqmTeorico)});
-    righe.push_back({});
-    righe.push_back({QStringLiteral("lanci"), QStringLiteral("volte della somma %1").arg(scelta),
-                     QStringLiteral("frequenza relativa della somma %1").arg(scelta)});
-    for (const TestiResoconto::Punto& p : t.punti) {
-        righe.push_back({p.lanci, p.volte, p.frequenza});
-    }
-    righe.push_back({});
-    righe.push_back({QStringLiteral("numero di lanci"), t.lanci});
-    righe.push_back({QStringLiteral("lanci fatti"), t.lanciFatti});
-    righe.push_back({QStringLiteral("data"), t.data});
-    righe.push_back({QStringLiteral("ora"), t.ora});
-    righe.push_back({QStringLiteral("esito"), testoFine(resoconto, false)});
-    return testoCsv(righe);
 }
 
 EsitoSalvataggio salvaFile(const QString& percorso, const QByteArray& contenuto) {
@@ -150,4 +120,4 @@ QString messaggioSalvataggio(GuastoSalvataggio guasto, const QString& percorso) 
     return {};
 }
 
-}  // namespace simulation
+}  // namespace common

@@ -1,0 +1,227 @@
+// SPDX-FileCopyrightText: 2026 The duedadi developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// What the charts compute before they draw, as the chart on the screen and the printed page both
+// ask it: the band where 95 % of runs lie, the round steps of the scales, the room they leave,
+// which checkpoints a line joins and where the band is drawn.
+#include <QTest>
+#include <cmath>
+#include <vector>
+
+#include "toolkit/chart/chartarithmetic.h"
+
+using toolkit::FrequencyScale;
+
+Q_DECLARE_METATYPE(FrequencyScale)
+Q_DECLARE_METATYPE(std::vector<quint64>)
+Q_DECLARE_METATYPE(std::vector<std::size_t>)
+Q_DECLARE_METATYPE(std::vector<double>)
+
+namespace {
+
+// Steps come out of a division and a product: a few units in the last place apart.
+bool near(double a, double b) {
+    return std::fabs(a - b) <= 1e-12 * std::max(1.0, std::fabs(b));
+}
+
+QString written(const FrequencyScale& s) {
+    return QStringLiteral("%1 to %2 by %3")
+        .arg(s.bottom, 0, 'g', 17)
+        .arg(s.top, 0, 'g', 17)
+        .arg(s.step, 0, 'g', 17);
+}
+
+void compareScales(const FrequencyScale& got, const FrequencyScale& expected) {
+    QVERIFY2(near(got.bottom, expected.bottom) && near(got.top, expected.top) &&
+                 near(got.step, expected.step),
+             qPrintable(written(got) + QStringLiteral(", not ") + written(expected)));
+}
+
+}  // namespace
+
+class ChartArithmeticTests : public QObject {
+    Q_OBJECT
+  private slots:
+    void band_data() {
+        QTest::addColumn<double>("p");
+        QTest::addColumn<double>("throws");
+        QTest::addColumn<double>("halfWidth");
+        // 1,96 √(p (1 − p) / k), worked out apart from the program.
+        QTest::newRow("a seven, 100 throws") << 1.0 / 6 << 100.0 << 0.07304488726499313;
+        QTest::newRow("a seven, one throw") << 1.0 / 6 << 1.0 << 0.7304488726499313;
+        QTest::newRow("even odds, one throw") << 0.5 << 1.0 << 0.98;
+        QTest::newRow("a two, a million throws") << 1.0 / 36 << 1e6 << 0.000322097677079868;
+        QTest::newRow("impossible: no band") << 0.0 << 10.0 << 0.0;
+        QTest::newRow("certain: no band") << 1.0 << 10.0 << 0.0;
+    }
+
+    void band() {
+        QFETCH(double, p);
+        QFETCH(double, throws);
+        QFETCH(double, halfWidth);
+        const double got = toolkit::bandHalfWidth(p, throws);
+        QVERIFY2(near(got, halfWidth), qPrintable(QString::number(got, 'g', 17)));
+    }
+
+    void roundStep_data() {
+        QTest::addColumn<double>("span");
+        QTest::addColumn<int>("parts");
+        QTest::addColumn<double>("step");
+        QTest::newRow("exactly a tenth") << 0.8 << 8 << 0.1;
+        QTest::newRow("just over a tenth: two") << 0.81 << 8 << 0.2;
+        QTest::newRow("an eighth: two tenths") << 1.0 << 8 << 0.2;
+        QTest::newRow("a fifth over: five") << 0.35 << 7 << 0.05;
+        QTest::newRow("small") << 0.044 << 6 << 0.01;
+        QTest::newRow("thousandths") << 0.0016 << 8 << 0.0002;
+        QTest::newRow("above five: ten") << 9.0 << 1 << 10.0;
+    }
+
+    void roundStep() {
+        QFETCH(double, span);
+        QFETCH(int, parts);
+        QFETCH(double, step);
+        const double got = toolkit::roundStep(span, parts);
+        QVERIFY2(near(got, step), qPrintable(QString::number(got, 'g', 17)));
+        QVERIFY(span / got <= parts + 1e-9);
+    }
+
+    void scales_data() {
+        QTest::addColumn<int>("kind");  // 0 the bars, 1 around, 2 about
+        QTest::addColumn<double>("a");
+        QTest::addColumn<double>("b");
+        QTest::addColumn<FrequencyScale>("scale");
+        // The bars: a twentieth up to 0,2, a tenth up to 0,45, a fifth beyond; 5 % room above.
+        QTest::newRow("bars, nothing yet: one step")
+            << 0 << 0.0 << 0.0 << FrequencyScale{0, 0.05, 0.05};
+        QTest::newRow("bars, a seven") << 0 << 1.0 / 6 << 0.0 << FrequencyScale{0, 0.2, 0.05};
+        QTest::newRow("bars, room above 0,2") << 0 << 0.2 << 0.0 << FrequencyScale{0, 0.25, 0.05};
+        QTest::newRow("bars, tenths") << 0 << 0.3 << 0.0 << FrequencyScale{0, 0.4, 0.1};
+        QTest::newRow("bars, 0,45") << 0 << 0.45 << 0.0 << FrequencyScale{0, 0.5, 0.1};
+        QTest::newRow("bars, fifths") << 0 << 0.46 << 0.0 << FrequencyScale{0, 0.6, 0.2};
+        QTest::newRow("bars, never beyond 1") << 0 << 1.0 << 0.0 << FrequencyScale{0, 1, 0.2};
+        // Around the lines: 8 % room either side, at most eight steps, none below a thousandth.
+        QTest::newRow("around, a flat line")
+            << 1 << 1.0 / 6 << 1.0 / 6 << FrequencyScale{0.165, 0.168, 0.001};
+        QTest::newRow("around, a wide swing")
+            << 1 << 0.1 << 0.3 << FrequencyScale{0.05, 0.35, 0.05};
+        QTest::newRow("around, everything") << 1 << 0.0 << 1.0 << FrequencyScale{0, 1, 0.2};
+        QTest::newRow("around, at 0: one step")
+            << 1 << 0.0 << 0.0 << FrequencyScale{0, 0.001, 0.001};
+        // About the probability on paper: a tenth more than the spread either side, six steps.
+        QTest::newRow("about a seven") << 2 << 1.0 / 6 << 0.02 << FrequencyScale{0.14, 0.19, 0.01};
+        QTest::newRow("about a two: not below 0")
+            << 2 << 1.0 / 36 << 0.05 << FrequencyScale{0, 0.1, 0.02};
+        QTest::newRow("about even odds: not beyond 1")
+            << 2 << 0.5 << 0.5 << FrequencyScale{0, 1, 0.2};
+    }
+
+    void scales() {
+        QFETCH(int, kind);
+        QFETCH(double, a);
+        QFETCH(double, b);
+        QFETCH(FrequencyScale, scale);
+        const FrequencyScale got = kind == 0   ? toolkit::barsScale(a)
+                                   : kind == 1 ? toolkit::scaleAround(a, b)
+                                               : toolkit::scaleAbout(a, b);
+        compareScales(got, scale);
+        // Whatever the values, the scale holds them on whole steps.
+        const double low = kind == 2 ? a - b : a;
+        const double high = kind == 0 ? a : kind == 1 ? b : a + b;
+        QVERIFY(got.bottom <= std::max(0.0, low) + 1e-12);
+        QVERIFY(got.top >= std::min(1.0, high) - 1e-12);
+        const double steps = (got.top - got.bottom) / got.step;
+        QVERIFY2(std::fabs(steps - std::round(steps)) < 1e-9, qPrintable(QString::number(steps)));
+    }
+
+    void linePoints_data() {
+        QTest::addColumn<std::vector<quint64>>("throws");
+        QTest::addColumn<quint64>("done");
+        QTest::addColumn<std::vector<std::size_t>>("kept");
+        QTest::addColumn<bool>("endsWithDone");
+        using T = std::vector<quint64>;
+        using K = std::vector<std::size_t>;
+        QTest::newRow("no throw") << T{} << quint64(0) << K{} << false;
+        QTest::newRow("no checkpoint yet") << T{} << quint64(5) << K{} << true;
+        QTest::newRow("done on the last")
+            << T{10, 100, 1000} << quint64(1000) << K{0, 1, 2} << false;
+        QTest::newRow("stopped between two") << T{10, 100, 1000} << quint64(500) << K{0, 1} << true;
+        QTest::newRow("stopped before the first") << T{10, 100} << quint64(5) << K{} << true;
+        QTest::newRow("twice the same") << T{10, 10, 100} << quint64(100) << K{0, 2} << false;
+        QTest::newRow("one going back")
+            << T{10, 100, 50, 1000} << quint64(1000) << K{0, 1, 3} << false;
+        QTest::newRow("one at no throws") << T{0, 10} << quint64(10) << K{1} << false;
+    }
+
+    void linePoints() {
+        QFETCH(std::vector<quint64>, throws);
+        QFETCH(quint64, done);
+        QFETCH(std::vector<std::size_t>, kept);
+        QFETCH(bool, endsWithDone);
+        const toolkit::LinePoints got = toolkit::linePoints(throws, done);
+        QCOMPARE(got.checkpoints, kept);
+        QCOMPARE(got.endsWithDone, endsWithDone);
+    }
+
+    void throwsAxis_data() {
+        QTest::addColumn<quint64>("end");
+        QTest::addColumn<double>("base");
+        QTest::addColumn<int>("minorTicks");
+        QTest::newRow("two throws") << quint64(2) << 10.0 << 8;
+        QTest::newRow("a hundred thousand") << quint64(100'000) << 10.0 << 8;
+        QTest::newRow("one more") << quint64(100'001) << 100.0 << 0;
+        QTest::newRow("a billion") << quint64(1'000'000'000) << 100.0 << 0;
+        QTest::newRow("beyond a billion") << quint64(1'000'000'001) << 1e4 << 0;
+        QTest::newRow("a trillion") << quint64(1'000'000'000'000) << 1e4 << 0;
+    }
+
+    void throwsAxis() {
+        QFETCH(quint64, end);
+        QFETCH(double, base);
+        QFETCH(int, minorTicks);
+        QCOMPARE(toolkit::throwsAxis(end), (toolkit::ThrowsAxis{base, minorTicks}));
+    }
+
+    void bandThrows_data() {
+        QTest::addColumn<quint64>("end");
+        QTest::addColumn<int>("perDecade");
+        QTest::addColumn<std::vector<double>>("alsoAt");
+        QTest::addColumn<std::vector<double>>("at");
+        const double r10 = std::sqrt(10.0);
+        QTest::newRow("two a decade, with the lines' throws")
+            << quint64(100) << 2 << std::vector<double>{50, 10, 50}
+            << std::vector<double>{1, r10, 10, 10 * r10, 50, 100};
+        QTest::newRow("an end that is no power of ten")
+            << quint64(2) << 1 << std::vector<double>{} << std::vector<double>{1, 2};
+        QTest::newRow("one throw: one point")
+            << quint64(1) << 20 << std::vector<double>{1} << std::vector<double>{1};
+    }
+
+    void bandThrows() {
+        QFETCH(quint64, end);
+        QFETCH(int, perDecade);
+        QFETCH(std::vector<double>, alsoAt);
+        QFETCH(std::vector<double>, at);
+        const std::vector<double> got = toolkit::bandThrows(end, perDecade, alsoAt);
+        QCOMPARE(got.size(), at.size());
+        for (std::size_t i = 0; i < got.size(); ++i) {
+            QVERIFY2(near(got[i], at[i]), qPrintable(QString::number(got[i], 'g', 17)));
+        }
+        // The band reaches the axis' end exactly, whatever the rounding of the steps before it.
+        QCOMPARE(got.back(), double(end));
+    }
+
+    // As many points a decade as asked, so that the band is a curve on the logarithmic axis.
+    void bandThrowsEveryDecade() {
+        const std::vector<double> at = toolkit::bandThrows(1'000'000, 20, {});
+        QCOMPARE(at.size(), std::size_t(6 * 20 + 1));
+        for (int decade = 0; decade < 6; ++decade) {
+            const auto inDecade = std::count_if(at.begin(), at.end(), [decade](double k) {
+                return k >= std::pow(10.0, decade) && k < std::pow(10.0, decade + 1) * (1 - 1e-12);
+            });
+            QCOMPARE(inDecade, 20);
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(ChartArithmeticTests)
+#include "chart_arithmetic_tests.moc"

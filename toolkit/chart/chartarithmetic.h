@@ -1,0 +1,71 @@
+// SPDX-FileCopyrightText: 2026 The duedadi developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QtGlobal>
+#include <cstddef>
+#include <span>
+#include <vector>
+
+// What the charts of the frequencies compute before anything is drawn: the scales, the band
+// where 95 % of runs lie and which checkpoints a line joins. The chart on the screen, the printed
+// page and the tests all ask these, so that a picture and its paper copy agree.
+namespace toolkit {
+
+// Half the width of the interval that holds 95 % of a normal distribution, in deviations.
+inline constexpr double kZ95 = 1.96;
+
+// The half-width of the band at `throws` throws for probability p, where 95 % of runs lie.
+double bandHalfWidth(double p, double throws);
+
+// The smallest of 1, 2 or 5 times a power of ten that cuts `span` into at most `parts` steps.
+double roundStep(double span, int parts);
+
+// A scale of relative frequencies: ticks from `bottom` to `top` every `step`.
+struct FrequencyScale {
+    double bottom = 0.0;
+    double top = 0.0;
+    double step = 0.0;
+
+    friend bool operator==(const FrequencyScale&, const FrequencyScale&) = default;
+};
+
+// The scale of the bars: from 0 in steps of 0.05, 0.1 or 0.2 as high as the highest value goes,
+// a little room above it, never beyond 1 and never less than one step.
+FrequencyScale barsScale(double highest);
+
+// The scale of the chart's running frequency: from a round value below the lowest to one above
+// the highest, with a little room either side, in at most eight steps between 0.001 and 0.2.
+FrequencyScale scaleAround(double lowest, double highest);
+
+// The scale of the printed running frequency: `centre` in the middle and `spread` either side,
+// with a tenth more room, in about six round steps.
+FrequencyScale scaleAbout(double centre, double spread);
+
+// Which checkpoints a run's line joins, of those with the given throws (in the order recorded),
+// when `done` throws are made: each beyond the one before it and none beyond `done`. A checkpoint
+// that comes back to fewer throws, or one with 0, is left out.
+struct LinePoints {
+    std::vector<std::size_t> checkpoints;  // indices into the throws, by growing throws
+    // Whether `done` itself comes after them, as no checkpoint fell on it: the counts so far.
+    bool endsWithDone = false;
+};
+LinePoints linePoints(std::span<const quint64> throws, quint64 done);
+
+// The logarithmic axis of the throws up to `end`: a label every power of `base`, and `minorTicks`
+// lines between two labels.
+struct ThrowsAxis {
+    double base = 10.0;
+    int minorTicks = 8;
+
+    friend bool operator==(const ThrowsAxis&, const ThrowsAxis&) = default;
+};
+ThrowsAxis throwsAxis(quint64 end);
+
+// Where the band is drawn up to `end` throws: `perDecade` points evenly on the logarithmic axis
+// from 1, and every one of `alsoAt`, so that the band is exact under a line's points; by growing
+// throws, each once.
+std::vector<double> bandThrows(quint64 end, int perDecade, std::span<const double> alsoAt);
+
+}  // namespace toolkit
