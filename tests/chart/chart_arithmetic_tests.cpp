@@ -14,7 +14,10 @@ using toolkit::FrequencyScale;
 
 Q_DECLARE_METATYPE(FrequencyScale)
 Q_DECLARE_METATYPE(std::vector<quint64>)
+// On 64-bit Windows std::size_t is the same type as quint64, declared above.
+#ifndef _WIN64
 Q_DECLARE_METATYPE(std::vector<std::size_t>)
+#endif
 Q_DECLARE_METATYPE(std::vector<double>)
 
 namespace {
