@@ -170,6 +170,8 @@ Section "Uninstall"
   Delete "${MENU_MAIN}"
   Delete "${MENU_BOARD}"
   DeleteRegKey HKCU "${UNINSTALL_KEY}"
+  ; The list's own key, if the installer made it for this entry alone.
+  DeleteRegKey /ifempty HKCU "Software\Microsoft\Windows\CurrentVersion\Uninstall"
   ; What the installer put there, and no more: a file of the user's keeps its folder.
   !insertmacro DUEDADI_EACH_FILE DELETE_FILE
   !insertmacro DUEDADI_EACH_FOLDER REMOVE_FOLDER

@@ -4,8 +4,10 @@
 """What a Wine prefix holds, one line an item, sorted, for two states of it to be compared:
 every file and folder under drive_c (links not followed: the user's own folders are links out of
 it) with its size, and every registry key and value of the exports given (`wine reg export`: the
-prefix's own .reg files are written by Wine some time after a change). One value is left out, which
-Wine itself writes anew whenever it starts its display driver: "DriverDateData".
+prefix's own .reg files are written by Wine some time after a change). Left out are what Wine
+itself writes: the value "DriverDateData", anew whenever it starts its display driver, and the key
+HKEY_CURRENT_USER\Console, where its console keeps its defaults once a first console window opens
+(the uninstaller's hidden command prompt; every Windows has that key).
     prefix_state.py WINEPREFIX EXPORT.reg... > STATE
 """
 import os
@@ -26,6 +28,8 @@ for folder, dirs, files in os.walk(drive):
         else:
             lines.append("file C:/%s %d" % (relative, path.stat().st_size))
 
+WINES_OWN_KEY = "[HKEY_CURRENT_USER\\Console]"
+WINES_OWN_VALUE = '"DriverDateData"='
 for export in sys.argv[2:]:
     key = None
     pending = ""
@@ -37,8 +41,9 @@ for export in sys.argv[2:]:
             continue
         if line.startswith("["):
             key = line
-            lines.append("key %s" % key)
-        elif key and line and not line.startswith(("\"DriverDateData\"=", ";")):
+            if key != WINES_OWN_KEY:
+                lines.append("key %s" % key)
+        elif key and key != WINES_OWN_KEY and line and not line.startswith((WINES_OWN_VALUE, ";")):
             lines.append("value %s %s" % (key, line))
 
 print("\n".join(sorted(lines)))

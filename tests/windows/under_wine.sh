@@ -40,7 +40,7 @@ export HOME=$scratch/home
 mkdir -p "$HOME"
 # No dialog offering to install Wine's .NET and HTML engines, and no menu entries of the Unix
 # desktop made by Wine for the installer's Start-menu entries (Wine's, which it never removes).
-export WINEDLLOVERRIDES="mscoree,mshtml=,winemenubuilder.exe=d"
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 # Wine's log goes to a file, which a failure prints.
 wine_log=$scratch/wine.log
 stop_wine() { timeout 60 wineserver -k >/dev/null 2>&1 || true; }
