@@ -1,13 +1,15 @@
 #!/usr/bin/env python3
 # SPDX-FileCopyrightText: 2026 The duedadi developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""What a Wine prefix holds, one line an item, sorted, for two states of it to be compared:
+r"""What a Wine prefix holds, one line an item, sorted, for two states of it to be compared:
 every file and folder under drive_c (links not followed: the user's own folders are links out of
 it) with its size, and every registry key and value of the exports given (`wine reg export`: the
 prefix's own .reg files are written by Wine some time after a change). Left out are what Wine
 itself writes: the value "DriverDateData", anew whenever it starts its display driver, and the key
 HKEY_CURRENT_USER\Console, where its console keeps its defaults once a first console window opens
-(the uninstaller's hidden command prompt; every Windows has that key).
+(the uninstaller's hidden command prompt; every Windows has that key), and the values of
+HKEY_CURRENT_USER\Software\Wine\MenuFiles, Wine's record of the menu entries of the Unix desktop
+it makes for Start-menu entries (in the run's own home folder), which it never takes back.
     prefix_state.py WINEPREFIX EXPORT.reg... > STATE
 """
 import os
@@ -29,6 +31,7 @@ for folder, dirs, files in os.walk(drive):
             lines.append("file C:/%s %d" % (relative, path.stat().st_size))
 
 WINES_OWN_KEY = "[HKEY_CURRENT_USER\\Console]"
+WINES_OWN_RECORD = "[HKEY_CURRENT_USER\\Software\\Wine\\MenuFiles]"
 WINES_OWN_VALUE = '"DriverDateData"='
 for export in sys.argv[2:]:
     key = None
@@ -41,9 +44,10 @@ for export in sys.argv[2:]:
             continue
         if line.startswith("["):
             key = line
-            if key != WINES_OWN_KEY:
+            if key not in (WINES_OWN_KEY, WINES_OWN_RECORD):
                 lines.append("key %s" % key)
-        elif key and key != WINES_OWN_KEY and line and not line.startswith((WINES_OWN_VALUE, ";")):
+        elif key and key not in (WINES_OWN_KEY, WINES_OWN_RECORD) and line and not line.startswith(
+                (WINES_OWN_VALUE, ";")):
             lines.append("value %s %s" % (key, line))
 
 print("\n".join(sorted(lines)))

@@ -38,9 +38,8 @@ export WINEPREFIX=$scratch/wine WINEARCH=win64 WINEDEBUG=-all
 # run's own, so that what the program saves there stays in it.
 export HOME=$scratch/home
 mkdir -p "$HOME"
-# No dialog offering to install Wine's .NET and HTML engines, and no menu entries of the Unix
-# desktop made by Wine for the installer's Start-menu entries (Wine's, which it never removes).
-export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+# No dialog offering to install Wine's .NET and HTML engines.
+export WINEDLLOVERRIDES="mscoree,mshtml="
 # Wine's log goes to a file, which a failure prints.
 wine_log=$scratch/wine.log
 stop_wine() { timeout 60 wineserver -k >/dev/null 2>&1 || true; }
