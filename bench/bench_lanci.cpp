@@ -115,7 +115,10 @@ void formaAvx512(benchmark::State& state) {
     unFilo(state, lanciveloci::lanciaBlocchiAvx512);
 }
 
-// The generator and the dice alone, summed instead of counted: what no counting can beat.
+// The generator and the dice alone, summed instead of counted, on one AVX2 register of four
+// streams: one chain of dependent steps, where the forms that count keep many streams in flight.
+// Not a bound on them (they beat it on a processor with AVX-512): it shows what the generator and
+// the dice cost when each step waits for the one before.
 typedef quint64 Parole __attribute__((vector_size(32)));
 typedef quint32 Mezze __attribute__((vector_size(32)));
 
@@ -227,7 +230,7 @@ void formaSommeAvx2(benchmark::State& state) {
     lanciAlSecondo(state, n);
 }
 
-void limiteGeneratoreEDadi(benchmark::State& state) {
+void generatoreEDadiQuattroFlussi(benchmark::State& state) {
     const auto n = static_cast<quint64>(state.range(0));
     for (auto _ : state) {
         quint64 parole[4];
@@ -338,7 +341,7 @@ BENCHMARK(formaGenerica)->Arg(100'000'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(formaAvx2)->Arg(100'000'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(formaAvx512)->Arg(100'000'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(formaSommeAvx2)->Arg(100'000'000)->Unit(benchmark::kMillisecond);
-BENCHMARK(limiteGeneratoreEDadi)->Arg(100'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(generatoreEDadiQuattroFlussi)->Arg(100'000'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(confronto)->Arg(10'000'000)->Unit(benchmark::kMillisecond);
 #endif
 BENCHMARK(cicloIngenuo)->Arg(10'000'000)->Unit(benchmark::kMillisecond);

@@ -3,6 +3,7 @@
 
 #include "engine/letturalanci.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -11,6 +12,25 @@ namespace {
 
 bool simileASpazio(QChar c) {
     return c == u' ' || c == QChar(0x00A0) || c == QChar(0x2009) || c == QChar(0x202F);
+}
+
+// What reorders the characters around it when the box draws them.
+bool cambiaDirezione(QChar c) {
+    switch (c.direction()) {
+        case QChar::DirLRE:
+        case QChar::DirLRO:
+        case QChar::DirRLE:
+        case QChar::DirRLO:
+        case QChar::DirPDF:
+        case QChar::DirLRI:
+        case QChar::DirRLI:
+        case QChar::DirFSI:
+        case QChar::DirPDI:
+            return true;
+        default:
+            // The marks: left-to-right, right-to-left and Arabic letter.
+            return c == QChar(0x200E) || c == QChar(0x200F) || c == QChar(0x061C);
+    }
 }
 
 QString senzaInvisibili(const QString& testo) {
@@ -116,6 +136,12 @@ bool raggruppamentoDelLocale(const QString& forma, const QLocale& locale) {
 }  // namespace
 
 LetturaLanci leggiNumeroLanci(const QString& testo, const QLocale& locale) {
+    // The locale's own signs may hold a mark (Arabic's minus does).
+    QString senzaSegni = testo;
+    senzaSegni.remove(locale.negativeSign()).remove(locale.positiveSign());
+    if (std::any_of(senzaSegni.begin(), senzaSegni.end(), cambiaDirezione)) {
+        return {0, MotivoRifiuto::Direzione};
+    }
     const QString ripulito = senzaInvisibili(testo).trimmed();
     if (ripulito.isEmpty()) {
         return {0, MotivoRifiuto::Vuoto};
@@ -230,6 +256,11 @@ QString messaggioRifiuto(MotivoRifiuto motivo) {
             motivoTesto = QStringLiteral(
                 "Il testo che hai scritto o incollato è troppo lungo per un numero di lanci: "
                 "non è stato letto.");
+            break;
+        case MotivoRifiuto::Direzione:
+            motivoTesto = QStringLiteral(
+                "Nel testo che hai scritto o incollato ci sono segni invisibili che cambiano "
+                "l'ordine in cui si vedono le cifre: non è stato letto.");
             break;
     }
     return motivoTesto + u' ' + regolaLanci();

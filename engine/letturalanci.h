@@ -26,7 +26,10 @@ enum class MotivoRifiuto {
     MinoreDiUno,
     TroppoGrande,
     Virgola,
-    TroppoLungo
+    TroppoLungo,
+    // Marks, embeddings, overrides or isolates of writing direction: the box would show the
+    // digits in another order than they are read.
+    Direzione
 };
 
 struct LetturaLanci {
@@ -37,14 +40,15 @@ struct LetturaLanci {
 };
 
 // Reads the number of throws as the locale writes numbers: its digits (and ASCII ones), its
-// decimal separator and its digit grouping, blanks around, an optional sign. Invisible formatting
-// characters (zero-width spaces, direction marks, word joiners: Unicode's category Cf) are left out
-// first, as the box does not show them. A comma anywhere is refused on its own. Grouping counts
-// only where the locale would put it ("1.000" in Italian, "1,00,000" in Hindi), with the locale's
-// separator or with spaces (plain, no-break, thin or narrow no-break; any of them stands for
-// another), one kind in one number; ' stands for a right single quote. A decimal part of zeros
-// only is whole. Exponents, infinities, NaN and anything else are not numbers: a count is typed
-// digit by digit. A text of blanks only is empty.
+// decimal separator and its digit grouping, blanks around, an optional sign. A text with any
+// control of writing direction is refused; the other invisible formatting characters (zero-width
+// spaces, word joiners: Unicode's category Cf) are left out first, as the box does not show them
+// and they move nothing. A comma anywhere is refused on its own. Grouping counts only where the
+// locale would put it ("1.000" in Italian, "1,00,000" in Hindi), with the locale's separator or
+// with spaces (plain, no-break, thin or narrow no-break; any of them stands for another), one kind
+// in one number; ' stands for a right single quote. A decimal part of zeros only is whole.
+// Exponents, infinities, NaN and anything else are not numbers: a count is typed digit by digit. A
+// text of blanks only is empty.
 LetturaLanci leggiNumeroLanci(const QString& testo, const QLocale& locale = QLocale());
 
 // What the screen shows a pupil for a refusal: what is wrong, then what to type, with an example

@@ -5,6 +5,7 @@
 
 #include <gmpxx.h>
 
+#include <array>
 #include <cmath>
 
 namespace engine {
@@ -61,6 +62,8 @@ bool almeno(const Radice& x, long e) {
     return x.a * potenzaDi10(static_cast<unsigned long>(-2 * e)) >= x.b * x.b;
 }
 
+QString conDecimali(const Radice& x, long p);
+
 // sqrt(a) / b rounded half up to `cifre` significant digits, in plain ASCII decimals without
 // trailing zeros.
 QString decimali(const Radice& x, int cifre) {
@@ -75,9 +78,14 @@ QString decimali(const Radice& x, int cifre) {
     while (almeno(x, e + 1)) {
         ++e;
     }
+    return conDecimali(x, cifre - 1 - e);
+}
+
+// sqrt(a) / b rounded half up to `p` places after the point (before it, when negative), in plain
+// ASCII decimals without trailing zeros.
+QString conDecimali(const Radice& x, long p) {
     // m = floor(sqrt(a) * 10^p / b + 1/2) = floor((floor(2 sqrt(N)) + D) / 2D) with
     // sqrt(N) / D = sqrt(a) * 10^p / b.
-    long p = cifre - 1 - e;
     mpz_class n = x.a;
     mpz_class d = x.b;
     if (p >= 0) {
@@ -94,6 +102,9 @@ QString decimali(const Radice& x, int cifre) {
     mpz_fdiv_q(m.get_mpz_t(), numeratore.get_mpz_t(), denominatore.get_mpz_t());
 
     std::string cifreM = m.get_str();
+    if (m == 0) {
+        return QStringLiteral("0");
+    }
     if (p <= 0) {
         return QString::fromStdString(cifreM + std::string(std::size_t(-p), '0'));
     }
@@ -133,21 +144,84 @@ QString testoConteggio(quint64 conteggio, const QLocale& locale) {
     return nelLocale(QString::number(conteggio), locale);
 }
 
+QString testoConteggioLeggibile(quint64 conteggio, const QLocale& locale) {
+    QString cifre = QString::number(conteggio);
+    if (cifre.size() >= 7) {
+        const QString separatore = locale.groupSeparator();
+        for (qsizetype i = cifre.size() - 3; i > 0; i -= 3) {
+            cifre.insert(i, u'\x01');
+        }
+        return nelLocale(cifre, locale).replace(u'\x01', separatore);
+    }
+    return nelLocale(cifre, locale);
+}
+
+QString testoConteggioBreve(quint64 conteggio, const QLocale& locale) {
+    struct Potenza {
+        quint64 valore;
+        const char* nome;
+    };
+    static constexpr std::array kPotenze{Potenza{1'000'000ULL, " mln"},
+                                         Potenza{1'000'000'000ULL, " mld"},
+                                         Potenza{1'000'000'000'000ULL, " bilioni"}};
+    if (conteggio < kPotenze.front().valore) {
+        return testoConteggio(conteggio, locale);
+    }
+    std::size_t k = 0;
+    while (k + 1 < kPotenze.size() && conteggio >= kPotenze[k + 1].valore) {
+        ++k;
+    }
+    const mpz_class c = intero(conteggio);
+    for (;; ++k) {
+        // Rounded half up on the integers to three significant digits of c / unita; 999,5 mln
+        // becomes 1,00 mld.
+        const mpz_class unita = intero(kPotenze[k].valore);
+        int decimali = 2;
+        for (mpz_class soglia = 10 * unita; c >= soglia && decimali > 0; soglia *= 10) {
+            --decimali;
+        }
+        mpz_class scala = 1;
+        for (int d = 0; d < decimali; ++d) {
+            scala *= 10;
+        }
+        const mpz_class numeratore = 2 * c * scala + unita;
+        const mpz_class denominatore = 2 * unita;
+        mpz_class r;
+        mpz_fdiv_q(r.get_mpz_t(), numeratore.get_mpz_t(), denominatore.get_mpz_t());
+        if (r >= 1000 * scala && k + 1 < kPotenze.size()) {
+            continue;
+        }
+        std::string cifre = r.get_str();
+        if (decimali > 0) {
+            cifre.insert(cifre.size() - std::size_t(decimali), 1, '.');
+        }
+        return nelLocale(QString::fromStdString(cifre), locale) + QLatin1String(kPotenze[k].nome);
+    }
+}
+
 QString testoFrequenzaRelativaEsatta(quint64 conteggio, quint64 lanci, const QLocale& locale) {
-    if (lanci == 0) {
+    return testoQuota(conteggio, lanci, 5, locale);
+}
+
+QString testoQuota(quint64 parte, quint64 tutto, int cifre, const QLocale& locale) {
+    if (tutto == 0 || cifre < 0) {
         return {};
     }
-    const mpz_class n = intero(lanci);
-    const mpz_class numeratore = 2 * intero(conteggio) * 100000 + n;
+    const mpz_class n = intero(tutto);
+    const mpz_class numeratore =
+        2 * intero(parte) * potenzaDi10(static_cast<unsigned long>(cifre)) + n;
     const mpz_class denominatore = 2 * n;
     mpz_class r;
     mpz_fdiv_q(r.get_mpz_t(), numeratore.get_mpz_t(), denominatore.get_mpz_t());
-    std::string cifre = r.get_str();
-    if (cifre.size() < 6) {
-        cifre.insert(0, 6 - cifre.size(), '0');
+    std::string testo = r.get_str();
+    const auto lunghezza = std::size_t(cifre) + 1;
+    if (testo.size() < lunghezza) {
+        testo.insert(0, lunghezza - testo.size(), '0');
     }
-    cifre.insert(cifre.size() - 5, 1, '.');
-    return nelLocale(QString::fromStdString(cifre), locale);
+    if (cifre > 0) {
+        testo.insert(testo.size() - std::size_t(cifre), 1, '.');
+    }
+    return nelLocale(QString::fromStdString(testo), locale);
 }
 
 QString testoMedia(const IstogrammaSomme& conteggi, int cifre, const QLocale& locale) {
@@ -158,6 +232,17 @@ QString testoMedia(const IstogrammaSomme& conteggi, int cifre, const QLocale& lo
 QString testoSqm(const IstogrammaSomme& conteggi, int cifre, const QLocale& locale) {
     const Somme s = somme(conteggi);
     return s.n == 0 ? QString() : nelLocale(decimali(sqm(s), cifre), locale);
+}
+
+QString testoMediaArrotondata(const IstogrammaSomme& conteggi, int decimali,
+                              const QLocale& locale) {
+    const Somme s = somme(conteggi);
+    return s.n == 0 ? QString() : nelLocale(conDecimali(media(s), decimali), locale);
+}
+
+QString testoSqmArrotondato(const IstogrammaSomme& conteggi, int decimali, const QLocale& locale) {
+    const Somme s = somme(conteggi);
+    return s.n == 0 ? QString() : nelLocale(conDecimali(sqm(s), decimali), locale);
 }
 
 double valoreMedia(const IstogrammaSomme& conteggi) {

@@ -21,15 +21,29 @@ inline constexpr int kCifreComplete = 15;
 
 // A count as the general form writes it: every digit, no grouping.
 QString testoConteggio(quint64 conteggio, const QLocale& locale = QLocale());
+// The same for the eye: from seven digits on grouped in threes by the locale's separator
+// ("1.666.666.667"); six digits or fewer as the general form writes them.
+QString testoConteggioLeggibile(quint64 conteggio, const QLocale& locale = QLocale());
+// Three significant digits and the word for the power of a thousand ("16,7 mld", "1,67 bilioni"),
+// for a box too narrow for every digit; under a million, every digit.
+QString testoConteggioBreve(quint64 conteggio, const QLocale& locale = QLocale());
 // c / n in the pattern #0.00000, from the integer c * 10^5 / n rounded half up.
 QString testoFrequenzaRelativaEsatta(quint64 conteggio, quint64 lanci,
                                      const QLocale& locale = QLocale());
+// part / whole with `cifre` places, every one written, rounded half up; empty for no whole.
+QString testoQuota(quint64 parte, quint64 tutto, int cifre, const QLocale& locale = QLocale());
 // With at most `cifre` significant digits, in plain decimals without trailing zeros ("7",
 // "7,0012346"). A run of no throws has neither, and gives an empty text.
 QString testoMedia(const IstogrammaSomme& conteggi, int cifre = kCifreMediaESqm,
                    const QLocale& locale = QLocale());
 QString testoSqm(const IstogrammaSomme& conteggi, int cifre = kCifreMediaESqm,
                  const QLocale& locale = QLocale());
+// With at most `decimali` places, rounded half up, trailing zeros dropped ("7,06", "7"): what a
+// voice reads. Empty for no throws.
+QString testoMediaArrotondata(const IstogrammaSomme& conteggi, int decimali,
+                              const QLocale& locale = QLocale());
+QString testoSqmArrotondato(const IstogrammaSomme& conteggi, int decimali,
+                            const QLocale& locale = QLocale());
 // The doubles nearest the exact values (read from their first 20 correct digits); 0 for no throws.
 double valoreMedia(const IstogrammaSomme& conteggi);
 double valoreSqm(const IstogrammaSomme& conteggi);

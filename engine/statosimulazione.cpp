@@ -153,7 +153,7 @@ void StatoSimulazione::scriviTesti(const ConteggiCoppie& conteggi, const ScriviT
     const quint64 n = conteggi.totale();
     for (int s = 2; s <= 12; ++s) {
         const quint64 c = somme[std::size_t(s)];
-        scrivi({PostoTesto::Tipo::Conteggio, s}, testoConteggio(c, locale));
+        scrivi({PostoTesto::Tipo::Conteggio, s}, testoConteggioLeggibile(c, locale));
         scrivi({PostoTesto::Tipo::FrequenzaRelativa, s},
                testoFrequenzaRelativaEsatta(c, n, locale));
     }

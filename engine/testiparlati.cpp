@@ -5,6 +5,7 @@
 
 #include <QLocale>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 #include <numeric>
 
@@ -19,6 +20,29 @@ QLocale italiano() {
     QLocale l(QLocale::Italian, QLocale::Italy);
     l.setNumberOptions(l.numberOptions() | QLocale::OmitGroupSeparator);
     return l;
+}
+
+// "intere,decimali" with one decimal, rounded half up from its digits, without a trailing ",0".
+QString unDecimale(const QString& intere, const QString& decimali) {
+    QString cifre = intere + decimali.at(0);
+    if (decimali.at(1) >= u'5') {
+        qsizetype i = cifre.size() - 1;
+        while (i >= 0 && cifre.at(i) == u'9') {
+            cifre[i] = u'0';
+            --i;
+        }
+        if (i < 0) {
+            cifre.prepend(u'1');
+        } else {
+            cifre[i] = QChar(cifre.at(i).unicode() + 1);
+        }
+    }
+    QString testo = cifre.chopped(1);
+    if (cifre.back() != u'0') {
+        testo += QLatin1Char(',');
+        testo += cifre.back();
+    }
+    return testo;
 }
 
 }  // namespace
@@ -58,12 +82,21 @@ QString decimaleParlato(double valore, int decimali) {
     return testo == QLatin1String("-0") ? QStringLiteral("0") : testo;
 }
 
-QString percentoParlato(double quota) {
-    const double percento = quota * 100.0;
-    if (percento > 0.0 && percento < 0.05) {
+QString percentoParlato(quint64 parte, quint64 tutto) {
+    if (tutto == 0) {
+        return QStringLiteral("0 per cento");
+    }
+    // Tenths of a per cent, half up: floor((2 * 1000 * parte + tutto) / (2 * tutto)).
+    __extension__ typedef unsigned __int128 Largo;
+    const auto decimi = quint64((Largo(2000) * parte + tutto) / (Largo(2) * tutto));
+    if (decimi == 0 && parte > 0) {
         return QStringLiteral("meno di 0,1 per cento");
     }
-    return decimaleParlato(percento, 1) + QStringLiteral(" per cento");
+    QString testo = QString::number(decimi / 10);
+    if (decimi % 10 != 0) {
+        testo += u',' + QString::number(decimi % 10);
+    }
+    return testo + QStringLiteral(" per cento");
 }
 
 QString probabilitaParlata(int favorevoli, int casi) {
@@ -73,18 +106,17 @@ QString probabilitaParlata(int favorevoli, int casi) {
     const QString frazione = denominatore == 1
                                  ? QString::number(numeratore)
                                  : QStringLiteral("%1 su %2").arg(numeratore).arg(denominatore);
-    const double quota = casi ? double(favorevoli) / double(casi) : 0.0;
-    return frazione + QStringLiteral(", cioè ") + percentoParlato(quota);
+    return frazione + QStringLiteral(", cioè ") +
+           percentoParlato(quint64(std::max(favorevoli, 0)), quint64(std::max(casi, 0)));
 }
 
-QString frequenzaParlata(double frequenza, int favorevoli, int casi) {
-    return percentoParlato(frequenza) + QStringLiteral("; in teoria ") +
+QString frequenzaParlata(quint64 volte, quint64 lanci, int favorevoli, int casi) {
+    return percentoParlato(volte, lanci) + QStringLiteral("; in teoria ") +
            probabilitaParlata(favorevoli, casi);
 }
 
-QString confrontoParlato(const QString& nome, double osservato, double teorico) {
-    return QStringLiteral("%1 %2, in teoria %3")
-        .arg(nome, decimaleParlato(osservato), decimaleParlato(teorico));
+QString confrontoParlato(const QString& nome, const QString& osservato, double teorico) {
+    return QStringLiteral("%1 %2, in teoria %3").arg(nome, osservato, decimaleParlato(teorico));
 }
 
 QString testoParlato(const QString& testo) {
@@ -101,12 +133,8 @@ QString testoParlato(const QString& testo) {
         if (m.hasCaptured(1)) {
             fuori += m.captured(1) + QStringLiteral(" su ") + m.captured(2);
         } else if (m.hasCaptured(3)) {
-            if (m.captured(4).size() <= 1) {
-                fuori += m.captured(0);
-            } else {
-                fuori +=
-                    decimaleParlato(QString(m.captured(3) + u'.' + m.captured(4)).toDouble(), 1);
-            }
+            fuori += m.captured(4).size() <= 1 ? m.captured(0)
+                                               : unDecimale(m.captured(3), m.captured(4));
         } else {
             bool ok = false;
             const quint64 n = QString(m.captured(0)).remove(u'.').toULongLong(&ok);

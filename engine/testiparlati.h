@@ -20,20 +20,24 @@ QString volteSuLanci(quint64 volte, quint64 lanci);
 // A whole number as digits the voice reads as one number; from 10^14 on, split in bilioni
 // ("9007 bilioni 199254740992").
 QString numeroParlato(quint64 numero);
-// A share as per cent with at most one decimal, no trailing ",0": "18,6 per cento", "30 per
-// cento"; a share that rounds to nothing but is not zero is "meno di 0,1 per cento".
-QString percentoParlato(double quota);
+// The share `parte` of `tutto` as per cent with at most one decimal, rounded half up from the
+// exact fraction as the boxes round, no trailing ",0": "18,6 per cento", "30 per cento"; a share
+// that rounds to nothing but is not zero is "meno di 0,1 per cento".
+QString percentoParlato(quint64 parte, quint64 tutto);
 // A theoretical probability as its reduced fraction and its per cent: favorevoli 6 of casi 36
 // is "1 su 6, cioè 16,7 per cento"; a certain event is "1, cioè 100 per cento".
 QString probabilitaParlata(int favorevoli, int casi);
-// A frequency beside its theory: "18,6 per cento; in teoria 1 su 6, cioè 16,7 per cento".
-QString frequenzaParlata(double frequenza, int favorevoli, int casi);
+// A frequency, `volte` of `lanci`, beside its theory: "18,6 per cento; in teoria 1 su 6, cioè
+// 16,7 per cento".
+QString frequenzaParlata(quint64 volte, quint64 lanci, int favorevoli, int casi);
 // A decimal value with at most `decimali` digits after the comma, trailing zeros dropped: the
 // voice says "7,017" as "sette virgola diciassette millesimi".
 QString decimaleParlato(double valore, int decimali = 3);
-// A statistic beside its theory: "media 7,017, in teoria 7".
-QString confrontoParlato(const QString& nome, double osservato, double teorico);
-// Any other text made safe: "6/36" becomes "6 su 36", a decimal keeps one digit after its comma,
+// A statistic beside its theory: "media 7,017, in teoria 7"; `osservato` as statistiche's
+// rounded texts write it.
+QString confrontoParlato(const QString& nome, const QString& osservato, double teorico);
+// Any other text made safe: "6/36" becomes "6 su 36", a decimal keeps one digit after its comma
+// (rounded half up from the digits written: "0,35" is "0,4"),
 // a number of fifteen digits or more (grouped with points or not) is split as numeroParlato
 // does. Words and short numbers stay as they are.
 QString testoParlato(const QString& testo);

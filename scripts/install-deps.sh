@@ -36,6 +36,9 @@ packages=(
   libreoffice-calc-nogui poppler-utils
   # Qt's own words in Italian, for the save and print dialogs
   qt6-translations-l10n
+  # the Italian locale the program's users have, made below; a tracer that shows what the
+  # program's loader opens
+  locales strace
 )
 
 missing=()
@@ -55,6 +58,15 @@ if ((${#missing[@]})); then
   fi
   apt-get update -q
   apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+
+# The suites run as the program's users run it, on a machine set to Italian.
+if ! locale -a 2>/dev/null | grep -qix 'it_IT\.utf-\?8'; then
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "The it_IT.UTF-8 locale is missing (run as root, or: sudo localedef -i it_IT -f UTF-8 it_IT.UTF-8)" >&2
+    exit 1
+  fi
+  localedef -i it_IT -f UTF-8 it_IT.UTF-8
 fi
 
 # The Windows build: its cross compiler, Wine, NSIS, and the deb-src entry for Qt's and GMP's sources.

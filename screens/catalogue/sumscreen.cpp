@@ -96,7 +96,7 @@ ScreenWindow* SumScreen::build() {
     // su 6, cioè 16,7 per cento" where the label reads "6/36 cioè 1/6".
     const QString mostrata = QString::fromUtf8(voce.fraseProbabilita).simplified();
     const QString parlata = engine::testoParlato(mostrata) + QStringLiteral(", cioè ") +
-                            engine::percentoParlato(double(voce.coppie.size()) / 36.0);
+                            engine::percentoParlato(quint64(voce.coppie.size()), 36);
     control<Label>(window, kName("Label1(2)"))->setAccessibleName(parlata);
     window->setAccessibleDescription(window->accessibleDescription().replace(mostrata, parlata));
     // The pairs in reading order, row by row as they stand.

@@ -41,11 +41,12 @@ class AscoltaGrafico : public QObject {
     std::function<void()> copiato_;
 };
 
-// Esc, wherever the focus is in the window.
-class ChiudiConEsc : public QObject {
+// Esc whichever control of the window has the focus, taken before any shortcut: the owner's Esc,
+// which stops a run, would otherwise answer in this window too and neither would act.
+class PrendeEsc : public QObject {
   public:
-    ChiudiConEsc(QObject* finestra, std::function<void()> chiudi)
-        : QObject(finestra), chiudi_(std::move(chiudi)) {}
+    PrendeEsc(QObject* finestra, std::function<void()> esc)
+        : QObject(finestra), esc_(std::move(esc)) {}
 
     bool eventFilter(QObject* /*finestra*/, QEvent* event) override {
         const bool esc =
@@ -54,17 +55,15 @@ class ChiudiConEsc : public QObject {
         if (!esc) {
             return false;
         }
-        // Taken before any shortcut: the Esc that stops the run of the screen below would answer
-        // in this window of its own.
         event->accept();
         if (event->type() == QEvent::KeyPress) {
-            QTimer::singleShot(0, this, chiudi_);
+            QTimer::singleShot(0, this, esc_);
         }
         return true;
     }
 
   private:
-    std::function<void()> chiudi_;
+    std::function<void()> esc_;
 };
 
 // The rows over the plot they tell of, each a line of its own: the bars over the upper half of
@@ -104,14 +103,15 @@ toolkit::ScreenWindow* FinestraGrafico::costruisci(const Progetto& progetto,
     toolkit::applyFocusOrder(finestra, progetto.ordineFuoco);
     posto_ = progetto.grafico.place;
     risposte_ = std::move(risposte);
-    // Esc closes it, as it closes every window that is not a designed screen, whichever of its
-    // controls has the focus: none of them takes the key.
-    finestra->installEventFilter(new ChiudiConEsc(finestra, [this] { chiudi(); }));
     if (auto* vista = dynamic_cast<QObject*>(grafico_)) {
         auto detta = std::make_shared<int>(grafico_->chosen());
         vista->installEventFilter(new AscoltaGrafico(
             vista, [this, detta] { diciScelta(detta.get()); }, risposte_.copiato));
     }
+    // Esc, whichever of its controls has the focus (none of them takes the key): the owner's first,
+    // to stop a run going on; otherwise it closes the window, as every window that is not a
+    // designed screen.
+    finestra->installEventFilter(new PrendeEsc(finestra, [this] { esc(); }));
     finestra_ = finestra;
     tabelle_.clear();
     tabella_ = nullptr;
@@ -129,6 +129,12 @@ bool FinestraGrafico::copia() {
 void FinestraGrafico::chiudi() {
     if (finestra_) {
         finestra_->close();
+    }
+}
+
+void FinestraGrafico::esc() {
+    if (!esc_ || !esc_()) {
+        chiudi();
     }
 }
 

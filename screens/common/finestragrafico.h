@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "toolkit/layout/design.h"
@@ -47,6 +48,11 @@ class FinestraGrafico {
     toolkit::ScreenWindow* costruisci(const Progetto& progetto, toolkit::ScreenWindow* sopra,
                                       Risposte risposte);
 
+    // Esc in the window first asks the screen that owns it, which returns true when it has taken
+    // the key, such as to stop a run that goes on; otherwise Esc closes the window. Kept for the
+    // windows built later.
+    void affidaEsc(std::function<bool()> esc) { esc_ = std::move(esc); }
+
     toolkit::ScreenWindow* finestra() const { return finestra_; }
     // nullptr where the chart could not be drawn, and once its window is gone with it.
     toolkit::FrequencyChart* grafico() const { return finestra_ ? grafico_ : nullptr; }
@@ -62,10 +68,12 @@ class FinestraGrafico {
 
   private:
     void diciScelta(int* detta);
+    void esc();
     toolkit::SentenceTable* tabellaPer(int barre, std::size_t tappe);
 
     toolkit::TwipsRect posto_;
     Risposte risposte_;
+    std::function<bool()> esc_;
     QPointer<toolkit::ScreenWindow> finestra_;
     toolkit::FrequencyChart* grafico_ = nullptr;
     // One table for each number of checkpoints met so far in the window's life: a window's

@@ -34,6 +34,7 @@ inline constexpr toolkit::ChartUnavailableTexts kGraficoNonDisponibile{
     .writable = "il file che lo disegna può essere cambiato da altri utenti",
     .refused = "il sistema non riesce a caricare il file che lo disegna",
     .noChart = "il file che lo disegna non contiene il grafico",
+    .otherInterface = "il file che lo disegna è di un'altra versione del programma",
 };
 
 }  // namespace common

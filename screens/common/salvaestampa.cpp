@@ -5,13 +5,14 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
-#include <QPointer>
 #include <QThreadPool>
 
 #include "screens/common/salvataggio.h"
 #include "toolkit/accessibility/announcer.h"
 #include "toolkit/widgets/filedialogs.h"
+#include "toolkit/widgets/laterwindow.h"
 #include "toolkit/widgets/message.h"
 #include "toolkit/widgets/screenwindow.h"
 
@@ -37,16 +38,18 @@ QByteArray png(const QImage& immagine) {
     return !immagine.isNull() && immagine.save(&buffer, "PNG") ? byte : QByteArray();
 }
 
-// The outcome of a save, on the window's thread.
+// The outcome of a save, on the window's thread, told over `finestra` (none: logged only).
 void riferisci(toolkit::ScreenWindow* finestra, const QString& percorso,
                const EsitoSalvataggio& esito, const std::function<void(bool)>& fatto) {
     if (!esito.riuscito()) {
         qWarning("Not saved: %s: %s", qUtf8Printable(percorso), qUtf8Printable(esito.dettaglio));
-        toolkit::showWarning(finestra,
-                             {QStringLiteral("salvataggio"), QStringLiteral("Salva"),
-                              messaggioSalvataggio(esito.guasto, percorso)},
-                             [] {});
-    } else {
+        if (finestra) {
+            toolkit::showWarning(finestra,
+                                 {QStringLiteral("salvataggio"), QStringLiteral("Salva"),
+                                  messaggioSalvataggio(esito.guasto, percorso)},
+                                 [] {});
+        }
+    } else if (finestra) {
         toolkit::announce(finestra,
                           QStringLiteral("Salvato il file %1").arg(QFileInfo(percorso).fileName()));
     }
@@ -77,16 +80,13 @@ void scriviContenuti(toolkit::ScreenWindow* finestra, const QString& percorso, T
     }
     // Compressing the picture takes longer than a window may wait.
     const QImage immagine = cosa.immagine ? cosa.immagine() : QImage();
-    QPointer<toolkit::ScreenWindow> dove(finestra);
+    // Its window may close meanwhile: the screen that stays says how it went.
+    const toolkit::LaterWindow dove(finestra);
     QThreadPool::globalInstance()->start([immagine, percorso, dove, fatto = std::move(fatto)] {
         const EsitoSalvataggio esito = scrivi(percorso, png(immagine));
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
-            [esito, percorso, dove, fatto] {
-                if (dove) {
-                    riferisci(dove, percorso, esito, fatto);
-                }
-            },
+            [esito, percorso, dove, fatto] { riferisci(dove.now(), percorso, esito, fatto); },
             Qt::QueuedConnection);
     });
 }
@@ -114,18 +114,37 @@ void salvaContenuti(toolkit::ScreenWindow* finestra, const QString& nome, const 
 void stampaContenuti(toolkit::ScreenWindow* finestra, const QString& nome, const Contenuti& cosa) {
     toolkit::askToPrint(
         finestra, {QStringLiteral("stampa"), QStringLiteral("Stampa i risultati"), nome},
-        [cosa, finestra](QPainter& painter, const QRectF& foglio) {
-            cosa.pagina(painter, foglio);
-            toolkit::announce(finestra, QStringLiteral("Pagina mandata alla stampa"));
-        },
-        [finestra] {
-            toolkit::showWarning(
-                finestra,
-                {QStringLiteral("stampa"), QStringLiteral("Stampa"),
-                 QStringLiteral("La pagina non è stata stampata: la stampante non ha risposto. "
-                                "Controlla che sia accesa e collegata, poi riprova.")},
-                [] {});
-        });
+        cosa.pagina,
+        {.printed =
+             [finestra] {
+                 toolkit::announce(finestra, QStringLiteral("Pagina mandata alla stampa"));
+             },
+         .failed =
+             [finestra] {
+                 toolkit::showWarning(
+                     finestra,
+                     {QStringLiteral("stampa"), QStringLiteral("Stampa"),
+                      QStringLiteral("La pagina non è stata stampata: la stampante non ha "
+                                     "risposto. Controlla che sia accesa e collegata, poi "
+                                     "riprova.")},
+                     [] {});
+             },
+         // A file printed to is kept as every saved file is; as where no printer is installed,
+         // the class is told where the page went.
+         .toFile =
+             [finestra](const QString& percorso, const QByteArray& pdf) {
+                 const EsitoSalvataggio esito = scrivi(percorso, pdf);
+                 if (!esito.riuscito()) {
+                     riferisci(finestra, percorso, esito, {});
+                     return;
+                 }
+                 toolkit::showNotice(
+                     finestra,
+                     {QStringLiteral("stampatoSuFile"), QStringLiteral("Stampa"),
+                      QStringLiteral("La pagina è stata salvata nel file «%1».")
+                          .arg(QDir::toNativeSeparators(QFileInfo(percorso).absoluteFilePath()))},
+                     [] {});
+             }});
 }
 
 }  // namespace common

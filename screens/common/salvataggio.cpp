@@ -76,8 +76,10 @@ EsitoSalvataggio salvaFile(const QString& percorso, const QByteArray& contenuto)
     // Never written in place (QSaveFile's direct fallback stays off): a half-written file would
     // take the place of the old one.
     QSaveFile salva(percorso);
+    // commit() can say yes when the last buffered bytes found the disk full: they are flushed,
+    // and the device asked, first.
     if (salva.open(QIODevice::WriteOnly) && salva.write(contenuto) == contenuto.size() &&
-        salva.commit()) {
+        salva.flush() && salva.error() == QFileDevice::NoError && salva.commit()) {
         return {};
     }
     // The destructor takes the temporary file away.

@@ -521,10 +521,8 @@ void Eventi::simulazioneConclusa(const engine::Esecuzione& esecuzione) {
         if (!e.vuoto() && risultati.lanciFatti > 0) {
             // Beside its probability, as the pupil is to compare them.
             frasi << QStringLiteral("%1: %2").arg(
-                nomeEvento(q),
-                engine::frequenzaParlata(double(run::contaIn(e.celle(), risultati.conteggi)) /
-                                             double(risultati.lanciFatti),
-                                         e.casi(), kCasi));
+                nomeEvento(q), engine::frequenzaParlata(run::contaIn(e.celle(), risultati.conteggi),
+                                                        risultati.lanciFatti, e.casi(), kCasi));
         }
     }
     annuncia(frasi.join(QStringLiteral(". ")));
@@ -557,6 +555,14 @@ void Eventi::mostraFrequenze() {
 // The run so far, or the last one, read for the events as they are chosen now.
 void Eventi::grafico() {
     host().show(host::ScreenId::GraficoEvento);
+    if (auto* schermo = host().instanceAs<GraficoEvento>(host::ScreenId::GraficoEvento)) {
+        // Esc in front of the chart means what it means on this screen while throws go on.
+        schermo->quandoEsc([this] {
+            const bool inCorso = corsa_.inCorso() || rimasti_ > 0;
+            ferma();
+            return inCorso;
+        });
+    }
     aggiornaGrafico();
 }
 

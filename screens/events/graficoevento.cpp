@@ -27,19 +27,18 @@ QString nomeEvento(std::size_t i) {
 
 // A bar as a row of the table: "evento A e B: 13,9 per cento, in teoria 13,9 per cento".
 QString fraseBarra(std::size_t i, int casi, quint64 volte, quint64 lanci) {
-    const QString teoria = engine::percentoParlato(double(casi) / double(kCasi));
+    const QString teoria = engine::percentoParlato(quint64(casi), kCasi);
     if (lanci == 0) {
         return QStringLiteral("%1: nessun lancio, in teoria %2").arg(nomeEvento(i), teoria);
     }
     return QStringLiteral("%1: %2, in teoria %3")
-        .arg(nomeEvento(i), engine::percentoParlato(double(volte) / double(lanci)), teoria);
+        .arg(nomeEvento(i), engine::percentoParlato(volte, lanci), teoria);
 }
 
 // A checkpoint: "evento A dopo 100 lanci: 31 per cento".
 QString fraseTappa(std::size_t i, quint64 lanci, quint64 volte) {
     return QStringLiteral("%1 dopo %2 lanci: %3")
-        .arg(nomeEvento(i), engine::numeroParlato(lanci),
-             engine::percentoParlato(double(volte) / double(lanci)));
+        .arg(nomeEvento(i), engine::numeroParlato(lanci), engine::percentoParlato(volte, lanci));
 }
 
 }  // namespace
@@ -137,11 +136,10 @@ void GraficoEvento::diciScelta() {
         return;
     }
     const quint64 volte = run::contaIn(e.celle(), risultati().conteggi);
-    toolkit::announceSoon(
-        finestra_.finestra(),
-        nome + QStringLiteral(": ") + engine::volteSuLanci(volte, lanci) +
-            QStringLiteral(" lanci, ") +
-            engine::frequenzaParlata(double(volte) / double(lanci), e.casi(), kCasi));
+    toolkit::announceSoon(finestra_.finestra(),
+                          nome + QStringLiteral(": ") + engine::volteSuLanci(volte, lanci) +
+                              QStringLiteral(" lanci, ") +
+                              engine::frequenzaParlata(volte, lanci, e.casi(), kCasi));
 }
 
 }  // namespace events

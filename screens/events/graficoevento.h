@@ -4,6 +4,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <vector>
 
 #include "engine/risultatilanci.h"
@@ -39,6 +40,10 @@ class GraficoEvento : public host::Screen {
     // The runs before the current one whose lines are drawn, oldest first, each with its colour.
     const std::deque<run::Prove::Prova>& prove() const { return prove_.prove(); }
     int coloreCorrente() const { return prove_.coloreCorrente(); }
+
+    // Esc in the chart goes to `ferma` first, which stops the throws that go on and returns true;
+    // with none going on, Esc closes the chart.
+    void quandoEsc(std::function<bool()> ferma) { finestra_.affidaEsc(std::move(ferma)); }
 
     // The buttons "CANCELLA LE PROVE", "COPIA" and "CHIUDI".
     void cancellaProve();

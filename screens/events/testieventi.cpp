@@ -73,7 +73,7 @@ QString percento(int favorevoli) {
 }
 
 QString percentoParlato(int favorevoli) {
-    return engine::percentoParlato(double(favorevoli) / kCasi);
+    return engine::percentoParlato(quint64(favorevoli), kCasi);
 }
 
 quint64 rapportoArrotondato(quint64 volte, quint64 lanci, int cifre) {
@@ -102,9 +102,24 @@ Testo testoFrequenza(const QString& prima, quint64 volte, quint64 lanci, int fav
     const QString parlato =
         QStringLiteral("%1 %2 lanci: %3, frequenza %4")
             .arg(prima, engine::numeroParlato(lanci), engine::volteParlate(volte),
-                 engine::frequenzaParlata(double(volte) / double(lanci), favorevoli, kCasi));
+                 engine::frequenzaParlata(volte, lanci, favorevoli, kCasi));
     return {testo, parlato};
 }
+
+namespace {
+
+// No case is the impossible event, all of them the certain one, whichever event it is.
+Testo conQuale(Testo t, int favorevoli) {
+    if (favorevoli == 0 || favorevoli == kCasi) {
+        const QString quale = favorevoli == 0 ? QStringLiteral(": evento impossibile")
+                                              : QStringLiteral(": evento certo");
+        t.mostrato += quale;
+        t.parlato += quale;
+    }
+    return t;
+}
+
+}  // namespace
 
 Testo testoCasi(int favorevoli) {
     const QString testo = QStringLiteral("Casi favorevoli: ") + suCasi(favorevoli);
@@ -118,13 +133,7 @@ Testo testoProbabilita(int favorevoli) {
         t.mostrato += QStringLiteral(" cioè ") + frazioneRidotta(favorevoli);
         t.parlato += QStringLiteral(", cioè ") + ridottaParlata(favorevoli);
     }
-    if (favorevoli == 0 || favorevoli == kCasi) {
-        const QString quale = favorevoli == 0 ? QStringLiteral(": evento impossibile")
-                                              : QStringLiteral(": evento certo");
-        t.mostrato += quale;
-        t.parlato += quale;
-    }
-    return t;
+    return conQuale(t, favorevoli);
 }
 
 Testo testoDecimali(int favorevoli) {
@@ -151,7 +160,7 @@ Testo testoInsieme(const QString& nome, int favorevoli) {
         t.mostrato += QStringLiteral(" cioè ") + frazioneRidotta(favorevoli);
         t.parlato += QStringLiteral(", cioè ") + ridottaParlata(favorevoli);
     }
-    return t;
+    return conQuale(t, favorevoli);
 }
 
 Testo testoVerifica(int a, int b, int e, int o) {

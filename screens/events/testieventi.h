@@ -35,7 +35,8 @@ Testo testoProbabilita(int favorevoli);
 Testo testoDecimali(int favorevoli);
 // After "EVENTO CONTRARIO", from an event of `prima` cases: "Evento contrario: 1 − 11/36 = 25/36".
 Testo testoContrario(int prima);
-// "A e B: 4 casi su 36, probabilità 4/36 cioè 1/9", and the same for "A o B".
+// "A e B: 4 casi su 36, probabilità 4/36 cioè 1/9", and the same for "A o B"; as for one event,
+// no case is the impossible event, all of them the certain one.
 Testo testoInsieme(const QString& nome, int favorevoli);
 // The rule with the counts of the two events: "20/36 = 18/36 + 6/36 − 4/36".
 Testo testoVerifica(int a, int b, int e, int o);

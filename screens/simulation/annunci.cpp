@@ -3,15 +3,15 @@
 
 #include "screens/simulation/annunci.h"
 
-#include "engine/testiparlati.h"
+#include "engine/statistiche.h"
 
 namespace simulation {
 
-QString annuncioFine(quint64 lanci, const QString& media, const QLocale& locale) {
-    bool letta = false;
-    const double valore = locale.toDouble(media, &letta);
+QString annuncioFine(quint64 lanci, const engine::IstogrammaSomme& conteggi,
+                     const QLocale& locale) {
     return QStringLiteral("Simulazione terminata: %1 lanci, media %2")
-        .arg(locale.toString(lanci), letta ? engine::decimaleParlato(valore) : media);
+        .arg(locale.toString(lanci),
+             engine::testoMediaArrotondata(conteggi, 3, QLocale(QLocale::Italian, QLocale::Italy)));
 }
 
 }  // namespace simulation

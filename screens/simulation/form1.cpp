@@ -3,8 +3,10 @@
 
 #include "screens/simulation/form1.h"
 
+#include <QLocale>
 #include <cmath>
 
+#include "engine/statistiche.h"
 #include "screens/run/avanzamento.h"
 #include "screens/simulation/annunci.h"
 #include "screens/simulation/form1design.h"
@@ -44,6 +46,9 @@ constexpr toolkit::ProgressPanelDesign kAvanzamento{.objectName = "avanzamento",
                                                     .stopColour = design::kRosa,
                                                     .titleText = "Simulazione in corso…",
                                                     .stopText = "FERMA"};
+// No digit of a count smaller, unless its design is.
+constexpr double kCifreMinimePx = 12;
+
 std::unique_ptr<engine::StatoSimulazione> nuovoStato(
     std::unique_ptr<engine::SorgenteCasuale> sorgente, std::unique_ptr<engine::Orologio> orologio) {
     if (!sorgente) {
@@ -96,6 +101,20 @@ toolkit::ScreenWindow* Form1::build() {
                                                          [this] { corsa_.ferma(); });
     // Enter in n does what "VISUALIZZA I RISULTATI" does.
     corsa_.collega(finestra, controlli_.n, QStringLiteral("Simulazione"));
+    // A window opened over this one during a run leaves its progress, "FERMA" and, if it can, the
+    // result boxes in sight; with no run it is drawn as large as the zoom asks.
+    finestra->setKeptInSight([this] {
+        toolkit::ScreenWindow::InSight inVista;
+        if (!inCorso()) {
+            return inVista;
+        }
+        inVista.always = pannello_->parts();
+        for (const auto& caselle : {controlli_.text1, controlli_.text2}) {
+            inVista.ifRoom.insert(inVista.ifRoom.end(), caselle.begin(), caselle.end());
+        }
+        inVista.ifRoom.insert(inVista.ifRoom.end(), {controlli_.text3, controlli_.text4});
+        return inVista;
+    });
     finestra_ = finestra;
     return finestra;
 }
@@ -116,6 +135,7 @@ void Form1::iniziata(quint64 lanci) {
         return;
     }
     pannello_->show();
+    finestra_->makeRoom();
     pannello_->setDetail(run::testoLanciFatti(0, lanci), {});
     toolkit::announce(
         finestra_, QStringLiteral("Simulazione in corso: %1").arg(run::testoLanciFatti(0, lanci)));
@@ -141,9 +161,8 @@ void Form1::mostraRisultati(const engine::RisultatiLanci& risultati) {
         caselle.insert(caselle.end(), controlli_.text2.begin(), controlli_.text2.end());
         TextBox::changeTogether(caselle, [&] {
             engine::StatoSimulazione::scriviTesti(
-                risultati.conteggi, [this](engine::PostoTesto posto, const QString& testo) {
-                    casella(posto)->showText(testo);
-                });
+                risultati.conteggi,
+                [this](engine::PostoTesto posto, const QString& testo) { mostra(posto, testo); });
         });
     }
     if (host().isOpen(host::ScreenId::Grafico)) {
@@ -168,7 +187,7 @@ void Form1::conclusa(const engine::Esecuzione& esecuzione) {
             toolkit::announce(finestra_, fermata);
         } else {
             toolkit::announce(finestra_,
-                              annuncioFine(risultati.lanciFatti, controlli_.text3->text()));
+                              annuncioFine(risultati.lanciFatti, risultati.conteggi.somme()));
         }
         aggiornaGrafico();
         return;
@@ -228,6 +247,16 @@ void Form1::torna() {
 // The chart of the run so far, or of the last one; the next look brings a running one up to date.
 void Form1::grafico() {
     host().show(host::ScreenId::Grafico);
+    if (auto* schermo = host().instanceAs<Grafico>(host::ScreenId::Grafico)) {
+        // Esc in front of the chart means "FERMA" while a run goes on.
+        schermo->quandoEsc([this] {
+            if (!corsa_.inCorso()) {
+                return false;
+            }
+            corsa_.ferma();
+            return true;
+        });
+    }
     aggiornaGrafico();
 }
 
@@ -254,9 +283,27 @@ TextBox* Form1::casella(engine::PostoTesto posto) const {
     return nullptr;
 }
 
+void Form1::mostra(engine::PostoTesto posto, const QString& testo) {
+    bool numero = false;
+    const quint64 volte = QLocale().toULongLong(testo, &numero);
+    if (posto.tipo == engine::PostoTesto::Tipo::Conteggio && numero) {
+        mostraConteggio(casella(posto), volte);
+    } else {
+        casella(posto)->showText(testo);
+    }
+}
+
+// A count too long for its box drawn at a size a class reads is shown in three digits and a word
+// ("16,7 mld"), every digit in its tooltip, for the sentence a screen reader hears; the chart, the
+// page and the file have them all.
+void Form1::mostraConteggio(TextBox* box, quint64 volte) {
+    box->showWholeOr(engine::testoConteggioLeggibile(volte), engine::testoConteggioBreve(volte),
+                     kCifreMinimePx);
+}
+
 // A text longer than its box shows its leading digits, the ones a pupil reads first.
 void Form1::scriviTesto(engine::PostoTesto posto, const QString& testo) {
-    casella(posto)->showText(testo);
+    mostra(posto, testo);
     descriviRiga(finestra_, posto);
 }
 

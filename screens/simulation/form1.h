@@ -49,6 +49,10 @@ class Form1 : public host::Screen {
     void torna();
     void grafico();
 
+    // A count in its box: every digit, grouped from seven on, where they fit at 12 pixels or more
+    // (or at the designed size, if smaller), and otherwise three digits and a word.
+    static void mostraConteggio(toolkit::TextBox* box, quint64 volte);
+
     // Prints throw k in Picture1, twelve to a column.
     void tracciaLancio(int k, int primo, int secondo);
 
@@ -64,6 +68,7 @@ class Form1 : public host::Screen {
 
     toolkit::TextBox* casella(engine::PostoTesto posto) const;
     void scriviTesto(engine::PostoTesto posto, const QString& testo);
+    void mostra(engine::PostoTesto posto, const QString& testo);
     void svuotaRisultati();
     void aggiornaGrafico();
 

@@ -22,13 +22,13 @@ int favorevoli(int somma) {
 }  // namespace
 
 QString fraseBarra(int somma, quint64 volte, quint64 lanci) {
-    const QString teoria = engine::percentoParlato(double(favorevoli(somma)) / kCasi);
+    const QString teoria = engine::percentoParlato(quint64(favorevoli(somma)), kCasi);
     if (lanci == 0) {
         return QStringLiteral("somma %1: nessun lancio, in teoria %2").arg(somma).arg(teoria);
     }
     return QStringLiteral("somma %1: %2, in teoria %3")
         .arg(somma)
-        .arg(engine::percentoParlato(double(volte) / double(lanci)), teoria);
+        .arg(engine::percentoParlato(volte, lanci), teoria);
 }
 
 QString storiaSomma(int somma, const std::vector<std::pair<quint64, quint64>>& punti) {
@@ -39,8 +39,7 @@ QString storiaSomma(int somma, const std::vector<std::pair<quint64, quint64>>& p
     QStringList dette;
     for (const auto& [lanci, volte] : tappe) {
         dette << QStringLiteral("dopo %1 lanci %2")
-                     .arg(engine::numeroParlato(lanci),
-                          engine::percentoParlato(double(volte) / double(lanci)));
+                     .arg(engine::numeroParlato(lanci), engine::percentoParlato(volte, lanci));
     }
     const auto quota = [](const std::pair<quint64, quint64>& tappa) {
         return double(tappa.second) / double(tappa.first);
@@ -57,7 +56,7 @@ QString storiaSomma(int somma, const std::vector<std::pair<quint64, quint64>>& p
 QString fraseTappa(int somma, quint64 lanci, quint64 volte) {
     return QStringLiteral("somma %1 dopo %2 lanci: %3")
         .arg(somma)
-        .arg(engine::numeroParlato(lanci), engine::percentoParlato(double(volte) / double(lanci)));
+        .arg(engine::numeroParlato(lanci), engine::percentoParlato(volte, lanci));
 }
 
 }  // namespace simulation

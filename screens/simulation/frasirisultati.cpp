@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/statistiche.h"
 #include "engine/testiparlati.h"
 #include "screens/simulation/form1design.h"
 #include "toolkit/screenbuilder.h"
@@ -45,10 +46,11 @@ int favorevoli(int somma) {
     return 6 - std::abs(7 - somma);
 }
 
-std::optional<double> numero(const QString& testo) {
-    bool ok = false;
-    const double v = QLocale(QLocale::Italian, QLocale::Italy).toDouble(testo, &ok);
-    return ok ? std::optional(v) : std::nullopt;
+// The decimals a voice reads rightly.
+constexpr int kDecimaliParlati = 3;
+
+QLocale italiano() {
+    return QLocale(QLocale::Italian, QLocale::Italy);
 }
 
 // From the caption on the left to the theoretical probability on the right.
@@ -70,25 +72,29 @@ void aggiorna(toolkit::ScreenWindow* finestra) {
     }
     std::array<std::optional<quint64>, design::kRighe> volte{};
     quint64 lanci = 0;
+    engine::IstogrammaSomme conteggi{};
+    bool tutti = true;
     for (std::size_t i = 0; i < design::kRighe; ++i) {
         auto* box = control<TextBox>(finestra, design::kConteggi[i]);
+        // Every digit, grouped or not, is in the box or, behind a short form, in its tooltip.
         bool ok = false;
-        const quint64 v = box->text().toULongLong(&ok);
+        const quint64 v =
+            QLocale().toULongLong(box->toolTip().isEmpty() ? box->text() : box->toolTip(), &ok);
         if (ok) {
             volte[i] = v;
             lanci += v;
+            conteggi[i + design::kPrimaSomma] = v;
         }
+        tutti = tutti && ok;
     }
     for (std::size_t i = 0; i < design::kRighe; ++i) {
         tabella->setSentence(int(i), fraseRiga(int(i) + design::kPrimaSomma, volte[i], lanci));
     }
-    // The whole value, which the tooltip keeps, is what the sentence is made from.
+    // From the counts the boxes show, not from a box's rounded digits.
     auto* media = control<TextBox>(finestra, design::kNome("Text3"));
     auto* sqm = control<TextBox>(finestra, design::kNome("Text4"));
-    const auto valore = [](TextBox* box) {
-        return box->text().isEmpty()
-                   ? std::nullopt
-                   : numero(box->toolTip().isEmpty() ? box->text() : box->toolTip());
+    const auto valore = [&](TextBox* box) {
+        return box->text().isEmpty() || !tutti ? std::nullopt : std::optional(conteggi);
     };
     tabella->setSentence(kRigaMedia, fraseMedia(valore(media)));
     tabella->setSentence(kRigaSqm, fraseSqm(valore(sqm)));
@@ -135,24 +141,28 @@ QString fraseRiga(int somma, std::optional<quint64> volte, quint64 lanci) {
     }
     return QStringLiteral("somma %1: %2, %3; %4")
         .arg(somma)
-        .arg(engine::volteSuLanci(*volte, lanci),
-             engine::percentoParlato(double(*volte) / double(lanci)), teoria);
+        .arg(engine::volteSuLanci(*volte, lanci), engine::percentoParlato(*volte, lanci), teoria);
 }
 
-QString fraseMedia(std::optional<double> media) {
-    if (!media) {
+QString fraseMedia(const std::optional<engine::IstogrammaSomme>& conteggi) {
+    const QString media =
+        conteggi ? engine::testoMediaArrotondata(*conteggi, kDecimaliParlati, italiano())
+                 : QString();
+    if (media.isEmpty()) {
         return QStringLiteral("media: nessun risultato, in teoria ") +
                engine::decimaleParlato(kMediaTeorica);
     }
-    return engine::confrontoParlato(QStringLiteral("media"), *media, kMediaTeorica);
+    return engine::confrontoParlato(QStringLiteral("media"), media, kMediaTeorica);
 }
 
-QString fraseSqm(std::optional<double> sqm) {
-    if (!sqm) {
+QString fraseSqm(const std::optional<engine::IstogrammaSomme>& conteggi) {
+    const QString sqm =
+        conteggi ? engine::testoSqmArrotondato(*conteggi, kDecimaliParlati, italiano()) : QString();
+    if (sqm.isEmpty()) {
         return QStringLiteral("scarto quadratico medio: nessun risultato, in teoria ") +
                engine::decimaleParlato(kSqmTeorico);
     }
-    return engine::confrontoParlato(QStringLiteral("scarto quadratico medio"), *sqm, kSqmTeorico);
+    return engine::confrontoParlato(QStringLiteral("scarto quadratico medio"), sqm, kSqmTeorico);
 }
 
 QString fraseLanciNonMostrati() {

@@ -19,9 +19,10 @@ namespace simulation {
 // cento; in teoria 1 su 6, cioè 16,7 per cento"; before a run "somma 7: nessun risultato; in
 // teoria ...".
 QString fraseRiga(int somma, std::optional<quint64> volte, quint64 lanci);
-// The mean and the deviation beside their theory: "media 7,017, in teoria 7".
-QString fraseMedia(std::optional<double> media);
-QString fraseSqm(std::optional<double> sqm);
+// The mean and the deviation of the throws counted in `conteggi` beside their theory, rounded
+// half up from their exact values: "media 7,017, in teoria 7"; none, before a run.
+QString fraseMedia(const std::optional<engine::IstogrammaSomme>& conteggi);
+QString fraseSqm(const std::optional<engine::IstogrammaSomme>& conteggi);
 // Why the throws box stays empty for 85 throws or more.
 QString fraseLanciNonMostrati();
 

@@ -9,6 +9,7 @@
 #include <QMimeData>
 #include <cstdlib>
 
+#include "engine/statistiche.h"
 #include "host/screenhost.h"
 #include "screens/simulation/frasigrafico.h"
 #include "screens/simulation/graficodesign.h"
@@ -27,17 +28,20 @@ static_assert(run::Prove::kProve == design::kProve, "a colour for each run the c
 // The chart's data as a spreadsheet pastes it: a row a sum, its cells split by tabs, Italian
 // numbers.
 QString testoDati(const engine::RisultatiLanci& d) {
-    QLocale italiano(QLocale::Italian, QLocale::Italy);
-    italiano.setNumberOptions(QLocale::OmitGroupSeparator);
+    const QLocale italiano(QLocale::Italian, QLocale::Italy);
+    // Seven places, rounded half up from the exact fractions.
+    constexpr int kCifre = 7;
     QStringList righe{QStringLiteral("somma\tvolte\tfrequenza relativa\tprobabilità teorica")};
     for (int s = 2; s <= 12; ++s) {
         const quint64 volte = run::contaIn(run::celleDellaSomma(s), d.conteggi);
-        const double frequenza = d.lanciFatti ? double(volte) / double(d.lanciFatti) : 0.0;
+        const QString frequenza = d.lanciFatti
+                                      ? engine::testoQuota(volte, d.lanciFatti, kCifre, italiano)
+                                      : engine::testoQuota(0, 1, kCifre, italiano);
         righe << QStringLiteral("%1\t%2\t%3\t%4")
                      .arg(s)
                      .arg(volte)
-                     .arg(italiano.toString(frequenza, 'f', 7),
-                          italiano.toString((6 - std::abs(7 - s)) / 36.0, 'f', 7));
+                     .arg(frequenza,
+                          engine::testoQuota(quint64(6 - std::abs(7 - s)), 36, kCifre, italiano));
     }
     return righe.join(u'\n') + u'\n';
 }

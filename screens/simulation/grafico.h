@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 #include <deque>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -41,6 +42,10 @@ class Grafico : public host::Screen {
     // The runs before the current one whose lines are drawn, oldest first.
     const std::deque<run::Prove::Prova>& prove() const { return prove_.prove(); }
     int coloreCorrente() const { return prove_.coloreCorrente(); }
+
+    // Esc in the chart goes to `ferma` first, which stops the run that goes on and returns true;
+    // with no run, Esc closes the chart.
+    void quandoEsc(std::function<bool()> ferma) { finestra_.affidaEsc(std::move(ferma)); }
 
     // The buttons "CANCELLA LE PROVE", "COPIA", "CHIUDI", "SALVA" and "STAMPA".
     void cancellaProve();

@@ -376,7 +376,7 @@ QRectF pianoDelGrafico(const QRect& r) {
 
 void disegnaPagina(QPainter& painter, const QRectF& foglio, const Resoconto& resoconto) {
     suFoglio(painter, foglio, [&resoconto](QPainter& p) {
-        const TestiResoconto testi = testiResoconto(resoconto);
+        const TestiResoconto testi = testiResoconto(resoconto, true);
         const Impaginazione& i = kImpaginazione;
         intestazione(p, i.intestazione, resoconto);
         tabella(p, i.tabella, resoconto, testi);

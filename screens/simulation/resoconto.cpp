@@ -23,15 +23,18 @@ QLocale localeItaliano() {
     return QLocale(QLocale::Italian, QLocale::Italy);
 }
 
-TestiResoconto testiResoconto(const Resoconto& resoconto) {
+TestiResoconto testiResoconto(const Resoconto& resoconto, bool perLOcchio) {
     const QLocale locale = localeItaliano();
+    const auto conteggio = [perLOcchio](quint64 c, const QLocale& l) {
+        return perLOcchio ? engine::testoConteggioLeggibile(c, l) : engine::testoConteggio(c, l);
+    };
     const engine::RisultatiLanci& r = resoconto.risultati;
     const engine::IstogrammaSomme somme = r.conteggi.somme();
     TestiResoconto t;
     for (int s = 2; s <= 12; ++s) {
         TestiResoconto::Riga& riga = t.righe[std::size_t(s - 2)];
         riga.somma = s;
-        riga.volte = engine::testoConteggio(somme[std::size_t(s)], locale);
+        riga.volte = conteggio(somme[std::size_t(s)], locale);
         riga.frequenza =
             engine::testoFrequenzaRelativaEsatta(somme[std::size_t(s)], r.lanciFatti, locale);
         riga.frazione = QStringLiteral("%1/36").arg(casiFavorevoli(s));
@@ -43,8 +46,7 @@ TestiResoconto testiResoconto(const Resoconto& resoconto) {
     const int scelta = resoconto.sommaScelta;
     const auto punto = [&](quint64 lanci, const engine::ConteggiCoppie& conteggi) {
         const quint64 volte = conteggi.somma(scelta);
-        t.punti.push_back({engine::testoConteggio(lanci, locale),
-                           engine::testoConteggio(volte, locale),
+        t.punti.push_back({conteggio(lanci, locale), conteggio(volte, locale),
                            engine::testoFrequenzaRelativaEsatta(volte, lanci, locale)});
     };
     std::vector<quint64> lanci;
@@ -58,8 +60,8 @@ TestiResoconto testiResoconto(const Resoconto& resoconto) {
     if (scelti.endsWithDone) {
         punto(r.lanciFatti, r.conteggi);
     }
-    t.lanci = engine::testoConteggio(r.lanciTotali, locale);
-    t.lanciFatti = engine::testoConteggio(r.lanciFatti, locale);
+    t.lanci = conteggio(r.lanciTotali, locale);
+    t.lanciFatti = conteggio(r.lanciFatti, locale);
     t.data = resoconto.quando.toString(QStringLiteral("dd/MM/yyyy"));
     t.ora = resoconto.quando.toString(QStringLiteral("HH:mm:ss"));
     return t;

@@ -65,7 +65,9 @@ struct TestiResoconto {
     QString ora;   // "17:58:03"
 };
 
-TestiResoconto testiResoconto(const Resoconto& resoconto);
+// For a file every count has every digit ungrouped; for the eye (`perLOcchio`, a page), counts of
+// seven digits or more are grouped in threes ("1.666.666.667").
+TestiResoconto testiResoconto(const Resoconto& resoconto, bool perLOcchio = false);
 
 // How the run ended, in a sentence: with every digit ("simulazione fermata dopo 630123 lanci"),
 // or, for a page, with the locale's grouping ("... dopo 630.123 lanci su 1.000.000").

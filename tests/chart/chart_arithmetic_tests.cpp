@@ -4,6 +4,7 @@
 // What the charts compute before they draw, as the chart on the screen and the printed page both
 // ask it: the band where 95 % of runs lie, the round steps of the scales, the room they leave,
 // which checkpoints a line joins and where the band is drawn.
+#include <QList>
 #include <QTest>
 #include <cmath>
 #include <vector>
@@ -14,10 +15,6 @@ using toolkit::FrequencyScale;
 
 Q_DECLARE_METATYPE(FrequencyScale)
 Q_DECLARE_METATYPE(std::vector<quint64>)
-// On 64-bit Windows std::size_t is the same type as quint64, declared above.
-#ifndef _WIN64
-Q_DECLARE_METATYPE(std::vector<std::size_t>)
-#endif
 Q_DECLARE_METATYPE(std::vector<double>)
 
 namespace {
@@ -139,10 +136,12 @@ class ChartArithmeticTests : public QObject {
     void linePoints_data() {
         QTest::addColumn<std::vector<quint64>>("throws");
         QTest::addColumn<quint64>("done");
-        QTest::addColumn<std::vector<std::size_t>>("kept");
+        // Indices as a list of their own type: on Windows std::size_t is quint64, whose vector is a
+        // column above already.
+        QTest::addColumn<QList<qsizetype>>("kept");
         QTest::addColumn<bool>("endsWithDone");
         using T = std::vector<quint64>;
-        using K = std::vector<std::size_t>;
+        using K = QList<qsizetype>;
         QTest::newRow("no throw") << T{} << quint64(0) << K{} << false;
         QTest::newRow("no checkpoint yet") << T{} << quint64(5) << K{} << true;
         QTest::newRow("done on the last")
@@ -158,10 +157,10 @@ class ChartArithmeticTests : public QObject {
     void linePoints() {
         QFETCH(std::vector<quint64>, throws);
         QFETCH(quint64, done);
-        QFETCH(std::vector<std::size_t>, kept);
+        QFETCH(QList<qsizetype>, kept);
         QFETCH(bool, endsWithDone);
         const toolkit::LinePoints got = toolkit::linePoints(throws, done);
-        QCOMPARE(got.checkpoints, kept);
+        QCOMPARE(QList<qsizetype>(got.checkpoints.begin(), got.checkpoints.end()), kept);
         QCOMPARE(got.endsWithDone, endsWithDone);
     }
 

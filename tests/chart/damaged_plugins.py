@@ -6,6 +6,7 @@ Italian, the log says what the loader found, and every other screen goes on work
 case the program is copied into a tree laid out as installed (bin/, lib/duedadi/plugins/), since
 it looks for its plugin relative to itself, and driven through AT-SPI in a real window.
     damaged_plugins.py DUEDADI CHART_PLUGIN PLUGIN_WITHOUT_CHART PLUGIN_NEEDING_MORE
+                       PLUGIN_OTHER_INTERFACE PLUGIN_WITHOUT_INTERFACE
     (on an X display, inside dbus-run-session)"""
 import os
 import random
@@ -19,7 +20,8 @@ import time
 
 import pyatspi
 
-program, chart_plugin, without_chart, needing_more = sys.argv[1:5]
+program, chart_plugin, without_chart, needing_more, other_interface, without_interface = \
+    sys.argv[1:7]
 
 # The 64-bit little-endian ELF header and program header fields the damage is done to.
 E_MACHINE, E_PHOFF, E_SHOFF, E_PHENTSIZE, E_SHENTSIZE = 18, 32, 40, 54, 58
@@ -144,6 +146,12 @@ def folder_writable_by_others(path):
     os.chmod(os.path.dirname(path), 0o777)
 
 
+def folder_writable_by_others_sticky(path):
+    """As /tmp is: others may not take files away, but they may put theirs beside."""
+    copy(chart_plugin)(path)
+    os.chmod(os.path.dirname(path), 0o1777)
+
+
 def owned_by_nobody(path):
     copy(chart_plugin)(path)
     os.chown(path, 65534, 65534)
@@ -173,6 +181,16 @@ cases = [
     ("in a folder writable by others", folder_writable_by_others,
      "il file che lo disegna può essere cambiato da altri utenti",
      "in a folder writable by its group or by others"),
+    ("in a sticky folder writable by others", folder_writable_by_others_sticky,
+     "il file che lo disegna può essere cambiato da altri utenti",
+     "in a folder writable by its group or by others"),
+    # Their maker would end the program if it were called.
+    ("of another interface", copy(other_interface),
+     "il file che lo disegna è di un'altra versione del programma",
+     r"interface \d+, this program's is \d+"),
+    ("of a release without an interface number", copy(without_interface),
+     "il file che lo disegna è di un'altra versione del programma",
+     "no duedadiFrequencyChartInterface in it"),
 ]
 if os.geteuid() == 0:
     # Only root can give a file away.

@@ -470,6 +470,17 @@ class GraficoTests : public QObject {
                    "somma 12: frequenza relativa 2,8 per cento, probabilità teorica 2,8 per cento",
                    "12",
                    "somma 7 dopo 100.000 lanci: frequenza relativa 16,7 per cento"};
+        // 23/80 of the throws is 28,75 % exactly, which a double holds a hair below.
+        ConteggiSomme pari{5'557'275, 0, 0, 0, 0, 28'750'000, 65'692'725, 0, 0, 0, 0};
+        QTest::newRow("a tie, 10^8 throws")
+            << conPunti(pari, 100'000'000, 100'000'000, {})
+            << QStringList{
+                   "1",
+                   "somma 2: frequenza relativa 5,6 per cento, probabilità teorica 2,8 per cento",
+                   "6",
+                   "somma 7: frequenza relativa 28,8 per cento, probabilità teorica 16,7 per cento",
+                   "12",
+                   "somma 7 dopo 100.000.000 lanci: frequenza relativa 28,8 per cento"};
         QTest::newRow("empty") << CorsaSomme{}
                                << QStringList{"0",  "nessun lancio",
                                               "6",  "somma 7: probabilità teorica 16,7 per cento",
@@ -554,6 +565,23 @@ class GraficoTests : public QObject {
         QVERIFY(scrittaNelTitolo);
         // The window itself keeps its pink.
         QCOMPARE(chart(finestra, "frequenze")->backgroundBrush().color(), QColor(255, 192, 192));
+    }
+
+    // Beside the picture, the data as a spreadsheet pastes it, at seven places rounded half up
+    // from the exact fractions: 5557275 / 10^8 is 0,05557275, a tie.
+    void copiedTextIsExact() {
+        QGuiApplication::clipboard()->clear();
+        ConteggiSomme pari{5'557'275, 0, 0, 0, 0, 28'750'000, 65'692'725, 0, 0, 0, 0};
+        QWidget* finestra = apri(conPunti(pari, 100'000'000, 100'000'000, {}));
+        QVERIFY(finestra);
+        QTest::mouseClick(bottone(finestra, "copia"), Qt::LeftButton);
+        const QStringList righe = QGuiApplication::clipboard()->text().split(u'\n');
+        QCOMPARE(righe.value(0),
+                 QStringLiteral("somma\tvolte\tfrequenza relativa\tprobabilità teorica"));
+        QCOMPARE(righe.value(1), QStringLiteral("2\t5557275\t0,0555728\t0,0277778"));
+        QCOMPARE(righe.value(3), QStringLiteral("4\t0\t0,0000000\t0,0833333"));
+        QCOMPARE(righe.value(6), QStringLiteral("7\t28750000\t0,2875000\t0,1666667"));
+        QCOMPARE(righe.value(7), QStringLiteral("8\t65692725\t0,6569273\t0,1388889"));
     }
 
     // A page or a file gets as many more pixels as it asks for, drawn again rather than stretched.

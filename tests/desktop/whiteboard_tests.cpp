@@ -7,14 +7,21 @@
 // a picture of the screen is saved there for each screen shown.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
+#include <QDialog>
 #include <QDir>
+#include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QProcess>
 #include <QScreen>
+#include <QTreeView>
 #include <QtTest>
 
 #include "app/screens.h"
+#include "engine/statistiche.h"
 #include "host/screenhost.h"
 #include "screens/run/avanzamento.h"
 #include "screens/simulation/form1.h"
@@ -166,11 +173,13 @@ class WhiteboardTests : public QObject {
         const quint64 k = conteggi.totale();
         QVERIFY(k > 0 && k < 100'000'000'000ULL);
         quint64 somma = 0;
+        const QLocale italiano(QLocale::Italian, QLocale::Italy);
         for (int s = 2; s <= 12; ++s) {
-            const QString testo =
-                window->findChild<QLineEdit*>(QString("text1(%1)").arg(s - 2))->text();
-            QCOMPARE(testo, QString::number(conteggi.somma(s)));
-            somma += testo.toULongLong();
+            // Every digit in the box or, behind a short form, in its tooltip.
+            const auto* box = window->findChild<QLineEdit*>(QString("text1(%1)").arg(s - 2));
+            const QString testo = box->toolTip().isEmpty() ? box->text() : box->toolTip();
+            QCOMPARE(testo, engine::testoConteggioLeggibile(conteggi.somma(s), italiano));
+            somma += italiano.toULongLong(testo);
         }
         QCOMPARE(somma, k);
         QCOMPARE(form->risultati().lanciFatti, k);
@@ -178,6 +187,396 @@ class WhiteboardTests : public QObject {
                  run::testoFermata(k, 100'000'000'000ULL));
         QVERIFY(!ferma->isVisible());
         saveShot("adatta-fermata");
+    }
+
+    void theChartDuringARun_data() {
+        QTest::addColumn<bool>("adatta");
+        QTest::addColumn<int>("passi");  // Ctrl + pressed so many times
+        QTest::newRow("adatta, six steps in") << true << 6;
+        QTest::newRow("adatta") << true << 0;
+        QTest::newRow("100 %, six steps in") << false << 6;
+        QTest::newRow("100 %") << false << 0;
+    }
+
+    // "GRAFICO" opened during a run lies wholly on the screen, its contents scaled to fit, and
+    // leaves the run's progress and "FERMA" uncovered; Esc with the chart in front stops the run
+    // and keeps its counts, and only a second Esc, with no run, closes the chart.
+    void theChartDuringARun() {
+        QFETCH(bool, adatta);
+        QFETCH(int, passi);
+        zoom_->setFitsWindow(adatta);
+        toolkit::ScreenWindow* window = openAndWait(*host_, ScreenId::Form1);
+        QVERIFY(window);
+        QTRY_VERIFY(window->isMaximized());
+        const auto* form = host_->instanceAs<simulation::Form1>(ScreenId::Form1);
+        window->findChild<QAbstractButton*>("Command2")->click();
+        auto* n = window->findChild<QLineEdit*>("n");
+        QTRY_VERIFY(n->isEnabled() && n->hasFocus());
+        QTest::keyClicks(n, "100.000.000.000");
+        QTest::keyClick(n, Qt::Key_Return);
+        QVERIFY(form->inCorso());
+        for (int p = 0; p < passi; ++p) {
+            QTest::keyClick(window, Qt::Key_Plus, Qt::ControlModifier);
+        }
+        window->findChild<QAbstractButton*>("Command4")->click();
+        QTRY_VERIFY(host_->isOpen(ScreenId::Grafico));
+        toolkit::ScreenWindow* chart = host_->window(ScreenId::Grafico);
+        QVERIFY(QTest::qWaitForWindowExposed(chart));
+        QVERIFY(QTest::qWaitForWindowActive(chart));
+
+        const QRect free = window->screen()->availableGeometry();
+        const auto where = [chart] {
+            const QRect f = chart->frameGeometry();
+            return QString("%1 x %2 at %3, %4, scale %5")
+                .arg(f.width())
+                .arg(f.height())
+                .arg(f.x())
+                .arg(f.y())
+                .arg(chart->scale());
+        };
+        QTRY_VERIFY2(free.contains(chart->frameGeometry()), qPrintable(where()));
+        // Every control of the chart inside its window: scaled, not cut off.
+        const QSize used = designedExtent(chart);
+        QVERIFY2(used.width() <= chart->width() + 1 && used.height() <= chart->height() + 1,
+                 qPrintable(where()));
+        for (const char* parte :
+             {"FERMA", "avanzamento", "avanzamento-barra", "avanzamento-lanci"}) {
+            const QWidget* w = window->findChild<QWidget*>(parte);
+            QVERIFY2(w && w->isVisible(), parte);
+            const QRect onScreen(w->mapToGlobal(QPoint(0, 0)), w->size());
+            QVERIFY2(!onScreen.intersects(chart->frameGeometry()),
+                     qPrintable(QString("%1 under the chart, %2").arg(parte, where())));
+        }
+        saveShot(QString("grafico-in-corsa-%1-%2").arg(adatta ? "adatta" : "100").arg(passi));
+
+        // The chart in front, its count climbing: Esc is "FERMA".
+        QCOMPARE(QApplication::activeWindow(), chart);
+        const quint64 visti = form->risultati().lanciFatti;
+        QTRY_VERIFY_WITH_TIMEOUT(form->risultati().lanciFatti > visti, support::scaledMs(5000));
+        QProcess::execute("xdotool", {"key", "Escape"});
+        QTRY_VERIFY(!form->inCorso());
+        QVERIFY(host_->isOpen(ScreenId::Grafico));
+        const quint64 k = form->stato().conteggi().totale();
+        QVERIFY(k > 0 && k < 100'000'000'000ULL);
+        QCOMPARE(form->risultati().lanciFatti, k);
+        QCOMPARE(window->findChild<QWidget*>("avanzamento")->property("text").toString(),
+                 run::testoFermata(k, 100'000'000'000ULL));
+        // With no run left, Esc closes the chart.
+        QTRY_COMPARE(QApplication::activeWindow(), chart);
+        QProcess::execute("xdotool", {"key", "Escape"});
+        QTRY_VERIFY(!host_->isOpen(ScreenId::Grafico));
+        QCOMPARE(form->stato().conteggi().totale(), k);
+    }
+
+    // Opened before the run, as large as the screen holds, the chart makes room once a run
+    // starts: "FERMA" and the progress come out from under it.
+    void aChartOpenBeforeARunMakesRoom() {
+        zoom_->setFitsWindow(true);
+        toolkit::ScreenWindow* window = openAndWait(*host_, ScreenId::Form1);
+        QVERIFY(window);
+        QTRY_VERIFY(window->isMaximized());
+        window->findChild<QAbstractButton*>("Command4")->click();
+        QTRY_VERIFY(host_->isOpen(ScreenId::Grafico));
+        toolkit::ScreenWindow* chart = host_->window(ScreenId::Grafico);
+        QVERIFY(QTest::qWaitForWindowExposed(chart));
+        const QSize before = chart->size();
+        window->findChild<QAbstractButton*>("Command2")->click();
+        auto* n = window->findChild<QLineEdit*>("n");
+        // Typed into n whichever window the window manager keeps active.
+        QTRY_VERIFY(n->isEnabled());
+        QTest::keyClicks(n, "100.000.000.000");
+        QTest::keyClick(n, Qt::Key_Return);
+        const auto* form = host_->instanceAs<simulation::Form1>(ScreenId::Form1);
+        QVERIFY(form->inCorso());
+        for (const char* parte :
+             {"FERMA", "avanzamento", "avanzamento-barra", "avanzamento-lanci"}) {
+            const QWidget* w = window->findChild<QWidget*>(parte);
+            QVERIFY2(w && w->isVisible(), parte);
+            const QRect onScreen(w->mapToGlobal(QPoint(0, 0)), w->size());
+            QTRY_VERIFY2(!onScreen.intersects(chart->frameGeometry()),
+                         qPrintable(QString("%1 under the chart, %2 x %3 at %4, %5")
+                                        .arg(parte)
+                                        .arg(chart->frameGeometry().width())
+                                        .arg(chart->frameGeometry().height())
+                                        .arg(chart->frameGeometry().x())
+                                        .arg(chart->frameGeometry().y())));
+        }
+        QVERIFY(chart->size() != before);
+        QVERIFY(window->screen()->availableGeometry().contains(chart->frameGeometry()));
+        window->findChild<QAbstractButton*>("FERMA")->click();
+        QTRY_VERIFY(!form->inCorso());
+    }
+
+    // Maximised, closed and opened again, the chart opens at its own size on the screen, not at
+    // the size it had filling it.
+    void aMaximisedChartReopensWhereItFits() {
+        zoom_->setFitsWindow(true);
+        toolkit::ScreenWindow* window = openAndWait(*host_, ScreenId::Form1);
+        QVERIFY(window);
+        QTRY_VERIFY(window->isMaximized());
+        window->findChild<QAbstractButton*>("Command4")->click();
+        QTRY_VERIFY(host_->isOpen(ScreenId::Grafico));
+        toolkit::ScreenWindow* chart = host_->window(ScreenId::Grafico);
+        QVERIFY(QTest::qWaitForWindowExposed(chart));
+        const QRect free = window->screen()->availableGeometry();
+        QTRY_VERIFY(free.contains(chart->frameGeometry()));
+        const QSize first = chart->size();
+        chart->showMaximized();
+        QTRY_VERIFY(chart->isMaximized());
+        QTRY_VERIFY(chart->width() > first.width());
+        chart->close();
+        QTRY_VERIFY(!host_->isOpen(ScreenId::Grafico));
+        window->findChild<QAbstractButton*>("Command4")->click();
+        QTRY_VERIFY(host_->isOpen(ScreenId::Grafico));
+        chart = host_->window(ScreenId::Grafico);
+        QVERIFY(QTest::qWaitForWindowExposed(chart));
+        QVERIFY(!chart->isMaximized());
+        QTRY_VERIFY2(free.contains(chart->frameGeometry()),
+                     qPrintable(QString("%1 x %2 at %3, %4")
+                                    .arg(chart->frameGeometry().width())
+                                    .arg(chart->frameGeometry().height())
+                                    .arg(chart->frameGeometry().x())
+                                    .arg(chart->frameGeometry().y())));
+        QCOMPARE(chart->size(), first);
+    }
+
+    void aRefusalAsLargeAsTheScreen_data() {
+        QTest::addColumn<bool>("adatta");
+        QTest::newRow("adatta") << true;
+        QTest::newRow("100 %") << false;
+    }
+
+    // A refused n is told in a dialog whose text is drawn in the face and at the size of the
+    // screen's captions, its button and its frame grown with it.
+    void aRefusalAsLargeAsTheScreen() {
+        QFETCH(bool, adatta);
+        zoom_->setFitsWindow(adatta);
+        toolkit::ScreenWindow* window = openAndWait(*host_, ScreenId::Form1);
+        QVERIFY(window);
+        QTRY_VERIFY(window->isMaximized());
+        QTRY_VERIFY(adatta ? window->scale() > 1.2 : window->scale() == 1.0);
+        window->findChild<QAbstractButton*>("Command2")->click();
+        auto* n = window->findChild<QLineEdit*>("n");
+        QTRY_VERIFY(n->isEnabled() && n->hasFocus());
+        QTest::keyClicks(n, "tre");
+        QTest::keyClick(n, Qt::Key_Return);
+        QMessageBox* box = nullptr;
+        QTRY_VERIFY((box = window->findChild<QMessageBox*>("rifiuto")) && box->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(box));
+
+        const QWidget* caption = window->findChild<QWidget*>("Label2");  // 12 points, as designed
+        const QFontInfo screenText(caption->font());
+        const auto* text = box->findChild<QLabel*>("qt_msgbox_label");
+        QVERIFY(text);
+        const QFontInfo boxText(text->font());
+        QCOMPARE(boxText.family(), screenText.family());
+        QVERIFY2(std::abs(boxText.pixelSize() - screenText.pixelSize()) <= 1,
+                 qPrintable(QString("%1 px beside %2 px")
+                                .arg(boxText.pixelSize())
+                                .arg(screenText.pixelSize())));
+        // Its text drawn whole, in lines as high as the font's.
+        QVERIFY(text->height() >= QFontMetrics(text->font()).height());
+        auto* ok = box->findChild<QAbstractButton*>();
+        QVERIFY(ok && ok->isVisible());
+        QVERIFY2(ok->height() >= QFontMetrics(ok->font()).height() + 4 &&
+                     ok->width() >= QFontMetrics(ok->font()).horizontalAdvance(ok->text()),
+                 qPrintable(QString("%1 x %2").arg(ok->width()).arg(ok->height())));
+        QVERIFY(box->height() >= text->height() + ok->height());
+        QVERIFY(window->screen()->availableGeometry().contains(box->frameGeometry()));
+        saveShot(QString("rifiuto-%1").arg(adatta ? "adatta" : "100"));
+        ok->click();
+        QTRY_VERIFY(!window->findChild<QMessageBox*>("rifiuto"));
+    }
+
+    void countsAClassCanRead_data() {
+        QTest::addColumn<quint64>("volte");
+        QTest::newRow("six digits") << quint64(166'666);
+        QTest::newRow("seven digits") << quint64(1'666'667);
+        QTest::newRow("ten digits") << quint64(1'666'666'667);
+        QTest::newRow("eleven digits") << quint64(28'157'878'525);
+        QTest::newRow("twelve digits") << quint64(166'666'666'667);
+        QTest::newRow("sixteen digits") << quint64(1'388'888'888'888'889);
+    }
+
+    // In "adatta" every count box shows its count in digits of 12 pixels or more: every digit,
+    // grouped from seven on, where they fit, and otherwise three digits and a word, every digit
+    // then in its tooltip and in what a screen reader hears.
+    void countsAClassCanRead() {
+        QFETCH(quint64, volte);
+        zoom_->setFitsWindow(true);
+        toolkit::ScreenWindow* window = openAndWait(*host_, ScreenId::Form1);
+        QVERIFY(window);
+        QTRY_VERIFY(window->isMaximized());
+        const QLocale italiano(QLocale::Italian, QLocale::Italy);
+        const QString tutte = engine::testoConteggioLeggibile(volte, italiano);
+        for (int r = 0; r < 11; ++r) {
+            auto* box = window->findChild<toolkit::TextBox*>(QString("text1(%1)").arg(r));
+            simulation::Form1::mostraConteggio(box, volte);
+            const QString come = QString("%1: «%2» at %3 px in %4 px")
+                                     .arg(box->objectName(), box->text())
+                                     .arg(QFontInfo(box->font()).pixelSize())
+                                     .arg(box->width());
+            QVERIFY2(QFontInfo(box->font()).pixelSize() >= 12, qPrintable(come));
+            QVERIFY2(
+                QFontMetricsF(box->font()).horizontalAdvance(box->text()) <= box->width() - 8 + 0.5,
+                qPrintable(come));
+            if (box->toolTip().isEmpty()) {
+                QCOMPARE(box->text(), tutte);
+            } else {
+                QCOMPARE(box->toolTip(), tutte);
+                QCOMPARE(box->text(), engine::testoConteggioBreve(volte, italiano));
+            }
+            if (volte < 1'000'000) {
+                // As designed: every digit, no grouping, at the designed size.
+                QCOMPARE(box->text(), QString::number(volte));
+                QCOMPARE(box->font().pixelSize(),
+                         toolkit::designFont({toolkit::Family::MsSansSerif, 8.25}, window->scale())
+                             .pixelSize());
+            }
+        }
+        saveShot(QString("conteggi-%1").arg(QString::number(volte).size()));
+    }
+
+    // After a real run in "adatta", every result, counts, frequencies, mean and deviation, has
+    // digits of 12 pixels or more, whole in its box.
+    void everyResultAtLeast12Pixels() {
+        zoom_->setFitsWindow(true);
+        toolkit::ScreenWindow* window = openAndWait(*host_, ScreenId::Form1);
+        QVERIFY(window);
+        QTRY_VERIFY(window->isMaximized());
+        window->findChild<QAbstractButton*>("Command2")->click();
+        auto* n = window->findChild<QLineEdit*>("n");
+        QTRY_VERIFY(n->isEnabled());
+        QTest::keyClicks(n, "10.000.000");
+        QTest::keyClick(n, Qt::Key_Return);
+        const auto* form = host_->instanceAs<simulation::Form1>(ScreenId::Form1);
+        QTRY_VERIFY_WITH_TIMEOUT(!form->inCorso(), support::scaledMs(60'000));
+        QStringList nomi{"Text3", "Text4"};
+        for (int r = 0; r < 11; ++r) {
+            nomi << QString("text1(%1)").arg(r) << QString("Text2(%1)").arg(r);
+        }
+        for (const QString& nome : nomi) {
+            const auto* box = window->findChild<QLineEdit*>(nome);
+            const QString come = QString("%1: «%2» at %3 px in %4 px")
+                                     .arg(nome, box->text())
+                                     .arg(QFontInfo(box->font()).pixelSize())
+                                     .arg(box->width());
+            QVERIFY2(!box->text().isEmpty(), qPrintable(come));
+            QVERIFY2(QFontInfo(box->font()).pixelSize() >= 12, qPrintable(come));
+            QVERIFY2(
+                QFontMetricsF(box->font()).horizontalAdvance(box->text()) <= box->width() - 8 + 0.5,
+                qPrintable(come));
+        }
+        // Seven-digit counts, grouped.
+        QVERIFY(window->findChild<QLineEdit*>("text1(5)")->text().contains(u'.'));
+    }
+
+    void countBoxesFollowTheZoom_data() {
+        QTest::addColumn<int>("passi");
+        QTest::newRow("100 %") << 0;
+        QTest::newRow("Ctrl + twice") << 2;
+        QTest::newRow("Ctrl + twice, Ctrl 0") << -2;
+    }
+
+    // A new run after a change of zoom draws its counts at the zoom's size, as its frequencies:
+    // both boxes keep the ratio of their designed fonts.
+    void countBoxesFollowTheZoom() {
+        QFETCH(int, passi);
+        toolkit::ScreenWindow* window = openAndWait(*host_, ScreenId::Form1);
+        QVERIFY(window);
+        QTRY_VERIFY(window->isMaximized());
+        const auto corsa = [window](const char* n) {
+            window->findChild<QAbstractButton*>("Command2")->click();
+            auto* box = window->findChild<QLineEdit*>("n");
+            QTRY_VERIFY(box->isEnabled());
+            QTest::keyClicks(box, n);
+            QTest::keyClick(box, Qt::Key_Return);
+        };
+        corsa("1000000");
+        QTRY_VERIFY(!window->findChild<QLineEdit*>("text1(5)")->text().isEmpty());
+        for (int p = 0; p < std::abs(passi); ++p) {
+            QTest::keyClick(window, Qt::Key_Plus, Qt::ControlModifier);
+        }
+        if (passi < 0) {
+            QTest::keyClick(window, Qt::Key_0, Qt::ControlModifier);
+        }
+        corsa("1000000");
+        QTRY_VERIFY(!window->findChild<QLineEdit*>("text1(5)")->text().isEmpty());
+        const double scale = window->scale();
+        // Ctrl + twice is 150 %, or as large as the screen holds.
+        QVERIFY(passi > 0 ? scale > 1.2 && scale <= 1.5 : scale == 1.0);
+        const int conteggio =
+            toolkit::designFont({toolkit::Family::MsSansSerif, 8.25}, scale).pixelSize();
+        const int frequenza =
+            toolkit::designFont({toolkit::Family::MsSansSerif, 9.75}, scale).pixelSize();
+        for (int r = 0; r < 11; ++r) {
+            const auto* volte = window->findChild<QLineEdit*>(QString("text1(%1)").arg(r));
+            const auto* f = window->findChild<QLineEdit*>(QString("Text2(%1)").arg(r));
+            QCOMPARE(volte->font().pixelSize(), conteggio);
+            QCOMPARE(f->font().pixelSize(), frequenza);
+        }
+    }
+
+    void theChartsDialogsAsLargeAsTheScreen_data() { aRefusalAsLargeAsTheScreen_data(); }
+
+    // SALVA and STAMPA of the chart open their dialogs at the size of the screen beneath, however
+    // small the chart is drawn beside it, whole on the screen; the list of files shows its
+    // columns' headings whole.
+    void theChartsDialogsAsLargeAsTheScreen() {
+        QFETCH(bool, adatta);
+        zoom_->setFitsWindow(adatta);
+        toolkit::ScreenWindow* window = openAndWait(*host_, ScreenId::Form1);
+        QVERIFY(window);
+        QTRY_VERIFY(window->isMaximized());
+        QTRY_VERIFY(adatta ? window->scale() > 1.2 : window->scale() == 1.0);
+        window->findChild<QAbstractButton*>("Command4")->click();
+        QTRY_VERIFY(host_->isOpen(ScreenId::Grafico));
+        toolkit::ScreenWindow* chart = host_->window(ScreenId::Grafico);
+        QVERIFY(QTest::qWaitForWindowExposed(chart));
+        const int screenText = QFontInfo(window->findChild<QWidget*>("Label2")->font()).pixelSize();
+        const QRect free = window->screen()->availableGeometry();
+        for (const char* nome : {"salva", "stampa"}) {
+            chart->findChild<QAbstractButton*>(nome)->click();
+            QDialog* d = nullptr;
+            QTRY_VERIFY((d = chart->findChild<QDialog*>(nome)) && d->isVisible());
+            QVERIFY(QTest::qWaitForWindowExposed(d));
+            const QString come = QString("%1: %2 px text, %3 x %4")
+                                     .arg(nome)
+                                     .arg(QFontInfo(d->font()).pixelSize())
+                                     .arg(d->width())
+                                     .arg(d->height());
+            QVERIFY2(std::abs(QFontInfo(d->font()).pixelSize() - screenText) <= 1,
+                     qPrintable(come));
+            QTRY_VERIFY2(free.contains(d->frameGeometry()), qPrintable(come));
+            // Large enough for its text: as wide as forty of its letters.
+            QVERIFY2(d->width() >= 40 * QFontMetrics(d->font()).averageCharWidth(),
+                     qPrintable(come));
+            // Every list shows its longest entry: the print dialog's "Stampa su file (PDF)".
+            for (const QComboBox* lista : d->findChildren<QComboBox*>()) {
+                if (lista->isVisible()) {
+                    QVERIFY2(lista->width() >= lista->sizeHint().width(),
+                             qPrintable(QString("%1: «%2» in %3 px of %4")
+                                            .arg(nome, lista->currentText())
+                                            .arg(lista->width())
+                                            .arg(lista->sizeHint().width())));
+                }
+            }
+            if (auto* elenco = d->findChild<QTreeView*>("treeView")) {
+                QHeaderView* testata = elenco->header();
+                for (int c = 0; c < testata->count(); ++c) {
+                    const QString titolo =
+                        elenco->model()->headerData(c, Qt::Horizontal).toString();
+                    QTRY_VERIFY2(testata->isSectionHidden(c) ||
+                                     testata->sectionSize(c) >=
+                                         QFontMetrics(testata->font()).horizontalAdvance(titolo),
+                                 qPrintable(titolo));
+                }
+            }
+            saveShot(QString("%1-%2").arg(nome, adatta ? "adatta" : "100"));
+            QPointer<QDialog> chiuso(d);
+            d->reject();
+            QTRY_VERIFY(!chiuso || !chiuso->isVisible());
+        }
     }
 
     // Every count up to 16 digits, and n as it is typed, whole in its box at every zoom step: a

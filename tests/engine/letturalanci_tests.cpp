@@ -66,8 +66,6 @@ void TestLetturaLanci::accettati_data() {
     // What the box does not show is not read.
     QTest::newRow("zero-width space inside")
         << kItaliano << QStringLiteral("1\u200B000") << quint64(1000);
-    QTest::newRow("direction marks around")
-        << kItaliano << QStringLiteral("\u200E1.000\u200F") << quint64(1000);
     QTest::newRow("word joiner and byte order mark")
         << kItaliano << QStringLiteral("\uFEFF42\u2060") << quint64(42);
     QTest::newRow("the longest text read")
@@ -119,7 +117,27 @@ void TestLetturaLanci::rifiutati_data() {
     QTest::newRow("dots and spaces in one number") << kItaliano << "1.000 000" << nonNumero;
     QTest::newRow("spaces and dots in one number") << kItaliano << "1 000.000" << nonNumero;
     QTest::newRow("invisible characters only")
-        << kItaliano << QStringLiteral("\u200B\u200E") << MotivoRifiuto::Vuoto;
+        << kItaliano << QStringLiteral("\u200B\u2060") << MotivoRifiuto::Vuoto;
+    // Shown as another number than the one read: "1000" on the screen, 0001 read.
+    const MotivoRifiuto direzione = MotivoRifiuto::Direzione;
+    QTest::newRow("right-to-left override")
+        << kItaliano << QStringLiteral("\u202E0001") << direzione;
+    QTest::newRow("override closed")
+        << kItaliano << QStringLiteral("\u202E0001\u202C") << direzione;
+    QTest::newRow("right-to-left embedding")
+        << kItaliano << QStringLiteral("\u202B1 000") << direzione;
+    QTest::newRow("left-to-right override") << kItaliano << QStringLiteral("\u202D12") << direzione;
+    QTest::newRow("right-to-left isolate")
+        << kItaliano << QStringLiteral("1\u2067000 1\u2069") << direzione;
+    QTest::newRow("first-strong isolate")
+        << kItaliano << QStringLiteral("\u206812\u2069") << direzione;
+    QTest::newRow("right-to-left mark before groups")
+        << kItaliano << QStringLiteral("\u200F1 000") << direzione;
+    QTest::newRow("left-to-right marks around")
+        << kItaliano << QStringLiteral("\u200E1.000\u200E") << direzione;
+    QTest::newRow("Arabic letter mark") << kItaliano << QStringLiteral("\u061C500") << direzione;
+    QTest::newRow("override beyond the longest text")
+        << kItaliano << QString(40'000, u'1') + QChar(0x202E) << direzione;
     QTest::newRow("exponent") << kItaliano << "1e3" << nonNumero;
     QTest::newRow("exponent, locale's sign") << kItaliano << "1E3" << nonNumero;
     QTest::newRow("hex") << kItaliano << "0x10" << nonNumero;
@@ -218,7 +236,8 @@ void TestLetturaLanci::messaggi() {
     // largest number in words; a comma gets the one sentence that says both.
     const QList<MotivoRifiuto> motivi = {MotivoRifiuto::Vuoto,        MotivoRifiuto::NonUnNumero,
                                          MotivoRifiuto::NonIntero,    MotivoRifiuto::MinoreDiUno,
-                                         MotivoRifiuto::TroppoGrande, MotivoRifiuto::TroppoLungo};
+                                         MotivoRifiuto::TroppoGrande, MotivoRifiuto::TroppoLungo,
+                                         MotivoRifiuto::Direzione};
     const QString regola = QStringLiteral(
         "Scrivi un numero intero di lanci, almeno 1 e al massimo nove milioni di miliardi, per "
         "esempio 1000 o 1.000.000.");
@@ -235,6 +254,7 @@ void TestLetturaLanci::messaggi() {
              QStringLiteral("Non hai ancora scritto quanti lanci vuoi fare. ") + regola);
     QVERIFY(messaggioRifiuto(MotivoRifiuto::TroppoGrande).contains(u"troppo grande"));
     QVERIFY(messaggioRifiuto(MotivoRifiuto::TroppoLungo).contains(u"troppo lungo"));
+    QVERIFY(messaggioRifiuto(MotivoRifiuto::Direzione).contains(u"l'ordine in cui si vedono"));
     QCOMPARE(messaggioRifiuto(MotivoRifiuto::Virgola),
              QStringLiteral("Il numero dei lanci è intero: scrivilo senza virgola, per esempio "
                             "1000 o 1.000."));

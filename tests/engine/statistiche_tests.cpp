@@ -35,7 +35,13 @@ class TestStatistiche : public QObject {
     void valoriDouble();
     void frequenzaRelativa_data();
     void frequenzaRelativa();
+    void quota_data();
+    void quota();
+    void arrotondate_data();
+    void arrotondate();
     void nelLocale();
+    void conteggiPerLOcchio_data();
+    void conteggiPerLOcchio();
 };
 
 void TestStatistiche::mediaESqm_data() {
@@ -149,12 +155,115 @@ void TestStatistiche::frequenzaRelativa() {
     QCOMPARE(testoFrequenzaRelativaEsatta(c, n, kItaliano), testo);
 }
 
+// Any number of places, as the chart's table and its copy write seven.
+void TestStatistiche::quota_data() {
+    QTest::addColumn<quint64>("parte");
+    QTest::addColumn<quint64>("tutto");
+    QTest::addColumn<int>("cifre");
+    QTest::addColumn<QString>("testo");
+    QTest::newRow("a sixth, 7 places") << quint64(1) << quint64(6) << 7 << "0,1666667";
+    QTest::newRow("a thirty-sixth") << quint64(1) << quint64(36) << 7 << "0,0277778";
+    // 0,05557275 exactly: a double holds a little less, and wrote "0,0555727".
+    QTest::newRow("a tie at 10^8 throws")
+        << quint64(5557275) << quint64(100'000'000) << 7 << "0,0555728";
+    QTest::newRow("below the tie")
+        << quint64(555727499999999) << quint64(10'000'000'000'000'000) << 7 << "0,0555727";
+    QTest::newRow("16 digits, one half")
+        << quint64(2'469'135'802'469'135) << quint64(4'938'271'604'938'270) << 7 << "0,5000000";
+    QTest::newRow("no places") << quint64(1) << quint64(2) << 0 << "1";
+    QTest::newRow("all, 7 places") << quint64(9) << quint64(9) << 7 << "1,0000000";
+    QTest::newRow("no throws") << quint64(0) << quint64(0) << 7 << "";
+}
+
+void TestStatistiche::quota() {
+    QFETCH(quint64, parte);
+    QFETCH(quint64, tutto);
+    QFETCH(int, cifre);
+    QFETCH(QString, testo);
+    QCOMPARE(testoQuota(parte, tutto, cifre, kItaliano), testo);
+}
+
+// Rounded at a fixed place, as a voice reads them, from the exact values.
+void TestStatistiche::arrotondate_data() {
+    QTest::addColumn<IstogrammaSomme>("c");
+    QTest::addColumn<int>("decimali");
+    QTest::addColumn<QString>("media");
+    QTest::addColumn<QString>("sqm");
+    // 14119 / 2000 = 7,0595 exactly, and the deviation sqrt(119 * 1881) / 2000.
+    QTest::newRow("a tie of the mean") << conteggi({{7, 1881}, {8, 119}}) << 3 << "7,06"
+                                       << "0,237";
+    QTest::newRow("a tie, 16 digits")
+        << conteggi({{7, 1881000000000000ULL}, {8, 119000000000000ULL}}) << 3 << "7,06"
+        << "0,237";
+    QTest::newRow("just below, 16 digits")
+        << conteggi({{7, 1881000000000001ULL}, {8, 118999999999999ULL}}) << 3 << "7,059"
+        << "0,237";
+    QTest::newRow("whole") << conteggi({{2, 1}, {12, 1}}) << 3 << "7"
+                           << "5";
+    QTest::newRow("one place") << conteggi({{2, 3}, {3, 1}}) << 1 << "2,3"
+                               << "0,4";
+    QTest::newRow("no throws") << IstogrammaSomme{} << 3 << ""
+                               << "";
+}
+
+void TestStatistiche::arrotondate() {
+    QFETCH(IstogrammaSomme, c);
+    QFETCH(int, decimali);
+    QFETCH(QString, media);
+    QFETCH(QString, sqm);
+    QCOMPARE(testoMediaArrotondata(c, decimali, kItaliano), media);
+    QCOMPARE(testoSqmArrotondato(c, decimali, kItaliano), sqm);
+}
+
+void TestStatistiche::conteggiPerLOcchio_data() {
+    QTest::addColumn<quint64>("c");
+    QTest::addColumn<QString>("leggibile");
+    QTest::addColumn<QString>("breve");
+    QTest::newRow("zero") << quint64(0) << "0"
+                          << "0";
+    QTest::newRow("six digits, as designed") << quint64(999'999) << "999999"
+                                             << "999999";
+    QTest::newRow("seven digits") << quint64(1'000'000) << "1.000.000"
+                                  << "1,00 mln";
+    QTest::newRow("half up") << quint64(1'665'000) << "1.665.000"
+                             << "1,67 mln";
+    QTest::newRow("just under half") << quint64(1'664'999) << "1.664.999"
+                                     << "1,66 mln";
+    QTest::newRow("eight digits") << quint64(16'666'667) << "16.666.667"
+                                  << "16,7 mln";
+    QTest::newRow("999,5 mln is 1,00 mld") << quint64(999'500'000) << "999.500.000"
+                                           << "1,00 mld";
+    QTest::newRow("ten digits") << quint64(1'666'666'667) << "1.666.666.667"
+                                << "1,67 mld";
+    QTest::newRow("twelve digits") << quint64(166'666'666'667) << "166.666.666.667"
+                                   << "167 mld";
+    QTest::newRow("a thousand billions") << quint64(999'999'999'999) << "999.999.999.999"
+                                         << "1,00 bilioni";
+    QTest::newRow("2^53") << (quint64(1) << 53) << "9.007.199.254.740.992"
+                          << "9007 bilioni";
+    QTest::newRow("largest") << ~quint64(0) << "18.446.744.073.709.551.615"
+                             << "18446744 bilioni";
+}
+
+// For the eye, from seven digits on: grouped in threes, or in three significant digits and a word.
+void TestStatistiche::conteggiPerLOcchio() {
+    QFETCH(quint64, c);
+    QFETCH(QString, leggibile);
+    QFETCH(QString, breve);
+    QCOMPARE(testoConteggioLeggibile(c, kItaliano), leggibile);
+    QCOMPARE(testoConteggioBreve(c, kItaliano), breve);
+    // The general form, which the spreadsheet reads, keeps every digit ungrouped.
+    QCOMPARE(testoConteggio(c, kItaliano), QString::number(c));
+}
+
 void TestStatistiche::nelLocale() {
     const IstogrammaSomme esempio = conteggi({{5, 1}, {7, 2}, {9, 1}});
     QCOMPARE(testoSqm(esempio, kCifreMediaESqm, kInglese), "1.4142136");
     QCOMPARE(testoFrequenzaRelativaEsatta(1, 6, kInglese), "0.16667");
     QCOMPARE(testoConteggio(1234567, kItaliano), "1234567");
     const QLocale arabo(QLocale::Arabic, QLocale::Egypt);
+    QCOMPARE(testoConteggioLeggibile(1234567, kInglese), "1,234,567");
+    QCOMPARE(testoConteggioLeggibile(120, arabo), arabo.toString(120));
     QCOMPARE(testoConteggio(120, arabo), arabo.toString(120));
     QCOMPARE(testoFrequenzaRelativaEsatta(1, 4, arabo), arabo.toString(0.25, 'f', 5));
     // Without a locale: the program's default.

@@ -162,7 +162,7 @@ void TestStatoSimulazione::tracciaSoloSottoOttantacinque_data() {
     QTest::newRow("1") << "1" << 1 << true;
     QTest::newRow("2") << "2" << 2 << true;
     QTest::newRow("84") << "84" << 84 << true;
-    QTest::newRow("84, with a direction mark") << QStringLiteral("\u200E84") << 84 << true;
+    QTest::newRow("84, with a zero-width space") << QStringLiteral("\u200B84") << 84 << true;
     QTest::newRow("85") << "85" << 85 << false;
     QTest::newRow("1000") << "1.000" << 1000 << false;
 }

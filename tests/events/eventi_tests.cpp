@@ -14,6 +14,7 @@
 #include <QPointingDevice>
 #include <QRegularExpression>
 #include <QtTest>
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -320,8 +321,11 @@ class EventiTests : public QObject {
         };
         const auto ridotta = [](int n) {
             const int d = std::gcd(n, 36);
+            // No case is the impossible event, every case the certain one.
             if (n == 0 || n == 36) {
-                return QStringLiteral(" cioè %1").arg(n / 36);
+                return QStringLiteral(" cioè %1: evento %2")
+                    .arg(n / 36)
+                    .arg(n == 0 ? QStringLiteral("impossibile") : QStringLiteral("certo"));
             }
             return d == 1 ? QString() : QStringLiteral(" cioè %1/%2").arg(n / d).arg(36 / d);
         };
@@ -746,11 +750,15 @@ class EventiTests : public QObject {
     // box and is refused as too long, not cut into another number.
     void theRunAnswersTheKeysOnBothScreens_data() {
         QTest::addColumn<int>("schermo");
-        QTest::newRow("Eventi") << int(ScreenId::Eventi);
-        QTest::newRow("the simulation screen") << int(ScreenId::Form1);
+        QTest::addColumn<bool>("nelGrafico");  // Esc pressed with the chart in front
+        QTest::newRow("Eventi") << int(ScreenId::Eventi) << false;
+        QTest::newRow("the simulation screen") << int(ScreenId::Form1) << false;
+        QTest::newRow("Eventi's chart") << int(ScreenId::Eventi) << true;
+        QTest::newRow("the simulation screen's chart") << int(ScreenId::Form1) << true;
     }
     void theRunAnswersTheKeysOnBothScreens() {
         QFETCH(int, schermo);
+        QFETCH(bool, nelGrafico);
         const auto id = ScreenId(schermo);
         usa(tuttiICasi(), Eventi::kPassoDieciMs);
         toolkit::ScreenWindow* w = support::openAtDesignedSize(*host_, id, support::Wait::Active);
@@ -763,23 +771,33 @@ class EventiTests : public QObject {
         QVERIFY(inCorso(id));
         QTRY_VERIFY(risultatiDi(id).lanciFatti > 0);
 
-        // Esc in the chart's window closes the chart and leaves the run alone.
-        const ScreenId grafico =
-            id == ScreenId::Eventi ? ScreenId::GraficoEvento : ScreenId::Grafico;
-        w->findChild<QAbstractButton*>(id == ScreenId::Eventi ? "grafico" : "Command4")->click();
-        toolkit::ScreenWindow* g = host_->window(grafico);
-        QVERIFY(g);
-        g->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(g));
-        QTest::keyClick(g, Qt::Key_Escape);
-        QTRY_VERIFY(!host_->isOpen(grafico));
-        QVERIFY(inCorso(id));
-
-        w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w));
-        QWidget* fuoco = QApplication::focusWidget();
-        QTest::keyClick(fuoco ? fuoco : w, Qt::Key_Escape);
-        QTRY_VERIFY(!inCorso(id));
+        if (nelGrafico) {
+            // Esc with the chart in front is "FERMA" while the run goes on; the chart stays, and
+            // only the next Esc, with no run, closes it.
+            const ScreenId grafico =
+                id == ScreenId::Eventi ? ScreenId::GraficoEvento : ScreenId::Grafico;
+            w->findChild<QAbstractButton*>(id == ScreenId::Eventi ? "grafico" : "Command4")
+                ->click();
+            toolkit::ScreenWindow* g = host_->window(grafico);
+            QVERIFY(g);
+            g->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(g));
+            QTest::keyClick(g, Qt::Key_Escape);
+            QTRY_VERIFY(!inCorso(id));
+            QVERIFY(host_->isOpen(grafico));
+            const quint64 fatti = risultatiDi(id).lanciFatti;
+            QTest::keyClick(g, Qt::Key_Escape);
+            QTRY_VERIFY(!host_->isOpen(grafico));
+            QCOMPARE(risultatiDi(id).lanciFatti, fatti);
+            w->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(w));
+        } else {
+            w->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(w));
+            QWidget* fuoco = QApplication::focusWidget();
+            QTest::keyClick(fuoco ? fuoco : w, Qt::Key_Escape);
+            QTRY_VERIFY(!inCorso(id));
+        }
         const engine::RisultatiLanci fermata = risultatiDi(id);
         QVERIFY(fermata.lanciFatti > 0 && fermata.lanciFatti < tutti);
         QCOMPARE(fermata.conteggi.totale(), fermata.lanciFatti);
@@ -813,6 +831,7 @@ class EventiTests : public QObject {
         QTest::newRow("zero") << "0";
         QTest::newRow("not whole") << "2.5";
         QTest::newRow("beyond 2^53") << "9007199254740993";
+        QTest::newRow("shown reversed") << QStringLiteral("\u202E0001");
     }
     void theSameRefusalsAsTheSimulationScreen() {
         QFETCH(QString, n);
@@ -836,6 +855,32 @@ class EventiTests : public QObject {
         QVERIFY(!atteso.isEmpty());
         qui->accept();
         QTRY_COMPARE(w->focusWidget(), finestra()->findChild<QLineEdit*>("n"));
+    }
+
+    void bothEventsImpossibleOrCertain_data() {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<int>("casi");
+        QTest::addColumn<QString>("mostrato");
+        QTest::newRow("A e B, no case") << "A e B" << 0
+                                        << "A e B: 0 casi su 36, probabilità 0/36 cioè 0: evento "
+                                           "impossibile";
+        QTest::newRow("A o B, every case")
+            << "A o B" << 36 << "A o B: 36 casi su 36, probabilità 36/36 cioè 1: evento certo";
+        QTest::newRow("A e B, one case") << "A e B" << 1 << "A e B: 1 caso su 36, probabilità 1/36";
+        QTest::newRow("A o B, 35 cases")
+            << "A o B" << 35 << "A o B: 35 casi su 36, probabilità 35/36";
+    }
+
+    // "A e B" and "A o B" are told impossible or certain as a single event is, to the eye and to
+    // the ear.
+    void bothEventsImpossibleOrCertain() {
+        QFETCH(QString, nome);
+        QFETCH(int, casi);
+        QFETCH(QString, mostrato);
+        const events::Testo t = events::testoInsieme(nome, casi);
+        QCOMPARE(t.mostrato, mostrato);
+        const bool quale = casi == 0 || casi == 36;
+        QCOMPARE(t.parlato.endsWith(casi == 0 ? ": evento impossibile" : ": evento certo"), quale);
     }
 
     // Whatever the count of cases, a screen reader gets each figure as a voice says it rightly,
@@ -927,7 +972,14 @@ class EventiTests : public QObject {
     void scriviN(const QString& testo) const {
         auto* n = finestra()->findChild<QLineEdit*>("n");
         n->clear();
-        QTest::keyClicks(n, testo);
+        // What no key types is pasted, as a pupil would.
+        if (std::all_of(testo.begin(), testo.end(), [](QChar c) { return c.unicode() < 0x80; })) {
+            QTest::keyClicks(n, testo);
+        } else {
+            QGuiApplication::clipboard()->setText(testo);
+            QTest::keyClick(n, Qt::Key_V, Qt::ControlModifier);
+        }
+        QCOMPARE(n->text(), testo);
     }
     Eventi* schermo() const { return host_->instanceAs<Eventi>(ScreenId::Eventi); }
     toolkit::ScreenWindow* finestra() const { return host_->window(ScreenId::Eventi); }

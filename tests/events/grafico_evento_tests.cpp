@@ -210,8 +210,16 @@ class GraficoEventoTests : public QObject {
         QVERIFY2(parlabile(descrizione), qPrintable(descrizione));
     }
 
-    // Opened while a run goes on, the chart follows it; stopped, it keeps the run's last throw.
+    void theChartFollowsARunLive_data() {
+        QTest::addColumn<bool>("esc");
+        QTest::newRow("FERMA") << false;
+        QTest::newRow("Esc in the chart") << true;
+    }
+
+    // Opened while a run goes on, the chart follows it; stopped by "FERMA" or by Esc in the
+    // chart, it keeps the run's last throw, and only the next Esc closes it.
     void theChartFollowsARunLive() {
+        QFETCH(bool, esc);
         QVERIFY(apriEventi());
         scegli(kSommaPari, kNessuno);
         scriviN(QStringLiteral("9007199254740992"));
@@ -224,12 +232,25 @@ class GraficoEventoTests : public QObject {
         QTRY_VERIFY_WITH_TIMEOUT(!corsa(g).isEmpty() && corsa(g).last().x() > prima,
                                  support::scaledMs(20'000));
         QVERIFY(puntiEsatti(corsa(g), kSommaPari.regola));
-        premi(finestra(), "ferma");
+        if (esc) {
+            g->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(g));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            QTRY_VERIFY(!schermo()->inSimulazione());
+            QVERIFY(host_->isOpen(ScreenId::GraficoEvento));
+        } else {
+            premi(finestra(), "ferma");
+        }
         QVERIFY(!schermo()->inSimulazione());
         const quint64 fatti = schermo()->lanciSimulati();
         QCOMPARE(corsa(g).last().x(), double(fatti));
         QVERIFY(puntiEsatti(corsa(g), kSommaPari.regola));
         QCOMPARE(barra(g, 0), double(volteNeiPrimi(fatti, kSommaPari.regola)) / double(fatti));
+        if (esc) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            QTRY_VERIFY(!host_->isOpen(ScreenId::GraficoEvento));
+            QCOMPARE(schermo()->lanciSimulati(), fatti);
+        }
     }
 
     // A new event on "Eventi" is read again from the same run, its probability moved with it.
@@ -459,7 +480,7 @@ class GraficoEventoTests : public QObject {
         const std::array<Regola, 4> regole = quattro(kSommaPari.regola, kAlmenoUn6.regola);
         const std::array<QString, 4> nomi{"evento A", "evento B", "evento A e B", "evento A o B"};
         const auto teoria = [&](std::size_t i) {
-            return engine::percentoParlato(casiDi(regole[i]) / 36.0);
+            return engine::percentoParlato(quint64(casiDi(regole[i])), 36);
         };
         QStringList righe = tabella(g);
         QCOMPARE(righe.size(), qsizetype(4));
@@ -470,7 +491,7 @@ class GraficoEventoTests : public QObject {
         const quint64 n = 1000;
         simula(n);
         const auto frequenza = [&](std::size_t i, quint64 k) {
-            return engine::percentoParlato(double(volteNeiPrimi(k, regole[i])) / double(k));
+            return engine::percentoParlato(volteNeiPrimi(k, regole[i]), k);
         };
         righe = tabella(g);
         QVERIFY(righe.size() > 4);

@@ -3,8 +3,9 @@
 
 // Arbitrary text into the reading of the number of throws, in several locales. Whatever is
 // accepted must be, by a separate and simpler reading, a whole number from 1 to 2^53; plain
-// digit strings must be accepted exactly when they are in range; only blanks and
-// invisible formatting read as empty.
+// digit strings must be accepted exactly when they are in range; a text holding a control of
+// writing direction is refused for it and nothing else; of the rest, only blanks and invisible
+// formatting read as empty.
 
 #include "engine/letturalanci.h"
 
@@ -73,6 +74,21 @@ QString cifreEssenziali(const QString& testo, const QLocale& locale) {
     return cifre;
 }
 
+// The controls that make a box draw digits in another order than they are read, by their code
+// points; the locale's own signs may hold one (Arabic's minus holds U+061C) and are left out.
+bool cambiaOrdine(const QString& testo, const QLocale& locale) {
+    QString t = testo;
+    t.remove(locale.negativeSign()).remove(locale.positiveSign());
+    for (QChar c : t) {
+        const char16_t u = c.unicode();
+        if ((u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069) || u == 0x200E ||
+            u == 0x200F || u == 0x061C) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool soloCifreAscii(const QString& t) {
     if (t.isEmpty() || t.size() > 19) {
         return false;
@@ -99,6 +115,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dati, size_t lunghezza) {
 
     for (const QLocale& locale : locali) {
         const LetturaLanci lettura = leggiNumeroLanci(testo, locale);
+        const bool direzione = cambiaOrdine(testo, locale);
+        if ((lettura.rifiuto == MotivoRifiuto::Direzione) != direzione) {
+            guasto("refused for its writing direction exactly when it holds a control of it", testo,
+                   locale);
+        }
+        if (direzione) {
+            continue;
+        }
         if ((lettura.rifiuto == MotivoRifiuto::Vuoto) !=
             senzaFormattazione(testo).trimmed().isEmpty()) {
             guasto("empty exactly when nothing but blanks and invisible formatting was typed",

@@ -154,7 +154,7 @@ deb)
     "$source/tests/packaging/search_paths.py" strings "$unpacked" "$build" "$source" || fail "build paths"
   fi
   # The package carries exactly what the install step puts in place.
-  diff <(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sed 's|^\./||' | sort) \
+  diff <(LC_ALL=C dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sed 's|^\./||' | sort) \
     <(cd "$stage" && find . -type f | sed 's|^\./||' | sort) || fail "the .deb and the install differ"
   ;;
 

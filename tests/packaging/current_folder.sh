@@ -12,7 +12,8 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-mapfile -t needed < <(readelf -d -W "$program" | sed -n 's/.*(NEEDED).*Shared library: \[\(.*\)\]/\1/p')
+# readelf speaks the locale's language; its English words are what is parsed.
+mapfile -t needed < <(LC_ALL=C readelf -d -W "$program" | sed -n 's/.*(NEEDED).*Shared library: \[\(.*\)\]/\1/p')
 [ ${#needed[@]} -gt 0 ] || fail "$program needs no library"
 for library in "${needed[@]}"; do
   cp "$marking" "$work/$library"

@@ -38,7 +38,8 @@ def elf_type(path):
 
 def search_entries(path):
     """Every RUNPATH and RPATH entry, as (tag, entry)."""
-    out = subprocess.run(["readelf", "-d", "-W", path], capture_output=True, text=True, check=True)
+    out = subprocess.run(["readelf", "-d", "-W", path], capture_output=True, text=True, check=True,
+                         env=dict(os.environ, LC_ALL="C"))  # its English words are parsed
     for tag, value in re.findall(r"\((RUNPATH|RPATH)\)\s+Library (?:runpath|rpath): \[(.*)\]",
                                  out.stdout):
         for entry in value.split(":"):

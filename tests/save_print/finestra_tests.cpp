@@ -10,11 +10,14 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTreeView>
 #include <QtTest>
 
 #include "screens/common/salvaestampa.h"
@@ -24,7 +27,9 @@
 #include "tests/save_print/cartelle.h"
 #include "tests/save_print/corsa.h"
 #include "tests/support/screens.h"
+#include "toolkit/layout/fonts.h"
 #include "toolkit/layout/zoom.h"
+#include "toolkit/widgets/dialogface.h"
 #include "toolkit/widgets/filedialogs.h"
 
 using host::ScreenId;
@@ -79,6 +84,7 @@ class TestFinestra : public QObject {
     void salvaInItaliano();
     void nomeCheEsiste();
     void dialoghiColZoom();
+    void intestazioniIntere();
 
   private:
     toolkit::ScreenWindow* finestra() const { return host_->window(ScreenId::Grafico); }
@@ -92,11 +98,15 @@ class TestFinestra : public QObject {
 
     support::TestHost host_;
     QTemporaryDir dir_;
+    QTemporaryDir config_;
     Resoconto resoconto_;
 };
 
 void TestFinestra::initTestCase() {
     QVERIFY(dir_.isValid());
+    // What the dialogs keep of themselves goes with the test's files, not the user's.
+    QVERIFY(config_.isValid());
+    qputenv("XDG_CONFIG_HOME", config_.path().toUtf8());
     resoconto_ = corsa::corsaScriptata(54321, 8).resoconto;
 }
 
@@ -155,6 +165,13 @@ void TestFinestra::stampaSuFile() {
     ok->click();
     QTRY_VERIFY(!dialogo<QPrintDialog>(QStringLiteral("stampa")));
     QTRY_VERIFY(letto(stampata).endsWith("%%EOF\n"));
+    // Nothing comes out of a printer: the class is told where the page went.
+    QMessageBox* detto = nullptr;
+    QTRY_VERIFY((detto = dialogo<QMessageBox>(QStringLiteral("stampatoSuFile"))) != nullptr);
+    QCOMPARE(detto->text(), QStringLiteral("La pagina è stata salvata nel file «%1».")
+                                .arg(QDir::toNativeSeparators(stampata)));
+    detto->accept();
+    QTRY_VERIFY(!dialogo<QMessageBox>(QStringLiteral("stampatoSuFile")));
 
     const QString salvata = dir_.filePath(QStringLiteral("salvata.pdf"));
     bool scritto = false;
@@ -248,6 +265,7 @@ void TestFinestra::nomeCheEsiste() {
         nome->setText(percorso);
         // The question runs its own event loop: it is answered from inside it.
         QString chiesto;
+        int altezzaDomanda = 0;
         bool risposto = false;
         QTimer rispondi;
         QObject::connect(&rispondi, &QTimer::timeout, [&] {
@@ -255,6 +273,8 @@ void TestFinestra::nomeCheEsiste() {
             QAbstractButton* b = box ? pulsante(box, risposta) : nullptr;
             if (b) {
                 chiesto = box->text();
+                altezzaDomanda =
+                    QFontInfo(box->findChild<QLabel*>("qt_msgbox_label")->font()).pixelSize();
                 risposto = true;
                 rispondi.stop();
                 b->click();
@@ -265,6 +285,8 @@ void TestFinestra::nomeCheEsiste() {
         QTRY_VERIFY(risposto);
         QVERIFY2(chiesto.contains(QStringLiteral("esiste.csv")), qPrintable(chiesto));
         QVERIFY2(chiesto.contains(QStringLiteral("esiste già")), qPrintable(chiesto));
+        // Asked in the words' size of the dialog that asks.
+        QCOMPARE(altezzaDomanda, QFontInfo(d->font()).pixelSize());
         if (risposta == QStringLiteral("No")) {
             QTRY_VERIFY(!domanda());
             QVERIFY(dialogo<QFileDialog>(QStringLiteral("salva")));
@@ -308,6 +330,54 @@ void TestFinestra::dialoghiColZoom() {
     finestra()->setZoom(nullptr);
     QVERIFY2(std::abs(stampaDoppia - 2 * stampa) <= 1, qPrintable(QString::number(stampaDoppia)));
     QVERIFY2(std::abs(salvaDoppia - 2 * salva) <= 1, qPrintable(QString::number(salvaDoppia)));
+    // In the face and at the size the screens write their captions in.
+    QCOMPARE(salva, QFontInfo(toolkit::designFont(toolkit::kDialogFont)).pixelSize());
+}
+
+// At twice the design, the list of files shows each column's heading whole, and the dialog has
+// grown with its text.
+void TestFinestra::intestazioniIntere() {
+    premi("salva");
+    QFileDialog* d = nullptr;
+    QTRY_VERIFY((d = dialogo<QFileDialog>(QStringLiteral("salva"))) != nullptr);
+    QVERIFY(QTest::qWaitForWindowExposed(d));
+    const QSize semplice = d->size();
+    // The dialog keeps its columns' widths for the next one: these are far too narrow.
+    auto* primo = d->findChild<QTreeView*>(QStringLiteral("treeView"));
+    QVERIFY(primo);
+    for (int c = 0; c < primo->header()->count(); ++c) {
+        primo->header()->resizeSection(c, 12);
+    }
+    QPointer<QFileDialog> chiuso(d);
+    QTest::keyClick(d, Qt::Key_Escape);
+    QTRY_VERIFY(!chiuso);
+    toolkit::Zoom zoom;
+    for (int passo = 0; passo < 4; ++passo) {
+        zoom.zoomIn();
+    }
+    finestra()->setZoom(&zoom);
+    QTRY_COMPARE(finestra()->scale(), 2.0);
+    premi("salva");
+    QTRY_VERIFY((d = dialogo<QFileDialog>(QStringLiteral("salva"))) != nullptr);
+    QVERIFY(QTest::qWaitForWindowExposed(d));
+    QVERIFY2(d->width() > semplice.width() && d->height() > semplice.height(),
+             qPrintable(QString("%1 x %2").arg(d->width()).arg(d->height())));
+    auto* elenco = d->findChild<QTreeView*>(QStringLiteral("treeView"));
+    QVERIFY(elenco);
+    QHeaderView* testata = elenco->header();
+    const QFontMetrics misura(testata->font());
+    QCOMPARE(QFontInfo(testata->font()).pixelSize(), QFontInfo(d->font()).pixelSize());
+    for (int c = 0; c < testata->count(); ++c) {
+        if (testata->isSectionHidden(c)) {
+            continue;
+        }
+        const QString titolo = elenco->model()->headerData(c, Qt::Horizontal).toString();
+        QTRY_VERIFY2(testata->sectionSize(c) >= misura.horizontalAdvance(titolo),
+                     qPrintable(QString("%1: %2 px").arg(titolo).arg(testata->sectionSize(c))));
+    }
+    QTest::keyClick(d, Qt::Key_Escape);
+    QTRY_VERIFY(!dialogo<QFileDialog>(QStringLiteral("salva")));
+    finestra()->setZoom(nullptr);
 }
 
 QTEST_MAIN(TestFinestra)

@@ -112,6 +112,9 @@ void TestPagina::testiDellaPagina_data() {
     QTest::addColumn<QString>("esito");
     QTest::newRow("complete") << quint64(123'456) << FineCorsa::Completa << 7
                               << "Numero di lanci: 123.456 +Simulazione completa";
+    // Seven-digit counts, grouped in threes as the screen writes them.
+    QTest::newRow("ten million") << quint64(10'000'000) << FineCorsa::Completa << 7
+                                 << "Numero di lanci: 10.000.000 +Simulazione completa";
     QTest::newRow("stopped") << quint64(98'765) << FineCorsa::Fermata << 11
                              << "Numero di lanci: 10.000.000 +Simulazione fermata dopo 98.765 "
                                 "lanci su 10.000.000";
@@ -125,6 +128,9 @@ void TestPagina::testiDellaPagina() {
     QFETCH(QString, esito);
     const corsa::Corsa c = corsa::corsaTerminata(fatti, somma, fine);
     const QString t = testo(pdf(c.resoconto, QTest::currentDataTag()));
+    for (const QString& volte : c.volte) {
+        QCOMPARE(volte.contains(u'.'), volte.size() > 6);
+    }
     const auto trova = [&t](const QString& modello) {
         QVERIFY2(
             QRegularExpression(modello, QRegularExpression::MultilineOption).match(t).hasMatch(),

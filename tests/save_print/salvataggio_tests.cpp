@@ -12,6 +12,7 @@
 #include <QtTest>
 #include <functional>
 
+#include "engine/statistiche.h"
 #include "screens/common/salvataggio.h"
 #include "screens/simulation/conservacorsa.h"
 #include "tests/save_print/corsa.h"
@@ -66,6 +67,7 @@ class TestSalvataggio : public QObject {
     void campi_data();
     void campi();
     void formaDelFile();
+    void righeDelleSomme_data();
     void righeDelleSomme();
     void statistiche();
     void puntiDellaSommaScelta_data();
@@ -148,8 +150,16 @@ void TestSalvataggio::formaDelFile() {
     }
 }
 
+void TestSalvataggio::righeDelleSomme_data() {
+    QTest::addColumn<quint64>("n");
+    QTest::newRow("six-digit counts") << quint64(123'456);
+    // Grouped on the screen and the page; every digit plain for the spreadsheet.
+    QTest::newRow("seven-digit counts") << quint64(12'345'678);
+}
+
 void TestSalvataggio::righeDelleSomme() {
-    const corsa::Corsa c = corsa::corsaScriptata(123456);
+    QFETCH(quint64, n);
+    const corsa::Corsa c = corsa::corsaScriptata(n);
     const QList<QByteArray> r = righe(csvDelResoconto(c.resoconto).sliced(3));
     QCOMPARE(r[0], QByteArray("somma;volte;frequenza relativa;probabilità teorica (frazione);"
                               "probabilità teorica (decimale)\r"));
@@ -158,14 +168,15 @@ void TestSalvataggio::righeDelleSomme() {
                                "0,0833333", "0,0555556", "0,0277778"};
     for (int s = 2; s <= 12; ++s) {
         const std::size_t i = std::size_t(s - 2);
+        const quint64 volte = corsa::volteDellaSomma(corsa::lanciDiProva(), n, s);
         const QString attesa = QStringLiteral("%1;%2;%3;%4/36;%5\r")
                                    .arg(s)
-                                   .arg(c.volte[i], c.frequenze[i])
+                                   .arg(QString::number(volte), c.frequenze[i])
                                    .arg(casiFavorevoli(s))
                                    .arg(decimali[qsizetype(i)]);
         QCOMPARE(QString::fromUtf8(r[qsizetype(s - 1)]), attesa);
-        QCOMPARE(c.volte[i].toULongLong(),
-                 corsa::volteDellaSomma(corsa::lanciDiProva(), 123456, s));
+        QCOMPARE(c.volte[i],
+                 testoConteggioLeggibile(volte, QLocale(QLocale::Italian, QLocale::Italy)));
     }
 }
 

@@ -294,7 +294,8 @@ def the_chart_speaks(s):
     mark = s.mark()
     pressed = datetime.datetime.now()
     s.keys("Right")
-    bar = s.hear(re.compile(r"^notification somma 8: [\d,]+ per cento, in teoria 13,9 per cento\. "
+    # Orca names the role in the language of the machine.
+    bar = s.hear(re.compile(r"^(?:notification|notifica) somma 8: [\d,]+ per cento, in teoria 13,9 per cento\. "
                             r"dopo 10 lanci .*dopo 1000 lanci [\d,]+ per cento: "),
                  seconds=5, since=mark)
     mark = s.mark()

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QLocale>
 #include <QPointF>
 #include <QProgressBar>
 #include <QRegularExpression>
@@ -65,7 +66,9 @@ bool inCorsoSulloSchermo(const Banco& banco) {
 quint64 sommaDelleCaselle(const Banco& banco) {
     quint64 somma = 0;
     for (int r = 0; r < 11; ++r) {
-        somma += banco.casella(Banco::nomeConteggio(r))->text().toULongLong();
+        // Grouped from seven digits on; every digit in the tooltip behind a short form.
+        const auto* box = banco.casella(Banco::nomeConteggio(r));
+        somma += QLocale().toULongLong(box->toolTip().isEmpty() ? box->text() : box->toolTip());
     }
     return somma;
 }
@@ -150,7 +153,8 @@ class ProgressTests : public QObject, public schermo::Banco {
         QCOMPARE(sommaDelleCaselle(*this), k);
         const engine::ConteggiCoppie attesi = contaLanci(kLanci, k);
         for (int r = 0; r < 11; ++r) {
-            QCOMPARE(casella(nomeConteggio(r))->text(), QString::number(attesi.somma(r + 2)));
+            QCOMPARE(casella(nomeConteggio(r))->text(),
+                     engine::testoConteggioLeggibile(attesi.somma(r + 2)));
         }
         QCOMPARE(casella(nomeFrequenza(5))->text(),
                  engine::testoFrequenzaRelativaEsatta(attesi.somma(7), k, QLocale()));
@@ -189,7 +193,8 @@ class ProgressTests : public QObject, public schermo::Banco {
         QVERIFY(!inCorsoSulloSchermo(*this));
         const engine::ConteggiCoppie attesi = contaLanci(kLanci, n);
         for (int riga = 0; riga < 11; ++riga) {
-            QCOMPARE(casella(nomeConteggio(riga))->text(), QString::number(attesi.somma(riga + 2)));
+            QCOMPARE(casella(nomeConteggio(riga))->text(),
+                     engine::testoConteggioLeggibile(attesi.somma(riga + 2)));
         }
         QVERIFY(!casella("Text4")->text().isEmpty());
         QVERIFY(!casella("n")->isEnabled());

@@ -289,7 +289,10 @@ class RunTests : public QObject, public schermo::Banco {
             << QStringLiteral("1\u00A0000\u00A0000") << true << quint64(1000000) << si;
         QTest::newRow("thin spaces") << QStringLiteral("1\u2009000") << true << quint64(1000) << si;
         QTest::newRow("invisible characters")
-            << QStringLiteral("\u200B1.000\u200E") << true << quint64(1000) << si;
+            << QStringLiteral("\u200B1.000\u2060") << true << quint64(1000) << si;
+        // The box shows "1000"; the digits are 0001.
+        QTest::newRow("right-to-left override")
+            << QStringLiteral("\u202E0001") << true << quint64(0) << MotivoRifiuto::Direzione;
         QTest::newRow("comma") << "1,000" << false << quint64(0) << MotivoRifiuto::Virgola;
         QTest::newRow("a paste of 40 000 characters")
             << QString(40'000, u'7') << true << quint64(0) << MotivoRifiuto::TroppoLungo;

@@ -4,6 +4,8 @@
 #include "tests/simulation_screen/schermo.h"
 
 #include <QAbstractButton>
+#include <QLineEdit>
+#include <QLocale>
 
 #include "app/screens.h"
 #include "tests/engine/support/sorgentescriptata.h"
@@ -141,7 +143,9 @@ QStringList Banco::risultati() const {
 qint64 Banco::sommaConteggi() const {
     qint64 somma = 0;
     for (int riga = 0; riga < 11; ++riga) {
-        somma += casella(nomeConteggio(riga))->text().toLongLong();
+        // Grouped from seven digits on; every digit in the tooltip behind a short form.
+        const QLineEdit* box = casella(nomeConteggio(riga));
+        somma += QLocale().toLongLong(box->toolTip().isEmpty() ? box->text() : box->toolTip());
     }
     return somma;
 }

@@ -138,9 +138,25 @@ class AccessibilityTests : public QObject {
         QTest::newRow("not yet") << simulation::fraseRiga(6, std::nullopt, 0)
                                  << "somma 6: nessun risultato; in teoria 5 su 36, cioè 13,9 per "
                                     "cento";
-        QTest::newRow("mean") << simulation::fraseMedia(7.0166667) << "media 7,017, in teoria 7";
-        QTest::newRow("deviation")
-            << simulation::fraseSqm(2.4061) << "scarto quadratico medio 2,406, in teoria 2,415";
+        const auto somme = [](std::initializer_list<std::pair<std::size_t, quint64>> volte) {
+            engine::IstogrammaSomme h{};
+            for (const auto& [somma, v] : volte) {
+                h[somma] = v;
+            }
+            return h;
+        };
+        QTest::newRow("mean") << simulation::fraseMedia(somme({{7, 59}, {8, 1}}))
+                              << "media 7,017, in teoria 7";
+        // 14119 / 2000 is 7,0595 exactly, which no double holds: the tie goes up.
+        QTest::newRow("mean on a tie")
+            << simulation::fraseMedia(somme({{7, 1881}, {8, 119}})) << "media 7,06, in teoria 7";
+        QTest::newRow("mean below a tie, 16 digits")
+            << simulation::fraseMedia(somme({{7, 1881000000000001ULL}, {8, 118999999999999ULL}}))
+            << "media 7,059, in teoria 7";
+        QTest::newRow("deviation") << simulation::fraseSqm(somme({{7, 1881}, {8, 119}}))
+                                   << "scarto quadratico medio 0,237, in teoria 2,415";
+        QTest::newRow("whole deviation") << simulation::fraseSqm(somme({{2, 1}, {12, 1}}))
+                                         << "scarto quadratico medio 5, in teoria 2,415";
         QTest::newRow("a bar") << simulation::fraseBarra(9, 112, 1000)
                                << "somma 9: 11,2 per cento, in teoria 11,1 per cento";
         QTest::newRow("a story") << simulation::storiaSomma(

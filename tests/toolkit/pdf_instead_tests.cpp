@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // With no printer to offer (Windows' print dialog has no printing to a file): the word that says
-// so, and the page kept as a PDF under the document's name, or nothing at all when declined.
+// so, and the page handed over as a PDF for the path chosen under the document's name, or nothing
+// at all when declined.
 
 #include <QApplication>
 #include <QFileDialog>
@@ -62,6 +63,8 @@ void TestPdfInstead::keepsThePageAsPdf() {
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     int drawn = 0;
     QSizeF sheet;
+    QString keptAt;
+    QByteArray kept;
     toolkit::offerPdfInstead(
         &window,
         {QStringLiteral("stampa"), QStringLiteral("Stampa i risultati"),
@@ -71,7 +74,11 @@ void TestPdfInstead::keepsThePageAsPdf() {
             sheet = whole.size();
             painter.drawText(whole, Qt::AlignCenter, QStringLiteral("pagina"));
         },
-        [] { QFAIL("the PDF could not be written"); });
+        {[] { QFAIL("a printer was used"); }, [] { QFAIL("the page could not be drawn"); },
+         [&](const QString& path, const QByteArray& pdf) {
+             keptAt = path;
+             kept = pdf;
+         }});
 
     QMessageBox* box = nullptr;
     QTRY_VERIFY((box = open<QMessageBox>(QStringLiteral("stampasenzastampante"))) != nullptr);
@@ -90,6 +97,7 @@ void TestPdfInstead::keepsThePageAsPdf() {
         QTest::qWait(100);
         QVERIFY(!open<QFileDialog>(QStringLiteral("stampapdf")));
         QCOMPARE(drawn, 0);
+        QVERIFY(keptAt.isEmpty());
         return;
     }
     asPdf->click();
@@ -103,9 +111,8 @@ void TestPdfInstead::keepsThePageAsPdf() {
     name->setText(dir.filePath(QStringLiteral("pagina")));
     QTest::keyClick(name, Qt::Key_Return);
     QTRY_COMPARE(drawn, 1);
-    QFile pdf(dir.filePath(QStringLiteral("pagina.pdf")));
-    QVERIFY(pdf.open(QIODevice::ReadOnly));
-    QVERIFY(pdf.readAll().startsWith("%PDF"));
+    QCOMPARE(keptAt, dir.filePath(QStringLiteral("pagina.pdf")));
+    QVERIFY(kept.startsWith("%PDF"));
     // The whole of an A4 sheet, portrait.
     QVERIFY(sheet.height() > sheet.width() * 1.4 && sheet.height() < sheet.width() * 1.42);
 }

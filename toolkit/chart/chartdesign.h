@@ -31,6 +31,7 @@ struct ChartUnavailableTexts {
     const char* writable = "";        // other users may change it, or its folder
     const char* refused = "";         // the system's loader did not load it
     const char* noChart = "";         // it loaded, but holds no chart
+    const char* otherInterface = "";  // made for another release of the program
 };
 
 struct FrequencyChartTexts {

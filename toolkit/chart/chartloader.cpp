@@ -3,7 +3,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QLibrary>
 
 #include "toolkit/chart/frequencychart.h"
 #include "toolkit/chart/frequencychartview.h"
@@ -31,18 +30,31 @@ Plugin loadPlugin() {
         qWarning("The charts are not drawn: %s: %s", qUtf8Printable(path), qUtf8Printable(why));
         return Plugin{nullptr, problem};
     };
-    if (const PluginCheck check = checkPluginFile(path); check.problem != PluginProblem::None) {
-        return refuse(check.problem, check.detail);
+    const PluginFile file(path);
+    if (file.check().problem != PluginProblem::None) {
+        return refuse(file.check().problem, file.check().detail);
     }
-    QLibrary plugin(path);
-    if (!plugin.load()) {
-        return refuse(PluginProblem::Refused, plugin.errorString());
+    QString error;
+    void* library = file.load(error);
+    if (!library) {
+        return refuse(PluginProblem::Refused, error);
     }
-    const auto newChart = reinterpret_cast<NewChart>(plugin.resolve("duedadiNewFrequencyChart"));
+    // Never unloaded: the charts it made live as long as their windows.
+    const auto newChart =
+        reinterpret_cast<NewChart>(PluginFile::symbol(library, "duedadiNewFrequencyChart"));
     if (!newChart) {
-        plugin.unload();
         return refuse(PluginProblem::NoEntryPoint,
                       QStringLiteral("no duedadiNewFrequencyChart in it"));
+    }
+    // A plugin of another release may take other arguments: its maker is not called.
+    const auto* interface =
+        static_cast<const int*>(PluginFile::symbol(library, "duedadiFrequencyChartInterface"));
+    if (!interface || *interface != kFrequencyChartInterface) {
+        return refuse(PluginProblem::OtherInterface,
+                      interface ? QStringLiteral("interface %1, this program's is %2")
+                                      .arg(*interface)
+                                      .arg(kFrequencyChartInterface)
+                                : QStringLiteral("no duedadiFrequencyChartInterface in it"));
     }
     return {newChart, PluginProblem::None};
 }
@@ -78,6 +90,8 @@ const char* reason(const ChartUnavailableTexts& texts, PluginProblem problem) {
             return texts.refused;
         case PluginProblem::NoEntryPoint:
             return texts.noChart;
+        case PluginProblem::OtherInterface:
+            return texts.otherInterface;
     }
     return texts.missing;
 }

@@ -14,6 +14,11 @@ namespace toolkit {
 
 class ScreenWindow;
 
+// The plugin exports this number as duedadiFrequencyChartInterface, and the program loads only a
+// plugin whose number is its own. One more whenever the entry point, FrequencyChart, its design
+// or its fonts change in a way that a plugin built before would read wrongly.
+inline constexpr int kFrequencyChartInterface = 1;
+
 // Two plots one above the other: a bar per outcome with its probability marked on it, and the
 // running relative frequency of the chosen outcome against the throws, on a logarithmic axis.
 // A click on a bar, or a key, chooses the outcome: a digit names it (0 and 1 stand for 10 and 11

@@ -6,6 +6,8 @@
 #include <QLocale>
 #include <QStringList>
 
+#include "toolkit/chart/percenttext.h"
+
 namespace toolkit {
 namespace {
 
@@ -26,15 +28,16 @@ QString chartDescription(const FrequencyChartTexts& texts, const DescribedChart&
     for (std::size_t i = 0; i < chart.outcomes.size(); ++i) {
         const QString& outcome = chart.outcomes[i];
         const QString probability = perCent(chart.probabilities[i], locale);
-        lines << (chart.frequencies.empty()
+        lines << (i >= chart.counts.size() || chart.throws == 0
                       ? QString::fromUtf8(texts.outcomeLineEmpty).arg(outcome, probability)
                       : QString::fromUtf8(texts.outcomeLine)
-                            .arg(outcome, perCent(chart.frequencies[i], locale), probability));
+                            .arg(outcome, perCentText(chart.counts[i], chart.throws, locale),
+                                 probability));
     }
-    if (chart.lastPoint) {
+    if (chart.lastPointCount && chart.throws > 0) {
         lines << QString::fromUtf8(texts.lastPointLine)
-                     .arg(chart.chosen, locale.toString(quint64(chart.lastPoint->x())),
-                          perCent(chart.lastPoint->y(), locale));
+                     .arg(chart.chosen, locale.toString(chart.throws),
+                          perCentText(*chart.lastPointCount, chart.throws, locale));
     }
     return lines.join(QLatin1Char('\n'));
 }

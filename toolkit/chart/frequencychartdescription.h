@@ -3,7 +3,6 @@
 
 #pragma once
 
-#include <QPointF>
 #include <QString>
 #include <optional>
 #include <span>
@@ -17,13 +16,15 @@ struct DescribedChart {
     QString title;
     std::span<const QString> outcomes;  // their names
     std::span<const double> probabilities;
-    std::span<const double> frequencies;  // empty before the first throw
+    std::span<const quint64> counts;  // one per outcome; empty before the first throw
+    quint64 throws = 0;               // that the counts are of
     QString chosen;
-    std::optional<QPointF> lastPoint;  // throws and relative frequency of the chosen outcome
+    std::optional<quint64> lastPointCount;  // the chosen outcome's, where its line ends
 };
 
 // The title, a line per outcome and the chosen outcome's last point, one to a line, in the
-// words of `texts`; frequencies as per cent with one decimal at most.
+// words of `texts`; frequencies as per cent with one decimal at most, rounded half up from the
+// exact fractions of the counts.
 QString chartDescription(const FrequencyChartTexts& texts, const DescribedChart& chart);
 
 }  // namespace toolkit

@@ -3,6 +3,8 @@
 
 #include "toolkit/chart/frequencychartview.h"
 
+#include "toolkit/chart/percenttext.h"
+
 #include <QAccessibleWidget>
 #include <QAreaSeries>
 #include <QBarCategoryAxis>
@@ -546,28 +548,32 @@ void FrequencyChartView::alignPlots() {
 
 void FrequencyChartView::refreshDescription() {
     std::vector<QString> names;
-    std::vector<double> frequencies;
     for (int i = 0; i < outcomes(); ++i) {
         names.push_back(outcomeName(design_.firstOutcome + i));
-        if (data_.throwsDone > 0) {
-            frequencies.push_back(frequency(i));
-        }
     }
+    // Frequencies from their counts: a double would round their ties either way.
     DescribedChart described{.title = barsChart_->title(),
                              .outcomes = names,
                              .probabilities = probabilities_,
-                             .frequencies = frequencies,
+                             .counts = data_.throwsDone > 0 ? std::span<const quint64>(data_.counts)
+                                                            : std::span<const quint64>(),
+                             .throws = data_.throwsDone,
                              .chosen = outcomeName(chosen_),
-                             .lastPoint = std::nullopt};
+                             .lastPointCount = std::nullopt};
+    // The current line ends at the throws done, with the counts so far.
     const std::vector<RunLine> drawn = lines();
-    if (data_.throwsDone > 0 && !drawn.empty() && !drawn.back().points.isEmpty()) {
-        described.lastPoint = drawn.back().points.last();
+    const auto chosen = std::size_t(chosen_ - design_.firstOutcome);
+    if (data_.throwsDone > 0 && !drawn.empty() && !drawn.back().points.isEmpty() &&
+        chosen < data_.counts.size()) {
+        described.lastPointCount = data_.counts[chosen];
     }
     const QString description = chartDescription(design_.texts, described);
     setAccessibleDescription(design_.spoken ? design_.spoken(description) : description);
 }
 
 }  // namespace toolkit
+
+const int duedadiFrequencyChartInterface = toolkit::kFrequencyChartInterface;
 
 QWidget* duedadiNewFrequencyChart(const toolkit::FrequencyChartDesign* design,
                                   const toolkit::FrequencyChartView::Fonts* fonts,

@@ -98,7 +98,10 @@ class FrequencyChartView : public QWidget, public FrequencyChart, public Scalabl
 
 }  // namespace toolkit
 
-// What the loader looks up in the plugin.
+// What the loader looks up in the plugin: the interface it was built for, read before anything
+// in it is called, and the chart's maker.
+// NOLINTNEXTLINE(readability-identifier-naming): a C name, looked up by the loader
+extern "C" Q_DECL_EXPORT const int duedadiFrequencyChartInterface;
 extern "C" Q_DECL_EXPORT QWidget* duedadiNewFrequencyChart(
     const toolkit::FrequencyChartDesign* design, const toolkit::FrequencyChartView::Fonts* fonts,
     QWidget* parent);

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 
 #ifdef __linux__
+#include <dlfcn.h>
 #include <elf.h>
 #include <fcntl.h>
 #include <link.h>
@@ -17,6 +18,9 @@
 #include <cstring>
 #include <optional>
 #include <vector>
+#elif defined(_WIN32)
+#include <windows.h>
+#include <QDir>
 #endif
 
 namespace toolkit {
@@ -47,6 +51,12 @@ class File {
     File& operator=(const File&) = delete;
 
     int fd() const { return fd_; }
+    // The file kept open by the caller.
+    int release() {
+        const int fd = fd_;
+        fd_ = -1;
+        return fd;
+    }
 
     // All of [offset, offset + size) or false.
     bool read(void* into, std::size_t size, quint64 offset) const {
@@ -158,11 +168,7 @@ PluginCheck checkElf(const File& file, quint64 fileSize) {
     return {};
 }
 
-}  // namespace
-
-PluginCheck checkPluginFile(const QString& path) {
-    const QByteArray native = QFile::encodeName(path);
-    const File file(native);
+PluginCheck checkOpened(const File& file, const QString& path) {
     if (file.fd() < 0) {
         if (errno == ENOENT || errno == ENOTDIR) {
             return {PluginProblem::Missing, QStringLiteral("no such file")};
@@ -192,28 +198,96 @@ PluginCheck checkPluginFile(const QString& path) {
         return {PluginProblem::ForeignOwner,
                 QStringLiteral("in a folder owned by user %1").arg(folder.st_uid)};
     }
-    if (othersMayWrite(folder) && (folder.st_mode & S_ISVTX) == 0) {
+    if (othersMayWrite(folder)) {
         return {PluginProblem::Writable,
                 QStringLiteral("in a folder writable by its group or by others")};
     }
     return checkElf(file, quint64(st.st_size));
 }
 
-#else
+}  // namespace
 
-// Elsewhere only what every system has; the system's loader checks the rest.
-PluginCheck checkPluginFile(const QString& path) {
+PluginFile::PluginFile(const QString& path) : path_(path) {
+    File file(QFile::encodeName(path));
+    check_ = checkOpened(file, path);
+    if (check_.problem == PluginProblem::None) {
+        fd_ = file.release();
+    }
+}
+
+PluginFile::~PluginFile() {
+    if (fd_ >= 0) {
+        ::close(fd_);
+    }
+}
+
+void* PluginFile::load(QString& error) const {
+    if (fd_ < 0) {
+        error = QStringLiteral("not checked");
+        return nullptr;
+    }
+    // The open file itself: a path the loader takes as it is, with no folder searched.
+    const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd_);
+    void* library = ::dlopen(self.constData(), RTLD_NOW | RTLD_LOCAL);
+    if (!library) {
+        error = QString::fromLocal8Bit(::dlerror());
+    }
+    return library;
+}
+
+void* PluginFile::symbol(void* library, const char* name) {
+    return ::dlsym(library, name);
+}
+
+#elif defined(_WIN32)
+
+// Only what every system has is looked at; Windows' loader checks the rest.
+PluginFile::PluginFile(const QString& path)
+    : path_(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())) {
     const QFileInfo info(path);
     if (!info.exists()) {
-        return {PluginProblem::Missing, QStringLiteral("no such file")};
+        check_ = {PluginProblem::Missing, QStringLiteral("no such file")};
+        return;
     }
     if (!info.isFile()) {
-        return {PluginProblem::NotAFile, QStringLiteral("not a regular file")};
+        check_ = {PluginProblem::NotAFile, QStringLiteral("not a regular file")};
+        return;
     }
-    if (!info.isReadable()) {
-        return {PluginProblem::Unreadable, QStringLiteral("not readable")};
+    // Held open, shared for reading alone: no one replaces or changes it until it is loaded.
+    HANDLE file =
+        ::CreateFileW(reinterpret_cast<const wchar_t*>(path_.utf16()), GENERIC_READ,
+                      FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        check_ = {PluginProblem::Unreadable,
+                  QStringLiteral("not readable (error %1)").arg(::GetLastError())};
+        return;
     }
-    return {};
+    handle_ = file;
+}
+
+PluginFile::~PluginFile() {
+    if (handle_) {
+        ::CloseHandle(static_cast<HANDLE>(handle_));
+    }
+}
+
+void* PluginFile::load(QString& error) const {
+    if (!handle_) {
+        error = QStringLiteral("not checked");
+        return nullptr;
+    }
+    // The absolute path alone, no other file under its name; what the plugin needs is looked
+    // for from its own folder (the program's) first.
+    HMODULE library = ::LoadLibraryExW(reinterpret_cast<const wchar_t*>(path_.utf16()), nullptr,
+                                       LOAD_WITH_ALTERED_SEARCH_PATH);
+    if (!library) {
+        error = QStringLiteral("LoadLibraryExW failed (error %1)").arg(::GetLastError());
+    }
+    return library;
+}
+
+void* PluginFile::symbol(void* library, const char* name) {
+    return reinterpret_cast<void*>(::GetProcAddress(static_cast<HMODULE>(library), name));
 }
 
 #endif

@@ -13,11 +13,11 @@
 #include <QPrinter>
 #include <QStandardPaths>
 #include <QTranslator>
-#include <cmath>
 #include <memory>
 
+#include "toolkit/widgets/dialogface.h"
 #include "toolkit/widgets/pdfinstead.h"
-#include "toolkit/widgets/screenwindow.h"
+#include "toolkit/widgets/pdfsheet.h"
 #ifdef Q_OS_WIN
 #include "toolkit/widgets/windowssavedialog.h"
 #endif
@@ -55,21 +55,6 @@ void installQtWords() {
         return false;
     }();
     (void)kInstalled;
-}
-
-// A dialog over a zoomed screen is read from as far away as the screen.
-void followZoom(QWidget* dialog, QWidget* window) {
-    const auto* screen = qobject_cast<const ScreenWindow*>(window);
-    if (!screen || std::abs(screen->scale() - 1.0) < 0.01) {
-        return;
-    }
-    QFont font = dialog->font();
-    if (font.pixelSize() > 0) {
-        font.setPixelSize(int(std::lround(font.pixelSize() * screen->scale())));
-    } else {
-        font.setPointSizeF(font.pointSizeF() * screen->scale());
-    }
-    dialog->setFont(font);
 }
 
 int kindOf(const QString& path, const std::vector<FileKind>& kinds, int filtered) {
@@ -122,7 +107,7 @@ void askFileToSave(QWidget* window, const SaveRequest& request,
     dialog->setDirectory(saveFolder());
     dialog->setDefaultSuffix(request.kinds.front().suffix);
     dialog->selectFile(request.suggestedName + QLatin1Char('.') + request.kinds.front().suffix);
-    followZoom(dialog, window);
+    dressLikeScreen(dialog, window);
 
     // Another kind chosen: the name typed so far takes its suffix, if it had one of the others.
     const std::vector<FileKind> kinds = request.kinds;
@@ -157,12 +142,12 @@ void askFileToSave(QWidget* window, const SaveRequest& request,
 
 void askToPrint(QWidget* window, const PrintRequest& request,
                 std::function<void(QPainter& painter, const QRectF& sheet)> draw,
-                std::function<void()> failed) {
+                PrintOutcome outcome) {
     installQtWords();
 #ifdef Q_OS_WIN
     // Windows' print dialog has no printing to a file of its own to fall back on.
     if (!anyPrinter()) {
-        offerPdfInstead(window, request, std::move(draw), std::move(failed));
+        offerPdfInstead(window, request, std::move(draw), std::move(outcome));
         return;
     }
 #endif
@@ -181,22 +166,31 @@ void askToPrint(QWidget* window, const PrintRequest& request,
     dialog->setOption(QAbstractPrintDialog::PrintPageRange, false);
     dialog->setOption(QAbstractPrintDialog::PrintCurrentPage, false);
     dialog->setOption(QAbstractPrintDialog::PrintSelection, false);
-    followZoom(dialog, window);
+    dressLikeScreen(dialog, window);
     QObject::connect(
         dialog, &QDialog::accepted, window,
-        [printer, draw = std::move(draw), failed = std::move(failed)] {
-            QPainter painter;
-            if (!painter.begin(printer.get())) {
-                qWarning("The page could not be sent to the printer «%s» or the file «%s»",
-                         qUtf8Printable(printer->printerName()),
-                         qUtf8Printable(printer->outputFileName()));
-                if (failed) {
-                    failed();
-                }
+        [printer, draw = std::move(draw), outcome = std::move(outcome)] {
+            if (!printer->outputFileName().isEmpty()) {
+                // QPrinter writes its file in place: a full disk would leave half a page there.
+                outcome.toFile(printer->outputFileName(),
+                               pdfSheet(printer->pageLayout(), printer->resolution(),
+                                        printer->docName(), draw));
                 return;
             }
-            draw(painter, QRectF(QPointF(0, 0), printer->paperRect(QPrinter::DevicePixel).size()));
-            painter.end();
+            QPainter painter;
+            bool sent = painter.begin(printer.get());
+            if (sent) {
+                draw(painter,
+                     QRectF(QPointF(0, 0), printer->paperRect(QPrinter::DevicePixel).size()));
+                sent = painter.end();
+            }
+            if (!sent) {
+                qWarning("The page could not be sent to the printer «%s»",
+                         qUtf8Printable(printer->printerName()));
+                outcome.failed();
+                return;
+            }
+            outcome.printed();
         });
     dialog->open();
 }

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QByteArray>
 #include <QRectF>
 #include <QString>
 #include <functional>
@@ -45,11 +46,21 @@ struct PrintRequest {
     QString documentName;  // what the printer's queue shows
 };
 
+// What became of a page the user printed.
+struct PrintOutcome {
+    // The printer took the whole page.
+    std::function<void()> printed;
+    // The printer could not be opened, or did not take the whole page.
+    std::function<void()> failed;
+    // Printed to a file: the page as a PDF, which the caller saves whole or not at all at `path`.
+    std::function<void(const QString& path, const QByteArray& pdf)> toFile;
+};
+
 // On A4 paper, portrait, unless the user chooses otherwise. When the user prints, `draw` paints
-// one sheet: `sheet` is the whole sheet in the painter's coordinates; `failed` runs instead when
-// the printer (or the file printed to) cannot be opened. Nothing runs when the user cancels.
+// one sheet: `sheet` is the whole sheet in the painter's coordinates; then one of `outcome`'s
+// calls says how it went, once the page is written. Nothing runs when the user cancels.
 void askToPrint(QWidget* window, const PrintRequest& request,
                 std::function<void(QPainter& painter, const QRectF& sheet)> draw,
-                std::function<void()> failed);
+                PrintOutcome outcome);
 
 }  // namespace toolkit

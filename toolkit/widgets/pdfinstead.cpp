@@ -4,11 +4,12 @@
 #include "toolkit/widgets/pdfinstead.h"
 
 #include <QMessageBox>
-#include <QPainter>
-#include <QPrinter>
+#include <QPageLayout>
 #include <QPrinterInfo>
 #include <QPushButton>
-#include <memory>
+
+#include "toolkit/widgets/dialogface.h"
+#include "toolkit/widgets/pdfsheet.h"
 
 namespace toolkit {
 
@@ -18,7 +19,7 @@ bool anyPrinter() {
 
 void offerPdfInstead(QWidget* window, const PrintRequest& request,
                      std::function<void(QPainter& painter, const QRectF& sheet)> draw,
-                     std::function<void()> failed) {
+                     PrintOutcome outcome) {
     auto* box = new QMessageBox(
         QMessageBox::Information, request.title,
         QStringLiteral("Non c'è nessuna stampante installata, quindi la pagina non può essere "
@@ -33,34 +34,21 @@ void offerPdfInstead(QWidget* window, const PrintRequest& request,
     box->addButton(QStringLiteral("Annulla"), QMessageBox::RejectRole)
         ->setObjectName(QStringLiteral("annulla"));
     box->setDefaultButton(asPdf);
+    dressLikeScreen(box, window);
     QObject::connect(
         box, &QMessageBox::accepted, window,
-        [window, request, draw = std::move(draw), failed = std::move(failed)] {
+        [window, request, draw = std::move(draw), outcome = std::move(outcome)] {
             askFileToSave(
                 window,
                 {request.objectName + QStringLiteral("pdf"),
                  QStringLiteral("Salva la pagina come PDF"),
                  request.documentName,
                  {{QStringLiteral("Pagina da stampare, PDF (*.pdf)"), QStringLiteral("pdf")}}},
-                [request, draw, failed](const QString& path, int) {
-                    QPrinter printer(QPrinter::HighResolution);
-                    printer.setOutputFormat(QPrinter::PdfFormat);
-                    printer.setOutputFileName(path);
-                    printer.setPageSize(QPageSize(QPageSize::A4));
-                    printer.setPageOrientation(QPageLayout::Portrait);
-                    printer.setFullPage(true);
-                    printer.setDocName(request.documentName);
-                    QPainter painter;
-                    if (!painter.begin(&printer)) {
-                        qWarning("The page could not be written to «%s»", qUtf8Printable(path));
-                        if (failed) {
-                            failed();
-                        }
-                        return;
-                    }
-                    draw(painter,
-                         QRectF(QPointF(0, 0), printer.paperRect(QPrinter::DevicePixel).size()));
-                    painter.end();
+                [request, draw, outcome](const QString& path, int) {
+                    // As a printer at its high resolution would take it, on A4 at full page.
+                    const QPageLayout a4(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                         QMarginsF());
+                    outcome.toFile(path, pdfSheet(a4, 1200, request.documentName, draw));
                 });
         });
     box->open();

@@ -100,6 +100,10 @@ void ProgressPanel::hide() {
     }
 }
 
+std::vector<QWidget*> ProgressPanel::parts() const {
+    return {titleLabel_, bar_, detail_, timeLeft_, stop_};
+}
+
 bool ProgressPanel::isShown() const {
     return stop_ && stop_->isVisible();
 }

@@ -8,12 +8,14 @@
 #include <QString>
 #include <QtGlobal>
 #include <functional>
+#include <vector>
 
 #include "toolkit/layout/design.h"
 #include "toolkit/widgets/progressthrottle.h"
 
 class QProgressBar;
 class QShortcut;
+class QWidget;
 
 namespace toolkit {
 
@@ -55,6 +57,8 @@ class ProgressPanel {
     void show();
     void hide();
     bool isShown() const;
+    // Its title, bar, lines and button, for a window opened above to leave in sight.
+    std::vector<QWidget*> parts() const;
 
     void setProgress(quint64 done, quint64 total);
     void setDetail(const QString& detail, const QString& timeLeft);

@@ -5,11 +5,13 @@
 
 #include <QCloseEvent>
 #include <QEvent>
+#include <QScreen>
 #include <QShortcut>
 #include <algorithm>
 
 #include "toolkit/layout/colour.h"
 #include "toolkit/layout/fonts.h"
+#include "toolkit/layout/room.h"
 #include "toolkit/layout/scalable.h"
 #include "toolkit/layout/units.h"
 #include "toolkit/layout/zoom.h"
@@ -17,6 +19,19 @@
 #include "toolkit/widgets/drawingsurface.h"
 
 namespace toolkit {
+namespace {
+
+void scaleControl(QWidget* control, const std::optional<FontSpec>& font, double scale) {
+    auto* scalable = dynamic_cast<Scalable*>(control);
+    if (font && !(scalable && scalable->takeDesignedFont(designFont(*font, scale)))) {
+        control->setFont(designFont(*font, scale));
+    }
+    if (scalable) {
+        scalable->setScale(scale);
+    }
+}
+
+}  // namespace
 
 ScreenWindow::ScreenWindow(const WindowDesign& design)
     : QWidget(nullptr), design_(design), extent_{0, 0, design.clientWidth, design.clientHeight} {
@@ -87,9 +102,14 @@ void ScreenWindow::followZoom() {
         }
     }
     if (!design_.maximised && !isFilling()) {
-        const double scale = zoom_ ? zoom_->restoredScale() : 1.0;
-        const QSize client = pixelRect({0, 0, design_.clientWidth, design_.clientHeight}).size();
-        resize((QSizeF(client) * scale).toSize());
+        if (owner()) {
+            placeOverOwner();
+        } else {
+            const double scale = zoom_ ? zoom_->restoredScale() : 1.0;
+            const QSize client =
+                pixelRect({0, 0, design_.clientWidth, design_.clientHeight}).size();
+            resize((QSizeF(client) * scale).toSize());
+        }
     }
     applyScale(fittingScale());
 }
@@ -101,12 +121,7 @@ void ScreenWindow::place(QWidget* control, const TwipsRect& where, std::optional
     extent_.width = std::max(extent_.width, where.right());
     extent_.height = std::max(extent_.height, where.bottom());
     control->setGeometry(pixelRect(where, scale_));
-    if (font) {
-        control->setFont(designFont(*font, scale_));
-    }
-    if (auto* scalable = dynamic_cast<Scalable*>(control)) {
-        scalable->setScale(scale_);
-    }
+    scaleControl(control, font, scale_);
 }
 
 void ScreenWindow::setStretching(ControlName control) {
@@ -128,27 +143,71 @@ void ScreenWindow::showDesigned() {
         showMaximized();
     } else {
         followZoom();
-        if (auto* owner = qobject_cast<ScreenWindow*>(parentWidget())) {
-            move(owner->roomFor(size()).topLeft());
-        }
         show();
     }
     bringToFront();
 }
 
-// Beside the owner's content where its window has room for `size`, so as to cover none of it;
-// over its middle otherwise.
-QRect ScreenWindow::roomFor(QSize size) const {
-    const QRect window = geometry();
-    const QRect content(window.topLeft(), pixelRect(extent_, scale_).size());
-    QRect room(QPoint(), size);
-    if (window.right() - content.right() >= size.width()) {
-        room.moveCenter({(content.right() + window.right()) / 2, window.center().y()});
-    } else {
-        room.moveCenter(window.center());
+void ScreenWindow::setKeptInSight(std::function<InSight()> kept) {
+    keptInSight_ = std::move(kept);
+}
+
+void ScreenWindow::makeRoom() {
+    for (auto* owned : findChildren<ScreenWindow*>(Qt::FindDirectChildrenOnly)) {
+        if (owned->isVisible() && !owned->isFilling()) {
+            owned->followZoom();
+        }
     }
-    room.moveTopLeft({std::max(room.left(), window.left()), std::max(room.top(), window.top())});
-    return room;
+}
+
+ScreenWindow* ScreenWindow::owner() const {
+    return isWindow() ? qobject_cast<ScreenWindow*>(parentWidget()) : nullptr;
+}
+
+// As large as the zoom asks, if the screen's free area holds it beside what the owner keeps in
+// sight; smaller otherwise, down to what fits the free area at all.
+void ScreenWindow::placeOverOwner() {
+    const ScreenWindow* below = owner();
+    const auto globalRect = [](const QWidget* w) {
+        return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+    };
+    RoomRequest request;
+    request.area = below->screen()->availableGeometry();
+    request.designed = pixelRect({0, 0, design_.clientWidth, design_.clientHeight}).size();
+    request.wanted = zoom_ ? zoom_->restoredScale() : 1.0;
+    // The frame is known once the window is shown; before, the owner's or, larger than both
+    // that and a window manager's usual title bar and borders, a guess.
+    const auto margins = [](const QWidget* w) {
+        const QRect outer = w->frameGeometry();
+        const QRect inner = w->geometry();
+        return QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+                        outer.right() - inner.right(), outer.bottom() - inner.bottom());
+    };
+    const QMargins own = margins(this);
+    const QMargins theirs = margins(below);
+    request.frame = own.top() > 0
+                        ? own
+                        : QMargins(std::max(8, theirs.left()), std::max(32, theirs.top()),
+                                   std::max(8, theirs.right()), std::max(8, theirs.bottom()));
+    if (below->keptInSight_) {
+        const InSight kept = below->keptInSight_();
+        for (const auto& [from, to] :
+             {std::pair{&kept.always, &request.always}, std::pair{&kept.ifRoom, &request.ifRoom}}) {
+            for (const QWidget* w : *from) {
+                if (w && w->isVisible()) {
+                    to->push_back(globalRect(w));
+                }
+            }
+        }
+    }
+    if (request.always.empty() && request.ifRoom.empty()) {
+        request.ifRoom.push_back(QRect(below->mapToGlobal(QPoint(0, 0)),
+                                       pixelRect(below->extent_, below->scale_).size()));
+        request.shrinkBeside = false;
+    }
+    const Room room = roomFor(request);
+    roomScale_ = room.scale;
+    setGeometry(room.client);
 }
 
 void ScreenWindow::bringToFront() {
@@ -190,6 +249,9 @@ QSize ScreenWindow::designedSize() const {
 // Without a zoom the design stays as it is, shrunk only where a maximised window cannot hold it;
 // a restored window lets its edge cut off what lies beyond it.
 double ScreenWindow::fittingScale() const {
+    if (roomScale_ > 0 && !isFilling()) {
+        return roomScale_;
+    }
     if (zoom_) {
         return zoom_->scaleFor(designedSize(), size(), isFilling());
     }
@@ -197,7 +259,8 @@ double ScreenWindow::fittingScale() const {
 }
 
 void ScreenWindow::applyScale(double scale) {
-    if (zoom_ && zoom_->fitsWindow() && isFilling()) {
+    // A maximised chart is no screen: the next one opens at the screens' scale, not at its own.
+    if (zoom_ && zoom_->fitsWindow() && isFilling() && design_.maximised) {
         zoom_->noteFittedScale(scale);
     }
     if (scale == scale_) {
@@ -207,12 +270,7 @@ void ScreenWindow::applyScale(double scale) {
     scale_ = scale;
     for (const Placed& p : placed_) {
         p.control->setGeometry(pixelRect(p.place, scale_));
-        if (p.font) {
-            p.control->setFont(designFont(*p.font, scale_));
-        }
-        if (auto* scalable = dynamic_cast<Scalable*>(p.control)) {
-            scalable->setScale(scale_);
-        }
+        scaleControl(p.control, p.font, scale_);
     }
     if (surface_) {
         surface_->setScale(scale_);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -39,7 +40,21 @@ class ScreenWindow : public QWidget {
     // `owner` closes. Call before it is shown.
     void setOwner(ScreenWindow* owner);
 
-    // Maximised or normal as designed, in front of every other window and active.
+    // What a window owned by this one leaves uncovered when it opens or its zoom changes: `always`
+    // whatever it costs it, `ifRoom` as long as it is still drawn at three quarters of its design
+    // or more. Only the controls shown count. When nothing is to be kept, or without it, the
+    // window goes beside this one's controls if it is as large there as the screen allows it,
+    // and over the screen's middle otherwise.
+    struct InSight {
+        std::vector<QWidget*> always;
+        std::vector<QWidget*> ifRoom;
+    };
+    void setKeptInSight(std::function<InSight()> kept);
+    // What is kept in sight has changed: the owned windows shown move and shrink to leave it so.
+    void makeRoom();
+
+    // Maximised or normal as designed, in front of every other window and active. A window with
+    // an owner is never larger than the screen's free area, its contents scaled down to fit.
     void showDesigned();
     void bringToFront();
 
@@ -66,7 +81,8 @@ class ScreenWindow : public QWidget {
     };
     void applyScale(double scale);
     void stretch();
-    QRect roomFor(QSize size) const;
+    ScreenWindow* owner() const;
+    void placeOverOwner();
     double fittingScale() const;
     bool isFilling() const;
     QSize designedSize() const;
@@ -79,7 +95,10 @@ class ScreenWindow : public QWidget {
     DrawingSurface* surface_ = nullptr;
     QWidget* stretching_ = nullptr;
     double scale_ = 1.0;
+    // The scale the room left beside the owner's controls allows; 0 before it was worked out.
+    double roomScale_ = 0.0;
     Zoom* zoom_ = nullptr;
+    std::function<InSight()> keptInSight_;
 };
 
 }  // namespace toolkit

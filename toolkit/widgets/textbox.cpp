@@ -91,6 +91,13 @@ TextBox::TextBox(const QColor& background, QWidget* parent) : QLineEdit(parent) 
     setFocusPolicy(Qt::StrongFocus);
     connect(this, &QLineEdit::textChanged, this, &TextBox::updateSpokenDescription);
     connect(this, &QLineEdit::textChanged, this, &TextBox::fitText);
+    // Any other text ends the choice between a whole and a shorter one.
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& now) {
+        if (smallestPixels_ > 0 && now != whole_ && now != shorter_) {
+            smallestPixels_ = 0;
+            setToolTip({});
+        }
+    });
     installFilter();
 }
 
@@ -134,8 +141,33 @@ void TextBox::focusInEvent(QFocusEvent* event) {
 }
 
 void TextBox::showText(const QString& text) {
+    smallestPixels_ = 0;
     setText(text);
     setCursorPosition(0);
+}
+
+void TextBox::showWholeOr(const QString& whole, const QString& shorter, double smallestPixels) {
+    whole_ = whole;
+    shorter_ = shorter;
+    smallestPixels_ = smallestPixels;
+    chooseWholeOrShorter();
+}
+
+void TextBox::chooseWholeOrShorter() {
+    QFont smallest = designed_ ? designedFont_ : font();
+    const double designed = QFontInfo(smallest).pixelSize();
+    if (designed > smallestPixels_) {
+        smallest.setPixelSize(int(std::ceil(smallestPixels_)));
+    }
+    const bool fits = QFontMetricsF(smallest).horizontalAdvance(whole_) <= width() - 8.0;
+    const QString& shown = fits ? whole_ : shorter_;
+    const double keep = smallestPixels_;
+    if (text() != shown) {
+        setText(shown);
+        setCursorPosition(0);
+    }
+    smallestPixels_ = keep;
+    setToolTip(fits ? QString() : whole_);
 }
 
 void TextBox::setFullValue(const QString& full) {
@@ -163,12 +195,21 @@ void TextBox::changeTogether(std::span<TextBox* const> boxes, const std::functio
     }
 }
 
+bool TextBox::takeDesignedFont(const QFont& font) {
+    designedFont_ = font;
+    designed_ = true;
+    setFont(font);
+    return true;
+}
+
 void TextBox::setScale(double scale) {
     scale_ = scale;
-    // The window sets the designed font before the scale; one left by fitText is not designed.
-    if (!designed_ || font() != fittedFont_) {
+    if (!designed_) {
         designedFont_ = font();
         designed_ = true;
+    }
+    if (smallestPixels_ > 0) {
+        chooseWholeOrShorter();
     }
     fitText();
     update();
@@ -192,7 +233,6 @@ void TextBox::fitText() {
         }
     }
     if (f != font()) {
-        fittedFont_ = f;
         setFont(f);
     }
 }

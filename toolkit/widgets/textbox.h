@@ -21,6 +21,10 @@ class TextBox : public QLineEdit, public Scalable {
     // A text longer than the box shows its start. Any text, typed or shown, too wide for the box
     // at its designed size is drawn smaller until it fits whole, down to half that size.
     void showText(const QString& text);
+    // `whole` where it fits the box drawn no smaller than `smallestPixels` (or the designed size,
+    // if smaller still), and `shorter` otherwise, `whole` then in the tooltip; weighed again at
+    // every scale, until another text is shown.
+    void showWholeOr(const QString& whole, const QString& shorter, double smallestPixels);
     // The whole value behind a shortened text, for the tooltip and for a screen reader.
     void setFullValue(const QString& full);
 
@@ -31,6 +35,7 @@ class TextBox : public QLineEdit, public Scalable {
     void setSpokenWhenEmpty(const QString& whenEmpty);
 
     void setScale(double scale) override;
+    bool takeDesignedFont(const QFont& font) override;
 
     // Runs `change`, which empties or refills `boxes` at once, and tells a screen reader of each
     // box only what it ends with: at most one change of name and one of description. Emptied one
@@ -46,11 +51,14 @@ class TextBox : public QLineEdit, public Scalable {
   private:
     void updateSpokenDescription();
     void fitText();
+    void chooseWholeOrShorter();
 
     double scale_ = 1.0;
     bool designed_ = false;  // placed by its window
-    QFont designedFont_;     // as the window set it for the present scale
-    QFont fittedFont_;       // the one fitText set, if any
+    QFont designedFont_;     // as the window gave it for the present scale
+    QString whole_;          // and shorter_, while showWholeOr chooses between them
+    QString shorter_;
+    double smallestPixels_ = 0;
     bool hasSentence_ = false;
     QString name_;       // its name when no sentence stands around its text
     QString spokenFor_;  // the text the sentence was made for
