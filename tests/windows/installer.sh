@@ -181,9 +181,13 @@ awk '$1 == "LiberationSans-Bold" && $(NF - 4) == "yes" { found = 1 } END { exit 
   "$scratch/fonts.txt" ||
   fail "the page's bold face is not embedded: $(cat "$scratch/fonts.txt")"
 echo "STAMPA: with no printer, said so and kept the page as \"$offered.pdf\", its bold face embedded"
-activate "$chart" || true
-click_framed "$chart" 11880 7800 10185 7260 1575 435
-wait_gone Grafico || fail "CHIUDI did not close the chart"
+# A click while Wine is still giving the chart back its focus can be lost: CHIUDI is clicked again.
+for _ in 1 2 3; do
+  activate "$chart" || true
+  click_framed "$chart" 11880 7800 10185 7260 1575 435
+  wait_gone Grafico 100 && break
+done
+wait_gone Grafico 1 || fail "CHIUDI did not close the chart"
 activate "$menu_window" || fail "could not bring the menu forward before ESCI"
 end_installed
 
