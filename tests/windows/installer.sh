@@ -176,6 +176,11 @@ for _ in $(seq 1 100); do
   sleep 0.1
 done
 [ -s "$documents/$offered.pdf" ] || fail "STAMPA wrote no \"$offered.pdf\" in Documents: $(ls "$documents")"
+# The program says where the page went.
+told=$(wait_window Stampa) || fail "no word of where the page was saved"
+activate "$told" || true
+xdotool key Return
+wait_gone Stampa || fail "Enter did not close the word of where the page was saved"
 pdffonts "$documents/$offered.pdf" >"$scratch/fonts.txt" 2>&1 || fail "pdffonts could not read the page"
 awk '$1 == "LiberationSans-Bold" && $(NF - 4) == "yes" { found = 1 } END { exit !found }' \
   "$scratch/fonts.txt" ||
