@@ -12,9 +12,11 @@
 namespace engine {
 namespace {
 
-// espeak-ng reads whole numbers of up to fourteen digits as numbers.
-constexpr quint64 kPrimoTroppoLungo = 100'000'000'000'000ULL;
-constexpr quint64 kBilione = 1'000'000'000'000ULL;
+// From here on espeak-ng says "bilioni", which a pupil of the middle school has never met; it
+// reads a number of up to fourteen digits whole, and one of thousands, millions or milliards.
+constexpr quint64 kMilleMiliardi = 1'000'000'000'000ULL;
+constexpr quint64 kMiliardo = 1'000'000'000ULL;
+constexpr quint64 kMilione = 1'000'000ULL;
 
 QLocale italiano() {
     QLocale l(QLocale::Italian, QLocale::Italy);
@@ -48,12 +50,21 @@ QString unDecimale(const QString& intere, const QString& decimali) {
 }  // namespace
 
 QString numeroParlato(quint64 numero) {
-    if (numero < kPrimoTroppoLungo) {
+    if (numero < kMilleMiliardi) {
         return QString::number(numero);
     }
-    const quint64 resto = numero % kBilione;
-    const QString bilioni = QStringLiteral("%1 bilioni").arg(numero / kBilione);
-    return resto == 0 ? bilioni : bilioni + u' ' + QString::number(resto);
+    // The thousands grouped, which the voice reads as it reads "3.066": tremila sessantasei.
+    const QLocale raggruppato(QLocale::Italian, QLocale::Italy);
+    QStringList parti{raggruppato.toString(numero / kMiliardo) + QStringLiteral(" miliardi")};
+    const quint64 milioni = numero / kMilione % 1000;
+    if (milioni > 0) {
+        parti << (milioni == 1 ? QStringLiteral("1 milione")
+                               : QStringLiteral("%1 milioni").arg(milioni));
+    }
+    if (const quint64 resto = numero % kMilione; resto > 0) {
+        parti << raggruppato.toString(resto);
+    }
+    return parti.join(u' ');
 }
 
 QString volteParlate(quint64 volte) {
@@ -139,7 +150,7 @@ QString testoParlato(const QString& testo) {
             bool ok = false;
             const quint64 n = QString(m.captured(0)).remove(u'.').toULongLong(&ok);
             // Grouped numbers too short to trip the voice keep their points, which it reads.
-            const bool lungo = ok && n >= kPrimoTroppoLungo;
+            const bool lungo = ok && n >= kMilleMiliardi;
             fuori += lungo ? numeroParlato(n) : m.captured(0);
         }
     }

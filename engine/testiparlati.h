@@ -10,15 +10,16 @@ namespace engine {
 
 // The texts a screen reader is handed, written so that an Italian voice says them rightly and a
 // pupil can compare them by ear: the voice reads the digits after a comma as one whole number
-// ("0,1666667" becomes "zero virgola seimila..."), a slash as "barra", and a number of fifteen
-// digits or more one digit group at a time. The screens' own texts stay as designed.
+// ("0,1666667" becomes "zero virgola seimila..."), a slash as "barra", a number of fifteen
+// digits or more one digit group at a time, and one from 10^12 in "bilioni", a word a pupil does
+// not know. The screens' own texts stay as designed.
 
 // A count: "1 volta", "186 volte".
 QString volteParlate(quint64 volte);
 // A count out of the throws: "186 volte su 1000".
 QString volteSuLanci(quint64 volte, quint64 lanci);
-// A whole number as digits the voice reads as one number; from 10^14 on, split in bilioni
-// ("9007 bilioni 199254740992").
+// A whole number as digits the voice reads as one number; from 10^12 on, in miliardi, milioni and
+// the rest, as a pupil says it ("3.066 miliardi 712 milioni 345.678").
 QString numeroParlato(quint64 numero);
 // The share `parte` of `tutto` as per cent with at most one decimal, rounded half up from the
 // exact fraction as the boxes round, no trailing ",0": "18,6 per cento", "30 per cento"; a share
@@ -37,9 +38,9 @@ QString decimaleParlato(double valore, int decimali = 3);
 // rounded texts write it.
 QString confrontoParlato(const QString& nome, const QString& osservato, double teorico);
 // Any other text made safe: "6/36" becomes "6 su 36", a decimal keeps one digit after its comma
-// (rounded half up from the digits written: "0,35" is "0,4"),
-// a number of fifteen digits or more (grouped with points or not) is split as numeroParlato
-// does. Words and short numbers stay as they are.
+// (rounded half up from the digits written: "0,35" is "0,4"), a number from 10^12 on (grouped
+// with points or not) is said as numeroParlato says it. Words and shorter numbers stay as they
+// are.
 QString testoParlato(const QString& testo);
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include "toolkit/screenbuilder.h"
 
 #include <QAbstractButton>
+#include <algorithm>
 
 #include "toolkit/accessibility/accessibleroles.h"
 #include "toolkit/accessibility/announcer.h"
@@ -12,6 +13,7 @@
 #include "toolkit/widgets/colouredbutton.h"
 #include "toolkit/widgets/drawingsurface.h"
 #include "toolkit/widgets/label.h"
+#include "toolkit/widgets/numberwalk.h"
 #include "toolkit/widgets/pictureelement.h"
 #include "toolkit/widgets/screenwindow.h"
 #include "toolkit/widgets/textbox.h"
@@ -69,6 +71,26 @@ void describeWindow(ScreenWindow* window, const ScreenDesign& design) {
     }
 }
 
+void walkByNumber(ScreenWindow* window, std::span<const NumberedControl> controls) {
+    if (controls.empty()) {
+        return;
+    }
+    int lowest = 0;
+    int highest = 0;
+    for (const NumberedControl& c : controls) {
+        if (c.number > 0) {
+            lowest = lowest > 0 ? std::min(lowest, c.number) : c.number;
+            highest = std::max(highest, c.number);
+        }
+    }
+    auto* walk = new NumberWalk(window, lowest, highest);
+    for (const NumberedControl& c : controls) {
+        if (auto* w = control<QWidget>(window, c.control)) {
+            walk->add(w, c.number);
+        }
+    }
+}
+
 }  // namespace
 
 ScreenWindow* buildScreen(const ScreenDesign& design) {
@@ -87,6 +109,7 @@ ScreenWindow* buildScreen(const ScreenDesign& design) {
         window->place(w, c.place, hasFont(c.kind) ? std::optional(c.font) : std::nullopt);
     }
     applyFocusOrder(window, design.focusOrder);
+    walkByNumber(window, design.byNumber);
     describeWindow(window, design);
     QObject::connect(window, &ScreenWindow::zoomStepped, window, [window](int percent) {
         announceSoon(window, QStringLiteral("ingrandimento %1 per cento").arg(percent));

@@ -46,6 +46,14 @@ constexpr std::array kLabelControls{
                   .font = kLabelFont},
 };
 
+// A sum's button heard with its number first: the caption says it last, after words that are the
+// same on every button.
+constexpr std::array<const char*, CasiFavorevoli.size()> kNomiParlati{
+    "2, casi favorevoli",  "3, casi favorevoli",  "4, casi favorevoli",  "5, casi favorevoli",
+    "6, casi favorevoli",  "7, casi favorevoli",  "8, casi favorevoli",  "9, casi favorevoli",
+    "10, casi favorevoli", "11, casi favorevoli", "12, casi favorevoli",
+};
+
 // A sum's button shows the heading of its screen, so the two cannot drift apart.
 constexpr std::array<ControlDesign, kLabelControls.size() + kCells> controls() {
     std::array<ControlDesign, kLabelControls.size() + kCells> all{};
@@ -60,7 +68,8 @@ constexpr std::array<ControlDesign, kLabelControls.size() + kCells> controls() {
                     .caption = voce.intestazione,
                     .place = cell(i),
                     .background = kCyan,
-                    .font = kButtonFont};
+                    .font = kButtonFont,
+                    .accessibleName = kNomiParlati[i]};
     }
     all[n] = ControlDesign{.name = "Ctorna",
                            .kind = Kind::Button,
@@ -77,6 +86,18 @@ constexpr ControlNames kName{kControls};
 
 constexpr std::array kFocusOrder = kName(
     std::array{"C2", "C4", "C7", "C12", "C9", "C6", "C3", "C10", "C11", "C8", "C5", "Ctorna"});
+// Beside the designed Tab order, the arrows and the digits go through the sums as they count,
+// and on to Ctorna in the last cell.
+template <std::size_t... I>
+consteval auto perNumero(std::index_sequence<I...> /*sums*/) {
+    return std::array{
+        NumberedControl{.control = kName(CasiFavorevoli[I].pulsante),
+                        .number = CasiFavorevoli[I].somma}...,
+        NumberedControl{.control = kName("Ctorna")},
+    };
+}
+constexpr auto kPerNumero = perNumero(std::make_index_sequence<CasiFavorevoli.size()>{});
+
 constexpr std::array kDescription = kName(std::array{"Label1(0)", "Label1(1)"});
 
 // A sum's button shows its screen; the last cell goes back.
@@ -101,7 +122,8 @@ constexpr common::StaticScreenDesign kForm5{
                 .clientHeight = 7245,
                 .describedBy = kDescription},
                kControls,
-               kFocusOrder},
+               kFocusOrder,
+               kPerNumero},
     .clicks = kClicks,
 };
 

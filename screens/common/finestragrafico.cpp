@@ -10,6 +10,7 @@
 #include <memory>
 #include <utility>
 
+#include "toolkit/accessibility/announcer.h"
 #include "toolkit/chart/chartdesign.h"
 #include "toolkit/chart/frequencychart.h"
 #include "toolkit/screenbuilder.h"
@@ -21,14 +22,21 @@ namespace {
 // Ctrl + C, the chart's own copy, lets the screen add to it.
 class AscoltaGrafico : public QObject {
   public:
-    AscoltaGrafico(QObject* grafico, std::function<void()> scelta, std::function<void()> copiato)
-        : QObject(grafico), scelta_(std::move(scelta)), copiato_(std::move(copiato)) {}
+    AscoltaGrafico(QObject* grafico, std::function<void()> scelta, std::function<void()> copiato,
+                   std::function<void()> chiesta)
+        : QObject(grafico),
+          scelta_(std::move(scelta)),
+          copiato_(std::move(copiato)),
+          chiesta_(std::move(chiesta)) {}
 
     bool eventFilter(QObject* /*grafico*/, QEvent* event) override {
         // The chart's copy is a shortcut: the chart sees only the override that comes first.
         if (copiato_ && event->type() == QEvent::ShortcutOverride &&
             static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
             QTimer::singleShot(0, this, copiato_);
+        } else if (event->type() == QEvent::KeyPress && invio(static_cast<QKeyEvent*>(event))) {
+            chiesta_();
+            return true;
         } else if (event->type() == QEvent::KeyPress ||
                    event->type() == QEvent::MouseButtonRelease) {
             QTimer::singleShot(0, this, scelta_);
@@ -37,8 +45,14 @@ class AscoltaGrafico : public QObject {
     }
 
   private:
+    static bool invio(const QKeyEvent* tasto) {
+        const bool semplice = (tasto->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        return semplice && (tasto->key() == Qt::Key_Return || tasto->key() == Qt::Key_Enter);
+    }
+
     std::function<void()> scelta_;
     std::function<void()> copiato_;
+    std::function<void()> chiesta_;  // Enter: the whole description, which is long to hear
 };
 
 // Esc whichever control of the window has the focus, taken before any shortcut: the owner's Esc,
@@ -106,7 +120,8 @@ toolkit::ScreenWindow* FinestraGrafico::costruisci(const Progetto& progetto,
     if (auto* vista = dynamic_cast<QObject*>(grafico_)) {
         auto detta = std::make_shared<int>(grafico_->chosen());
         vista->installEventFilter(new AscoltaGrafico(
-            vista, [this, detta] { diciScelta(detta.get()); }, risposte_.copiato));
+            vista, [this, detta] { diciScelta(detta.get()); }, risposte_.copiato,
+            [this] { diciTutto(); }));
     }
     // Esc, whichever of its controls has the focus (none of them takes the key): the owner's first,
     // to stop a run going on; otherwise it closes the window, as every window that is not a
@@ -129,6 +144,14 @@ bool FinestraGrafico::copia() {
 void FinestraGrafico::chiudi() {
     if (finestra_) {
         finestra_->close();
+    }
+}
+
+// Its lines one sentence after another, as a reader asked for them.
+void FinestraGrafico::diciTutto() {
+    if (aperta()) {
+        toolkit::announceSoon(finestra_,
+                              grafico_->description().split(u'\n').join(QStringLiteral(". ")));
     }
 }
 

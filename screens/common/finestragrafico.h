@@ -24,7 +24,8 @@ namespace common {
 
 // The window of a chart of frequencies, as every screen that opens one has it: the chart at its
 // designed place, stretched with the window; an outcome newly chosen by a key or a click, told
-// once the chart has handled it; and the chart as rows a screen reader reads one Tab stop after
+// once the chart has handled it; the chart's whole description, told when Enter asks for it; and
+// the chart as rows a screen reader reads one Tab stop after
 // it, a row a bar and a row a checkpoint, drawing nothing. The screen that owns it says what the
 // outcomes are and what each row says.
 class FinestraGrafico {
@@ -68,6 +69,7 @@ class FinestraGrafico {
 
   private:
     void diciScelta(int* detta);
+    void diciTutto();
     void esc();
     toolkit::SentenceTable* tabellaPer(int barre, std::size_t tappe);
 

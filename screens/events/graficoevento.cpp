@@ -73,8 +73,11 @@ void GraficoEvento::aggiorna(const engine::RisultatiLanci& risultati, const Even
 }
 
 void GraficoEvento::cancellaProve() {
-    prove_.cancella();
+    const QString detto = prove_.cancella();
     disegna();
+    if (finestra_.aperta()) {
+        toolkit::announceSoon(finestra_.finestra(), detto);
+    }
 }
 
 void GraficoEvento::copia() {

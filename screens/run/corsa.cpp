@@ -4,6 +4,7 @@
 #include "screens/run/corsa.h"
 
 #include "engine/letturalanci.h"
+#include "engine/testiparlati.h"
 #include "toolkit/widgets/message.h"
 #include "toolkit/widgets/screenwindow.h"
 #include "toolkit/widgets/textbox.h"
@@ -127,7 +128,7 @@ void Corsa::osserva() {
     // talked over.
     if (!p.tempo.isEmpty() && (detto_ < 0 || adesso - detto_ >= kDettoOgniMs)) {
         detto_ = adesso;
-        p.daDire = p.lanci + QStringLiteral(", tempo rimasto ") + p.tempo;
+        p.daDire = engine::testoParlato(p.lanci + QStringLiteral(", tempo rimasto ") + p.tempo);
     }
     if (vista_.avanza) {
         vista_.avanza(p);

@@ -28,7 +28,8 @@ struct Progresso {
     quint64 totale = 0;
     QString lanci;  // "12.345 lanci su 1.000.000"
     QString tempo;  // "circa 3 minuti", empty while there is no trusted estimate
-    // What to say of it: once the time left is known, then once a minute; empty otherwise.
+    // What to say of it, as a voice says it: once the time left is known, then once a minute;
+    // empty otherwise.
     QString daDire;
 };
 

@@ -3,6 +3,8 @@
 
 #include "screens/run/prove.h"
 
+#include <algorithm>
+
 namespace run {
 
 void Prove::segui(const engine::RisultatiLanci& risultati) {
@@ -18,12 +20,27 @@ void Prove::segui(const engine::RisultatiLanci& risultati) {
     corrente_ = risultati;
 }
 
+QString Prove::cancella() {
+    const int linee = disegnate();
+    const bool resta = corrente_.lanciFatti > 0;
+    prove_.clear();
+    const QString cancellate =
+        linee == 0   ? QStringLiteral("Nessuna prova precedente da cancellare")
+        : linee == 1 ? QStringLiteral("Cancellata la linea della prova precedente")
+                     : QStringLiteral("Cancellate le linee di %1 prove precedenti").arg(linee);
+    return resta ? cancellate + QStringLiteral("; resta quella dell'ultima simulazione")
+                 : cancellate;
+}
+
+int Prove::disegnate() const {
+    const int posto = kProve - (corrente_.lanciFatti > 0 ? 1 : 0);
+    return std::min(int(prove_.size()), posto);
+}
+
 toolkit::ChartData Prove::perGrafico(const Esiti& esiti) const {
     toolkit::ChartData dati = esiti.perGrafico(corrente_);
     dati.colour = colore_;
-    const std::size_t posto = std::size_t(kProve - (corrente_.lanciFatti > 0 ? 1 : 0));
-    const std::size_t prima = prove_.size() > posto ? prove_.size() - posto : 0;
-    for (std::size_t i = prima; i < prove_.size(); ++i) {
+    for (std::size_t i = prove_.size() - std::size_t(disegnate()); i < prove_.size(); ++i) {
         toolkit::ChartData d = esiti.perGrafico(prove_[i].risultati);
         toolkit::ChartRun corsa{d.throwsDone, d.throwsTotal, std::move(d.checkpoints),
                                 prove_[i].colore};

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QString>
 #include <deque>
 
 #include "engine/risultatilanci.h"
@@ -25,12 +26,17 @@ class Prove {
     // The latest counts. Counts that go back to fewer throws, or to another n, begin a new run:
     // the one before, if it threw at all, becomes a trial.
     void segui(const engine::RisultatiLanci& risultati);
-    void cancella() { prove_.clear(); }
+    // Forgets the trials, and gives what a screen reader is told of it: how many lines the chart
+    // lost and whether the current run's stays, "Cancellate le linee di 3 prove precedenti; resta
+    // quella dell'ultima simulazione".
+    QString cancella();
 
     const engine::RisultatiLanci& corrente() const { return corrente_; }
     int coloreCorrente() const { return colore_; }
     // Oldest first, kProve at most.
     const std::deque<Prova>& prove() const { return prove_; }
+    // How many of them the chart draws beside the current run: the newest, while there is room.
+    int disegnate() const;
 
     // The current run and as many trials before it as the chart draws lines, read for `esiti`.
     toolkit::ChartData perGrafico(const Esiti& esiti) const;

@@ -4,13 +4,14 @@
 #include "screens/simulation/annunci.h"
 
 #include "engine/statistiche.h"
+#include "engine/testiparlati.h"
 
 namespace simulation {
 
 QString annuncioFine(quint64 lanci, const engine::IstogrammaSomme& conteggi,
                      const QLocale& locale) {
     return QStringLiteral("Simulazione terminata: %1 lanci, media %2")
-        .arg(locale.toString(lanci),
+        .arg(engine::testoParlato(locale.toString(lanci)),
              engine::testoMediaArrotondata(conteggi, 3, QLocale(QLocale::Italian, QLocale::Italy)));
 }
 

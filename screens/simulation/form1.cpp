@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/statistiche.h"
+#include "engine/testiparlati.h"
 #include "screens/run/avanzamento.h"
 #include "screens/simulation/annunci.h"
 #include "screens/simulation/form1design.h"
@@ -138,7 +139,9 @@ void Form1::iniziata(quint64 lanci) {
     finestra_->makeRoom();
     pannello_->setDetail(run::testoLanciFatti(0, lanci), {});
     toolkit::announce(
-        finestra_, QStringLiteral("Simulazione in corso: %1").arg(run::testoLanciFatti(0, lanci)));
+        finestra_,
+        engine::testoParlato(
+            QStringLiteral("Simulazione in corso: %1").arg(run::testoLanciFatti(0, lanci))));
 }
 
 void Form1::avanza(const run::Progresso& p) {
@@ -183,8 +186,9 @@ void Form1::conclusa(const engine::Esecuzione& esecuzione) {
         if (esito.tipo == engine::EsitoSimulazione::Tipo::Fermata) {
             // The throws box says what the boxes beside it hold, until the next choice of n.
             const QString fermata = run::testoFermata(risultati.lanciFatti, risultati.lanciTotali);
-            pannello_->finish(fermata);
-            toolkit::announce(finestra_, fermata);
+            const QString detta = engine::testoParlato(fermata);
+            pannello_->finish(fermata, detta);
+            toolkit::announce(finestra_, detta);
         } else {
             toolkit::announce(finestra_,
                               annuncioFine(risultati.lanciFatti, risultati.conteggi.somme()));

@@ -9,6 +9,7 @@
 
 #include "engine/testiparlati.h"
 #include "screens/run/esiti.h"
+#include "toolkit/chart/chartarithmetic.h"
 
 namespace simulation {
 namespace {
@@ -17,6 +18,14 @@ constexpr int kCasi = 36;
 
 int favorevoli(int somma) {
     return 6 - std::abs(7 - somma);
+}
+
+// Where the last checkpoint lies against the band the chart draws round the probability.
+QString fasciaDellUltima(double teorica, const std::pair<quint64, quint64>& ultima) {
+    const double quota = double(ultima.second) / double(ultima.first);
+    return toolkit::insideBand(teorica, ultima.first, quota)
+               ? QStringLiteral(", dentro la fascia del 95 per cento")
+               : QStringLiteral(", fuori dalla fascia del 95 per cento");
 }
 
 }  // namespace
@@ -50,7 +59,7 @@ QString storiaSomma(int somma, const std::vector<std::pair<quint64, quint64>>& p
                                                     std::abs(quota(tappe.front()) - teorica);
     return dette.join(QStringLiteral(", ")) +
            (siAvvicina ? QStringLiteral(": si avvicina a ") : QStringLiteral(": in teoria ")) +
-           teoria;
+           teoria + fasciaDellUltima(teorica, tappe.back());
 }
 
 QString fraseTappa(int somma, quint64 lanci, quint64 volte) {

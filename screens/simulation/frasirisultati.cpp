@@ -4,6 +4,7 @@
 #include "screens/simulation/frasirisultati.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 #include <QTimer>
 #include <cmath>
 #include <cstdlib>
@@ -129,6 +130,56 @@ void aggiornaPresto(toolkit::ScreenWindow* finestra) {
     });
 }
 
+// A decimal as its box shows it, "0,15700", as the fraction of its digits, 15700 of 100000: its
+// per cent then rounds as the digits shown do.
+std::optional<std::pair<quint64, quint64>> frazioneMostrata(const QString& mostrato) {
+    static const QRegularExpression kDecimale(QStringLiteral(R"(^(\d{1,6}),(\d{1,12})$)"));
+    const QRegularExpressionMatch m = kDecimale.match(mostrato);
+    if (!m.hasMatch()) {
+        return std::nullopt;
+    }
+    quint64 tutto = 1;
+    for (qsizetype k = 0; k < m.captured(2).size(); ++k) {
+        tutto *= 10;
+    }
+    const quint64 parte = m.captured(1).toULongLong() * tutto + m.captured(2).toULongLong();
+    return std::pair{parte, tutto};
+}
+
+// The boxes' own numbers as a voice says them: a count whole, its every digit even where the box
+// shows it shortened, or in miliardi; a relative
+// frequency in per cent as the rows say it, the mean and the deviation with three decimals.
+void preparaFormeParlate(toolkit::ScreenWindow* finestra) {
+    for (std::size_t i = 0; i < design::kRighe; ++i) {
+        control<TextBox>(finestra, design::kConteggi[i])->setSpokenForm([](const QString& shown) {
+            bool ok = false;
+            const quint64 volte = QLocale().toULongLong(shown, &ok);
+            return ok ? engine::numeroParlato(volte) : engine::testoParlato(shown);
+        });
+        control<TextBox>(finestra, design::kFrequenze[i])->setSpokenForm([](const QString& shown) {
+            const std::optional<std::pair<quint64, quint64>> f = frazioneMostrata(shown);
+            return f ? engine::percentoParlato(f->first, f->second) : engine::testoParlato(shown);
+        });
+    }
+    for (const toolkit::ControlName nome : {design::kNome("Text3"), design::kNome("Text4")}) {
+        control<TextBox>(finestra, nome)->setSpokenForm([](const QString& shown) {
+            bool letto = false;
+            const double valore = QLocale(QLocale::Italian, QLocale::Italy).toDouble(shown, &letto);
+            return letto ? engine::decimaleParlato(valore) : engine::testoParlato(shown);
+        });
+    }
+}
+
+// From here on a row's count takes longer to say than its per cent and its theory together.
+constexpr quint64 kLanciConteggioLungo = 100'000;
+
+// A long run's row: what a pupil compares first, the count last, where it can be left unheard.
+QString rigaConPercentoPrima(int somma, quint64 volte, quint64 lanci, const QString& teoria) {
+    return QStringLiteral("somma %1: %2; %3; %4")
+        .arg(somma)
+        .arg(engine::percentoParlato(volte, lanci), teoria, engine::volteSuLanci(volte, lanci));
+}
+
 }  // namespace
 
 QString fraseRiga(int somma, std::optional<quint64> volte, quint64 lanci) {
@@ -138,6 +189,9 @@ QString fraseRiga(int somma, std::optional<quint64> volte, quint64 lanci) {
         return QStringLiteral("somma %1: %2; %3")
             .arg(somma)
             .arg(QString::fromUtf8(design::kNessunRisultato), teoria);
+    }
+    if (lanci >= kLanciConteggioLungo) {
+        return rigaConPercentoPrima(somma, *volte, lanci, teoria);
     }
     return QStringLiteral("somma %1: %2, %3; %4")
         .arg(somma)
@@ -200,6 +254,7 @@ void preparaTabellaRisultati(toolkit::ScreenWindow* finestra) {
             QStringLiteral("La media teorica è %1, lo scarto quadratico medio "
                            "teorico è %2")
                 .arg(engine::decimaleParlato(kMediaTeorica), engine::decimaleParlato(kSqmTeorico)));
+    preparaFormeParlate(finestra);
     for (TextBox* box : caselle) {
         box->setFocusPolicy(Qt::NoFocus);
         // The table says "nessun risultato" for an empty box. The box saying it too would send a

@@ -16,8 +16,9 @@ class ScreenWindow;
 namespace simulation {
 
 // A result row as one sentence a voice says rightly: "somma 7: 186 volte su 1000, 18,6 per
-// cento; in teoria 1 su 6, cioè 16,7 per cento"; before a run "somma 7: nessun risultato; in
-// teoria ...".
+// cento; in teoria 1 su 6, cioè 16,7 per cento"; from 100000 throws the count comes last,
+// "somma 7: 16,7 per cento; in teoria 1 su 6, cioè 16,7 per cento; 1667123 volte su 10000000";
+// before a run "somma 7: nessun risultato; in teoria ...".
 QString fraseRiga(int somma, std::optional<quint64> volte, quint64 lanci);
 // The mean and the deviation of the throws counted in `conteggi` beside their theory, rounded
 // half up from their exact values: "media 7,017, in teoria 7"; none, before a run.

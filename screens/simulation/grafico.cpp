@@ -81,9 +81,13 @@ void Grafico::svuota() {
     aggiorna({});
 }
 
+// Says how many lines it took away: those the chart drew, no more.
 void Grafico::cancellaProve() {
-    prove_.cancella();
+    const QString detto = prove_.cancella();
     disegna();
+    if (finestra_.aperta()) {
+        toolkit::announceSoon(finestra_.finestra(), detto);
+    }
 }
 
 void Grafico::copia() {

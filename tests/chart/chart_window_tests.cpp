@@ -140,9 +140,12 @@ class ChartWindowTests : public QObject {
         QVERIFY(grafico());
         QVERIFY(QTest::qWaitForWindowActive(grafico()));
         QWidget* vista = grafico()->findChild<QWidget*>(QStringLiteral("grafico"));
-        const QString prima = vista->accessibleDescription().section('\n', 0, 0);
-        QTRY_VERIFY(vista->accessibleDescription().section('\n', 0, 0) != prima);
-        QVERIFY(vista->accessibleDescription().contains(QStringLiteral("su 100.000.000.000")));
+        const auto descrizione = [vista] {
+            return toolkit::asFrequencyChart(vista)->description();
+        };
+        const QString prima = descrizione().section('\n', 0, 0);
+        QTRY_VERIFY(descrizione().section('\n', 0, 0) != prima);
+        QVERIFY(descrizione().contains(QStringLiteral("su 100.000.000.000")));
         esegui("xdotool", {"key", "4"});
         QTRY_COMPARE(toolkit::asFrequencyChart(vista)->chosen(), 4);
         auto* ferma = simulazione()->findChild<QWidget*>(QStringLiteral("FERMA"));

@@ -28,11 +28,13 @@
 #include "tests/chart/datisintetici.h"
 #include "tests/chart/seriegrafico.h"
 #include "toolkit/accessibility/accessibleroles.h"
+#include "toolkit/accessibility/announcer.h"
 #include "toolkit/chart/frequencychart.h"
 #include "toolkit/layout/fonts.h"
 #include "toolkit/layout/zoom.h"
 #include "toolkit/widgets/screenwindow.h"
 #include "toolkit/widgets/sentencetable.h"
+#include "toolkit/widgets/typednumber.h"
 
 using sintetici::ConteggiSomme;
 using sintetici::CorsaSomme;
@@ -371,27 +373,43 @@ class GraficoTests : public QObject {
     }
 
     void chooseByKey_data() {
-        QTest::addColumn<int>("tasto");
+        QTest::addColumn<QString>("tasti");
         QTest::addColumn<int>("somma");
-        QTest::newRow("2") << int(Qt::Key_2) << 2;
-        QTest::newRow("5") << int(Qt::Key_5) << 5;
-        QTest::newRow("9") << int(Qt::Key_9) << 9;
-        QTest::newRow("0 for 10") << int(Qt::Key_0) << 10;
-        QTest::newRow("1 for 11") << int(Qt::Key_1) << 11;
-        QTest::newRow("End for 12") << int(Qt::Key_End) << 12;
-        QTest::newRow("Home for 2") << int(Qt::Key_Home) << 2;
-        QTest::newRow("Right from 7") << int(Qt::Key_Right) << 8;
-        QTest::newRow("Left from 7") << int(Qt::Key_Left) << 6;
-        QTest::newRow("a letter changes nothing") << int(Qt::Key_A) << 7;
+        // From 7. "~" waits longer than the pause that ends a number.
+        QTest::newRow("2") << "2" << 2;
+        QTest::newRow("5") << "5" << 5;
+        QTest::newRow("9") << "9" << 9;
+        QTest::newRow("0 for 10") << "0" << 10;
+        QTest::newRow("1 alone waits") << "1" << 7;
+        QTest::newRow("1 then 2 for 12") << "1 2" << 12;
+        QTest::newRow("1 then 1 for 11") << "1 1" << 11;
+        QTest::newRow("1 then 0 for 10") << "1 0" << 10;
+        QTest::newRow("1 then 5 for 5") << "1 5" << 5;
+        QTest::newRow("1, a pause, 2") << "1 ~ 2" << 2;
+        QTest::newRow("an arrow ends the 1") << "1 Right 2" << 2;
+        QTest::newRow("End for 12") << "End" << 12;
+        QTest::newRow("Home for 2") << "Home" << 2;
+        QTest::newRow("Right from 7") << "Right" << 8;
+        QTest::newRow("Left from 7") << "Left" << 6;
+        QTest::newRow("a letter changes nothing") << "A" << 7;
     }
 
     void chooseByKey() {
-        QFETCH(int, tasto);
+        QFETCH(QString, tasti);
         QFETCH(int, somma);
         QWidget* finestra = apri(datiSintetici(1000, 1000));
         QVERIFY(finestra);
         QCOMPARE(grafico(finestra)->chosen(), 7);
-        QTest::keyClick(vistaGrafico(finestra), Qt::Key(tasto));
+        int attesa = -1;
+        for (const QString& tasto : tasti.split(u' ')) {
+            if (tasto == u'~') {
+                attesa = int(toolkit::TypedNumber::kPause.count()) + 200;
+                continue;
+            }
+            QTest::keyClick(vistaGrafico(finestra), QKeySequence(tasto)[0].key(), Qt::NoModifier,
+                            attesa);
+            attesa = -1;
+        }
         QCOMPARE(grafico(finestra)->chosen(), somma);
         QCOMPARE(chart(finestra, "legge")->title(),
                  QStringLiteral("legge dei grandi numeri: la somma %1").arg(somma));
@@ -487,7 +505,7 @@ class GraficoTests : public QObject {
                                               "11", "somma 12: probabilità teorica 2,8 per cento"};
     }
 
-    // A screen reader hears a chart, and in its description every sum's frequency beside its
+    // A screen reader asks for the chart's whole description: every sum's frequency beside its
     // probability, then the last point of the line.
     void accessibleDescription() {
         QFETCH(CorsaSomme, dati);
@@ -498,7 +516,7 @@ class GraficoTests : public QObject {
         QVERIFY(a);
         QCOMPARE(a->role(), QAccessible::Chart);
         QCOMPARE(a->text(QAccessible::Name), QStringLiteral("grafico delle frequenze"));
-        const QStringList descrizione = a->text(QAccessible::Description).split('\n');
+        const QStringList descrizione = grafico(finestra)->description().split('\n');
         QCOMPARE(descrizione.size(), dati.lanciFatti ? 13 : 12);
         for (int k = 0; k < righe.size(); k += 2) {
             QCOMPARE(descrizione.at(righe[k].toInt()), righe[k + 1]);
@@ -510,8 +528,64 @@ class GraficoTests : public QObject {
         QWidget* finestra = apri(conPunti(kQuattroLanci, 4, 4, {}));
         QVERIFY(finestra);
         QTest::keyClick(vistaGrafico(finestra), Qt::Key_5);
-        QCOMPARE(vistaGrafico(finestra)->accessibleDescription().split('\n').last(),
+        QCOMPARE(grafico(finestra)->description().split('\n').last(),
                  QStringLiteral("somma 5 dopo 4 lanci: frequenza relativa 25 per cento"));
+    }
+
+    void summaryFirst_data() {
+        QTest::addColumn<CorsaSomme>("dati");
+        QTest::addColumn<QString>("tasto");
+        QTest::addColumn<QString>("detta");
+        ConteggiSomme vicini{28, 56, 83, 111, 139, 167, 139, 111, 83, 56, 27};
+        ConteggiSomme lontani{28, 56, 83, 111, 139, 217, 139, 111, 83, 56, 27};
+        QTest::newRow("inside the band")
+            << conPunti(vicini, 1000, 1000, {}) << ""
+            << "1.000 lanci, somma 7: 16,7 per cento, in teoria 16,7 per cento, dentro la fascia "
+               "del 95 per cento delle prove. Invio: tutti i dati del grafico.";
+        QTest::newRow("outside the band")
+            << conPunti(lontani, 1050, 1050, {}) << ""
+            << "1.050 lanci, somma 7: 20,7 per cento, in teoria 16,7 per cento, fuori dalla "
+               "fascia del 95 per cento delle prove. Invio: tutti i dati del grafico.";
+        QTest::newRow("follows the chosen sum")
+            << conPunti(lontani, 1050, 1050, {}) << "1 2"
+            << "1.050 lanci, somma 12: 2,6 per cento, in teoria 2,8 per cento, dentro la fascia "
+               "del 95 per cento delle prove. Invio: tutti i dati del grafico.";
+        QTest::newRow("no throw yet")
+            << CorsaSomme{} << ""
+            << "nessun lancio, somma 7: in teoria 16,7 per cento. Invio: tutti i dati del "
+               "grafico.";
+    }
+
+    // What a reader hears first of the chart is one sentence: the throws, the chosen sum beside
+    // its probability and its band; the rest waits to be asked for.
+    void summaryFirst() {
+        QFETCH(CorsaSomme, dati);
+        QFETCH(QString, tasto);
+        QFETCH(QString, detta);
+        QWidget* finestra = apri(dati);
+        QVERIFY(finestra);
+        for (const QString& t : tasto.split(u' ', Qt::SkipEmptyParts)) {
+            QTest::keyClick(vistaGrafico(finestra), QKeySequence(t)[0].key());
+        }
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(vistaGrafico(finestra));
+        QCOMPARE(a->text(QAccessible::Description), detta);
+    }
+
+    // Enter asks for the whole description, which comes as one announcement, its lines one
+    // sentence after another; the chosen sum stays as it was.
+    void enterSaysTheWholeDescription() {
+        QWidget* finestra = apri(conPunti(kQuattroLanci, 4, 4, {}));
+        QVERIFY(finestra);
+        QTest::keyClick(vistaGrafico(finestra), Qt::Key_Return);
+        QTRY_VERIFY(toolkit::announcementOf(finestra));
+        const QString detta = toolkit::announcementOf(finestra)->accessibleName();
+        QVERIFY2(detta.startsWith(QStringLiteral("4 lanci su 4. somma 2: frequenza relativa ")),
+                 qPrintable(detta));
+        QVERIFY2(detta.endsWith(QStringLiteral(". somma 7 dopo 4 lanci: frequenza relativa 50 "
+                                               "per cento")),
+                 qPrintable(detta));
+        QCOMPARE(detta.count(QStringLiteral(". ")), 12);
+        QCOMPARE(grafico(finestra)->chosen(), 7);
     }
 
     void copyToTheClipboard_data() {
@@ -693,6 +767,44 @@ class GraficoTests : public QObject {
         QCOMPARE(legenda(finestra, "legge")
                      .count(QStringLiteral("n = %1").arg(locale.toString(enne.back()))),
                  1);
+    }
+
+    // "CANCELLA LE PROVE" says how many lines it took away, of those drawn, and whether the last
+    // run's stays.
+    void cancellaSaysWhatItCleared_data() {
+        QTest::addColumn<int>("fatte");
+        QTest::addColumn<bool>("svuotato");
+        QTest::addColumn<QString>("detto");
+        QTest::newRow("no run") << 0 << false << "Nessuna prova precedente da cancellare";
+        QTest::newRow("the current run alone")
+            << 1 << false
+            << "Nessuna prova precedente da cancellare; resta quella dell'ultima simulazione";
+        QTest::newRow("one before") << 1 << true << "Cancellata la linea della prova precedente";
+        QTest::newRow("two before") << 3 << false
+                                    << "Cancellate le linee di 2 prove precedenti; resta quella "
+                                       "dell'ultima simulazione";
+        QTest::newRow("more than drawn") << 8 << false
+                                         << "Cancellate le linee di 4 prove precedenti; resta "
+                                            "quella dell'ultima simulazione";
+        QTest::newRow("all drawn, emptied")
+            << 8 << true << "Cancellate le linee di 5 prove precedenti";
+    }
+    void cancellaSaysWhatItCleared() {
+        QFETCH(int, fatte);
+        QFETCH(bool, svuotato);
+        QFETCH(QString, detto);
+        QWidget* finestra = apri();
+        QVERIFY(finestra);
+        for (int r = 0; r < fatte; ++r) {
+            esegui(*schermo_, 1000 + quint64(r), quint64(r));
+        }
+        if (svuotato) {
+            schermo_->svuota();
+        }
+        QTest::mouseClick(bottone(finestra, "cancella"), Qt::LeftButton);
+        QTRY_VERIFY(toolkit::announcementOf(finestra));
+        QTRY_COMPARE(toolkit::announcementOf(finestra)->accessibleName(), detto);
+        QCOMPARE(corse(finestra).size(), svuotato || fatte == 0 ? 0 : 1);
     }
 
     // Closed and opened again, the chart draws the same trials.

@@ -90,12 +90,31 @@ STATISTIC = re.compile(r"(?:media|scarto quadratico medio|teorico è|in teoria) 
 
 
 def spoken_safely(root, where):
-    """Every name and description under `root` as a voice says it rightly."""
+    """Every name and description under `root` as a voice says it rightly, and every text read
+    as flat review reads it with four decimals at most."""
     for node in nodes(root):
         for kind, text in (("name", node.name), ("description", node.description)):
             found = MISREAD.search(STATISTIC.sub("", text or ""))
             check(found is None, f"{where}: the {kind} of a {node.getRoleName()} is misread at "
                                  f"{found.group(0) if found else ''!r}: {text!r}")
+    read_safely(root, where)
+
+
+# A fifth decimal, which a voice reads as part of one long number after the comma.
+LONG_DECIMALS = re.compile(r"\d,\d{5,}")
+
+
+def read_safely(root, where):
+    """Every text a reader reads under `root`, as flat review does, with four decimals at most."""
+    for node in nodes(root):
+        try:
+            text = node.queryText()
+        except NotImplementedError:
+            continue
+        content = text.getText(0, -1)
+        found = LONG_DECIMALS.search(content)
+        check(found is None, f"{where}: the text of a {node.getRoleName()} {node.name!r} is "
+                             f"misread at {found.group(0) if found else ''!r}: {content!r}")
 
 
 def press(root, caption):
@@ -259,7 +278,7 @@ try:
     favourable = wait_for(lambda: frame(app, "Casi favorevoli"), "the favourable cases")
     spoken_safely(favourable, "Casi favorevoli")
     for total in range(2, 13):
-        press(favourable, f"Casi favorevoli all'uscita del numero {total}")
+        press(favourable, f"{total}, casi favorevoli")
         title = f"Numero {total}"
         screen = wait_for(lambda: frame(app, title), f"the screen of {total}")
         spoken_safely(screen, title)

@@ -35,12 +35,20 @@ void TestTestiParlati::testi_data() {
     QTest::newRow("out of the throws") << volteSuLanci(186, 1000) << "186 volte su 1000";
     QTest::newRow("once out of five") << volteSuLanci(1, 5) << "1 volta su 5";
     QTest::newRow("ten million, no points") << numeroParlato(10'000'000) << "10000000";
-    QTest::newRow("fourteen digits stay whole")
-        << numeroParlato(99'999'999'999'999ULL) << "99999999999999";
-    QTest::newRow("fifteen digits in bilioni")
-        << numeroParlato(100'000'000'000'000ULL) << "100 bilioni";
-    QTest::newRow("2^53 in bilioni") << numeroParlato(1ULL << 53) << "9007 bilioni 199254740992";
-    QTest::newRow("largest count") << numeroParlato(~0ULL) << "18446744 bilioni 73709551615";
+    QTest::newRow("below a thousand miliardi, whole")
+        << numeroParlato(999'999'999'999ULL) << "999999999999";
+    QTest::newRow("a thousand miliardi") << numeroParlato(1'000'000'000'000ULL) << "1.000 miliardi";
+    QTest::newRow("miliardi, milioni and the rest")
+        << numeroParlato(3'066'712'345'678ULL) << "3.066 miliardi 712 milioni 345.678";
+    QTest::newRow("one milione") << numeroParlato(4'000'001'000'007ULL)
+                                 << "4.000 miliardi 1 milione 7";
+    QTest::newRow("no milioni") << numeroParlato(10'000'000'712'000ULL)
+                                << "10.000 miliardi 712.000";
+    QTest::newRow("2^53") << numeroParlato(1ULL << 53) << "9.007.199 miliardi 254 milioni 740.992";
+    QTest::newRow("largest count")
+        << numeroParlato(~0ULL) << "18.446.744.073 miliardi 709 milioni 551.615";
+    QTest::newRow("a long count") << volteSuLanci(3'066'712'345'678ULL, 10'000'000'000'000ULL)
+                                  << "3.066 miliardi 712 milioni 345.678 volte su 10.000 miliardi";
     QTest::newRow("a sixth, one decimal") << percentoParlato(1, 6) << "16,7 per cento";
     QTest::newRow("rounded frequency") << percentoParlato(186, 1000) << "18,6 per cento";
     QTest::newRow("no trailing zero") << percentoParlato(3, 10) << "30 per cento";
@@ -134,11 +142,15 @@ void TestTestiParlati::testoLibero_data() {
                                        << "18,6 per cento";
     QTest::newRow("grouped thousands stay") << "da 1 a 1.000 lanci"
                                             << "da 1 a 1.000 lanci";
-    QTest::newRow("grouped limit in bilioni")
+    QTest::newRow("grouped limit in miliardi")
         << "da 1 a 9.007.199.254.740.992, per esempio 1000."
-        << "da 1 a 9007 bilioni 199254740992, per esempio 1000.";
-    QTest::newRow("plain limit in bilioni") << "al massimo 9007199254740992"
-                                            << "al massimo 9007 bilioni 199254740992";
+        << "da 1 a 9.007.199 miliardi 254 milioni 740.992, per esempio 1000.";
+    QTest::newRow("plain limit in miliardi") << "al massimo 9007199254740992"
+                                             << "al massimo 9.007.199 miliardi 254 milioni 740.992";
+    QTest::newRow("twelve digits stay") << "999999999999 lanci"
+                                        << "999999999999 lanci";
+    QTest::newRow("thirteen digits in miliardi") << "su 4.000.000.000.000 lanci"
+                                                 << "su 4.000 miliardi lanci";
     QTest::newRow("comma between words") << "lanci, media 7"
                                          << "lanci, media 7";
     QTest::newRow("two numbers") << "3 di 6, e 0,0277778"
@@ -199,9 +211,16 @@ void TestTestiParlati::vocePronuncia_data() {
     // uno su sei, not "barra"
     QTest::newRow("a fraction") << testoParlato(QStringLiteral("6/36")) << "sU t@-*'e:ntas'Ej"
                                 << "b'aR";
-    // novemilasette bilioni, not zero after zero
-    QTest::newRow("the limit") << numeroParlato(1ULL << 53) << "bili;'onI"
+    // nove milioni settemila centonovantanove miliardi, not zero after zero
+    QTest::newRow("the limit") << numeroParlato(1ULL << 53) << "mili;'a@-*dI"
                                << "dz'E*odz'E*o";
+    // tremila sessantasei miliardi, not tre bilioni
+    QTest::newRow("a count in miliardi")
+        << numeroParlato(3'066'712'345'678ULL) << "t@-*'e m'i:la_! sess'antas'Ej mili;'a@-*dI"
+        << "bili;'onI";
+    QTest::newRow("a count in bilioni, misread") << "3066712345678"
+                                                 << "bili;'onI"
+                                                 << "mili;'a@-*dI";
     QTest::newRow("the limit, misread") << "9007199254740992"
                                         << "dz'E*odz'E*o"
                                         << "bili;'onI";

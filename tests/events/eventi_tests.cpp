@@ -727,7 +727,8 @@ class EventiTests : public QObject {
         QCOMPARE(schermo()->lanci(), quint64(0));
         QTRY_VERIFY(testo("avanzamento").startsWith(QStringLiteral("Simulazione in corso: ")));
         // The sixteen digits of the throws asked for are said as a number a voice reads whole.
-        QVERIFY(parlato("avanzamento").contains(QStringLiteral(" su 9007 bilioni 199254740992")));
+        QVERIFY(parlato("avanzamento")
+                    .contains(QStringLiteral(" su 9.007.199 miliardi 254 milioni 740.992")));
         QTRY_VERIFY(schermo()->lanciSimulati() > 0);
         premi("ferma");
         QVERIFY(!schermo()->inSimulazione());
@@ -736,8 +737,8 @@ class EventiTests : public QObject {
         QCOMPARE(schermo()->conteggiSimulati().totale(), fatti);
         QVERIFY(testo("avanzamento").startsWith(QStringLiteral("Simulazione fermata dopo ")));
         QVERIFY(testo("avanzamento").endsWith(QStringLiteral(" lanci su 9.007.199.254.740.992")));
-        QVERIFY(
-            parlato("avanzamento").endsWith(QStringLiteral(" lanci su 9007 bilioni 199254740992")));
+        QVERIFY(parlato("avanzamento")
+                    .endsWith(QStringLiteral(" lanci su 9.007.199 miliardi 254 milioni 740.992")));
         QVERIFY(toolkit::announcementOf(finestra())
                     ->accessibleName()
                     .startsWith(parlato("avanzamento") + QStringLiteral(". A: ")));

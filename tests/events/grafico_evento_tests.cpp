@@ -205,7 +205,7 @@ class GraficoEventoTests : public QObject {
         for (std::size_t i = 0; i < regole.size(); ++i) {
             QCOMPARE(segni[qsizetype(i)], QPointF(double(i), casiDi(regole[i]) / 36.0));
         }
-        const QString descrizione = vistaGrafico(g)->accessibleDescription();
+        const QString descrizione = toolkit::asFrequencyChart(vistaGrafico(g))->description();
         QVERIFY(descrizione.contains(QStringLiteral("evento A e B: frequenza relativa ")));
         QVERIFY2(parlabile(descrizione), qPrintable(descrizione));
     }
@@ -309,6 +309,10 @@ class GraficoEventoTests : public QObject {
         premi(g, "cancella");
         QCOMPARE(corse(g).size(), qsizetype(1));
         QCOMPARE(corse(g)[0]->points().last().x(), double(dopo));
+        QTRY_VERIFY(toolkit::announcementOf(g) &&
+                    toolkit::announcementOf(g)->accessibleName() ==
+                        QStringLiteral("Cancellata la linea della prova precedente; resta quella "
+                                       "dell'ultima simulazione"));
     }
 
     // Five runs before the current one stay beside it, the oldest going first, each in a colour

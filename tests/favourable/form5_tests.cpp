@@ -3,6 +3,7 @@
 
 // The favourable-cases menu as a pupil uses it: by Tab and Enter, or by clicking a sum.
 #include <QAbstractButton>
+#include <QKeySequence>
 #include <QLabel>
 #include <QTest>
 #include <map>
@@ -12,6 +13,7 @@
 #include "screens/catalogue/casifavorevoli.h"
 #include "tests/support/screens.h"
 #include "toolkit/layout/fonts.h"
+#include "toolkit/widgets/typednumber.h"
 
 using catalogue::voceDellaSomma;
 using host::ScreenId;
@@ -24,6 +26,9 @@ class Form5Tests : public QObject {
     void cleanup();
 
     void tabWalksTheFocusOrder();
+    void arrowsAndDigitsGoByNumber_data();
+    void arrowsAndDigitsGoByNumber();
+    void eachSumIsHeardWithItsNumberFirst();
     void enterOnOpeningShowsTheSumOfTwo();
     void sumButtonShowsItsScreen_data();
     void sumButtonShowsItsScreen();
@@ -57,6 +62,90 @@ void Form5Tests::tabWalksTheFocusOrder() {
     const QStringList expected{"C2",  "C4",  "C7", "C12", "C9",     "C6", "C3",
                                "C10", "C11", "C8", "C5",  "Ctorna", "C2"};
     QCOMPARE(walked, expected);
+}
+
+void Form5Tests::arrowsAndDigitsGoByNumber_data() {
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("focused");
+    // From C2, where the menu opens. "KP" before a digit is the keypad's; "~" waits longer than
+    // the pause that ends a number.
+    QTest::newRow("Right thrice") << "Right Right Right"
+                                  << "C5";
+    QTest::newRow("Down as Right") << "Down Down"
+                                   << "C4";
+    QTest::newRow("Up and Left back") << "Right Right Right Up Left"
+                                      << "C3";
+    QTest::newRow("Left stops at 2") << "Left Up"
+                                     << "C2";
+    QTest::newRow("Right past 12 to Torna") << "9 Right Right Right Right"
+                                            << "Ctorna";
+    QTest::newRow("Right stops at Torna") << "End Right Down"
+                                          << "Ctorna";
+    QTest::newRow("Home after End") << "End Home"
+                                    << "C2";
+    QTest::newRow("a digit") << "8"
+                             << "C8";
+    QTest::newRow("keypad digit") << "KP7"
+                                  << "C7";
+    QTest::newRow("1 then 2") << "1 2"
+                              << "C12";
+    QTest::newRow("1 then 0") << "1 0"
+                              << "C10";
+    QTest::newRow("keypad 1 then 1") << "KP1 KP1"
+                                     << "C11";
+    QTest::newRow("1 alone stays") << "5 1"
+                                   << "C5";
+    QTest::newRow("1 then 5, no 15") << "1 5"
+                                     << "C5";
+    QTest::newRow("0 for 10") << "0"
+                              << "C10";
+    QTest::newRow("12, then 1 and 1") << "1 2 1 1"
+                                      << "C11";
+    QTest::newRow("a pause ends the 1") << "1 ~ 2"
+                                        << "C2";
+    QTest::newRow("an arrow ends the 1") << "4 1 Right 2"
+                                         << "C2";
+    QTest::newRow("from Torna by digit") << "End 6"
+                                         << "C6";
+    // The Tab order stays as designed from wherever the arrows left the focus.
+    QTest::newRow("Tab after Right") << "Right Tab"
+                                     << "C10";
+    QTest::newRow("Shift+Tab after 8") << "8 Shift+Tab"
+                                       << "C11";
+}
+
+void Form5Tests::arrowsAndDigitsGoByNumber() {
+    QFETCH(QString, keys);
+    QFETCH(QString, focused);
+    QVERIFY(support::open(*host_, ScreenId::Form5, support::Wait::Active));
+    QTRY_COMPARE(QApplication::focusWidget(), support::control(*host_, ScreenId::Form5, "C2"));
+
+    int delay = -1;
+    for (const QString& key : keys.split(u' ')) {
+        if (key == u'~') {
+            delay = int(toolkit::TypedNumber::kPause.count()) + 200;
+            continue;
+        }
+        const bool keypad = key.startsWith(QLatin1String("KP"));
+        const QKeyCombination combination = QKeySequence(keypad ? key.mid(2) : key)[0];
+        const Qt::KeyboardModifiers modifiers =
+            combination.keyboardModifiers() | (keypad ? Qt::KeypadModifier : Qt::NoModifier);
+        QTest::keyClick(QApplication::focusWidget(), combination.key(), modifiers, delay);
+        delay = -1;
+    }
+    QCOMPARE(QApplication::focusWidget()->objectName(), focused);
+}
+
+// The number first, and the caption drawn as designed.
+void Form5Tests::eachSumIsHeardWithItsNumberFirst() {
+    host_->show(ScreenId::Form5);
+    for (int s = 2; s <= 12; ++s) {
+        auto* button = support::control<QAbstractButton>(*host_, ScreenId::Form5,
+                                                         QStringLiteral("C%1").arg(s));
+        QVERIFY(button);
+        QCOMPARE(button->accessibleName().section(u',', 0, 0), QString::number(s));
+        QCOMPARE(button->text(), QString::fromUtf8(voceDellaSomma(s).intestazione));
+    }
 }
 
 void Form5Tests::enterOnOpeningShowsTheSumOfTwo() {
@@ -94,7 +183,7 @@ void Form5Tests::sumButtonShowsItsScreen() {
     QCOMPARE(window->windowTitle(), QString::fromUtf8(voceDellaSomma(sum).titolo));
     auto* heading = support::control<QLabel>(*host_, screen, "Label1(0)");
     QVERIFY(heading);
-    QCOMPARE(heading->text(), button->accessibleName());
+    QCOMPARE(heading->text(), button->text());
     for (int other = 2; other <= 12; ++other) {
         if (other != sum) {
             QVERIFY(!host_->isOpen(host::sumScreen(other)));

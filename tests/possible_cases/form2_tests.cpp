@@ -382,13 +382,14 @@ class Form2Tests : public QObject {
         QCOMPARE(tabella->child(indice), c);
         QCOMPARE(c->tableCellInterface()->rowIndex(), i - 1);
         QCOMPARE(c->tableCellInterface()->columnIndex(), j - 1);
-        const auto intestazione = [](const QList<QAccessibleInterface*>& celle) {
-            return celle.size() == 1 ? celle.front()->text(QAccessible::Name) : QString();
-        };
-        QCOMPARE(intestazione(c->tableCellInterface()->rowHeaderCells()),
+        // The table names its rows and columns by their dice; a cell names no header, which a
+        // reader would say before the pair that says the same die.
+        QCOMPARE(tabella->tableInterface()->rowDescription(i - 1),
                  QStringLiteral("dado giallo %1").arg(i));
-        QCOMPARE(intestazione(c->tableCellInterface()->columnHeaderCells()),
+        QCOMPARE(tabella->tableInterface()->columnDescription(j - 1),
                  QStringLiteral("dado azzurro %1").arg(j));
+        QVERIFY(c->tableCellInterface()->rowHeaderCells().isEmpty());
+        QVERIFY(c->tableCellInterface()->columnHeaderCells().isEmpty());
         const QString nome =
             QStringLiteral("dado giallo %1 e dado azzurro %2, somma %3").arg(i).arg(j).arg(i + j);
         QCOMPARE(c->text(QAccessible::Name), nome);

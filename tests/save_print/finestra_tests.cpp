@@ -22,6 +22,7 @@
 
 #include "screens/common/salvaestampa.h"
 #include "screens/simulation/conservacorsa.h"
+#include "screens/simulation/form1.h"
 #include "screens/simulation/grafico.h"
 #include "screens/simulation/paginastampa.h"
 #include "tests/save_print/cartelle.h"
@@ -85,6 +86,8 @@ class TestFinestra : public QObject {
     void nomeCheEsiste();
     void dialoghiColZoom();
     void intestazioniIntere();
+    void fuocoTornaAlGrafico_data();
+    void fuocoTornaAlGrafico();
 
   private:
     toolkit::ScreenWindow* finestra() const { return host_->window(ScreenId::Grafico); }
@@ -378,6 +381,36 @@ void TestFinestra::intestazioniIntere() {
     QTest::keyClick(d, Qt::Key_Escape);
     QTRY_VERIFY(!dialogo<QFileDialog>(QStringLiteral("salva")));
     finestra()->setZoom(nullptr);
+}
+
+void TestFinestra::fuocoTornaAlGrafico_data() {
+    QTest::addColumn<QString>("nome");
+    QTest::newRow("SALVA") << "salva";
+    QTest::newRow("STAMPA") << "stampa";
+}
+
+// Closed, a dialog gives the focus back to the button that opened it on the chart window, not to
+// the simulation screen the chart window stands over.
+void TestFinestra::fuocoTornaAlGrafico() {
+    QFETCH(QString, nome);
+    host_.drop();
+    host_.make({{ScreenId::Form1,
+                 [](host::ScreenHost& h) { return std::make_unique<simulation::Form1>(h); }},
+                {ScreenId::Grafico,
+                 [](host::ScreenHost& h) { return std::make_unique<simulation::Grafico>(h); }}});
+    QVERIFY(support::open(*host_, ScreenId::Form1, support::Wait::Active));
+    QVERIFY(support::open(*host_, ScreenId::Grafico, support::Wait::Active));
+    auto* bottone = finestra()->findChild<QAbstractButton*>(nome);
+    QVERIFY(bottone);
+    bottone->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(bottone, Qt::Key_Return);
+    QDialog* d = nullptr;
+    QTRY_VERIFY((d = dialogo<QDialog>(nome)) != nullptr);
+    QVERIFY(QTest::qWaitForWindowActive(d));
+    QTest::keyClick(d, Qt::Key_Escape);
+    QTRY_VERIFY(!dialogo<QDialog>(nome));
+    QTRY_VERIFY(finestra()->isActiveWindow());
+    QTRY_COMPARE(QApplication::focusWidget(), bottone);
 }
 
 QTEST_MAIN(TestFinestra)

@@ -61,6 +61,8 @@ class OrcaSession:
         self.entries = []
         self.stamps = []  # the clock time Orca wrote each entry at, as "HH:MM:SS.ffffff"
         self.pending = ""
+        self.pressed = []  # every key sent: its name, the clock time before it, the log's mark
+        self.on_close = None  # called with the session as it closes, while its log is there
 
     # --- start and stop -------------------------------------------------------------------
 
@@ -179,6 +181,11 @@ class OrcaSession:
                                stderr=open(os.path.join(self.dir, "program.stderr"), "w"))
 
     def close(self):
+        if self.on_close:
+            try:
+                self.on_close(self)
+            finally:
+                self.on_close = None
         mine = [p.pid for p in self.processes]
         everyone = mine + children_of(mine)
         for process in reversed(self.processes):
@@ -274,6 +281,27 @@ class OrcaSession:
                 return (said - when).total_seconds() * 1000
         return None
 
+    def answers(self, first=0, last=None):
+        """For the keys sent from the `first` to before the `last`, each key and the milliseconds
+        from it to the first thing Orca said after it, from the log's own clock; a key that Orca
+        answered with nothing before the next key was sent is left out."""
+        self._read_entries()
+        last = len(self.pressed) if last is None else last
+        found = []
+        for i in range(first, last):
+            key, when, mark = self.pressed[i]
+            end = self.pressed[i + 1][2] if i + 1 < len(self.pressed) else len(self.entries)
+            for j in range(mark, end):
+                if not (SPOKEN.match(self.entries[j]) and self.stamps[j]):
+                    continue
+                said = datetime.datetime.combine(
+                    when.date(), datetime.datetime.strptime(self.stamps[j], "%H:%M:%S.%f").time())
+                ms = (said - when).total_seconds() * 1000
+                if ms >= 0:  # not what an earlier key was still being answered with
+                    found.append((key, ms))
+                    break
+        return found
+
     def mark(self):
         self._read_entries()
         return len(self.entries)
@@ -314,6 +342,7 @@ class OrcaSession:
 
     def keys(self, *keys):
         for key in keys:
+            self.pressed.append((key, datetime.datetime.now(), self.mark()))
             subprocess.run(["xdotool", "key", "--clearmodifiers", key], env=self.env, check=True)
 
     def type(self, text):

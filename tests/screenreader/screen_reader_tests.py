@@ -16,6 +16,8 @@ import time
 from orcasession import OrcaSession, Timeout
 
 results = []
+# Each check's name with the first key it sent and the first it did not, for its timings.
+steps = []
 # Sanitizer and emulated builds run the program that many times slower.
 SLOWED = float(os.environ.get("DUEDADI_TEST_TIME_FACTOR") or 1) > 1
 # The whole suite ends well within this, however the session goes; the test's own timeout is 120.
@@ -28,6 +30,49 @@ NOT_YET = {
 
 
 def check(name, body, session):
+    first = len(session.pressed)
+    try:
+        run_check(name, body, session)
+    finally:
+        steps.append((name, first, len(session.pressed)))
+
+
+def step(name, body, session):
+    """A move between checks that checks nothing itself; its keys are timed as a check's."""
+    first = len(session.pressed)
+    try:
+        return body(session)
+    finally:
+        steps.append((name, first, len(session.pressed)))
+
+
+def median(values):
+    ordered = sorted(values)
+    middle = len(ordered) // 2
+    return ordered[middle] if len(ordered) % 2 else (ordered[middle - 1] + ordered[middle]) / 2
+
+
+def report_answers(session):
+    """From Orca's log, the time from each key to the first speech after it, step by step and
+    over the whole walk: printed, never asserted, since a shared machine makes it vary."""
+    print("From key to Orca's first speech (ms), from its log:", flush=True)
+    def line(answered, name):
+        times = [ms for _, ms in answered]
+        key, worst = max(answered, key=lambda a: a[1])
+        print(f"  {len(times):3d} keys, median {median(times):5.0f}, worst {worst:5.0f} ({key}): "
+              f"{name}", flush=True)
+
+    every = []
+    for name, first, last in steps:
+        answered = session.answers(first, last)
+        every += answered
+        if answered:
+            line(answered, name)
+    if every:
+        line(every, "the whole walk")
+
+
+def run_check(name, body, session):
     if name in NOT_YET:
         # Still driven, so that the checks after it start where they expect.
         try:
@@ -56,10 +101,11 @@ def the_start_menu(s):
 
 
 def a_button_opens_its_screen(s):
+    mark = s.mark()  # Orca can speak before the window is seen active
     s.keys("Return")
     s.wait_window("due dadi")
-    title = s.hear(re.compile(r"^due dadi\b"))
-    button = s.hear("Visualizza tutti i casi possibili")
+    title = s.hear(re.compile(r"^due dadi\b"), since=mark)
+    button = s.hear("Visualizza tutti i casi possibili", since=mark)
     return [title, button]
 
 
@@ -90,13 +136,13 @@ PAIR_OR_DIE = re.compile(r"dado giallo \d e dado azzurro \d, somma \d+"
 
 
 def up_and_down_say_one_pair(s):
-    """From (2, 2), Up, Down and Right are each answered by the pair reached alone, after its
-    row's die when the row changes or its column's when the column does; a row read whole would
-    be six pairs. Right comes last: it stays in its row, so nothing of a row can follow it, and
-    what Orca said from Up to its pair is all that the three keys said."""
-    moves = [("Up", "dado giallo 1", "dado giallo 1 e dado azzurro 2, somma 3"),
-             ("Down", "dado giallo 2", "dado giallo 2 e dado azzurro 2, somma 4"),
-             ("Right", "dado azzurro 3", "dado giallo 2 e dado azzurro 3, somma 5")]
+    """From (2, 2), Up, Down and Right are each answered by the pair reached, said once: no die
+    of a header before it, only the number of its row or its column when that changes; a row
+    read whole would be six pairs. Right comes last: it stays in its row, so nothing of a row can
+    follow it, and what Orca said from Up to its pair is all that the three keys said."""
+    moves = [("Up", "riga 1", "dado giallo 1 e dado azzurro 2, somma 3"),
+             ("Down", "riga 2", "dado giallo 2 e dado azzurro 2, somma 4"),
+             ("Right", "colonna 3", "dado giallo 2 e dado azzurro 3, somma 5")]
     start = s.mark()
     for key, _, pair in moves:
         mark = s.mark()
@@ -105,8 +151,13 @@ def up_and_down_say_one_pair(s):
     said = s.spoken_since(start)
     last = next(i for i, u in enumerate(said) if moves[-1][2] in u)
     heard = PAIR_OR_DIE.findall(" ".join(said[:last + 1]))
-    wanted = [x for _, die, pair in moves for x in (die, pair)]
+    wanted = [pair for _, _, pair in moves]
     assert heard == wanted, f"heard {heard}, not {wanted}"
+    # Orca's own words for them, in Italian or in English.
+    places = [("riga" if kind in ("riga", "row") else "colonna") + " " + number
+              for kind, number in re.findall(r"\b(riga|row|colonna|column) (\d)\b",
+                                             " ".join(said[:last + 1]))]
+    assert places == [place for _, place, _ in moves], f"heard the places {places}"
     return said[:last + 1]
 
 
@@ -148,23 +199,30 @@ def back_to_the_two_dice(s):
 
 
 def the_pairs_of_a_sum(s):
-    """From the two-dice screen to "Numero 7" through the favourable-cases menu, whose third
-    button it is; its six pairs are read in reading order with Down and Up, each with its place
-    among them, Home and End to the first and the last."""
+    """From the two-dice screen to "Numero 7" through the favourable-cases menu, where the arrows
+    and the digits go through the sums by number, each heard with its number first; its six pairs
+    are read in reading order with Down and Up, each with its place among them, Home and End to
+    the first and the last."""
     mark = s.mark()
     s.keys("Tab")
     s.hear("Visualizza tutti i casi favorevoli", since=mark)
     s.keys("Return")
     s.wait_window("Casi favorevoli")
+    heard = []
     mark = s.mark()
-    s.keys("Tab", "Tab")
-    s.hear("Casi favorevoli all'uscita del numero 7", since=mark)
+    s.keys("Right")
+    heard.append(s.hear(re.compile(r"^3, casi favorevoli"), since=mark))
+    mark = s.mark()
+    s.keys("1", "2")
+    heard.append(s.hear(re.compile(r"^12, casi favorevoli"), since=mark))
+    mark = s.mark()
+    s.keys("7")
+    heard.append(s.hear(re.compile(r"^7, casi favorevoli"), since=mark))
     mark = s.mark()
     s.keys("Return")
     s.wait_window("Numero 7")
     s.hear("favorevoli all'uscita del numero 7", since=mark)
     s.hear("Torna", since=mark)
-    heard = []
     mark = s.mark()
     s.keys("Tab")
     heard.append(s.hear_from("somma 7", "1 di 6", since=mark, seconds=5))
@@ -287,10 +345,15 @@ def the_mean_beside_its_theory(s):
 def the_chart_speaks(s):
     """GRAFICO opens the chart on the chosen sum; Right chooses the next, whose bar and story of
     checkpoints are said; COPIA says what it copied."""
+    mark = s.mark()
     tab_until(s, "GRAFICO")
     s.keys("Return")
     s.wait_window("Grafico")
-    s.hear("grafico delle frequenze")
+    s.hear("grafico delle frequenze", since=mark)
+    # One sentence, not the whole description, as the chart takes the focus.
+    s.hear(re.compile(r"1\.000 lanci, somma 7: [\d,]+ per cento, in teoria 16,7 per cento, "
+                      r"(dentro|fuori).* fascia del 95 per cento delle prove\. Invio: "),
+           since=mark)
     mark = s.mark()
     pressed = datetime.datetime.now()
     s.keys("Right")
@@ -303,6 +366,38 @@ def the_chart_speaks(s):
     copied = s.hear("Copiati negli appunti il grafico e i suoi dati", seconds=5, since=mark)
     answered = s.first_speech_after(mark, pressed)
     return [f"{bar} (first words {answered:.0f} ms after the key)", copied]
+
+
+def the_chart_on_request(s):
+    """Typed "1" then "2", the chart chooses 12; Enter tells the whole description; CANCELLA LE
+    PROVE says what it cleared; SALVA's dialog, closed with Esc, gives the focus back to SALVA on
+    the chart, whence Shift + Tab goes back to the chart, on 8 again."""
+    heard = []
+    mark = s.mark()
+    s.keys("1", "2")
+    heard.append(s.hear(re.compile(r"^notifica(?:tion)? somma 12: "), seconds=5, since=mark))
+    mark = s.mark()
+    s.keys("Return")
+    heard.append(s.hear(re.compile(r"^notifica(?:tion)? 1\.000 lanci su 1\.000\. somma 2: "
+                                   r"frequenza relativa .*somma 12 dopo 1\.000 lanci: "),
+                        seconds=5, since=mark))
+    mark = s.mark()
+    s.keys("8")
+    s.hear(re.compile(r"^notifica(?:tion)? somma 8: "), seconds=5, since=mark)
+    tab_until(s, "CANCELLA LE PROVE")
+    mark = s.mark()
+    s.keys("Return")
+    heard.append(s.hear("Nessuna prova precedente da cancellare; resta quella dell'ultima "
+                        "simulazione", seconds=5, since=mark))
+    tab_until(s, "SALVA")
+    s.keys("Return")
+    s.wait_window("Salva i risultati")
+    mark = s.mark()
+    s.keys("Escape")
+    s.wait_window("Grafico")
+    heard.append(s.hear("SALVA", seconds=5, since=mark))
+    tab_until(s, "grafico delle frequenze", back=True)
+    return heard
 
 
 def the_chart_as_a_table(s):
@@ -408,31 +503,35 @@ def main():
     signal.alarm(DEADLINE_S)
     try:
         with OrcaSession(program) as s:
+            s.on_close = report_answers
             check("a screen's title and a button's caption", the_start_menu, s)
             check("a button opens its screen, which is read", a_button_opens_its_screen, s)
             check("a screen's text is read when it opens", a_screen_reads_its_text_when_it_opens, s)
             check("a pair on \"Casi possibili\" is heard as one", a_pair_is_heard_as_one, s)
-            check("Up and Down on \"Casi possibili\" say one pair, and a die when it changes",
+            check("Up and Down on \"Casi possibili\" say one pair, and its row or column when it "
+                  "changes",
                   up_and_down_say_one_pair, s)
             check("flat review reads a row of the 36 cases, each pair whole",
                   flat_review_keeps_each_pair_whole, s)
             check("Ctrl + End and Ctrl + Home reach the last and the first case",
                   the_first_and_last_case, s)
-            back_to_the_two_dice(s)
+            step("back to the two-dice screen", back_to_the_two_dice, s)
             check("the pairs of a sum are heard in reading order, each with its place",
                   the_pairs_of_a_sum, s)
             check("a sum's probability is heard as a voice says it",
                   a_probability_heard_as_a_voice_says_it, s)
             check("a zoom step is announced", a_zoom_step_is_announced, s)
-            back_from_the_sum(s)
+            step("back from the sum to the two-dice screen", back_from_the_sum, s)
             check("the simulation screen opens on n", the_simulation_screen, s)
-            s.run_mark = a_run_of_a_thousand(s)
+            s.run_mark = step("a run of a thousand", a_run_of_a_thousand, s)
             check("the end of a run is announced", the_end_of_the_run, s)
             check("a result row is one sentence in a table, in per cent beside its theory",
                   a_result_row_heard_whole, s)
             check("the mean and the deviation beside their theory", the_mean_beside_its_theory, s)
             check("the chart says the chosen sum and its story, COPIA what it copied",
                   the_chart_speaks, s)
+            check("the chart on request: typed 12, its whole description, what CANCELLA "
+                  "cleared, the focus back after SALVA", the_chart_on_request, s)
             check("the chart's bars and checkpoints are a table, read in flat review too",
                   the_chart_as_a_table, s)
             check("the focus back to n is announced", focus_back_to_n, s)
@@ -446,7 +545,7 @@ def main():
                 print("SKIP the time left is spoken on request: only in a plain build", flush=True)
             else:
                 check("the time left is spoken on request", the_time_left_on_request, s)
-            stop_the_long_run(s)
+            step("Esc stops the long run", stop_the_long_run, s)
             check("a stopped run is announced", the_stopped_run, s)
     except (Timeout, AssertionError, subprocess.CalledProcessError) as e:
         if not any(r[0] == "FAIL" for r in results):

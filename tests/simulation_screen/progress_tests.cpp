@@ -22,6 +22,7 @@
 #include "screens/run/avanzamento.h"
 #include "tests/engine/support/sorgentescriptata.h"
 #include "tests/simulation_screen/schermo.h"
+#include "toolkit/accessibility/announcer.h"
 #include "toolkit/layout/fonts.h"
 #include "toolkit/widgets/progressthrottle.h"
 
@@ -171,6 +172,25 @@ class ProgressTests : public QObject, public schermo::Banco {
         QVERIFY(!riga(*this, "avanzamento")->isVisible());
         esegui("12");
         QCOMPARE(sommaConteggi(), 12);
+    }
+
+    // A run of a thousand miliardi and more is told in miliardi, not in bilioni: as it starts,
+    // and as it stops, where the throws box shows every digit.
+    void aLongRunIsSaidInMiliardi() {
+        usaLanciLenti(kLanci);
+        avviaLunga(QStringLiteral("4000000000000"));
+        const auto detto = [this] {
+            QWidget* notifica = toolkit::announcementOf(finestra());
+            return notifica ? notifica->accessibleName() : QString();
+        };
+        QTRY_COMPARE(detto(), QStringLiteral("Simulazione in corso: 0 lanci su 4.000 miliardi"));
+        QTest::keyClick(finestra(), Qt::Key_Escape);
+        QTRY_VERIFY(!form()->inCorso());
+        QTRY_VERIFY2(detto().startsWith(QStringLiteral("Simulazione fermata dopo ")),
+                     qPrintable(detto()));
+        QVERIFY2(detto().endsWith(QStringLiteral(" lanci su 4.000 miliardi")), qPrintable(detto()));
+        QVERIFY(riga(*this, "avanzamento")->text().endsWith(QStringLiteral("4.000.000.000.000")));
+        QCOMPARE(riga(*this, "avanzamento")->accessibleName(), detto());
     }
 
     // Closing the screen during a run ends it and keeps nothing.

@@ -4,15 +4,19 @@
 // Pressing the three buttons with scripted dice: where each text lands, what Picture1 shows, the
 // states Ready and Shown, and a refused n.
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QSignalSpy>
+#include <tuple>
 
 #include "tests/simulation_screen/schermo.h"
 #include "toolkit/layout/fonts.h"
 #include "toolkit/layout/units.h"
 #include "toolkit/widgets/screenwindow.h"
+#include "toolkit/widgets/textbox.h"
 
 using host::ScreenHost;
 using host::ScreenId;
@@ -63,19 +67,21 @@ class RunTests : public QObject, public schermo::Banco {
         QCOMPARE(risultati(), attesi);
     }
 
-    // The mean and the deviation boxes show what fits; the whole value is their tooltip and what
-    // a screen reader reads as their description, until the boxes are emptied.
+    // The mean and the deviation boxes show what fits; the whole value is their tooltip, and a
+    // screen reader reads it with three decimals as their description, until the boxes are
+    // emptied.
     void fullValueOfMeanAndDeviation() {
         usaLanci({{3, 4}, {2, 3}, {4, 5}, {6, 1}, {1, 1}, {6, 5}});
         simulation::Form1& form = apri();
         esegui("6");
-        for (const auto& [nome, intero] : {std::pair{"Text3", form.stato().testoMediaCompleto()},
-                                           std::pair{"Text4", form.stato().testoSqmCompleto()}}) {
+        for (const auto& [nome, intero, detto] :
+             {std::tuple{"Text3", form.stato().testoMediaCompleto(), "6,833"},
+              std::tuple{"Text4", form.stato().testoSqmCompleto(), "2,853"}}) {
             QLineEdit* box = casella(nome);
             QVERIFY(intero.size() > box->text().size());
             QVERIFY(intero.startsWith(box->text().chopped(1)));
             QCOMPARE(box->toolTip(), intero);
-            QCOMPARE(box->accessibleDescription(), intero);
+            QCOMPARE(box->accessibleDescription(), QString::fromUtf8(detto));
         }
         // 41 / 6 and the square root of 329 / 6 - (41 / 6)^2.
         QVERIFY(casella("Text3")->toolTip().startsWith("6,83333333333333"));
@@ -83,6 +89,99 @@ class RunTests : public QObject, public schermo::Banco {
         premi("Command2");
         QVERIFY(casella("Text3")->toolTip().isEmpty());
         QVERIFY(casella("Text4")->accessibleDescription().isEmpty());
+    }
+
+    // Every text a screen reader can get of the screen after a run, its boxes' text among them,
+    // has at most four decimals: a voice reads a fifth as part of one long number.
+    void aReaderGetsNoLongDecimals() {
+        usaLanci({{3, 4}, {2, 3}, {4, 5}, {6, 1}, {1, 1}, {6, 5}});
+        apri();
+        esegui("6");
+        QTRY_VERIFY(!casella("Text4")->accessibleDescription().startsWith(u'2'));
+        static const QRegularExpression kLunghi(QStringLiteral(R"(\d,\d{5,})"));
+        QStringList letti;
+        QList<QAccessibleInterface*> daLeggere{QAccessible::queryAccessibleInterface(finestra())};
+        while (!daLeggere.isEmpty()) {
+            QAccessibleInterface* a = daLeggere.takeLast();
+            for (const auto t : {QAccessible::Name, QAccessible::Description, QAccessible::Value}) {
+                letti << a->text(t);
+            }
+            if (QAccessibleTextInterface* testo = a->textInterface()) {
+                letti << testo->text(0, testo->characterCount());
+            }
+            for (int i = 0; i < a->childCount(); ++i) {
+                daLeggere << a->child(i);
+            }
+        }
+        for (const QString& letto : letti) {
+            QVERIFY2(!kLunghi.match(letto).hasMatch(), qPrintable(letto));
+        }
+    }
+
+    // What a box's text is read as, a shown value at a time.
+    void aBoxIsReadInItsSpokenForm_data() {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QString>("mostrato");
+        QTest::addColumn<QString>("letto");
+        QTest::newRow("a count") << "text1(5)"
+                                 << "186"
+                                 << "186";
+        QTest::newRow("a count in miliardi") << "text1(5)"
+                                             << "3066712345678"
+                                             << "3.066 miliardi 712 milioni 345.678";
+        QTest::newRow("a frequency") << "Text2(5)"
+                                     << "0,15700"
+                                     << "15,7 per cento";
+        QTest::newRow("a rare frequency") << "Text2(0)"
+                                          << "0,00036"
+                                          << "meno di 0,1 per cento";
+        QTest::newRow("no frequency") << "Text2(0)"
+                                      << "0,00000"
+                                      << "0 per cento";
+        QTest::newRow("the mean") << "Text3"
+                                  << "7,0173"
+                                  << "7,017";
+        QTest::newRow("the deviation") << "Text4"
+                                       << "2,3594014"
+                                       << "2,359";
+        QTest::newRow("empty") << "Text4"
+                               << ""
+                               << "";
+    }
+    void aBoxIsReadInItsSpokenForm() {
+        QFETCH(QString, nome);
+        QFETCH(QString, mostrato);
+        QFETCH(QString, letto);
+        apri();
+        QLineEdit* box = casella(nome);
+        box->setText(mostrato);
+        QCOMPARE(box->text(), mostrato);
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(box);
+        QAccessibleTextInterface* testo = a->textInterface();
+        QVERIFY(testo);
+        QCOMPARE(testo->text(0, testo->characterCount()), letto);
+        int inizio = -1;
+        int fine = -1;
+        QCOMPARE(testo->textAtOffset(0, QAccessible::LineBoundary, &inizio, &fine), letto);
+        QCOMPARE(fine, int(letto.size()));
+        QCOMPARE(a->text(QAccessible::Value), letto);
+    }
+
+    // A count too long for its box is shown shortened; a reader gets it whole, in miliardi.
+    void aShortenedCountIsReadWhole() {
+        apri();
+        auto* box = qobject_cast<toolkit::TextBox*>(casella("text1(5)"));
+        QVERIFY(box);
+        box->showWholeOr(QStringLiteral("3.066.712.345.678"), QStringLiteral("3,07 bilioni"), 100);
+        QCOMPARE(box->text(), QStringLiteral("3,07 bilioni"));
+        QAccessibleTextInterface* testo =
+            QAccessible::queryAccessibleInterface(box)->textInterface();
+        QVERIFY(testo);
+        QCOMPARE(testo->text(0, testo->characterCount()),
+                 QStringLiteral("3.066 miliardi 712 milioni 345.678"));
+        // Shown by itself, the same text no longer stands for the count before.
+        box->showText(QStringLiteral("3,07 bilioni"));
+        QVERIFY(!testo->text(0, testo->characterCount()).contains(QStringLiteral("miliardi")));
     }
 
     void traceTwelveToAColumn_data() {

@@ -135,6 +135,18 @@ class AccessibilityTests : public QObject {
         QTest::newRow("once") << simulation::fraseRiga(12, 1, 5)
                               << "somma 12: 1 volta su 5, 20 per cento; in teoria 1 su 36, cioè "
                                  "2,8 per cento";
+        QTest::newRow("just short of long")
+            << simulation::fraseRiga(7, 16'660, 99'999)
+            << "somma 7: 16660 volte su 99999, 16,7 per cento; in teoria 1 su 6, cioè 16,7 per "
+               "cento";
+        QTest::newRow("long: the per cent first")
+            << simulation::fraseRiga(2, 2'778, 100'000)
+            << "somma 2: 2,8 per cento; in teoria 1 su 36, cioè 2,8 per cento; 2778 volte su "
+               "100000";
+        QTest::newRow("a thousand miliardi")
+            << simulation::fraseRiga(7, 1'666'712'345'678ULL, 10'000'000'000'000ULL)
+            << "somma 7: 16,7 per cento; in teoria 1 su 6, cioè 16,7 per cento; 1.666 miliardi "
+               "712 milioni 345.678 volte su 10.000 miliardi";
         QTest::newRow("not yet") << simulation::fraseRiga(6, std::nullopt, 0)
                                  << "somma 6: nessun risultato; in teoria 5 su 36, cioè 13,9 per "
                                     "cento";
@@ -163,10 +175,17 @@ class AccessibilityTests : public QObject {
                                         7, {{10, 3}, {20, 5}, {100, 19}, {1000, 186}, {1500, 260}})
                                  << "dopo 10 lanci 30 per cento, dopo 100 lanci 19 per cento, "
                                     "dopo 1000 lanci 18,6 per cento, dopo 1500 lanci 17,3 per "
-                                    "cento: si avvicina a 1 su 6";
+                                    "cento: si avvicina a 1 su 6, dentro la fascia del 95 per "
+                                    "cento";
         QTest::newRow("a story that strays")
             << simulation::storiaSomma(2, {{10, 0}, {100, 9}})
-            << "dopo 10 lanci 0 per cento, dopo 100 lanci 9 per cento: in teoria 1 su 36";
+            << "dopo 10 lanci 0 per cento, dopo 100 lanci 9 per cento: in teoria 1 su 36, fuori "
+               "dalla fascia del 95 per cento";
+        // 1000 throws at 2,1 per cento: 0,7 from 1 su 36, within the band's 1 either side.
+        QTest::newRow("a story back in the band")
+            << simulation::storiaSomma(2, {{10, 1}, {1000, 21}})
+            << "dopo 10 lanci 10 per cento, dopo 1000 lanci 2,1 per cento: si avvicina a 1 su 36, "
+               "dentro la fascia del 95 per cento";
         QTest::newRow("no deviation yet")
             << simulation::fraseSqm(std::nullopt)
             << "scarto quadratico medio: nessun risultato, in teoria 2,415";

@@ -77,50 +77,11 @@ class PictureAccessible : public QAccessibleWidget {
     }
 };
 
-// A header of the grid's rows or columns: a name, nothing to see.
-class HeaderCell : public QAccessibleInterface {
-  public:
-    HeaderCell(PictureGrid* grid, QAccessible::Role role, int index)
-        : grid_(grid), role_(role), index_(index) {}
-    bool isValid() const override { return grid_; }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return nullptr; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* parent() const override {
-        return QAccessible::queryAccessibleInterface(grid_.data());
-    }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QString text(QAccessible::Text t) const override {
-        if (t != QAccessible::Name || !grid_) {
-            return {};
-        }
-        const QStringList& names =
-            role_ == QAccessible::RowHeader ? grid_->rowHeaders() : grid_->columnHeaders();
-        return index_ < names.size() ? names.at(index_) : QString();
-    }
-    void setText(QAccessible::Text, const QString&) override {}
-    QRect rect() const override { return {}; }
-    QAccessible::Role role() const override { return role_; }
-    QAccessible::State state() const override {
-        QAccessible::State s;
-        s.readOnly = true;
-        return s;
-    }
-
-  private:
-    QPointer<PictureGrid> grid_;
-    QAccessible::Role role_;
-    int index_;
-};
-
-class GridAccessible;
-
-// Where a pair of a table stands: a cell under its row's and its column's header, holding the pair
-// as its one child. The pair takes the focus inside it, not the cell: a reader that reads a whole
-// row when the focus moves to a cell of another row then says the pair reached, with the header
-// of its row or its column when that changes.
+// Where a pair of a table stands: a cell of its row and its column, holding the pair as its one
+// child. The pair takes the focus inside it, not the cell: a reader that reads a whole row when
+// the focus moves to a cell of another row then says the pair reached, with the number of its row
+// or its column when that changes. The cell names no header: the pair says both dice, and a
+// header would say its die again before it.
 class GridCell : public QAccessibleInterface, public QAccessibleTableCellInterface {
   public:
     GridCell(PictureGrid* grid, PictureGroup* group) : grid_(grid), group_(group) {}
@@ -174,8 +135,8 @@ class GridCell : public QAccessibleInterface, public QAccessibleTableCellInterfa
     }
 
     bool isSelected() const override { return false; }
-    QList<QAccessibleInterface*> columnHeaderCells() const override;
-    QList<QAccessibleInterface*> rowHeaderCells() const override;
+    QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
+    QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
     int columnIndex() const override { return group_ ? group_->column() : -1; }
     int rowIndex() const override { return group_ ? group_->row() : -1; }
     int columnExtent() const override { return 1; }
@@ -183,8 +144,6 @@ class GridCell : public QAccessibleInterface, public QAccessibleTableCellInterfa
     QAccessibleInterface* table() const override { return parent(); }
 
   private:
-    GridAccessible* gridInterface() const;
-
     QPointer<PictureGrid> grid_;
     QPointer<PictureGroup> group_;
 };
@@ -194,9 +153,6 @@ class GridAccessible : public QAccessibleWidget, public ReadOnlyTable {
     explicit GridAccessible(PictureGrid* grid)
         : QAccessibleWidget(grid, grid->isTable() ? QAccessible::Table : QAccessible::List) {}
     ~GridAccessible() override {
-        for (QAccessible::Id id : headers_) {
-            QAccessible::deleteAccessibleInterface(id);
-        }
         for (QAccessible::Id id : cells_) {
             QAccessible::deleteAccessibleInterface(id);
         }
@@ -244,15 +200,6 @@ class GridAccessible : public QAccessibleWidget, public ReadOnlyTable {
         return QAccessible::accessibleInterface(cells_.value(group));
     }
 
-    QAccessibleInterface* header(QAccessible::Role role, int index) {
-        const int key = (role == QAccessible::RowHeader ? 0 : 1000) + index;
-        if (!headers_.contains(key)) {
-            headers_.insert(
-                key, QAccessible::registerAccessibleInterface(new HeaderCell(grid(), role, index)));
-        }
-        return QAccessible::accessibleInterface(headers_.value(key));
-    }
-
     QAccessibleInterface* caption() const override { return nullptr; }
     QAccessibleInterface* summary() const override { return nullptr; }
     QAccessibleInterface* cellAt(int row, int column) const override {
@@ -269,26 +216,8 @@ class GridAccessible : public QAccessibleWidget, public ReadOnlyTable {
     int rowCount() const override { return grid()->rowCount(); }
 
   private:
-    QHash<int, QAccessible::Id> headers_;
     mutable QHash<const PictureGroup*, QAccessible::Id> cells_;
 };
-
-GridAccessible* GridCell::gridInterface() const {
-    return grid_ ? static_cast<GridAccessible*>(QAccessible::queryAccessibleInterface(grid_.data()))
-                 : nullptr;
-}
-
-QList<QAccessibleInterface*> GridCell::columnHeaderCells() const {
-    GridAccessible* grid = gridInterface();
-    return grid && group_ ? QList{grid->header(QAccessible::ColumnHeader, group_->column())}
-                          : QList<QAccessibleInterface*>{};
-}
-
-QList<QAccessibleInterface*> GridCell::rowHeaderCells() const {
-    GridAccessible* grid = gridInterface();
-    return grid && group_ ? QList{grid->header(QAccessible::RowHeader, group_->row())}
-                          : QList<QAccessibleInterface*>{};
-}
 
 // A pair: in a table, a picture of the throw in its cell; in a list, an item that tells where it
 // stands, which a reader does not say of its own.

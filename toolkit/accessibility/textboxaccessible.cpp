@@ -36,11 +36,21 @@ void* TextBoxAccessible::interface_cast(QAccessible::InterfaceType type) {
     return QAccessibleWidget::interface_cast(type);
 }
 
+// The tooltip keeps every digit for the eye; unlike Qt's own widgets, a box never hands it to a
+// reader in place of a description.
 QString TextBoxAccessible::text(QAccessible::Text t) const {
     if (t == QAccessible::Value) {
-        return box()->text();
+        return box()->spokenText();
+    }
+    if (t == QAccessible::Description) {
+        return box()->accessibleDescription();
     }
     return QAccessibleWidget::text(t);
+}
+
+// A spoken text other than the one shown has no caret or selection of the shown one's.
+bool TextBoxAccessible::spokenAsShown() const {
+    return !box()->hasSpokenForm() || box()->spokenText() == box()->text();
 }
 
 QAccessible::State TextBoxAccessible::state() const {
@@ -53,14 +63,14 @@ QAccessible::State TextBoxAccessible::state() const {
 
 void TextBoxAccessible::selection(int selectionIndex, int* startOffset, int* endOffset) const {
     *startOffset = *endOffset = 0;
-    if (selectionIndex == 0 && box()->hasSelectedText()) {
+    if (selectionIndex == 0 && box()->hasSelectedText() && spokenAsShown()) {
         *startOffset = box()->selectionStart();
         *endOffset = box()->selectionEnd();
     }
 }
 
 int TextBoxAccessible::selectionCount() const {
-    return box()->hasSelectedText() ? 1 : 0;
+    return box()->hasSelectedText() && spokenAsShown() ? 1 : 0;
 }
 
 void TextBoxAccessible::addSelection(int startOffset, int endOffset) {
@@ -80,7 +90,7 @@ void TextBoxAccessible::setSelection(int selectionIndex, int startOffset, int en
 }
 
 int TextBoxAccessible::cursorPosition() const {
-    return box()->cursorPosition();
+    return spokenAsShown() ? box()->cursorPosition() : 0;
 }
 
 void TextBoxAccessible::setCursorPosition(int position) {
@@ -88,7 +98,7 @@ void TextBoxAccessible::setCursorPosition(int position) {
 }
 
 QString TextBoxAccessible::text(int startOffset, int endOffset) const {
-    return textBetween(box()->text(), startOffset, endOffset);
+    return textBetween(box()->spokenText(), startOffset, endOffset);
 }
 
 // The box has one line: nothing stands before or after it.
@@ -115,18 +125,19 @@ QString TextBoxAccessible::textAtOffset(int offset, QAccessible::TextBoundaryTyp
     if (wholeLine(boundaryType)) {
         *startOffset = 0;
         *endOffset = characterCount();
-        return box()->text();
+        return box()->spokenText();
     }
     return QAccessibleTextInterface::textAtOffset(offset, boundaryType, startOffset, endOffset);
 }
 
 int TextBoxAccessible::characterCount() const {
-    return int(box()->text().size());
+    return int(box()->spokenText().size());
 }
 
-// In screen coordinates, measured from the text's left edge as the box shows it unscrolled.
+// In screen coordinates, measured from the text's left edge as the box shows it unscrolled; a
+// spoken text is measured as if the box showed it, so that it stands where the shown one does.
 QRect TextBoxAccessible::characterRect(int offset) const {
-    const QString all = box()->text();
+    const QString all = box()->spokenText();
     if (offset < 0 || offset >= all.size()) {
         return {};
     }
@@ -139,7 +150,8 @@ QRect TextBoxAccessible::characterRect(int offset) const {
 }
 
 int TextBoxAccessible::offsetAtPoint(const QPoint& point) const {
-    return box()->cursorPositionAt(box()->mapFromGlobal(point));
+    const int offset = box()->cursorPositionAt(box()->mapFromGlobal(point));
+    return spokenAsShown() ? offset : std::min(offset, characterCount());
 }
 
 void TextBoxAccessible::scrollToSubstring(int startIndex, int endIndex) {

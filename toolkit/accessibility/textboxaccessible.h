@@ -10,9 +10,9 @@ namespace toolkit {
 class TextBox;
 
 // What a screen reader reads of a text box: its one line whole, whatever the caret's place, under
-// the box's name and followed by its description. Qt's own line edit answers a request for the
-// line at its last character with the line less that character, which is what a reader asks for
-// when the caret stands at the end.
+// the box's name and followed by its description; the line in its spoken form, if the box has one.
+// Qt's own line edit answers a request for the line at its last character with the line less that
+// character, which is what a reader asks for when the caret stands at the end.
 class TextBoxAccessible : public QAccessibleWidget,
                           public QAccessibleTextInterface,
                           public QAccessibleEditableTextInterface {
@@ -49,6 +49,7 @@ class TextBoxAccessible : public QAccessibleWidget,
 
   private:
     TextBox* box() const;
+    bool spokenAsShown() const;
 };
 
 }  // namespace toolkit

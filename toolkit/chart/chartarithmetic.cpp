@@ -12,6 +12,10 @@ double bandHalfWidth(double p, double throws) {
     return kZ95 * std::sqrt(p * (1.0 - p) / throws);
 }
 
+bool insideBand(double p, quint64 throws, double frequency) {
+    return throws > 0 && std::abs(frequency - p) <= bandHalfWidth(p, double(throws));
+}
+
 double roundStep(double span, int parts) {
     const double raw = span / parts;
     const double power = std::pow(10.0, std::floor(std::log10(raw)));

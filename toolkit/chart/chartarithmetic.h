@@ -19,6 +19,9 @@ inline constexpr double kZ95 = 1.96;
 // The half-width of the band at `throws` throws for probability p, where 95 % of runs lie.
 double bandHalfWidth(double p, double throws);
 
+// Whether a relative frequency after `throws` throws, one or more, lies inside that band.
+bool insideBand(double p, quint64 throws, double frequency);
+
 // The smallest of 1, 2 or 5 times a power of ten that cuts `span` into at most `parts` steps.
 double roundStep(double span, int parts);
 

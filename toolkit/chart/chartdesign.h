@@ -57,6 +57,14 @@ struct FrequencyChartTexts {
     const char* outcomeLine = "";
     const char* outcomeLineEmpty = "";
     const char* lastPointLine = "";
+    // The one sentence a screen reader hears first: %1 throws done, %2 the chosen outcome, %3 its
+    // relative frequency, %4 its probability, %5 insideBand or outsideBand; before the first
+    // throw, %1 the outcome and %2 its probability. Then how to hear the whole description.
+    const char* summary = "";
+    const char* summaryEmpty = "";
+    const char* insideBand = "";
+    const char* outsideBand = "";
+    const char* wholeOnRequest = "";
     ChartUnavailableTexts unavailable;
 };
 

@@ -21,8 +21,10 @@ inline constexpr int kFrequencyChartInterface = 1;
 
 // Two plots one above the other: a bar per outcome with its probability marked on it, and the
 // running relative frequency of the chosen outcome against the throws, on a logarithmic axis.
-// A click on a bar, or a key, chooses the outcome: a digit names it (0 and 1 stand for 10 and 11
-// where no outcome 0 or 1 exists), the arrows step to a neighbour, Home and End go to the ends.
+// A click on a bar, or a key, chooses the outcome: its digits name it, typed as TypedNumber reads
+// them ("1" then "2" for 12, "0" for 10 where there is no 0), the arrows step to a neighbour,
+// Home and End go to the ends. A screen reader hears one sentence of it first, and can ask for
+// the whole description.
 // Below the bars, the lines of the last few runs against a band where 95 % of runs lie.
 // Ctrl + C copies both plots to the clipboard as one image, on white, under a title.
 //
@@ -44,6 +46,11 @@ class FrequencyChart {
 
     virtual void choose(int outcome) = 0;
     virtual int chosen() const = 0;
+
+    // Every outcome's frequency beside its probability and the chosen one's last point, a line
+    // each, as a voice says them: what a screen reader is told on request, beyond the one
+    // sentence it hears first.
+    virtual QString description() const = 0;
 
     // Both plots as the window shows them.
     virtual QImage image() = 0;

@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QStringList>
 
+#include "toolkit/chart/chartarithmetic.h"
 #include "toolkit/chart/percenttext.h"
 
 namespace toolkit {
@@ -40,6 +41,28 @@ QString chartDescription(const FrequencyChartTexts& texts, const DescribedChart&
                           perCentText(*chart.lastPointCount, chart.throws, locale));
     }
     return lines.join(QLatin1Char('\n'));
+}
+
+QString chartSummary(const FrequencyChartTexts& texts, const DescribedChart& chart) {
+    const QLocale locale;
+    const std::size_t i = chart.chosenIndex;
+    if (i >= chart.probabilities.size()) {
+        return {};
+    }
+    const double p = chart.probabilities[i];
+    QString sentence;
+    if (i >= chart.counts.size() || chart.throws == 0) {
+        sentence = QString::fromUtf8(texts.summaryEmpty).arg(chart.chosen, perCent(p, locale));
+    } else {
+        const quint64 count = chart.counts[i];
+        const double f = double(count) / double(chart.throws);
+        const char* band = insideBand(p, chart.throws, f) ? texts.insideBand : texts.outsideBand;
+        sentence = QString::fromUtf8(texts.summary)
+                       .arg(locale.toString(chart.throws), chart.chosen,
+                            perCentText(count, chart.throws, locale), perCent(p, locale),
+                            QString::fromUtf8(band));
+    }
+    return sentence + u' ' + QString::fromUtf8(texts.wholeOnRequest);
 }
 
 }  // namespace toolkit

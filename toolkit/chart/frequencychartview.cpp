@@ -117,7 +117,8 @@ FrequencyChartView::FrequencyChartView(const FrequencyChartDesign& design, const
       design_(design),
       probabilities_(design.probabilities.begin(), design.probabilities.end()),
       fonts_(fonts),
-      chosen_(design.chosenOutcome) {
+      chosen_(design.chosenOutcome),
+      typed_(design.firstOutcome, design.firstOutcome + int(design.probabilities.size()) - 1) {
     installChartRole();
     setFocusPolicy(Qt::StrongFocus);
     const QColor textColour = toQColor(design.text, Qt::black);
@@ -390,9 +391,14 @@ void FrequencyChartView::keyPressEvent(QKeyEvent* event) {
             outcome = design_.firstOutcome + outcomes() - 1;
             break;
         default:
-            outcome = outcomeFor(event->key());
+            break;
     }
     const bool plain = (event->modifiers() & ~Qt::KeypadModifier).toInt() == 0;
+    if (plain && outcome < 0) {
+        outcome = outcomeFor(event->key());
+    } else {
+        typed_.forget();
+    }
     if (outcome < 0 || !plain) {
         QWidget::keyPressEvent(event);
         return;
@@ -419,19 +425,18 @@ QString FrequencyChartView::outcomeName(int outcome) const {
     return QString::number(outcome);
 }
 
-// A digit names its outcome; where there is none, it stands for the outcome ten above it.
-int FrequencyChartView::outcomeFor(int key) const {
+// The outcome the digits typed so far name, if any; a digit that only begins one chooses nothing
+// yet, and is taken.
+int FrequencyChartView::outcomeFor(int key) {
     if (key < Qt::Key_0 || key > Qt::Key_9) {
+        typed_.forget();
         return -1;
     }
-    const auto exists = [this](int o) {
-        return o >= design_.firstOutcome && o < design_.firstOutcome + outcomes();
-    };
-    const int digit = key - Qt::Key_0;
-    if (exists(digit)) {
-        return digit;
-    }
-    return exists(digit + 10) ? digit + 10 : -1;
+    const std::chrono::milliseconds since =
+        sinceDigit_.isValid() ? std::chrono::milliseconds(sinceDigit_.elapsed())
+                              : TypedNumber::kPause + std::chrono::milliseconds(1);
+    sinceDigit_.start();
+    return typed_.type(key - Qt::Key_0, since).value_or(chosen_);
 }
 
 double FrequencyChartView::frequency(int index) const {
@@ -559,7 +564,8 @@ void FrequencyChartView::refreshDescription() {
                                                             : std::span<const quint64>(),
                              .throws = data_.throwsDone,
                              .chosen = outcomeName(chosen_),
-                             .lastPointCount = std::nullopt};
+                             .lastPointCount = std::nullopt,
+                             .chosenIndex = std::size_t(chosen_ - design_.firstOutcome)};
     // The current line ends at the throws done, with the counts so far.
     const std::vector<RunLine> drawn = lines();
     const auto chosen = std::size_t(chosen_ - design_.firstOutcome);
@@ -567,8 +573,13 @@ void FrequencyChartView::refreshDescription() {
         chosen < data_.counts.size()) {
         described.lastPointCount = data_.counts[chosen];
     }
-    const QString description = chartDescription(design_.texts, described);
-    setAccessibleDescription(design_.spoken ? design_.spoken(description) : description);
+    const auto spoken = [this](const QString& t) { return design_.spoken ? design_.spoken(t) : t; };
+    description_ = spoken(chartDescription(design_.texts, described));
+    // The sentence a reader hears as the chart takes the focus; the rest on request.
+    const QString summary = spoken(chartSummary(design_.texts, described));
+    if (summary != accessibleDescription()) {
+        setAccessibleDescription(summary);
+    }
 }
 
 }  // namespace toolkit

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QElapsedTimer>
 #include <QFont>
 #include <QWidget>
 #include <array>
@@ -10,6 +11,7 @@
 #include "toolkit/chart/frequencychart.h"
 #include "toolkit/chart/frequencychartgeometry.h"
 #include "toolkit/layout/scalable.h"
+#include "toolkit/widgets/typednumber.h"
 
 class QAreaSeries;
 class QBarSet;
@@ -40,6 +42,7 @@ class FrequencyChartView : public QWidget, public FrequencyChart, public Scalabl
     void clear() override;
     void choose(int outcome) override;
     int chosen() const override { return chosen_; }
+    QString description() const override { return description_; }
     QImage image() override;
     QImage printable(double scale) override;
     void copyToClipboard() override;
@@ -53,7 +56,7 @@ class FrequencyChartView : public QWidget, public FrequencyChart, public Scalabl
 
   private:
     int outcomes() const { return int(design_.probabilities.size()); }
-    int outcomeFor(int key) const;
+    int outcomeFor(int key);
     QString outcomeName(int outcome) const;
     double frequency(int index) const;
     std::vector<RunLine> lines() const;
@@ -71,6 +74,9 @@ class FrequencyChartView : public QWidget, public FrequencyChart, public Scalabl
     Fonts fonts_;                        // at the design's size
     ChartData data_;
     int chosen_;
+    TypedNumber typed_;
+    QElapsedTimer sinceDigit_;
+    QString description_;  // the whole one, as spoken
     double scale_ = 1.0;
     bool aligning_ = false;
     bool alignmentDue_ = false;

@@ -60,8 +60,9 @@ struct ControlDesign {
     Rgb background = kSystemColour;
     FontSpec font;
     Align align = Align::Left;
-    // What a screen reader calls a control that has no caption of its own: a box is named by the
-    // label beside it. Captioned controls are called by their caption.
+    // What a screen reader calls a control that has no caption of its own (a box is named by the
+    // label beside it), or one whose caption does not begin with what the ear needs first.
+    // Captioned controls are otherwise called by their caption.
     const char* accessibleName = nullptr;
     // What a screen reader hears of a text box while it is empty.
     const char* accessibleWhenEmpty = nullptr;
@@ -129,11 +130,19 @@ struct WindowDesign {
     std::span<const ControlName> describedBy = {};
 };
 
+// A control in a screen's order by number, which the arrows walk beside the Tab order, and the
+// number whose digits, typed, reach it; 0 for one the arrows alone reach.
+struct NumberedControl {
+    ControlName control;
+    int number = 0;
+};
+
 struct ScreenDesign {
     WindowDesign window;
     std::span<const ControlDesign> controls;
     // The first of these that can take the focus holds it.
     std::span<const ControlName> focusOrder;
+    std::span<const NumberedControl> byNumber = {};
 };
 
 }  // namespace toolkit

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QPainter>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QStandardPaths>
@@ -55,6 +56,18 @@ void installQtWords() {
         return false;
     }();
     (void)kInstalled;
+}
+
+// Closed, the dialog gives the focus back where it found it: a window manager would hand it to the
+// window that `window` stands over, which a keyboard then has to find its way back from.
+void focusBackOnClose(QDialog* dialog, QWidget* window) {
+    QPointer<QWidget> focused = window->focusWidget();
+    QObject::connect(dialog, &QDialog::finished, window, [window, focused] {
+        window->activateWindow();
+        if (focused) {
+            focused->setFocus(Qt::OtherFocusReason);
+        }
+    });
 }
 
 int kindOf(const QString& path, const std::vector<FileKind>& kinds, int filtered) {
@@ -137,6 +150,7 @@ void askFileToSave(QWidget* window, const SaveRequest& request,
                              std::max(0, int(filters.indexOf(dialog->selectedNameFilter())));
                          chosen(path, kindOf(path, kinds, filtered));
                      });
+    focusBackOnClose(dialog, window);
     dialog->open();
 }
 
@@ -192,6 +206,7 @@ void askToPrint(QWidget* window, const PrintRequest& request,
             }
             outcome.printed();
         });
+    focusBackOnClose(dialog, window);
     dialog->open();
 }
 

@@ -74,6 +74,7 @@ void ProgressPanel::show() {
     shown_ = ProgressThrottle(0, kSteps);
     detailAtMs_ = -ProgressThrottle::kIntervalMs;
     titleLabel_->setText(title_);
+    titleLabel_->setAccessibleName({});
     bar_->setValue(0);
     detail_->clear();
     timeLeft_->clear();
@@ -134,9 +135,10 @@ void ProgressPanel::setSpokenDetail(const QString& spoken) {
     }
 }
 
-void ProgressPanel::finish(const QString& outcome) {
+void ProgressPanel::finish(const QString& outcome, const QString& spoken) {
     hide();
     titleLabel_->setText(outcome);
+    titleLabel_->setAccessibleName(spoken);
     titleLabel_->show();
     titleLabel_->raise();
 }

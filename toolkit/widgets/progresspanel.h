@@ -65,7 +65,8 @@ class ProgressPanel {
     // What a screen reader's "where am I" reads on the stop button, which has the focus.
     void setSpokenDetail(const QString& spoken);
     // The work is over: the title says how, and only it stays.
-    void finish(const QString& outcome);
+    // `spoken` is what a screen reader reads of it, when not `outcome` itself.
+    void finish(const QString& outcome, const QString& spoken = {});
 
   private:
     QString title_;

@@ -62,10 +62,19 @@ void filterEvents(QAccessibleEvent* event) {
         }
         return;
     }
-    const auto* box = qobject_cast<const TextBox*>(object);
+    auto* box = qobject_cast<TextBox*>(object);
     const bool quiet =
         type == QAccessible::TextCaretMoved || type == QAccessible::TextSelectionChanged;
     if (box && quiet && !box->hasFocus()) {
+        return;
+    }
+    // A reader is told the change of the spoken text, not of the shown one.
+    const bool textChange = type == QAccessible::TextInserted || type == QAccessible::TextRemoved ||
+                            type == QAccessible::TextUpdated;
+    if (box && textChange && box->hasSpokenForm()) {
+        const QString before = box->takeToldText();
+        QAccessibleTextUpdateEvent spoken(box, 0, before, box->spokenText());
+        sendOn(&spoken);
         return;
     }
     sendOn(event);
@@ -142,6 +151,8 @@ void TextBox::focusInEvent(QFocusEvent* event) {
 
 void TextBox::showText(const QString& text) {
     smallestPixels_ = 0;
+    whole_.clear();
+    shorter_.clear();
     setText(text);
     setCursorPosition(0);
 }
@@ -172,7 +183,28 @@ void TextBox::chooseWholeOrShorter() {
 
 void TextBox::setFullValue(const QString& full) {
     setToolTip(full);
-    setAccessibleDescription(full);
+    setAccessibleDescription(spokenTextOf(full));
+}
+
+void TextBox::setSpokenForm(std::function<QString(const QString& shown)> form) {
+    spokenForm_ = std::move(form);
+    told_ = spokenText();
+}
+
+QString TextBox::spokenTextOf(const QString& shown) const {
+    return spokenForm_ && !shown.isEmpty() ? spokenForm_(shown) : shown;
+}
+
+QString TextBox::spokenText() const {
+    return spokenTextOf(wholeText());
+}
+
+QString TextBox::wholeText() const {
+    return !text().isEmpty() && text() == shorter_ ? whole_ : text();
+}
+
+QString TextBox::takeToldText() {
+    return std::exchange(told_, spokenText());
 }
 
 void TextBox::changeTogether(std::span<TextBox* const> boxes, const std::function<void()>& change) {

@@ -25,8 +25,21 @@ class TextBox : public QLineEdit, public Scalable {
     // if smaller still), and `shorter` otherwise, `whole` then in the tooltip; weighed again at
     // every scale, until another text is shown.
     void showWholeOr(const QString& whole, const QString& shorter, double smallestPixels);
-    // The whole value behind a shortened text, for the tooltip and for a screen reader.
+    // The whole value behind a shortened text, for the tooltip; a screen reader gets its spoken
+    // form as the box's description.
     void setFullValue(const QString& full);
+
+    // What a screen reader reads as the box's text, made from the text shown each time a reader
+    // asks for it: the shown text keeps the design's digits, which a voice can misread, and a
+    // reader is told of no other. Without a form, the text shown.
+    void setSpokenForm(std::function<QString(const QString& shown)> form);
+    QString spokenText() const;
+    // The text shown, or the whole one it stands for where showWholeOr chose the shorter.
+    QString wholeText() const;
+    QString spokenTextOf(const QString& shown) const;
+    bool hasSpokenForm() const { return bool(spokenForm_); }
+    // The spoken text a reader was last told of, which becomes the present one.
+    QString takeToldText();
 
     // What a screen reader says around the box's present text: `before` names it and `after`
     // follows it, until the text changes. While the box is empty the reader hears its own name
@@ -65,6 +78,8 @@ class TextBox : public QLineEdit, public Scalable {
     QString before_;
     QString after_;
     QString whenEmpty_;
+    std::function<QString(const QString&)> spokenForm_;
+    QString told_;  // the spoken text a reader was last told of
 };
 
 }  // namespace toolkit
