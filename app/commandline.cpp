@@ -5,10 +5,17 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <QTranslator>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
+
+#ifdef _WIN32
+#include "toolkit/application.h"
+#include "toolkit/widgets/message.h"
+#endif
 
 namespace app {
 namespace {
@@ -66,10 +73,25 @@ struct Parser {
     }
 };
 
+// A program started from Windows' menus or a shortcut has no terminal to print to: there the
+// answer is also shown in a box, which the program waits on before it ends.
+void tell(std::FILE* stream, const QString& text, const QString& html, bool problem) {
+    std::fputs(qUtf8Printable(text), stream);
+    std::fflush(stream);
+#ifdef _WIN32
+    toolkit::showNoticeAndWait({QStringLiteral("rigadicomando"), QStringLiteral("Due dadi"), html},
+                               problem);
+#else
+    Q_UNUSED(html);
+    Q_UNUSED(problem);
+#endif
+}
+
 void refuse(const QString& why) {
-    std::fprintf(stderr, "%s: %s\nProva «%s --help» per l'elenco delle opzioni.\n",
-                 qUtf8Printable(QCoreApplication::applicationName()), qUtf8Printable(why),
-                 qUtf8Printable(QCoreApplication::applicationName()));
+    const QString name = QCoreApplication::applicationName();
+    const QString hint = QStringLiteral("Prova «%1 --help» per l'elenco delle opzioni.").arg(name);
+    tell(stderr, QStringLiteral("%1: %2\n%3\n").arg(name, why, hint),
+         QStringLiteral("<p>%1</p><p>%2</p>").arg(why.toHtmlEscaped(), hint.toHtmlEscaped()), true);
 }
 
 }  // namespace
@@ -95,6 +117,51 @@ QtSpelling::QtSpelling(int argc, char** argv) {
     argc_ = int(words_.size());
 }
 
+QString helpAsTable(const QString& help) {
+    // An option's line: two blanks, the option, two blanks or more, the start of its description;
+    // a line of blanks and words alone goes on with the description above it.
+    static const QRegularExpression kOption(QStringLiteral("^  (\\S.*?) {2,}(\\S.*)$"));
+    static const QRegularExpression kMore(QStringLiteral("^ {3,}(\\S.*)$"));
+    QString html;
+    QStringList row;
+    bool inTable = false;
+    const auto endRow = [&] {
+        if (!row.isEmpty()) {
+            html += QStringLiteral("<tr><td style=\"white-space: pre\">%1</td><td>%2</td></tr>")
+                        .arg(row[0].toHtmlEscaped(), row[1].toHtmlEscaped());
+            row.clear();
+        }
+    };
+    for (const QString& line : help.split(QLatin1Char('\n'))) {
+        const QRegularExpressionMatch option = kOption.match(line);
+        const QRegularExpressionMatch more = kMore.match(line);
+        if (option.hasMatch()) {
+            endRow();
+            if (!inTable) {
+                html += QStringLiteral("<table cellspacing=\"0\" cellpadding=\"2\">");
+                inTable = true;
+            }
+            row = {option.captured(1), option.captured(2)};
+        } else if (more.hasMatch() && !row.isEmpty()) {
+            row[1] += QLatin1Char(' ') + more.captured(1);
+        } else {
+            endRow();
+            if (inTable) {
+                html += QStringLiteral("</table>");
+                inTable = false;
+            }
+            if (!line.trimmed().isEmpty()) {
+                html += QStringLiteral("<p>%1</p>").arg(line.trimmed().toHtmlEscaped());
+            }
+        }
+    }
+    endRow();
+    if (inTable) {
+        html += QStringLiteral("</table>");
+    }
+    return html;
+}
+
 void answerWithoutDisplay(int argc, char** argv) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i) {
@@ -106,16 +173,26 @@ void answerWithoutDisplay(int argc, char** argv) {
     if (!asked.parser.isSet(asked.help) && !asked.parser.isSet(asked.version)) {
         return;
     }
+#ifdef _WIN32
+    // Windows always has a display, and the box needs one.
+    toolkit::Application reader(argc, argv);
+#else
     QCoreApplication reader(argc, argv);
+#endif
     QCoreApplication::setApplicationVersion(QStringLiteral(DUEDADI_VERSION));
     ParserWords words;
     QCoreApplication::installTranslator(&words);
     Parser parser;
     parser.parser.parse(QCoreApplication::arguments());
     if (parser.parser.isSet(parser.help)) {
-        parser.parser.showHelp();
+        const QString help = parser.parser.helpText();
+        tell(stdout, help, helpAsTable(help), false);
+    } else {
+        const QString version = QStringLiteral("%1 %2").arg(QCoreApplication::applicationName(),
+                                                            QCoreApplication::applicationVersion());
+        tell(stdout, version + QLatin1Char('\n'), version.toHtmlEscaped(), false);
     }
-    parser.parser.showVersion();
+    std::exit(EXIT_SUCCESS);
 }
 
 std::optional<Options> readCommandLine() {

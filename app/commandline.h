@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QString>
 #include <optional>
 #include <string>
 #include <vector>
@@ -37,6 +38,10 @@ class QtSpelling {
 // its Italian text and ends the program, before any application object that would connect to one.
 // Qt's own options may stand anywhere around them.
 void answerWithoutDisplay(int argc, char** argv);
+
+// Qt's help text with its options as the rows of a table, in rich text: a box in a face of
+// uneven widths keeps its columns so.
+QString helpAsTable(const QString& help);
 
 // The rest of the command line, once the application object has taken Qt's own options out of it
 // (-platform, -display, -reverse, ...). An unknown option or a stray argument gets an Italian word

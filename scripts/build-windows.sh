@@ -29,6 +29,9 @@ folder=$stage/duedadi
 rm -rf "$stage"
 cmake --install "$build" --prefix "$stage/install" >/dev/null
 mv "$stage/install/bin" "$folder"
+# The icon, for the installer and its uninstaller; the program carries it inside.
+icon=$stage/duedadi.ico
+mv "$stage/install/share/duedadi/duedadi.ico" "$icon"
 rm -rf "$stage/install"
 mkdir -p "$folder/platforms"
 cp "$prefix/plugins/platforms/qwindows.dll" "$folder/platforms/"
@@ -69,7 +72,15 @@ zip_file=$build/duedadi-$version-windows-x86_64.zip
 setup_file=$build/duedadi-$version-windows-x86_64-setup.exe
 rm -f "$zip_file" "$setup_file"
 (cd "$stage" && zip -q -r -9 -X "$zip_file" duedadi)
-makensis -V2 -DSTAGE="$folder" -DVERSION="$version" -DOUTFILE="$setup_file" \
-  "$root/packaging/windows/duedadi.nsi" >/dev/null
+# The installer's list of what it carries, which alone it checks and removes, and its licence page:
+# Italian words on the licence, then the licence itself, in UTF-8 as NSIS reads it.
+python3 "$root/packaging/windows/deploy.py" nsis "$folder" "$stage/files.nsh"
+licence_page=$stage/licenza.txt
+{
+  printf '\xef\xbb\xbf'
+  cat "$root/packaging/windows/licenza.txt" "$root/LICENSES/GPL-3.0-or-later.txt"
+} >"$licence_page"
+makensis -V2 -DSTAGE="$folder" -DFILES="$stage/files.nsh" -DVERSION="$version" -DICON="$icon" \
+  -DLICENCE="$licence_page" -DOUTFILE="$setup_file" "$root/packaging/windows/duedadi.nsi" >/dev/null
 echo "$zip_file"
 echo "$setup_file"

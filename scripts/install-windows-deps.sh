@@ -2,7 +2,8 @@
 # SPDX-FileCopyrightText: 2026 The duedadi developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs, from Debian's archive, what the Windows build and its tests need: the MinGW-w64 cross
-# compiler, Wine with Xvfb to run what it builds, NSIS for the installer, zip, and the source
+# compiler, Wine with Xvfb to run what it builds, NSIS for the installer, zip, icoutils for the
+# icon, python3-pefile and poppler-utils for the checks, and the source
 # packages of Qt and GMP that scripts/build-windows.sh builds for Windows.
 # Safe to run again: apt-get skips what is already there, and the archive is read only when a
 # package or the list of sources is missing.
@@ -20,8 +21,11 @@ packages=(
   # running and checking what was built: the wine command (wine64 alone is only the loader), a private
   # display with a window manager, screenshots, and the kind of each built file
   wine wine64 xvfb openbox x11-utils xdotool imagemagick file
-  # the two packages: a zip that runs from any folder, and an installer for the current user
-  zip unzip nsis
+  # the two packages: a zip that runs from any folder, and an installer for the current user;
+  # the program's icon packed for Windows (icotool)
+  zip unzip nsis icoutils
+  # reading what Windows shows of the program from its resources, and the fonts of its PDF page
+  python3-pefile poppler-utils
   # the faces the program carries inside on Windows, and their licences
   fonts-liberation fonts-cherrybomb fonts-adf-romande fonts-quattrocento
   # Qt's own words in Italian, which the packages carry for Qt's dialogs

@@ -61,6 +61,15 @@ check_packages() {
   done
   [ -s "$folder/licences/duedadi-GPL-3.0-or-later.txt" ] || fail "the zip carries no licence of its own"
   file -b "$setup_file" | grep -q '^PE32+ executable (GUI) x86-64' || fail "the installer is not a 64-bit Windows program"
+  # What Windows shows of the program and of its installer, read from their resources.
+  local version
+  version=$(sed -n 's/^project(duedadi VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
+  "$root/tests/windows/version_info.py" "$folder/duedadi.exe" ProductName="Due dadi" \
+    FileVersion="$version" ProductVersion="$version" OriginalFilename=duedadi.exe \
+    CompanyName="Gli sviluppatori di duedadi" \
+    FileDescription="Due dadi: una lezione di probabilità sul lancio di due dadi"
+  "$root/tests/windows/version_info.py" "$setup_file" ProductName="Due dadi" ProductVersion="$version" \
+    CompanyName="Gli sviluppatori di duedadi"
 }
 timed "Windows: what the zip and the installer carry" check_packages
 

@@ -6,6 +6,8 @@
                                    imports and that one of the DIRs holds, until none is missing
     deploy.py check FOLDER         fails unless every import of every program and DLL under FOLDER
                                    is in FOLDER itself (where Windows looks first) or is Windows' own
+    deploy.py nsis FOLDER OUTPUT   writes for the installer the macros that name every file and
+                                   folder under FOLDER, so that it checks and removes those alone
 """
 import pathlib
 import shutil
@@ -69,10 +71,26 @@ def check(folder):
     print("deploy.py: every import of the %d programs and DLLs is shipped or Windows' own" % count)
 
 
+def nsis(folder, output):
+    files = sorted(str(p.relative_to(folder)).replace("/", "\\") for p in folder.rglob("*") if p.is_file())
+    # The deepest folders first, so that each is empty when its turn comes.
+    folders = sorted((str(p.relative_to(folder)).replace("/", "\\") for p in folder.rglob("*") if p.is_dir()),
+                     key=lambda name: (-name.count("\\"), name))
+    lines = ["; Made by packaging/windows/deploy.py from the folder the installer carries.",
+             "!macro DUEDADI_EACH_FILE MACRO"]
+    lines += ['  !insertmacro ${MACRO} "%s"' % name for name in files]
+    lines += ["!macroend", "!macro DUEDADI_EACH_FOLDER MACRO"]
+    lines += ['  !insertmacro ${MACRO} "%s"' % name for name in folders]
+    lines += ["!macroend", ""]
+    pathlib.Path(output).write_text("\n".join(lines), encoding="utf-8")
+
+
 if __name__ == "__main__":
     if sys.argv[1] == "copy":
         copy(pathlib.Path(sys.argv[2]), [pathlib.Path(d) for d in sys.argv[3:]])
     elif sys.argv[1] == "check":
         check(pathlib.Path(sys.argv[2]))
+    elif sys.argv[1] == "nsis":
+        nsis(pathlib.Path(sys.argv[2]), sys.argv[3])
     else:
         sys.exit(__doc__)

@@ -24,6 +24,7 @@ layers=(
   screens/simulation
   screens/events
   screens/menu
+  app/windows
   app
 )
 

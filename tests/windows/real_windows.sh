@@ -23,31 +23,7 @@ runner=()
 [[ $program == *.exe ]] && runner=(wine)
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
-# Waits up to a minute for a visible window with exactly this title and prints its id.
-wait_window() {
-  local id
-  for _ in $(seq 1 600); do
-    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true)
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.1
-  done
-  return 1
-}
-wait_gone() {
-  for _ in $(seq 1 ${2:-600}); do
-    xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
-    sleep 0.1
-  done
-  return 1
-}
-activate() {
-  xdotool windowactivate --sync "$1" >/dev/null 2>&1 || true
-  for _ in $(seq 1 100); do
-    [ "$(xdotool getactivewindow 2>/dev/null || true)" = "$1" ] && return 0
-    sleep 0.1
-  done
-  return 1
-}
+. "$(dirname "$0")/drive.sh"
 ended() {
   for _ in $(seq 1 "${1:-300}"); do
     kill -0 "$pid" 2>/dev/null || return 0
@@ -79,21 +55,6 @@ settled() {
     mv "$scratch/after.png" "$scratch/before.png"
   done
   return 1
-}
-# A click in the middle of a control, at its place in the screen's design: left, top, width and
-# height in twips, 15 to a pixel at the display's 96 dots an inch and the zoom of 100 %.
-click() {
-  xdotool mousemove --window "$1" $((($2 + $4 / 2) / 15)) $((($3 + $5 / 2) / 15)) click 1
-}
-# The same in a window of the design's own size (its width and height in twips first), which Wine
-# may frame itself, a window on the X server with its title bar and borders inside: its sides and
-# bottom as wide as each other, and the title bar the rest of the height.
-click_framed() {
-  local WINDOW X Y WIDTH HEIGHT SCREEN side top
-  eval "$(xdotool getwindowgeometry --shell "$1")"
-  side=$(((WIDTH - $2 / 15) / 2))
-  top=$((HEIGHT - $3 / 15 - side))
-  xdotool mousemove --window "$1" $((side + ($4 + $6 / 2) / 15)) $((top + ($5 + $7 / 2) / 15)) click 1
 }
 # The name of a file of this machine as the program asks for it: Wine's Z: drive is the root.
 file_name() {

@@ -34,6 +34,10 @@ localedef -i it_IT -f UTF-8 "$scratch/locale/it_IT.UTF-8" 2>/dev/null ||
 export LOCPATH=$scratch/locale
 
 export WINEPREFIX=$scratch/wine WINEARCH=win64 WINEDEBUG=-all
+# Wine links the prefix's Documents and the user's other folders to the home folder: one of this
+# run's own, so that what the program saves there stays in it.
+export HOME=$scratch/home
+mkdir -p "$HOME"
 # No dialog offering to install Wine's .NET and HTML engines.
 export WINEDLLOVERRIDES="mscoree,mshtml="
 # Wine's log goes to a file, which a failure prints.
@@ -125,37 +129,37 @@ same_counts() {
 }
 timed "the fixed-seed counts" same_counts
 
+# The offscreen suites above use Qt's own file dialog, which keeps its state in the registry; the
+# program, on Windows' own platform, must not.
+timeout 60 wine reg delete 'HKCU\Software\QtProject' /f >/dev/null 2>&1 || true
 timed "the program from the zip in real windows" \
   "$here/real_windows.sh" "$scratch/zip/duedadi/duedadi.exe" "$build/screenshots"
 
-user_folder() { # the Wine prefix's folder for a Windows known folder of the current user
-  printf '%s/drive_c/users/%s/%s' "$WINEPREFIX" "$(id -un)" "$1"
+# The program keeps nothing of its own outside its folder: Qt's file dialog would have kept its
+# state in the registry.
+nothing_kept() {
+  ! timeout 60 wine reg query 'HKCU\Software\QtProject' /s >"$scratch/qtproject.txt" 2>&1 ||
+    fail "the program wrote Qt's settings into the registry: $(tr -d '\r' <"$scratch/qtproject.txt" | head -n 8)"
+  echo "registry: nothing of the program's after its walk"
 }
-install_and_uninstall() {
-  local installed menu key="HKCU\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\duedadi"
-  installed=$(user_folder "AppData/Local/Programs/duedadi")
-  menu=$(user_folder "AppData/Roaming/Microsoft/Windows/Start Menu/Programs")
-  # wine waits for the installer to end; Wine itself goes on, held by the program started above.
-  timeout 300 wine "$setup_file" /S >>"$wine_log" 2>&1 || fail "the silent install failed"
-  [ -f "$installed/duedadi.exe" ] && [ -f "$installed/duedadi_charts.dll" ] || fail "nothing installed in $installed"
-  [ -f "$menu/Due dadi.lnk" ] || fail "no \"Due dadi\" in the Start menu"
-  [ -f "$menu/Due dadi sulla LIM (adatta allo schermo).lnk" ] || fail "no \"Due dadi sulla LIM\" in the Start menu"
-  strings -el "$menu/Due dadi sulla LIM (adatta allo schermo).lnk" | grep -q -- "--adatta$" ||
-    fail "the whiteboard entry does not start the program with --adatta"
-  timeout 60 wine reg query "$key" >/dev/null 2>&1 || fail "no entry in the list of installed programs"
-  "$here/real_windows.sh" --start-only "$installed/duedadi.exe" ||
-    fail "the installed program did not start and end with ESCI"
-  timeout 300 wine "$installed/disinstalla.exe" /S >>"$wine_log" 2>&1 || fail "the silent uninstall failed"
-  # The uninstaller runs from a copy of itself, which ends after the folder is gone.
-  for _ in $(seq 1 600); do
-    [ -e "$installed" ] || break
-    sleep 0.1
-  done
-  [ ! -e "$installed" ] || fail "the uninstaller left $(find "$installed" | head -n 5)"
-  [ ! -e "$menu/Due dadi.lnk" ] && [ ! -e "$menu/Due dadi sulla LIM (adatta allo schermo).lnk" ] ||
-    fail "the uninstaller left the Start menu entries"
-  ! timeout 60 wine reg query "$key" >/dev/null 2>&1 || fail "the uninstaller left the list entry"
-  echo "installer: installed for the current user, started from there, and uninstalled without a trace"
+timed "nothing kept in the registry" nothing_kept
+
+timed "the command line's words and a missing plugin, in boxes" \
+  "$here/messages.sh" "$scratch/zip/duedadi/duedadi.exe" "$scratch"
+
+# Windows' save dialog opened and closed 70 times in one run, as the program opens it: one thread
+# for each, as Qt runs a dialog opened with open(), left the program unable to end after its 64th.
+many_dialogs() {
+  local status=0
+  timeout 300 wine "$build/bin/save_dialog_repeats.exe" program 70 >"$scratch/dialogs.txt" \
+    2>>"$wine_log" || status=$?
+  [ "$status" = 0 ] && [ "$(tail -n 1 "$scratch/dialogs.txt" | tr -d '\r')" = 70 ] ||
+    fail "after $(tail -n 1 "$scratch/dialogs.txt") save dialogs the program stopped (status $status)"
+  echo "save dialog: opened and closed 70 times, and the program still answered and ended"
 }
-timed "the installer and the uninstaller" install_and_uninstall
+timed "the save dialog, 70 times" many_dialogs
+
+timed "the installer and the uninstaller" \
+  "$here/installer.sh" "$build/package" "$setup_file" "$scratch"
+
 ((suites == 0)) || fail "some of the suites failed under Wine (above)"

@@ -17,7 +17,11 @@
 #include <memory>
 
 #include "toolkit/widgets/dialogface.h"
+#include "toolkit/widgets/pdfinstead.h"
 #include "toolkit/widgets/pdfsheet.h"
+#ifdef Q_OS_WIN
+#include "toolkit/widgets/windowssavedialog.h"
+#endif
 
 namespace toolkit {
 namespace {
@@ -92,6 +96,16 @@ void askFileToSave(QWidget* window, const SaveRequest& request,
         return;
     }
     installQtWords();
+#ifdef Q_OS_WIN
+    // Only for this run: nothing of the program's is kept outside its folder.
+    const auto keep = [kinds = request.kinds, chosen](const QString& path, int filtered) {
+        lastFolder() = QFileInfo(path).absolutePath();
+        chosen(path, kindOf(path, kinds, filtered));
+    };
+    if (askWithWindowsDialog(window, request, saveFolder(), keep)) {
+        return;
+    }
+#endif
     auto* dialog = new QFileDialog(window, request.title);
     dialog->setObjectName(request.objectName);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
@@ -144,6 +158,13 @@ void askToPrint(QWidget* window, const PrintRequest& request,
                 std::function<void(QPainter& painter, const QRectF& sheet)> draw,
                 PrintOutcome outcome) {
     installQtWords();
+#ifdef Q_OS_WIN
+    // Windows' print dialog has no printing to a file of its own to fall back on.
+    if (!anyPrinter()) {
+        offerPdfInstead(window, request, std::move(draw), std::move(outcome));
+        return;
+    }
+#endif
     auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
     printer->setPageSize(QPageSize(QPageSize::A4));
     printer->setPageOrientation(QPageLayout::Portrait);

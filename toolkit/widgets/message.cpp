@@ -31,4 +31,12 @@ void showNotice(QWidget* window, const Message& message, std::function<void()> d
     show(QMessageBox::Information, window, message, std::move(dismissed));
 }
 
+void showNoticeAndWait(const Message& message, bool problem) {
+    QMessageBox box(problem ? QMessageBox::Warning : QMessageBox::Information, message.title,
+                    message.text, QMessageBox::Ok);
+    box.setObjectName(message.objectName);
+    box.setTextFormat(Qt::RichText);
+    box.exec();
+}
+
 }  // namespace toolkit

@@ -22,4 +22,9 @@ void showWarning(QWidget* window, const Message& message, std::function<void()> 
 // The same, to tell what was done rather than what went wrong.
 void showNotice(QWidget* window, const Message& message, std::function<void()> dismissed);
 
+// What the program says before it has a window, over no window, returning once dismissed: the
+// command line's answers on Windows, where no terminal shows them. `text` is rich text, so that a
+// table keeps its columns in any face; `problem` shows it as a warning.
+void showNoticeAndWait(const Message& message, bool problem);
+
 }  // namespace toolkit

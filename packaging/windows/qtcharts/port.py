@@ -181,7 +181,8 @@ per_file = {
                                "\nvoid QXYSeries::replace(QList<QPointF> points)\n"),
                               (r"\nQT_END_NAMESPACE\n", lambda m: MARKER_SIZE + LIGHT_MARKER + "\nQT_END_NAMESPACE\n")],
     # The calls the program makes that this library had not yet: a size for the points of a line,
-    # and bars picked out in a colour of their own.
+    # and bars picked out in a colour of their own. A line's point is drawn with the marker size
+    # as its radius, as Qt 6's own library draws it (its default, 1.5 pen widths, is one too).
     "xychart/qxyseries.h": [(r"\n    void replace\(QVector<QPointF> points\);", ""),
                             (r"(\n    bool pointsVisible\(\) const;)",
                              r"\1\n    void setMarkerSize(qreal size);\n    qreal markerSize() const;"
@@ -190,7 +191,7 @@ per_file = {
     "xychart/qxyseries_p.h": [(r"(\n    bool m_pointsVisible;)", r"\1\n    qreal m_markerSize = -1;\n    QImage m_lightMarker;")],
     "linechart/linechartitem.cpp": [(r"qreal ptSize = m_linePen.width\(\) \* 1.5;",
                                      "const qreal markerSize = m_series->markerSize();\n"
-                                     "        qreal ptSize = markerSize > 0 ? markerSize / 2 : m_linePen.width() * 1.5;")],
+                                     "        qreal ptSize = markerSize > 0 ? markerSize : m_linePen.width() * 1.5;")],
     "scatterchart/qscatterseries.h": [(r"MarkerShapeRectangle\n", "MarkerShapeRectangle,\n        MarkerShapeRotatedRectangle,\n        MarkerShapeTriangle\n")],
     "scatterchart/scatterchartitem_p.h": [
         (r"(#include <QtWidgets/QGraphicsEllipseItem>)",
