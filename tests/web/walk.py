@@ -104,6 +104,15 @@ class Walk:
             previous = now
         raise AssertionError("the page did not settle for the screenshot %s" % name)
 
+    def count(self, name, window):
+        """The number a count box holds, whole: from its tooltip where the box shows a short form
+        ("167 mln"), without the dots that group its digits; None while it holds none."""
+        c = self.control(name, window)
+        if not c:
+            return None
+        digits = (c.get("whole") or c["text"]).replace(".", "").replace(" ", "")
+        return int(digits) if digits.isdigit() else None
+
     def run(self, n, timeout):
         """Types n into the simulation screen and starts the run; returns its seconds. On the
         way it counts the looks at the screen that found the run part done, and the page's own
@@ -123,19 +132,19 @@ class Walk:
         end = begun + timeout
         # The boxes show the counts while the run goes on; they add up to n once it is over.
         while time.monotonic() < end:
-            shown = [self.text("text1(%d)" % k, "Simulazione") for k in range(11)]
-            if all(t and t.isdigit() for t in shown):
-                if sum(map(int, shown)) == n:
+            shown = [self.count("text1(%d)" % k, "Simulazione") for k in range(11)]
+            if all(t is not None for t in shown):
+                if sum(shown) == n:
                     seconds = time.monotonic() - begun
                     self.longest_ms = self.page.evaluate("window.ritmo.massimo")
                     return seconds
-                if sum(map(int, shown)) > 0:
+                if sum(shown) > 0:
                     self.partway += 1
             self.page.pump(0.1)
         raise AssertionError("the run of %d did not end in %d s" % (n, timeout))
 
     def counts(self):
-        return [int(self.text("text1(%d)" % k, "Simulazione")) for k in range(11)]
+        return [self.count("text1(%d)" % k, "Simulazione") for k in range(11)]
 
 
 def crop(picture, place, out):

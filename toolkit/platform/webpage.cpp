@@ -47,6 +47,8 @@ std::string shownControls() {
             {"name", widget->objectName()},
             {"class", QString::fromLatin1(widget->metaObject()->className())},
             {"text", textOf(widget)},
+            // A box too narrow for its number shows a short form and keeps every digit here.
+            {"whole", widget->toolTip()},
             {"window", window->windowTitle()},
             {"active", window->isActiveWindow()},
             {"inside", QJsonArray{frame.x(), frame.y(), frame.width(), frame.height()}},
