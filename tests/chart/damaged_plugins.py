@@ -19,6 +19,7 @@ import tempfile
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 program, chart_plugin, without_chart, needing_more, other_interface, without_interface = \
     sys.argv[1:7]
@@ -37,8 +38,10 @@ def wait_for(find, what, seconds=15):
     while time.monotonic() < deadline:
         try:
             found = find()
-        except (IndexError, LookupError):
-            found = None  # the tree changed under us while a window came or went
+        except (IndexError, LookupError, GLib.GError):
+            # The tree changed under us while a window came or went: an object asked for its role
+            # as it goes away answers that it is no longer there.
+            found = None
         if found is not None:
             return found
         time.sleep(0.1)
