@@ -184,6 +184,8 @@ class ProgressTests : public QObject, public schermo::Banco {
             return notifica ? notifica->accessibleName() : QString();
         };
         QTRY_COMPARE(detto(), QStringLiteral("Simulazione in corso: 0 lanci su 4.000 miliardi"));
+        // Stopped before its first throw a run is "annullata", not "fermata": some throws first.
+        QTRY_VERIFY_WITH_TIMEOUT(sommaDelleCaselle(*this) > 0, support::scaledMs(10000));
         QTest::keyClick(finestra(), Qt::Key_Escape);
         QTRY_VERIFY(!form()->inCorso());
         QTRY_VERIFY2(detto().startsWith(QStringLiteral("Simulazione fermata dopo ")),
