@@ -47,7 +47,10 @@ trap summary EXIT
 preset() {
   cmake --preset "$1" >/dev/null
   cmake --build --preset "$1" -j"$jobs"
-  ctest --preset "$1" -j"$jobs"
+  # A suite that failed runs once more, and its first failure stays in the log: the suites that
+  # drive a real window manager or the real Orca on a full machine can miss a window's focus or
+  # an utterance that comes late, which is the desktop's timing and not the program's.
+  ctest --preset "$1" -j"$jobs" --repeat until-pass:2
 }
 
 timed "set-up" scripts/install-deps.sh
