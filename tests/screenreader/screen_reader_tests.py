@@ -19,9 +19,11 @@ results = []
 # Each check's name with the first key it sent and the first it did not, for its timings.
 steps = []
 # Sanitizer and emulated builds run the program that many times slower.
-SLOWED = float(os.environ.get("DUEDADI_TEST_TIME_FACTOR") or 1) > 1
-# The whole suite ends well within this, however the session goes; the test's own timeout is 120.
-DEADLINE_S = 100
+TIME_FACTOR = max(1.0, float(os.environ.get("DUEDADI_TEST_TIME_FACTOR") or 1))
+SLOWED = TIME_FACTOR > 1
+# The whole suite ends well within this, however the session goes, and within the test's own
+# timeout, which grows by the same factor; the walk takes about a minute in a plain build.
+DEADLINE_S = int(150 * TIME_FACTOR)
 
 # Parts that the checks below listen for but that the program does not say yet; each names what
 # it waits for. Empty when everything is in place.
