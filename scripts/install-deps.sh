@@ -42,24 +42,13 @@ packages=(
   locales strace
 )
 
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-
-if ((${#missing[@]})); then
-  if [ "$(id -u)" -ne 0 ]; then
-    echo "Missing packages: ${missing[*]} (run as root, or install them with sudo apt-get install)" >&2
-    exit 1
-  fi
-  export DEBIAN_FRONTEND=noninteractive
-  # Packages of another architecture come from the archive once dpkg knows that architecture.
-  if ! dpkg --print-foreign-architectures | grep -qx arm64; then
-    dpkg --add-architecture arm64
-  fi
-  apt-get update -q
-  apt-get install -y -q --no-install-recommends "${missing[@]}"
+# shellcheck source=lib/packages.sh
+. "$(dirname "$0")/lib/packages.sh"
+# Packages of another architecture come from the archive once dpkg knows that architecture.
+if [ "$(id -u)" -eq 0 ] && ! dpkg --print-foreign-architectures | grep -qx arm64; then
+  dpkg --add-architecture arm64
 fi
+install_missing "${packages[@]}"
 
 # The suites run as the program's users run it, on a machine set to Italian.
 if ! locale -a 2>/dev/null | grep -qix 'it_IT\.utf-\?8'; then

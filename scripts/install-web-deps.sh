@@ -17,21 +17,7 @@ packages=(
   chromium python3-websocket
 )
 
-if ! grep -rqs '^Types:.*deb-src' /etc/apt/sources.list.d/*.sources &&
-  ! grep -qs '^deb-src ' /etc/apt/sources.list /etc/apt/sources.list.d/*.list; then
-  "$root/scripts/install-windows-deps.sh"
-fi
-
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if ((${#missing[@]})); then
-  if [ "$(id -u)" -ne 0 ]; then
-    echo "Missing packages: ${missing[*]} (run as root, or install them with sudo apt-get install)" >&2
-    exit 1
-  fi
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update -q
-  apt-get install -y -q --no-install-recommends "${missing[@]}"
-fi
+# shellcheck source=lib/packages.sh
+. "$root/scripts/lib/packages.sh"
+have_deb_src || "$root/scripts/install-windows-deps.sh"
+install_missing "${packages[@]}"

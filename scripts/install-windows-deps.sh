@@ -34,16 +34,13 @@ packages=(
   locales
 )
 
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
+# shellcheck source=lib/packages.sh
+. "$(dirname "$0")/lib/packages.sh"
 
 # The source packages come from the archive the machine already installs from, at the same suites.
 src_list=/etc/apt/sources.list.d/duedadi-sources.sources
-need_update=0
-if ! grep -rqs '^Types:.*deb-src' /etc/apt/sources.list.d/*.sources &&
-  ! grep -qs '^deb-src ' /etc/apt/sources.list /etc/apt/sources.list.d/*.list; then
+update=()
+if ! have_deb_src; then
   if [ "$(id -u)" -ne 0 ]; then
     echo "No deb-src entry in /etc/apt: run as root to add one" >&2
     exit 1
@@ -71,17 +68,7 @@ if not out:
     sys.exit("no Debian deb entry to copy as deb-src")
 open(sys.argv[1], "w").write("\n\n".join(out) + "\n")
 PY
-  need_update=1
+  update=(--update)
 fi
 
-if ((${#missing[@]})) || ((need_update)); then
-  if [ "$(id -u)" -ne 0 ]; then
-    echo "Missing packages: ${missing[*]} (run as root, or install them with sudo apt-get install)" >&2
-    exit 1
-  fi
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update -q
-  if ((${#missing[@]})); then
-    apt-get install -y -q --no-install-recommends "${missing[@]}"
-  fi
-fi
+install_missing "${update[@]}" "${packages[@]}"
