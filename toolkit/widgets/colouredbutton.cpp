@@ -17,6 +17,11 @@ bool isEnterKey(const QKeyEvent* event) {
     return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
 }
 
+QKeyEvent asSpace(const QKeyEvent& event) {
+    return QKeyEvent(event.type(), Qt::Key_Space, event.modifiers(), QStringLiteral(" "),
+                     event.isAutoRepeat(), event.count());
+}
+
 // The classic two-line bevel: light above and left, dark below and right; swapped while pressed.
 void drawBevel(QPainter& painter, const QRect& r, bool sunken, double scale) {
     const QColor outerLight = sunken ? Qt::black : QColor(255, 255, 255);
@@ -74,11 +79,13 @@ void ColouredButton::setScale(double scale) {
     update();
 }
 
+// Enter does what Space does: the button goes down with the key and clicks as the key comes up.
+// A timed click would hang on a timer, and in the page a timer fires only when the browser has
+// its loop back, which a key handled in one go never gives it.
 void ColouredButton::keyPressEvent(QKeyEvent* event) {
     if (isEnterKey(event)) {
-        if (!event->isAutoRepeat()) {
-            animateClick();
-        }
+        QKeyEvent space = asSpace(*event);
+        QPushButton::keyPressEvent(&space);
         event->accept();
         return;
     }
@@ -87,6 +94,8 @@ void ColouredButton::keyPressEvent(QKeyEvent* event) {
 
 void ColouredButton::keyReleaseEvent(QKeyEvent* event) {
     if (isEnterKey(event)) {
+        QKeyEvent space = asSpace(*event);
+        QPushButton::keyReleaseEvent(&space);
         event->accept();
         return;
     }
