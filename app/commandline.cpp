@@ -12,6 +12,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "toolkit/platform/pageaddress.h"
+
 #ifdef _WIN32
 #include "toolkit/application.h"
 #include "toolkit/widgets/message.h"
@@ -211,7 +213,8 @@ std::optional<Options> readCommandLine() {
                                        .arg(stray.join(QStringLiteral("», «"))));
         return std::nullopt;
     }
-    return Options{.adatta = parser.parser.isSet(parser.adatta)};
+    return Options{.adatta = parser.parser.isSet(parser.adatta) ||
+                             toolkit::pageAddressAsks(QStringLiteral("adatta"))};
 }
 
 }  // namespace app

@@ -41,14 +41,56 @@ using host::ScreenId;
 
 namespace {
 
+// How long the window manager may take to map, activate or maximise a window: on a full
+// machine openbox acts seconds after it is asked. Only a bound on waits for its answer.
+int windowManagerMs() {
+    return support::scaledMs(30'000);
+}
+
 toolkit::ScreenWindow* openAndWait(ScreenHost& host, ScreenId id) {
     host.show(id);
     toolkit::ScreenWindow* window = host.window(id);
-    if (!QTest::qWaitForWindowActive(window)) {
+    if (!QTest::qWaitForWindowActive(window, windowManagerMs())) {
         return nullptr;
     }
     fillAsInALesson(id, window);
     return window;
+}
+
+// The simulation screen, active and maximised.
+toolkit::ScreenWindow* simulationMaximised(ScreenHost& host) {
+    toolkit::ScreenWindow* window = openAndWait(host, ScreenId::Form1);
+    const bool maximised =
+        window && QTest::qWaitFor([window] { return window->isMaximized(); }, windowManagerMs());
+    return maximised ? window : nullptr;
+}
+
+// "GRAFICO" pressed on the simulation screen, and the chart's window shown.
+toolkit::ScreenWindow* openChart(ScreenHost& host, QWidget* simulation) {
+    simulation->findChild<QAbstractButton*>("Command4")->click();
+    if (!QTest::qWaitFor([&host] { return host.isOpen(ScreenId::Grafico); })) {
+        return nullptr;
+    }
+    toolkit::ScreenWindow* chart = host.window(ScreenId::Grafico);
+    return QTest::qWaitForWindowExposed(chart, windowManagerMs()) ? chart : nullptr;
+}
+
+// Where n waits for the run's count once "CANCELLA" is pressed: with the keyboard's focus, or
+// behind a window the window manager keeps in front.
+enum class N { Focused, Enabled };
+
+// "CANCELLA", then n typed and Enter.
+bool startRun(QWidget* simulation, const char* n, N ready) {
+    simulation->findChild<QAbstractButton*>("Command2")->click();
+    auto* box = simulation->findChild<QLineEdit*>("n");
+    if (!QTest::qWaitFor(
+            [box, ready] { return box->isEnabled() && (ready == N::Enabled || box->hasFocus()); },
+            windowManagerMs())) {
+        return false;
+    }
+    QTest::keyClicks(box, n);
+    QTest::keyClick(box, Qt::Key_Return);
+    return true;
 }
 
 // Everything a screen shows, in twips: the furthest right and bottom any control reaches.
@@ -128,16 +170,12 @@ class WhiteboardTests : public QObject {
     // following it; "FERMA" keeps exactly the throws made, in the boxes and in the chart.
     void aLongRunOnTheProjector() {
         zoom_->setFitsWindow(true);
-        toolkit::ScreenWindow* window = openAndWait(*host_, ScreenId::Form1);
+        toolkit::ScreenWindow* window = simulationMaximised(*host_);
         QVERIFY(window);
         QTRY_VERIFY(window->scale() > 1.5);
         const auto* form = host_->instanceAs<simulation::Form1>(ScreenId::Form1);
         // The lesson's own run first cleared away, as the teacher does.
-        window->findChild<QAbstractButton*>("Command2")->click();
-        auto* n = window->findChild<QLineEdit*>("n");
-        QTRY_VERIFY(n->isEnabled() && n->hasFocus());
-        QTest::keyClicks(n, "100.000.000.000");
-        QTest::keyClick(n, Qt::Key_Return);
+        QVERIFY(startRun(window, "100.000.000.000", N::Focused));
         QVERIFY(form->inCorso());
 
         auto* ferma = window->findChild<QAbstractButton*>("FERMA");
@@ -158,9 +196,7 @@ class WhiteboardTests : public QObject {
         const QString primo = sette->text();
         QTRY_VERIFY_WITH_TIMEOUT(sette->text() != primo, support::scaledMs(5000));
 
-        window->findChild<QAbstractButton*>("Command4")->click();
-        QTRY_VERIFY(host_->isOpen(ScreenId::Grafico));
-        QVERIFY(QTest::qWaitForWindowExposed(host_->window(ScreenId::Grafico)));
+        QVERIFY(openChart(*host_, window));
         const quint64 visti = form->risultati().lanciFatti;
         QTRY_VERIFY_WITH_TIMEOUT(form->risultati().lanciFatti > visti, support::scaledMs(5000));
         QVERIFY(form->inCorso());
@@ -205,24 +241,17 @@ class WhiteboardTests : public QObject {
         QFETCH(bool, adatta);
         QFETCH(int, passi);
         zoom_->setFitsWindow(adatta);
-        toolkit::ScreenWindow* window = openAndWait(*host_, ScreenId::Form1);
+        toolkit::ScreenWindow* window = simulationMaximised(*host_);
         QVERIFY(window);
-        QTRY_VERIFY(window->isMaximized());
         const auto* form = host_->instanceAs<simulation::Form1>(ScreenId::Form1);
-        window->findChild<QAbstractButton*>("Command2")->click();
-        auto* n = window->findChild<QLineEdit*>("n");
-        QTRY_VERIFY(n->isEnabled() && n->hasFocus());
-        QTest::keyClicks(n, "100.000.000.000");
-        QTest::keyClick(n, Qt::Key_Return);
+        QVERIFY(startRun(window, "100.000.000.000", N::Focused));
         QVERIFY(form->inCorso());
         for (int p = 0; p < passi; ++p) {
             QTest::keyClick(window, Qt::Key_Plus, Qt::ControlModifier);
         }
-        window->findChild<QAbstractButton*>("Command4")->click();
-        QTRY_VERIFY(host_->isOpen(ScreenId::Grafico));
-        toolkit::ScreenWindow* chart = host_->window(ScreenId::Grafico);
-        QVERIFY(QTest::qWaitForWindowExposed(chart));
-        QVERIFY(QTest::qWaitForWindowActive(chart));
+        toolkit::ScreenWindow* chart = openChart(*host_, window);
+        QVERIFY(chart);
+        QVERIFY(QTest::qWaitForWindowActive(chart, windowManagerMs()));
 
         const QRect free = window->screen()->availableGeometry();
         const auto where = [chart] {
@@ -249,8 +278,10 @@ class WhiteboardTests : public QObject {
         }
         saveShot(QString("grafico-in-corsa-%1-%2").arg(adatta ? "adatta" : "100").arg(passi));
 
-        // The chart in front, its count climbing: Esc is "FERMA".
-        QCOMPARE(QApplication::activeWindow(), chart);
+        // The chart in front, its count climbing: Esc is "FERMA". Qt takes the chart as active as
+        // soon as it asks for it; openbox may still hand the screen below the focus afterwards,
+        // so the key waits until the chart has it again.
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), chart, windowManagerMs());
         const quint64 visti = form->risultati().lanciFatti;
         QTRY_VERIFY_WITH_TIMEOUT(form->risultati().lanciFatti > visti, support::scaledMs(5000));
         QProcess::execute("xdotool", {"key", "Escape"});
@@ -262,7 +293,7 @@ class WhiteboardTests : public QObject {
         QCOMPARE(window->findChild<QWidget*>("avanzamento")->property("text").toString(),
                  run::testoFermata(k, 100'000'000'000ULL));
         // With no run left, Esc closes the chart.
-        QTRY_COMPARE(QApplication::activeWindow(), chart);
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), chart, windowManagerMs());
         QProcess::execute("xdotool", {"key", "Escape"});
         QTRY_VERIFY(!host_->isOpen(ScreenId::Grafico));
         QCOMPARE(form->stato().conteggi().totale(), k);
@@ -272,20 +303,13 @@ class WhiteboardTests : public QObject {
     // starts: "FERMA" and the progress come out from under it.
     void aChartOpenBeforeARunMakesRoom() {
         zoom_->setFitsWindow(true);
-        toolkit::ScreenWindow* window = openAndWait(*host_, ScreenId::Form1);
+        toolkit::ScreenWindow* window = simulationMaximised(*host_);
         QVERIFY(window);
-        QTRY_VERIFY(window->isMaximized());
-        window->findChild<QAbstractButton*>("Command4")->click();
-        QTRY_VERIFY(host_->isOpen(ScreenId::Grafico));
-        toolkit::ScreenWindow* chart = host_->window(ScreenId::Grafico);
-        QVERIFY(QTest::qWaitForWindowExposed(chart));
+        toolkit::ScreenWindow* chart = openChart(*host_, window);
+        QVERIFY(chart);
         const QSize before = chart->size();
-        window->findChild<QAbstractButton*>("Command2")->click();
-        auto* n = window->findChild<QLineEdit*>("n");
         // Typed into n whichever window the window manager keeps active.
-        QTRY_VERIFY(n->isEnabled());
-        QTest::keyClicks(n, "100.000.000.000");
-        QTest::keyClick(n, Qt::Key_Return);
+        QVERIFY(startRun(window, "100.000.000.000", N::Enabled));
         const auto* form = host_->instanceAs<simulation::Form1>(ScreenId::Form1);
         QVERIFY(form->inCorso());
         for (const char* parte :
@@ -311,13 +335,10 @@ class WhiteboardTests : public QObject {
     // the size it had filling it.
     void aMaximisedChartReopensWhereItFits() {
         zoom_->setFitsWindow(true);
-        toolkit::ScreenWindow* window = openAndWait(*host_, ScreenId::Form1);
+        toolkit::ScreenWindow* window = simulationMaximised(*host_);
         QVERIFY(window);
-        QTRY_VERIFY(window->isMaximized());
-        window->findChild<QAbstractButton*>("Command4")->click();
-        QTRY_VERIFY(host_->isOpen(ScreenId::Grafico));
-        toolkit::ScreenWindow* chart = host_->window(ScreenId::Grafico);
-        QVERIFY(QTest::qWaitForWindowExposed(chart));
+        toolkit::ScreenWindow* chart = openChart(*host_, window);
+        QVERIFY(chart);
         const QRect free = window->screen()->availableGeometry();
         QTRY_VERIFY(free.contains(chart->frameGeometry()));
         const QSize first = chart->size();
@@ -326,10 +347,8 @@ class WhiteboardTests : public QObject {
         QTRY_VERIFY(chart->width() > first.width());
         chart->close();
         QTRY_VERIFY(!host_->isOpen(ScreenId::Grafico));
-        window->findChild<QAbstractButton*>("Command4")->click();
-        QTRY_VERIFY(host_->isOpen(ScreenId::Grafico));
-        chart = host_->window(ScreenId::Grafico);
-        QVERIFY(QTest::qWaitForWindowExposed(chart));
+        chart = openChart(*host_, window);
+        QVERIFY(chart);
         QVERIFY(!chart->isMaximized());
         QTRY_VERIFY2(free.contains(chart->frameGeometry()),
                      qPrintable(QString("%1 x %2 at %3, %4")
@@ -351,15 +370,10 @@ class WhiteboardTests : public QObject {
     void aRefusalAsLargeAsTheScreen() {
         QFETCH(bool, adatta);
         zoom_->setFitsWindow(adatta);
-        toolkit::ScreenWindow* window = openAndWait(*host_, ScreenId::Form1);
+        toolkit::ScreenWindow* window = simulationMaximised(*host_);
         QVERIFY(window);
-        QTRY_VERIFY(window->isMaximized());
         QTRY_VERIFY(adatta ? window->scale() > 1.2 : window->scale() == 1.0);
-        window->findChild<QAbstractButton*>("Command2")->click();
-        auto* n = window->findChild<QLineEdit*>("n");
-        QTRY_VERIFY(n->isEnabled() && n->hasFocus());
-        QTest::keyClicks(n, "tre");
-        QTest::keyClick(n, Qt::Key_Return);
+        QVERIFY(startRun(window, "tre", N::Focused));
         QMessageBox* box = nullptr;
         QTRY_VERIFY((box = window->findChild<QMessageBox*>("rifiuto")) && box->isVisible());
         QVERIFY(QTest::qWaitForWindowExposed(box));
@@ -404,9 +418,8 @@ class WhiteboardTests : public QObject {
     void countsAClassCanRead() {
         QFETCH(quint64, volte);
         zoom_->setFitsWindow(true);
-        toolkit::ScreenWindow* window = openAndWait(*host_, ScreenId::Form1);
+        toolkit::ScreenWindow* window = simulationMaximised(*host_);
         QVERIFY(window);
-        QTRY_VERIFY(window->isMaximized());
         const QLocale italiano(QLocale::Italian, QLocale::Italy);
         const QString tutte = engine::testoConteggioLeggibile(volte, italiano);
         for (int r = 0; r < 11; ++r) {
@@ -441,14 +454,9 @@ class WhiteboardTests : public QObject {
     // digits of 12 pixels or more, whole in its box.
     void everyResultAtLeast12Pixels() {
         zoom_->setFitsWindow(true);
-        toolkit::ScreenWindow* window = openAndWait(*host_, ScreenId::Form1);
+        toolkit::ScreenWindow* window = simulationMaximised(*host_);
         QVERIFY(window);
-        QTRY_VERIFY(window->isMaximized());
-        window->findChild<QAbstractButton*>("Command2")->click();
-        auto* n = window->findChild<QLineEdit*>("n");
-        QTRY_VERIFY(n->isEnabled());
-        QTest::keyClicks(n, "10.000.000");
-        QTest::keyClick(n, Qt::Key_Return);
+        QVERIFY(startRun(window, "10.000.000", N::Enabled));
         const auto* form = host_->instanceAs<simulation::Form1>(ScreenId::Form1);
         QTRY_VERIFY_WITH_TIMEOUT(!form->inCorso(), support::scaledMs(60'000));
         QStringList nomi{"Text3", "Text4"};
@@ -482,17 +490,9 @@ class WhiteboardTests : public QObject {
     // both boxes keep the ratio of their designed fonts.
     void countBoxesFollowTheZoom() {
         QFETCH(int, passi);
-        toolkit::ScreenWindow* window = openAndWait(*host_, ScreenId::Form1);
+        toolkit::ScreenWindow* window = simulationMaximised(*host_);
         QVERIFY(window);
-        QTRY_VERIFY(window->isMaximized());
-        const auto corsa = [window](const char* n) {
-            window->findChild<QAbstractButton*>("Command2")->click();
-            auto* box = window->findChild<QLineEdit*>("n");
-            QTRY_VERIFY(box->isEnabled());
-            QTest::keyClicks(box, n);
-            QTest::keyClick(box, Qt::Key_Return);
-        };
-        corsa("1000000");
+        QVERIFY(startRun(window, "1000000", N::Enabled));
         QTRY_VERIFY(!window->findChild<QLineEdit*>("text1(5)")->text().isEmpty());
         for (int p = 0; p < std::abs(passi); ++p) {
             QTest::keyClick(window, Qt::Key_Plus, Qt::ControlModifier);
@@ -500,7 +500,7 @@ class WhiteboardTests : public QObject {
         if (passi < 0) {
             QTest::keyClick(window, Qt::Key_0, Qt::ControlModifier);
         }
-        corsa("1000000");
+        QVERIFY(startRun(window, "1000000", N::Enabled));
         QTRY_VERIFY(!window->findChild<QLineEdit*>("text1(5)")->text().isEmpty());
         const double scale = window->scale();
         // Ctrl + twice is 150 %, or as large as the screen holds.
@@ -525,14 +525,11 @@ class WhiteboardTests : public QObject {
     void theChartsDialogsAsLargeAsTheScreen() {
         QFETCH(bool, adatta);
         zoom_->setFitsWindow(adatta);
-        toolkit::ScreenWindow* window = openAndWait(*host_, ScreenId::Form1);
+        toolkit::ScreenWindow* window = simulationMaximised(*host_);
         QVERIFY(window);
-        QTRY_VERIFY(window->isMaximized());
         QTRY_VERIFY(adatta ? window->scale() > 1.2 : window->scale() == 1.0);
-        window->findChild<QAbstractButton*>("Command4")->click();
-        QTRY_VERIFY(host_->isOpen(ScreenId::Grafico));
-        toolkit::ScreenWindow* chart = host_->window(ScreenId::Grafico);
-        QVERIFY(QTest::qWaitForWindowExposed(chart));
+        toolkit::ScreenWindow* chart = openChart(*host_, window);
+        QVERIFY(chart);
         const int screenText = QFontInfo(window->findChild<QWidget*>("Label2")->font()).pixelSize();
         const QRect free = window->screen()->availableGeometry();
         for (const char* nome : {"salva", "stampa"}) {

@@ -41,9 +41,9 @@ class Walk:
         self.server.kill()
         self.server.wait()
 
-    def start(self):
+    def start(self, query=""):
         begun = time.monotonic()
-        self.page.goto(self.url)
+        self.page.goto(self.url + query)
         self.page.wait_for("window.duedadi && window.duedadi.stato === 'avviato'", 120,
                            "the program to start")
         self.window("Menu")
@@ -196,11 +196,13 @@ try:
     drawn = walk.start()
     print("the start menu drawn %.2f s after the page was asked for" % drawn)
     walk.settled_shot("menu")
+    designed = {("Menu", "ravemo"): walk.control("ravemo", "Menu")}
     check(walk.page.evaluate("window.duedadi.isolata && window.duedadi.fili") is True,
           "the page served with the two headers is cross-origin isolated, and runs with threads")
 
     walk.page.key("Enter")
     walk.window("due dadi")
+    designed[("due dadi", "Casiposs")] = walk.control("Casiposs", "due dadi")
     walk.settled_shot("due-dadi")
     check(walk.text("Casiposs", "due dadi") == "Visualizza tutti i casi possibili",
           "Enter on the start menu opened the two-dice screen")
@@ -357,6 +359,28 @@ try:
           % (walk.partway, walk.longest_ms))
     check(walk.partway > 0 and walk.longest_ms < 1000,
           "the page kept answering while the run in slices went on")
+finally:
+    walk.close()
+
+# "?adatta" is the page's "--adatta": every screen grows with its window, the same in both
+# directions, as far as the window lets it.
+walk = Walk(isolated=False)
+try:
+    walk.start("?adatta")
+    walk.settled_shot("menu-adatta")
+    for window, name in designed:
+        if window != "Menu":
+            walk.page.key("Enter")
+            walk.window(window)
+            walk.settled_shot("due-dadi-adatta")
+        fitted, plain = walk.control(name, window), designed[(window, name)]
+        inside = fitted["inside"]
+        across, down = fitted["width"] / plain["width"], fitted["height"] / plain["height"]
+        check(across > 1.05 and abs(across - down) < 0.03 * across and
+              fitted["x"] + fitted["width"] <= inside[0] + inside[2] and
+              fitted["y"] + fitted["height"] <= inside[1] + inside[3],
+              "with ?adatta %s of «%s» is %.2f times as wide and %.2f times as high as without, "
+              "inside its window" % (name, window, across, down))
 finally:
     walk.close()
 
