@@ -3,6 +3,7 @@
 
 #include "engine/esecuzione.h"
 #include "engine/sorgentexoshiro.h"
+#include "tests/engine/support/pezzoperpezzo.h"
 #include "tests/engine/support/sorgenterotta.h"
 #include "tests/engine/support/sorgentescriptata.h"
 
@@ -19,12 +20,6 @@ Q_DECLARE_METATYPE(std::vector<quint64>)
 Q_DECLARE_METATYPE(std::function<void()>)
 
 namespace {
-
-const Seme kSeme{{0x0123456789abcdefULL, 0x0fedcba987654321ULL, 0x5555aaaa5555aaaaULL, 3}};
-
-quint64 totale(const ConteggiCoppie& conteggi) {
-    return std::accumulate(conteggi.celle.begin(), conteggi.celle.end(), quint64(0));
-}
 
 void aspetta(const Esecuzione& esecuzione) {
     QVERIFY(esecuzione.attendi(std::chrono::minutes(5)));
@@ -45,18 +40,6 @@ std::vector<PuntoDiControllo> contatiAMano(const QList<std::pair<int, int>>& cic
         punti.push_back({fino, c});
     }
     return punti;
-}
-
-// Piece by piece with the plain loop, as the run defines its throws.
-ConteggiCoppie pezzoPerPezzo(const Seme& seme, quint64 n) {
-    ConteggiCoppie conteggi{};
-    for (quint64 p = 0; p * Esecuzione::kLanciPerPezzo < n; ++p) {
-        SorgenteXoshiro sorgente;
-        sorgente.seminaPezzo(seme, p);
-        sorgente.SorgenteCasuale::lanciaCoppie(
-            std::min(Esecuzione::kLanciPerPezzo, n - p * Esecuzione::kLanciPerPezzo), conteggi);
-    }
-    return conteggi;
 }
 
 // Starts the first `concessi` workers and refuses the others as the system would, throwing
@@ -165,7 +148,7 @@ void TestEsecuzione::stessiConteggiConOgniNumeroDiFili() {
     std::optional<ConteggiCoppie> primi;
     std::optional<std::vector<PuntoDiControllo>> primiPunti;
     for (int fili : {1, 2, 3, 15}) {
-        Esecuzione esecuzione(n, kSeme, {.fili = fili});
+        Esecuzione esecuzione(n, kSemeDiProva, {.fili = fili});
         aspetta(esecuzione);
         QVERIFY(esecuzione.completata());
         QVERIFY(esecuzione.fili() <= fili);
@@ -184,9 +167,9 @@ void TestEsecuzione::stessiConteggiConOgniNumeroDiFili() {
 
 void TestEsecuzione::pezziComeIlCicloSemplice() {
     const quint64 n = 2 * Esecuzione::kLanciPerPezzo + 1000;
-    Esecuzione esecuzione(n, kSeme, {.fili = 3});
+    Esecuzione esecuzione(n, kSemeDiProva, {.fili = 3});
     aspetta(esecuzione);
-    QCOMPARE(esecuzione.conteggi(), pezzoPerPezzo(kSeme, n));
+    QCOMPARE(esecuzione.conteggi(), pezzoPerPezzo(kSemeDiProva, n));
 }
 
 void TestEsecuzione::puntiDiControlloDiUnaCorsaScriptata_data() {
@@ -212,13 +195,13 @@ void TestEsecuzione::puntiDiControlloDiUnaCorsaScriptata() {
 void TestEsecuzione::puntiDiControlloAttraversoIPezzi() {
     // Checkpoints inside the second and third pieces add the pieces before them in order.
     const quint64 n = 2 * Esecuzione::kLanciPerPezzo + 5'000'000;
-    Esecuzione esecuzione(n, kSeme, {.fili = 4});
+    Esecuzione esecuzione(n, kSemeDiProva, {.fili = 4});
     aspetta(esecuzione);
     const std::vector<PuntoDiControllo> punti = esecuzione.puntiDiControllo();
     QCOMPARE(punti.size(), lanciDeiPuntiDiControllo(n).size());
     for (const PuntoDiControllo& punto : punti) {
         if (punto.lanci == 1 || punto.lanci == 5'000'000 || punto.lanci == n) {
-            QCOMPARE(punto.conteggi, pezzoPerPezzo(kSeme, punto.lanci));
+            QCOMPARE(punto.conteggi, pezzoPerPezzo(kSemeDiProva, punto.lanci));
         }
         QCOMPARE(totale(punto.conteggi), punto.lanci);
     }
@@ -239,7 +222,7 @@ void TestEsecuzione::sorgenteIniettataInOrdine() {
 }
 
 void TestEsecuzione::istantaneeCoerenti() {
-    Esecuzione esecuzione(quint64(1) << 53, kSeme, {});
+    Esecuzione esecuzione(quint64(1) << 53, kSemeDiProva, {});
     QTRY_VERIFY(esecuzione.fatti() > 0);
     quint64 prima = 0;
     for (int i = 0; i < 50; ++i) {
@@ -268,7 +251,7 @@ void TestEsecuzione::annullaDaUnAltroFilo() {
     SorgenteScriptata sorgente(SorgenteScriptata::valoriPerLanci(kCiclo));
     const quint64 n = quint64(1) << 53;
     auto esecuzione = iniettata ? std::make_unique<Esecuzione>(n, sorgente)
-                                : std::make_unique<Esecuzione>(n, kSeme);
+                                : std::make_unique<Esecuzione>(n, kSemeDiProva);
     QTRY_VERIFY(esecuzione->fatti() > 0);
     // From another thread, as a screen's cancel button would not be; how soon the workers stop,
     // bench_lanci's BM_annulla measures.
@@ -282,7 +265,7 @@ void TestEsecuzione::annullaDaUnAltroFilo() {
 void TestEsecuzione::distruttoreFermaIFili() {
     std::atomic<int> chiamate{0};
     {
-        Esecuzione esecuzione(quint64(1) << 53, kSeme, {}, [&] { ++chiamate; });
+        Esecuzione esecuzione(quint64(1) << 53, kSemeDiProva, {}, [&] { ++chiamate; });
         QTRY_VERIFY(esecuzione.fatti() > 0);
     }
     // The workers were joined: the callback has run, once, and nothing runs any more.
@@ -292,7 +275,7 @@ void TestEsecuzione::distruttoreFermaIFili() {
 void TestEsecuzione::fineSegnalataSulFiloCheLavora() {
     std::atomic<int> chiamate{0};
     std::thread::id doveChiamata;
-    Esecuzione esecuzione(3 * Esecuzione::kLanciPerPezzo, kSeme, {.fili = 2}, [&] {
+    Esecuzione esecuzione(3 * Esecuzione::kLanciPerPezzo, kSemeDiProva, {.fili = 2}, [&] {
         doveChiamata = std::this_thread::get_id();
         ++chiamate;
     });
@@ -306,7 +289,7 @@ void TestEsecuzione::fineSegnalataSulFiloCheLavora() {
 }
 
 void TestEsecuzione::nessunLancio() {
-    Esecuzione esecuzione(0, kSeme);
+    Esecuzione esecuzione(0, kSemeDiProva);
     aspetta(esecuzione);
     QVERIFY(esecuzione.completata());
     QCOMPARE(esecuzione.conteggi(), ConteggiCoppie{});
@@ -350,7 +333,7 @@ void TestEsecuzione::filiRifiutati() {
     const quint64 n = quint64(1) << 53;
     auto esecuzione = sorgenteIniettata
                           ? std::make_unique<Esecuzione>(n, sorgente, opzioni, alTermine)
-                          : std::make_unique<Esecuzione>(n, kSeme, opzioni, alTermine);
+                          : std::make_unique<Esecuzione>(n, kSemeDiProva, opzioni, alTermine);
 
     QCOMPARE(contati.avviati.load(), concessi);
     QCOMPARE(contati.finiti.load(), concessi);

@@ -3,6 +3,7 @@
 
 #include "engine/esecuzione.h"
 #include "engine/sorgentexoshiro.h"
+#include "tests/engine/support/pezzoperpezzo.h"
 
 #include <QTest>
 
@@ -13,24 +14,6 @@
 using namespace engine;
 
 namespace {
-
-const Seme kSeme{{0x0123456789abcdefULL, 0x0fedcba987654321ULL, 0x5555aaaa5555aaaaULL, 3}};
-
-quint64 totale(const ConteggiCoppie& conteggi) {
-    return std::accumulate(conteggi.celle.begin(), conteggi.celle.end(), quint64(0));
-}
-
-// Piece by piece with the plain loop, as the run defines its throws.
-ConteggiCoppie pezzoPerPezzo(const Seme& seme, quint64 n) {
-    ConteggiCoppie conteggi{};
-    for (quint64 p = 0; p * Esecuzione::kLanciPerPezzo < n; ++p) {
-        SorgenteXoshiro sorgente;
-        sorgente.seminaPezzo(seme, p);
-        sorgente.SorgenteCasuale::lanciaCoppie(
-            std::min(Esecuzione::kLanciPerPezzo, n - p * Esecuzione::kLanciPerPezzo), conteggi);
-    }
-    return conteggi;
-}
 
 const OpzioniEsecuzione kAFette{.aFette = true};
 
@@ -61,12 +44,12 @@ void TestFette::stessiConteggiDelCicloSemplice_data() {
 void TestFette::stessiConteggiDelCicloSemplice() {
     QFETCH(quint64, n);
     int chiamate = 0;
-    Esecuzione esecuzione(n, kSeme, kAFette, [&] { ++chiamate; });
+    Esecuzione esecuzione(n, kSemeDiProva, kAFette, [&] { ++chiamate; });
     QCOMPARE(esecuzione.fili(), 0);
     esecuzione.attendiFine();
     QVERIFY(esecuzione.completata());
     QCOMPARE(chiamate, 1);
-    QCOMPARE(esecuzione.conteggi(), pezzoPerPezzo(kSeme, n));
+    QCOMPARE(esecuzione.conteggi(), pezzoPerPezzo(kSemeDiProva, n));
     QCOMPARE(totale(esecuzione.conteggi()), n);
     const std::vector<PuntoDiControllo> punti = esecuzione.puntiDiControllo();
     QCOMPARE(punti.size(), lanciDeiPuntiDiControllo(n).size());
@@ -82,7 +65,7 @@ void TestFette::ilCicloDegliEventiGiraTraLeFette() {
     const quint64 n = 40 * Esecuzione::kLanciPerPezzo;
     int chiamate = 0;
     std::thread::id doveChiamata;
-    Esecuzione esecuzione(n, kSeme, kAFette, [&] {
+    Esecuzione esecuzione(n, kSemeDiProva, kAFette, [&] {
         ++chiamate;
         doveChiamata = std::this_thread::get_id();
     });
@@ -104,12 +87,12 @@ void TestFette::ilCicloDegliEventiGiraTraLeFette() {
     QCOMPARE(chiamate, 1);
     QCOMPARE(doveChiamata, std::this_thread::get_id());
     QVERIFY(esecuzione.completata());
-    QCOMPARE(esecuzione.conteggi(), pezzoPerPezzo(kSeme, n));
+    QCOMPARE(esecuzione.conteggi(), pezzoPerPezzo(kSemeDiProva, n));
 }
 
 void TestFette::annullataTraDueFette() {
     int chiamate = 0;
-    Esecuzione esecuzione(quint64(1) << 53, kSeme, kAFette, [&] { ++chiamate; });
+    Esecuzione esecuzione(quint64(1) << 53, kSemeDiProva, kAFette, [&] { ++chiamate; });
     QTRY_VERIFY(esecuzione.fatti() > 0);
     esecuzione.annulla();
     esecuzione.attendiFine();
@@ -128,7 +111,7 @@ void TestFette::annullataTraDueFette() {
 void TestFette::distruttaAMetaCorsa() {
     int chiamate = 0;
     {
-        Esecuzione esecuzione(quint64(1) << 53, kSeme, kAFette, [&] { ++chiamate; });
+        Esecuzione esecuzione(quint64(1) << 53, kSemeDiProva, kAFette, [&] { ++chiamate; });
         QTRY_VERIFY(esecuzione.fatti() > 0);
     }
     QCOMPARE(chiamate, 1);
@@ -137,7 +120,7 @@ void TestFette::distruttaAMetaCorsa() {
 }
 
 void TestFette::attendiFattiSiFermaAlPunto() {
-    Esecuzione esecuzione(quint64(1) << 53, kSeme, kAFette);
+    Esecuzione esecuzione(quint64(1) << 53, kSemeDiProva, kAFette);
     const quint64 voluti = 3 * Esecuzione::kLanciPerPezzo + 1;
     QVERIFY(!esecuzione.attendiFatti(voluti));
     QVERIFY(esecuzione.fatti() >= voluti);

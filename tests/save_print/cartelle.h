@@ -4,11 +4,15 @@
 #pragma once
 
 #include <unistd.h>
+#include <QAbstractButton>
 #include <QApplication>
 #include <QByteArray>
+#include <QComboBox>
 #include <QFile>
+#include <QLineEdit>
 #include <QProcess>
 #include <QStringList>
+#include <QTest>
 #include <QWidget>
 
 // What the suites that save through a screen's dialogs share: the dialog or warning on show, the
@@ -23,6 +27,33 @@ inline QWidget* visibile(const QString& nome) {
         }
     }
     return nullptr;
+}
+
+// The button shown in `dove` whose caption, without its access key, is `testo`, or nullptr.
+inline QAbstractButton* pulsante(QWidget* dove, const QString& testo) {
+    for (QAbstractButton* b : dove->findChildren<QAbstractButton*>()) {
+        if (b->isVisible() && b->text().remove(u'&') == testo) {
+            return b;
+        }
+    }
+    return nullptr;
+}
+
+// The print dialog `d` set to print into the file `percorso`: its last printer is the file,
+// whatever printers the machine has, and Qt calls its button "Stampa" once that is chosen. That
+// button, or nullptr where the dialog lacks a part of it.
+inline QAbstractButton* suFile(QWidget* d, const QString& percorso) {
+    auto* stampanti = d->findChild<QComboBox*>(QStringLiteral("printers"));
+    auto* nome = d->findChild<QLineEdit*>(QStringLiteral("filename"));
+    if (!stampanti || !nome) {
+        return nullptr;
+    }
+    stampanti->setCurrentIndex(stampanti->count() - 1);
+    if (!QTest::qWaitFor([nome] { return nome->isEnabled(); })) {
+        return nullptr;
+    }
+    nome->setText(percorso);
+    return pulsante(d, QStringLiteral("Stampa"));
 }
 
 inline QByteArray letto(const QString& percorso) {

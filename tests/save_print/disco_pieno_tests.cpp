@@ -75,14 +75,7 @@ QMessageBox* avviso(const QString& nome) {
     return qobject_cast<QMessageBox*>(cartelle::visibile(nome));
 }
 
-QAbstractButton* pulsante(QWidget* dove, const QString& testo) {
-    for (QAbstractButton* b : dove->findChildren<QAbstractButton*>()) {
-        if (b->isVisible() && b->text().remove(u'&') == testo) {
-            return b;
-        }
-    }
-    return nullptr;
-}
+using cartelle::pulsante;
 
 // A picture no compression makes small: noise.
 QImage rumore() {
@@ -178,15 +171,7 @@ void TestDiscoPieno::stampaSuFile(const QString& percorso) {
     stampaContenuti(schermo_.get(), QStringLiteral("prova"), cosa());
     QPrintDialog* d = nullptr;
     QTRY_VERIFY((d = qobject_cast<QPrintDialog*>(cartelle::visibile(QStringLiteral("stampa")))));
-    auto* stampanti = d->findChild<QComboBox*>(QStringLiteral("printers"));
-    QVERIFY(stampanti);
-    // The last entry is the file, whatever printers the machine has.
-    stampanti->setCurrentIndex(stampanti->count() - 1);
-    auto* nome = d->findChild<QLineEdit*>(QStringLiteral("filename"));
-    QVERIFY(nome);
-    QTRY_VERIFY(nome->isEnabled());
-    nome->setText(percorso);
-    QAbstractButton* ok = pulsante(d, QStringLiteral("Stampa"));
+    QAbstractButton* ok = cartelle::suFile(d, percorso);
     QVERIFY(ok);
     // Qt asks in a loop of its own before it prints over a file: answered yes from a timer, so
     // that the program's own save is what keeps the old file.

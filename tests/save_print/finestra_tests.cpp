@@ -59,14 +59,7 @@ QMessageBox* domanda() {
     return nullptr;
 }
 
-QAbstractButton* pulsante(QWidget* dove, const QString& testo) {
-    for (QAbstractButton* b : dove->findChildren<QAbstractButton*>()) {
-        if (b->isVisible() && b->text().remove(u'&') == testo) {
-            return b;
-        }
-    }
-    return nullptr;
-}
+using cartelle::pulsante;
 
 using cartelle::letto;
 
@@ -154,16 +147,7 @@ void TestFinestra::stampaSuFile() {
     QPrintDialog* d = nullptr;
     QTRY_VERIFY((d = dialogo<QPrintDialog>(QStringLiteral("stampa"))) != nullptr);
     QVERIFY(QTest::qWaitForWindowExposed(d));
-    auto* stampanti = d->findChild<QComboBox*>(QStringLiteral("printers"));
-    QVERIFY(stampanti);
-    // The last entry is the file, whatever printers the machine has.
-    stampanti->setCurrentIndex(stampanti->count() - 1);
-    auto* nome = d->findChild<QLineEdit*>(QStringLiteral("filename"));
-    QVERIFY(nome);
-    QTRY_VERIFY(nome->isEnabled());
-    nome->setText(stampata);
-    // Qt calls it "Stampa" once the printer is chosen.
-    QAbstractButton* ok = pulsante(d, QStringLiteral("Stampa"));
+    QAbstractButton* ok = cartelle::suFile(d, stampata);
     QVERIFY(ok);
     ok->click();
     QTRY_VERIFY(!dialogo<QPrintDialog>(QStringLiteral("stampa")));
