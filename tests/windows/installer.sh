@@ -82,6 +82,22 @@ wait_uninstalled() { # the uninstaller's batch file takes the uninstaller once i
   fail "the uninstaller left $(find "$installed" | head -n 5)"
 }
 
+# Windows' save dialog of this title, opened by what the third argument names, answered with
+# Enter: it closes, and the file it was offered is written in Documents.
+saved_with_enter() { # title, file name, what opened it
+  local dialog
+  dialog=$(wait_window "$1") || fail "$3 did not open Windows' save dialog «$1»"
+  sleep 1
+  activate "$dialog" || fail "the save dialog «$1» is not active"
+  xdotool key Return
+  wait_gone "$1" || fail "Enter did not close the save dialog «$1»"
+  for _ in $(seq 1 100); do
+    [ -s "$documents/$2" ] && break
+    sleep 0.1
+  done
+  [ -s "$documents/$2" ] || fail "$3 and Enter wrote no \"$2\" in Documents: $(ls "$documents")"
+}
+
 state() { # what the prefix holds, files and registry, into $1
   local part
   for part in HKCU HKLM; do
@@ -148,17 +164,7 @@ offered="due dadi, 1000 lanci, $(date +%d-%m-%Y)"
 # Windows' dialog would first ask whether to replace one saved before.
 rm -f "$documents/$offered.csv" "$documents/$offered.pdf"
 click_framed "$chart" 11880 7800 5100 7260 1575 435
-dialog=$(wait_window "Salva i risultati") || fail "SALVA did not open Windows' save dialog"
-sleep 1
-activate "$dialog" || fail "the save dialog is not active"
-xdotool key Return
-wait_gone "Salva i risultati" || fail "Enter did not close the save dialog"
-for _ in $(seq 1 100); do
-  [ -s "$documents/$offered.csv" ] && break
-  sleep 0.1
-done
-[ -s "$documents/$offered.csv" ] ||
-  fail "SALVA and Enter did not save \"$offered.csv\" in Documents: $(ls "$documents")"
+saved_with_enter "Salva i risultati" "$offered.csv" SALVA
 echo "SALVA: Windows' dialog saved the name it was offered, \"$offered.csv\", with one press"
 activate "$chart" || fail "the chart is not active after saving"
 click_framed "$chart" 11880 7800 6795 7260 1575 435
@@ -166,16 +172,7 @@ box=$(wait_window "Stampa i risultati") || fail "STAMPA with no printer said not
 sleep 1
 activate "$box" || fail "the word on the missing printer is not active"
 xdotool key Return
-dialog=$(wait_window "Salva la pagina come PDF") || fail "\"Salva come PDF\" did not open the save dialog"
-sleep 1
-activate "$dialog" || fail "the save dialog for the PDF is not active"
-xdotool key Return
-wait_gone "Salva la pagina come PDF" || fail "Enter did not close the save dialog for the PDF"
-for _ in $(seq 1 100); do
-  [ -s "$documents/$offered.pdf" ] && break
-  sleep 0.1
-done
-[ -s "$documents/$offered.pdf" ] || fail "STAMPA wrote no \"$offered.pdf\" in Documents: $(ls "$documents")"
+saved_with_enter "Salva la pagina come PDF" "$offered.pdf" "\"Salva come PDF\""
 # The program says where the page went.
 told=$(wait_window Stampa) || fail "no word of where the page was saved"
 activate "$told" || true
