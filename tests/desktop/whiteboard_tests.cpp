@@ -251,7 +251,10 @@ class WhiteboardTests : public QObject {
         }
         toolkit::ScreenWindow* chart = openChart(*host_, window);
         QVERIFY(chart);
-        QVERIFY(QTest::qWaitForWindowActive(chart, windowManagerMs()));
+        // The chart's window is a tool window of the screen below, which Qt counts as active
+        // while that screen is: only the application's active window says openbox has given
+        // the chart the focus.
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), chart, windowManagerMs());
 
         const QRect free = window->screen()->availableGeometry();
         const auto where = [chart] {
@@ -278,10 +281,8 @@ class WhiteboardTests : public QObject {
         }
         saveShot(QString("grafico-in-corsa-%1-%2").arg(adatta ? "adatta" : "100").arg(passi));
 
-        // The chart in front, its count climbing: Esc is "FERMA". Qt takes the chart as active as
-        // soon as it asks for it; openbox may still hand the screen below the focus afterwards,
-        // so the key waits until the chart has it again.
-        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), chart, windowManagerMs());
+        // The chart in front, its count climbing: Esc is "FERMA".
+        QCOMPARE(QApplication::activeWindow(), chart);
         const quint64 visti = form->risultati().lanciFatti;
         QTRY_VERIFY_WITH_TIMEOUT(form->risultati().lanciFatti > visti, support::scaledMs(5000));
         QProcess::execute("xdotool", {"key", "Escape"});
