@@ -21,6 +21,15 @@ wait_gone() {
   done
   return 1
 }
+# Waits up to ten seconds (or as many tenths of a second as given) for a file to be written, not
+# empty.
+wait_written() {
+  for _ in $(seq 1 "${2:-100}"); do
+    [ -s "$1" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
 activate() {
   xdotool windowactivate --sync "$1" >/dev/null 2>&1 || true
   for _ in $(seq 1 100); do

@@ -91,11 +91,7 @@ saved_with_enter() { # title, file name, what opened it
   activate "$dialog" || fail "the save dialog «$1» is not active"
   xdotool key Return
   wait_gone "$1" || fail "Enter did not close the save dialog «$1»"
-  for _ in $(seq 1 100); do
-    [ -s "$documents/$2" ] && break
-    sleep 0.1
-  done
-  [ -s "$documents/$2" ] || fail "$3 and Enter wrote no \"$2\" in Documents: $(ls "$documents")"
+  wait_written "$documents/$2" || fail "$3 and Enter wrote no \"$2\" in Documents: $(ls "$documents")"
 }
 
 state() { # what the prefix holds, files and registry, into $1

@@ -127,11 +127,7 @@ xdotool key End shift+Home
 xdotool type --delay 20 "$(file_name "$saved")"
 xdotool key Return
 wait_gone "Salva i risultati" || fail "the save dialog did not close"
-for _ in $(seq 1 300); do
-  [ -s "$saved" ] && break
-  sleep 0.1
-done
-[ -s "$saved" ] || fail "SALVA wrote no file ($(tail -n 5 "$scratch/program.log"))"
+wait_written "$saved" 300 || fail "SALVA wrote no file ($(tail -n 5 "$scratch/program.log"))"
 cp "$saved" "$shots/conteggi-1000000000.csv"
 python3 - "$saved" <<'PY' || fail "the counts of the run of 10⁹ do not hold up"
 import math, sys
