@@ -363,26 +363,29 @@ finally:
     walk.close()
 
 # "?adatta" is the page's "--adatta": every screen grows with its window, the same in both
-# directions, as far as the window lets it.
-walk = Walk(isolated=False)
-try:
-    walk.start("?adatta")
-    walk.settled_shot("menu-adatta")
-    for window, name in designed:
-        if window != "Menu":
-            walk.page.key("Enter")
-            walk.window(window)
-            walk.settled_shot("due-dadi-adatta")
-        fitted, plain = walk.control(name, window), designed[(window, name)]
-        inside = fitted["inside"]
-        across, down = fitted["width"] / plain["width"], fitted["height"] / plain["height"]
-        check(across > 1.05 and abs(across - down) < 0.03 * across and
-              fitted["x"] + fitted["width"] <= inside[0] + inside[2] and
-              fitted["y"] + fitted["height"] <= inside[1] + inside[3],
-              "with ?adatta %s of «%s» is %.2f times as wide and %.2f times as high as without, "
-              "inside its window" % (name, window, across, down))
-finally:
-    walk.close()
+# directions, as far as the window lets it; with threads and without, since the two programs
+# read the address each in its own start.
+for isolated in (True, False):
+    walk = Walk(isolated=isolated)
+    try:
+        walk.start("?adatta")
+        walk.settled_shot("menu-adatta" + ("-fili" if isolated else ""))
+        for window, name in designed:
+            if window != "Menu":
+                walk.page.key("Enter")
+                walk.window(window)
+                walk.settled_shot("due-dadi-adatta" + ("-fili" if isolated else ""))
+            fitted, plain = walk.control(name, window), designed[(window, name)]
+            inside = fitted["inside"]
+            across, down = fitted["width"] / plain["width"], fitted["height"] / plain["height"]
+            check(across > 1.05 and abs(across - down) < 0.03 * across and
+                  fitted["x"] + fitted["width"] <= inside[0] + inside[2] and
+                  fitted["y"] + fitted["height"] <= inside[1] + inside[3],
+                  "with ?adatta%s %s of «%s» is %.2f times as wide and %.2f times as high as "
+                  "without, inside its window" % (" and threads" if isolated else "", name, window,
+                                                  across, down))
+    finally:
+        walk.close()
 
 if failures:
     print("FAIL: %d checks of the page failed" % len(failures), file=sys.stderr)
