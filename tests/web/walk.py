@@ -375,6 +375,12 @@ for isolated in (True, False):
                 walk.page.key("Enter")
                 walk.window(window)
                 walk.settled_shot("due-dadi-adatta" + ("-fili" if isolated else ""))
+            # In the page's own pixels: what lies past them is cut off.
+            page = walk.page.evaluate("[window.innerWidth, window.innerHeight]")
+            cut = [c["name"] for c in walk.controls() if c["window"] == window and
+                   (c["x"] + c["width"] > page[0] or c["y"] + c["height"] > page[1])]
+            check(not cut, "with ?adatta%s nothing of «%s» lies past the page %dx%d (%s)" %
+                  (" and threads" if isolated else "", window, *page, ", ".join(cut)))
             fitted, plain = walk.control(name, window), designed[(window, name)]
             inside = fitted["inside"]
             across, down = fitted["width"] / plain["width"], fitted["height"] / plain["height"]

@@ -246,6 +246,17 @@ QSize ScreenWindow::designedSize() const {
     return pixelRect(extent_).size();
 }
 
+// In a web page Qt 6.4 puts a maximised window under its own title bar at the page's whole
+// height, its bottom past the page: there a filling window is as large as the page shows it.
+QSize ScreenWindow::shownSize() const {
+#ifdef __EMSCRIPTEN__
+    if (isFilling()) {
+        return (geometry() & screen()->geometry()).size();
+    }
+#endif
+    return size();
+}
+
 // Without a zoom the design stays as it is, shrunk only where a maximised window cannot hold it;
 // a restored window lets its edge cut off what lies beyond it.
 double ScreenWindow::fittingScale() const {
@@ -253,9 +264,9 @@ double ScreenWindow::fittingScale() const {
         return roomScale_;
     }
     if (zoom_) {
-        return zoom_->scaleFor(designedSize(), size(), isFilling());
+        return zoom_->scaleFor(designedSize(), shownSize(), isFilling());
     }
-    return Zoom::scaleAt(Zoom::kSteps.front(), false, designedSize(), size(), isFilling());
+    return Zoom::scaleAt(Zoom::kSteps.front(), false, designedSize(), shownSize(), isFilling());
 }
 
 void ScreenWindow::applyScale(double scale) {
@@ -285,8 +296,9 @@ void ScreenWindow::stretch() {
         return;
     }
     const QSize designed = pixelRect(extent_, scale_).size();
-    const int wider = std::max(0, width() - designed.width());
-    const int taller = std::max(0, height() - designed.height());
+    const QSize shown = shownSize();
+    const int wider = std::max(0, shown.width() - designed.width());
+    const int taller = std::max(0, shown.height() - designed.height());
     const TwipsRect grown = s->place;
     const int middle = grown.left + grown.width / 2;
     for (const Placed& p : placed_) {

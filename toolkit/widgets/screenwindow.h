@@ -86,6 +86,7 @@ class ScreenWindow : public QWidget {
     double fittingScale() const;
     bool isFilling() const;
     QSize designedSize() const;
+    QSize shownSize() const;
     void followZoom();
     void addShortcuts();
 
