@@ -54,7 +54,7 @@ gmp_options=(--host=none --disable-assembly --enable-cxx --enable-static --disab
 gmp_flags=()
 [ "$threads" = ON ] && gmp_flags=("CFLAGS=-O2 -pthread" "CXXFLAGS=-O2 -pthread")
 
-# shellcheck source=lib/qt-source-build.sh
+# shellcheck source=scripts/lib/qt-source-build.sh
 . "$root/scripts/lib/qt-source-build.sh"
 qt_source_versions install-web-deps.sh
 key=$(printf '%s\n' "qt6-base $qtbase_version" "qtcharts-opensource-src $charts_version" "gmp $gmp_version" \

@@ -46,7 +46,7 @@ qt_options=(
 # A DLL of GMP that picks its code for the processor it runs on, with the C++ classes the engine uses.
 gmp_options=(--host=$host --enable-shared --disable-static --enable-cxx --enable-fat)
 
-# shellcheck source=lib/qt-source-build.sh
+# shellcheck source=scripts/lib/qt-source-build.sh
 . "$root/scripts/lib/qt-source-build.sh"
 qt_source_versions install-windows-deps.sh
 key=$(printf '%s\n' "qt6-base $qtbase_version" "qtcharts-opensource-src $charts_version" "gmp $gmp_version" \

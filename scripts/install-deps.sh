@@ -42,7 +42,7 @@ packages=(
   locales strace
 )
 
-# shellcheck source=lib/packages.sh
+# shellcheck source=scripts/lib/packages.sh
 . "$(dirname "$0")/lib/packages.sh"
 # Packages of another architecture come from the archive once dpkg knows that architecture.
 if [ "$(id -u)" -eq 0 ] && ! dpkg --print-foreign-architectures | grep -qx arm64; then

@@ -17,7 +17,7 @@ packages=(
   chromium python3-websocket
 )
 
-# shellcheck source=lib/packages.sh
+# shellcheck source=scripts/lib/packages.sh
 . "$root/scripts/lib/packages.sh"
 have_deb_src || "$root/scripts/install-windows-deps.sh"
 install_missing "${packages[@]}"

@@ -34,7 +34,7 @@ packages=(
   locales
 )
 
-# shellcheck source=lib/packages.sh
+# shellcheck source=scripts/lib/packages.sh
 . "$(dirname "$0")/lib/packages.sh"
 
 # The source packages come from the archive the machine already installs from, at the same suites.

@@ -1,6 +1,7 @@
 # SPDX-FileCopyrightText: 2026 The duedadi developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the scripts/install-*.sh scripts.
+# shellcheck shell=bash
 
 # Whether apt has a deb-src entry, in either format of its lists.
 have_deb_src() {

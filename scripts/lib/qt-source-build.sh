@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by scripts/build-windows-qt.sh and scripts/build-web-qt.sh: Qt (base and charts) and GMP
 # built from Debian's source packages into a cached prefix named after a key. The sourcing script
-# sets root, cache, jobs and target (the platform, as the log names it), then calls in turn:
+# sets root, cache, jobs, target (the platform, as the log names it) and the array qt_options, then
+# calls in turn:
 #   qt_source_versions DEPS_SCRIPT     sets qtbase_version, charts_version, gmp_version, charts_port
 #                                      and charts_key
 #   qt_source_prefix KEY [--name-only] sets prefix; prints it and exits when only its name is asked
@@ -11,6 +12,7 @@
 # and defines what differs between platforms: configure_and_make_gmp (run in GMP's build folder),
 # the array qtbase_toolchain (the toolchain arguments of Qt's configure), and
 # configure_charts BUILD_FOLDER PORTED_SOURCE.
+# shellcheck shell=bash disable=SC2154
 
 log() { printf '%s\n' "$*" >&2; }
 
