@@ -10,6 +10,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/esecuzione.h"
 #include "engine/risultatilanci.h"
@@ -116,6 +117,8 @@ class Eventi : public host::Screen {
 
     SceltaEventi scelta_;
     int rimasti_ = 0;
+    // The throws of "LANCIA 10 VOLTE" so far, said as one list when they end.
+    std::vector<dice::DicePair> dieciLanci_;
 
     QPointer<toolkit::ScreenWindow> finestra_;
     std::array<toolkit::ChoiceBackdrop*, kCasi> sfondi_{};
