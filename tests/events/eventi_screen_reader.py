@@ -4,8 +4,8 @@
 """"Eventi" as a blind pupil reaches and uses it: Orca speaking, the keyboard only.
     eventi_screen_reader.py path/to/duedadi   (on an X display with a window manager)
 From the start menu to the two-dice screen and its new button, into "Eventi", along Tab to the
-table of cases, where Space chooses a pair: Orca says the pair's new state and the new count; then
-a ready-made event and a run, whose frequency Orca says in per cent beside its probability."""
+table of cases, where Space chooses a pair: Orca says the pair's new state and the event it makes;
+then a ready-made event and a run, whose frequency Orca says in per cent beside its probability."""
 import os
 import re
 import signal
@@ -47,7 +47,7 @@ def main():
         mark = s.mark()
         s.keys("Right", "space")
         print("heard:", s.hear("dado giallo 1 e dado azzurro 2, somma 3", since=mark))
-        print("heard:", s.hear("Evento A: Casi favorevoli: 1 su 36", since=mark, seconds=10))
+        print("heard:", s.hear("scelto per A. Evento A: 1 caso su 36", since=mark, seconds=10))
         mark = s.mark()
         s.keys("Down")
         s.hear("dado giallo 2 e dado azzurro 2, somma 4, non scelto", since=mark)
@@ -60,7 +60,7 @@ def main():
         s.hear("somma pari", since=mark)
         mark = s.mark()
         s.keys("space")
-        print("heard:", s.hear("Evento A: Casi favorevoli: 18 su 36", since=mark))
+        print("heard:", s.hear("Evento A, somma pari: 18 casi su 36, probabilità 1 su 2", since=mark))
         mark = s.mark()
         # Past the other ready-made events, the contrary, CANCELLA and the two throws, to n.
         s.keys(*["Tab"] * 10)
