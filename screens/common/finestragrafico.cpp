@@ -150,8 +150,8 @@ void FinestraGrafico::chiudi() {
 // Its lines one sentence after another, as a reader asked for them.
 void FinestraGrafico::diciTutto() {
     if (aperta()) {
-        toolkit::announceSoon(finestra_,
-                              grafico_->description().split(u'\n').join(QStringLiteral(". ")));
+        toolkit::announce(finestra_,
+                          grafico_->description().split(u'\n').join(QStringLiteral(". ")));
     }
 }
 

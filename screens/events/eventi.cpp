@@ -15,6 +15,7 @@
 #include "screens/dice/mostracoppia.h"
 #include "screens/dice/tavoladeicasi.h"
 #include "screens/events/eventidesign.h"
+#include "screens/events/frasieventi.h"
 #include "screens/events/graficoevento.h"
 #include "screens/events/testieventi.h"
 #include "screens/run/avanzamento.h"
@@ -214,31 +215,37 @@ void Eventi::ricomincia() {
 void Eventi::scegliA() {
     scelta_.scegli(Quale::A);
     mostraScelta();
+    annuncia(fraseSceltaAttiva(scelta_));
 }
 
 void Eventi::scegliB() {
     scelta_.scegli(Quale::B);
     mostraScelta();
+    annuncia(fraseSceltaAttiva(scelta_));
 }
 
 void Eventi::pronto(const EventoPronto& p) {
     scelta_.pronto(p);
     cambiato();
+    annunciaCambiamento(fraseCambiamento(scelta_));
 }
 
 void Eventi::contrario() {
     scelta_.contrario();
     cambiato();
+    annunciaCambiamento(fraseContrario(scelta_));
 }
 
 void Eventi::cancella() {
     scelta_.cancella();
     cambiato();
+    annunciaCambiamento(fraseCambiamento(scelta_));
 }
 
 void Eventi::cambia(int primo, int secondo) {
     scelta_.cambia(primo, secondo);
     cambiato();
+    annunciaCambiamento(fraseCoppia(scelta_, primo, secondo));
 }
 
 // The event being chosen has changed: the throws counted so far no longer count.
@@ -253,14 +260,17 @@ void Eventi::cambiato() {
     mostraInsieme();
     mostraLanci();
     mostraFrequenze();
-    annuncia(QStringLiteral("Evento %1: %2")
-                 .arg(nomeEvento(attivo), testoCasi(scelta_.evento(attivo).casi()).parlato) +
-             avvisoAzzerati(QStringLiteral(". ")));
 }
 
 // Said and shown only by the change that cleared a tally.
 QString Eventi::avvisoAzzerati(const QString& prima) const {
     return scelta_.azzerati() > 0 ? prima + kRicomincia : QString();
+}
+
+// What a change of event says, then that the tally starts again if it does.
+void Eventi::annunciaCambiamento(const QString& frase) {
+    annuncia(frase +
+             avvisoAzzerati(frase.endsWith(u'.') ? QStringLiteral(" ") : QStringLiteral(". ")));
 }
 
 // The pair of the last throw of the tally, lit in the table until the next throw or a change of
@@ -294,6 +304,7 @@ void Eventi::lanciaDieci() {
         return;
     }
     rimasti_ = kLanciDieci;
+    dieciLanci_.clear();
     unLancio();
     if (rimasti_ > 0) {
         dieci_.start();
@@ -307,7 +318,8 @@ void Eventi::ferma() {
     }
     dieci_.stop();
     rimasti_ = 0;
-    annunciaConteggi(QStringLiteral("Lanci fermati dopo %1").arg(scelta_.lanci()));
+    annunciaConteggi(QStringLiteral("Lanci fermati dopo %1: ").arg(scelta_.lanci()) +
+                     elencoLanci(dieciLanci_));
 }
 
 // The tally of each event chosen, after what stopped the throws; without an event, only that.
@@ -337,9 +349,12 @@ void Eventi::unLancio() {
     const int secondo = engine::facciaDado(sorgente_->prossimoValore());
     scelta_.lancio(primo, secondo);
     mostraLanci();
+    if (rimasti_ > 0) {
+        dieciLanci_.push_back({primo, secondo});
+    }
     if (rimasti_ > 0 && --rimasti_ == 0) {
         dieci_.stop();
-        annunciaConteggi({});
+        annunciaConteggi(fraseLanci(dieciLanci_));
     }
 }
 
@@ -432,7 +447,7 @@ void Eventi::mostraInsieme() {
     scrivi(kNome("eAB"), eAB.mostrato, eAB.parlato);
     scrivi(kNome("oAB"), oAB.mostrato, oAB.parlato);
     scrivi(kNome("regola"), QStringLiteral("P(A o B) = P(A) + P(B) \u2212 P(A e B)"),
-           QStringLiteral("P di A o B uguale P di A più P di B meno P di A e B"));
+           kRegolaParlata);
     scrivi(kNome("verifica"), verifica.mostrato, verifica.parlato);
     const QString incompatibili = e == 0 ? QStringLiteral("A e B sono incompatibili") : QString();
     scrivi(kNome("incompatibili"), incompatibili, incompatibili);
@@ -515,6 +530,9 @@ void Eventi::simulazioneIniziata(quint64 lanci) {
     fermaDieci();
     progresso_ = {0, lanci, run::testoLanciFatti(0, lanci), {}, {}};
     mostraSimulazione(corsa_.risultati());
+    if (lanci > engine::Esecuzione::kLanciTracciati) {
+        annuncia(run::annuncioInizio(lanci));
+    }
 }
 
 // The counts and the progress, four times a second.

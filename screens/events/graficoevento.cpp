@@ -76,14 +76,13 @@ void GraficoEvento::cancellaProve() {
     const QString detto = prove_.cancella();
     disegna();
     if (finestra_.aperta()) {
-        toolkit::announceSoon(finestra_.finestra(), detto);
+        toolkit::announce(finestra_.finestra(), detto);
     }
 }
 
 void GraficoEvento::copia() {
     if (finestra_.copia()) {
-        toolkit::announceSoon(finestra_.finestra(),
-                              QStringLiteral("Copiato negli appunti il grafico"));
+        toolkit::announce(finestra_.finestra(), QStringLiteral("Copiato negli appunti il grafico"));
     }
 }
 
@@ -133,16 +132,15 @@ void GraficoEvento::diciScelta() {
     const QString nome = QStringLiteral("Evento ") + design::kEventiDelGrafico[i];
     const quint64 lanci = risultati().lanciFatti;
     if (lanci == 0) {
-        toolkit::announceSoon(
-            finestra_.finestra(),
-            nome + QStringLiteral(": in teoria ") + engine::probabilitaParlata(e.casi(), kCasi));
+        toolkit::announce(finestra_.finestra(), nome + QStringLiteral(": in teoria ") +
+                                                    engine::probabilitaParlata(e.casi(), kCasi));
         return;
     }
     const quint64 volte = run::contaIn(e.celle(), risultati().conteggi);
-    toolkit::announceSoon(finestra_.finestra(),
-                          nome + QStringLiteral(": ") + engine::volteSuLanci(volte, lanci) +
-                              QStringLiteral(" lanci, ") +
-                              engine::frequenzaParlata(volte, lanci, e.casi(), kCasi));
+    toolkit::announce(finestra_.finestra(),
+                      nome + QStringLiteral(": ") + engine::volteSuLanci(volte, lanci) +
+                          QStringLiteral(" lanci, ") +
+                          engine::frequenzaParlata(volte, lanci, e.casi(), kCasi));
 }
 
 }  // namespace events

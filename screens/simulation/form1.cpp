@@ -138,10 +138,7 @@ void Form1::iniziata(quint64 lanci) {
     pannello_->show();
     finestra_->makeRoom();
     pannello_->setDetail(run::testoLanciFatti(0, lanci), {});
-    toolkit::announce(
-        finestra_,
-        engine::testoParlato(
-            QStringLiteral("Simulazione in corso: %1").arg(run::testoLanciFatti(0, lanci))));
+    toolkit::announce(finestra_, run::annuncioInizio(lanci));
 }
 
 void Form1::avanza(const run::Progresso& p) {
@@ -159,10 +156,7 @@ void Form1::mostraRisultati(const engine::RisultatiLanci& risultati) {
         // All at once, and without their spoken sentences until the run ends: a screen reader
         // that heard every box change four times a second would fall behind and drop the
         // progress it is told.
-        std::vector<TextBox*> caselle{controlli_.text3, controlli_.text4};
-        caselle.insert(caselle.end(), controlli_.text1.begin(), controlli_.text1.end());
-        caselle.insert(caselle.end(), controlli_.text2.begin(), controlli_.text2.end());
-        TextBox::changeTogether(caselle, [&] {
+        TextBox::changeTogether(caselleRisultati(), [&] {
             engine::StatoSimulazione::scriviTesti(
                 risultati.conteggi,
                 [this](engine::PostoTesto posto, const QString& testo) { mostra(posto, testo); });
@@ -175,9 +169,14 @@ void Form1::mostraRisultati(const engine::RisultatiLanci& risultati) {
 
 void Form1::conclusa(const engine::Esecuzione& esecuzione) {
     pannello_->hide();
-    const engine::EsitoSimulazione esito = stato_->concludiEsecuzione(
-        esecuzione, [this](int k, int primo, int secondo) { tracciaLancio(k, primo, secondo); },
-        [this](engine::PostoTesto posto, const QString& testo) { scriviTesto(posto, testo); });
+    // Filled at once, the boxes send a reader a few events, not a hundred: with a hundred waiting,
+    // Orca drops the announcement that follows them.
+    engine::EsitoSimulazione esito{engine::EsitoSimulazione::Tipo::Interrotta};
+    TextBox::changeTogether(caselleRisultati(), [&] {
+        esito = stato_->concludiEsecuzione(
+            esecuzione, [this](int k, int primo, int secondo) { tracciaLancio(k, primo, secondo); },
+            [this](engine::PostoTesto posto, const QString& testo) { scriviTesto(posto, testo); });
+    });
     const engine::RisultatiLanci& risultati = corsa_.risultati();
     if (esito.tipo == engine::EsitoSimulazione::Tipo::Completata ||
         esito.tipo == engine::EsitoSimulazione::Tipo::Fermata) {
@@ -311,12 +310,16 @@ void Form1::scriviTesto(engine::PostoTesto posto, const QString& testo) {
     descriviRiga(finestra_, posto);
 }
 
-void Form1::svuotaRisultati() {
+std::vector<TextBox*> Form1::caselleRisultati() const {
     std::vector<TextBox*> caselle{controlli_.text3, controlli_.text4};
     caselle.insert(caselle.end(), controlli_.text1.begin(), controlli_.text1.end());
     caselle.insert(caselle.end(), controlli_.text2.begin(), controlli_.text2.end());
+    return caselle;
+}
+
+void Form1::svuotaRisultati() {
     // Emptied at once, they tell a screen reader only how they end.
-    TextBox::changeTogether(caselle, [this] {
+    TextBox::changeTogether(caselleRisultati(), [this] {
         for (std::size_t i = 0; i < design::kRighe; ++i) {
             controlli_.text1[i]->clear();
             controlli_.text2[i]->clear();

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "engine/statosimulazione.h"
 #include "host/screenhost.h"
@@ -69,6 +70,8 @@ class Form1 : public host::Screen {
     toolkit::TextBox* casella(engine::PostoTesto posto) const;
     void scriviTesto(engine::PostoTesto posto, const QString& testo);
     void mostra(engine::PostoTesto posto, const QString& testo);
+    // The boxes of the rows, the mean and the deviation.
+    std::vector<toolkit::TextBox*> caselleRisultati() const;
     void svuotaRisultati();
     void aggiornaGrafico();
 

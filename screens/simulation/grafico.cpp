@@ -86,7 +86,7 @@ void Grafico::cancellaProve() {
     const QString detto = prove_.cancella();
     disegna();
     if (finestra_.aperta()) {
-        toolkit::announceSoon(finestra_.finestra(), detto);
+        toolkit::announce(finestra_.finestra(), detto);
     }
 }
 
@@ -105,8 +105,8 @@ void Grafico::copiaTesto() {
     }
     copiati->setText(testoDati(risultati()));
     appunti->setMimeData(copiati);
-    toolkit::announceSoon(finestra_.finestra(),
-                          QStringLiteral("Copiati negli appunti il grafico e i suoi dati"));
+    toolkit::announce(finestra_.finestra(),
+                      QStringLiteral("Copiati negli appunti il grafico e i suoi dati"));
 }
 
 // The chosen bar and the story of its running frequency, once a key or a click has chosen it.
@@ -117,8 +117,8 @@ void Grafico::diciScelta() {
     const QString storia = storiaSomma(somma, puntiSomma(somma));
     const QString barra =
         fraseBarra(somma, run::contaIn(run::celleDellaSomma(somma), r.conteggi), r.lanciFatti);
-    toolkit::announceSoon(finestra_.finestra(),
-                          storia.isEmpty() ? barra : barra + QStringLiteral(". ") + storia);
+    toolkit::announce(finestra_.finestra(),
+                      storia.isEmpty() ? barra : barra + QStringLiteral(". ") + storia);
 }
 
 std::vector<std::pair<quint64, quint64>> Grafico::puntiSomma(int somma) const {

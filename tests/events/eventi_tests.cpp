@@ -436,6 +436,9 @@ class EventiTests : public QObject {
         QVERIFY(w);
         if (perB) {
             premi("eventoB");
+            // The switch says which event is being chosen now, not only that it is pressed in.
+            QCOMPARE(toolkit::announcementOf(w)->accessibleName(),
+                     QStringLiteral("Stai scegliendo l'evento B"));
         }
         const Quale quale = perB ? Quale::B : Quale::A;
         const QString nome = perB ? "B" : "A";
@@ -466,8 +469,10 @@ class EventiTests : public QObject {
                  "dado giallo 2 e dado azzurro 5, somma 7, scelto per " + nome);
         QCOMPARE(coppia(5, 2)->accessibleName(),
                  "dado giallo 5 e dado azzurro 2, somma 7, non scelto");
+        // The pair keeps the focus: its new state is told with the event's count, at once.
         QCOMPARE(toolkit::announcementOf(w)->accessibleName(),
-                 "Evento " + nome + ": Casi favorevoli: 1 su 36");
+                 "scelto per " + nome + ". Evento " + nome +
+                     ": 1 caso su 36, probabilità 1 su 36, cioè 2,8 per cento");
         QCOMPARE(testo(perB ? "casiB" : "casiA"), QStringLiteral("Casi favorevoli: 1 su 36"));
         const QImage s = w->grab().toImage();
         const QRect dietro = sfondo(2, 5)->geometry();
@@ -485,7 +490,8 @@ class EventiTests : public QObject {
         QCOMPARE(coppia(2, 5)->accessibleName(),
                  QStringLiteral("dado giallo 2 e dado azzurro 5, somma 7, non scelto"));
         QCOMPARE(toolkit::announcementOf(w)->accessibleName(),
-                 "Evento " + nome + ": Casi favorevoli: 0 su 36");
+                 "non scelto. Evento " + nome +
+                     ": nessun caso, probabilità 0, cioè 0 per cento, evento impossibile");
         QCOMPARE(w->grab().toImage().pixel(dietro.topLeft() + margine), kSfondo);
     }
 
@@ -756,7 +762,7 @@ class EventiTests : public QObject {
         QCOMPARE(testo("lancio"), kRicomincia);
         QCOMPARE(parlato("lancio"), kRicomincia);
         QVERIFY2(annunciato(w).endsWith(kRicomincia), qPrintable(annunciato(w)));
-        QVERIFY(annunciato(w).startsWith(QStringLiteral("Evento B: ")));
+        QVERIFY(annunciato(w).startsWith(QStringLiteral("Evento B")));
         QCOMPARE(anello(w->grab().toImage(), 2, 5), 0);
         // A second change has no tally to clear, and says nothing of it.
         schermo()->cambia(1, 2);
@@ -799,8 +805,10 @@ class EventiTests : public QObject {
         // (1, 1), (2, 2) and (4, 4) of the first ten.
         QCOMPARE(schermo()->volte(Quale::A), quint64(3));
         QCOMPARE(testo("volteA"), QStringLiteral("A si è verificato 3 volte su 10 lanci"));
+        // Each throw with its dice, the ten as one list once they end, then the tally.
         QCOMPARE(toolkit::announcementOf(w)->accessibleName(),
-                 QStringLiteral("A si è verificato 3 volte su 10 lanci"));
+                 QStringLiteral("10 lanci: 1 e 1, 2 e 3, 3 e 5, 4 e 2, 5 e 6, 6 e 4, 1 e 6, 2 e 2, "
+                                "3 e 1, 4 e 4. A si è verificato 3 volte su 10 lanci"));
     }
 
     void escapeStopsTheTenThrows() {
@@ -817,7 +825,7 @@ class EventiTests : public QObject {
         QTRY_VERIFY(!schermo()->inCorso());
         QCOMPARE(schermo()->lanci(), quint64(1));
         QCOMPARE(toolkit::announcementOf(w)->accessibleName(),
-                 QStringLiteral("Lanci fermati dopo 1"));
+                 QStringLiteral("Lanci fermati dopo 1: 3 e 3"));
         premi("lancia");
         QCOMPARE(schermo()->lanci(), quint64(2));
         QVERIFY(mostraIlLancio(1, 2));
@@ -860,6 +868,12 @@ class EventiTests : public QObject {
         premi("sommaPari");
         premi("eventoB");
         premi("almenoUn6");
+        // B chosen: the two together are told with it.
+        QVERIFY(toolkit::announcementOf(finestra())
+                    ->accessibleName()
+                    .startsWith(QStringLiteral("Evento B, almeno un 6: 11 casi su 36, probabilità "
+                                               "11 su 36, cioè 30,6 per cento. A e B: 5 casi su "
+                                               "36, probabilità 5 su 36. A o B: 24 casi su 36")));
         scriviN("3.600");
         premi("simula");
         QTRY_VERIFY(!schermo()->inSimulazione());
@@ -929,6 +943,10 @@ class EventiTests : public QObject {
         scriviN("9007199254740992");
         premi("simula");
         QVERIFY(schermo()->inSimulazione());
+        // Told as it starts, in the simulation screen's words.
+        QCOMPARE(toolkit::announcementOf(finestra())->accessibleName(),
+                 QStringLiteral("Simulazione in corso: 0 lanci su 9.007.199 miliardi 254 milioni "
+                                "740.992"));
         QVERIFY(!finestra()->findChild<QLineEdit*>("n")->isEnabled());
         // LANCIA waits while the source is the run's.
         premi("lancia");

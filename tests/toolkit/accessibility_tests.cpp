@@ -257,8 +257,9 @@ class AccessibilityTests : public QObject {
         QCOMPARE(accessibile(window_.get())->text(QAccessible::Description), QString());
     }
 
-    // An announcement is a notification of the window, shown once the reader has caught up.
-    void anAnnouncementIsANotificationShownAMomentLater() {
+    // An announcement is a notification of the window, shown as soon as it is made: the words
+    // reach a reader in the same turn as the change they tell of.
+    void anAnnouncementIsANotificationShownAtOnce() {
         window_->show();
         toolkit::announce(window_.get(), QStringLiteral("Simulazione annullata"));
         QWidget* notifica = toolkit::announcementOf(window_.get());
@@ -266,16 +267,28 @@ class AccessibilityTests : public QObject {
         QCOMPARE(accessibile(notifica)->role(), QAccessible::Notification);
         QCOMPARE(accessibile(notifica)->text(QAccessible::Name),
                  QStringLiteral("Simulazione annullata"));
-        QVERIFY(!notifica->isVisible());
-        QTRY_VERIFY_WITH_TIMEOUT(notifica->isVisible(),
-                                 support::scaledMs(5 * toolkit::kAnnouncementDelayMs));
+        QVERIFY(notifica->isVisible());
 
-        // A second one uses the same notification, hidden and shown again.
+        // A second one uses the same notification, hidden and shown again, so that the same
+        // words twice are said twice.
+        int nascosta = 0;
+        struct Spia : QObject {
+            int* nascosta;
+            explicit Spia(int* n) : nascosta(n) {}
+            bool eventFilter(QObject* /*o*/, QEvent* e) override {
+                *nascosta += e->type() == QEvent::Hide ? 1 : 0;
+                return false;
+            }
+        } spia(&nascosta);
+        notifica->installEventFilter(&spia);
+        toolkit::announce(window_.get(), QStringLiteral("Simulazione annullata"));
+        QCOMPARE(toolkit::announcementOf(window_.get()), notifica);
+        QCOMPARE(nascosta, 1);
+        QVERIFY(notifica->isVisible());
+        notifica->removeEventFilter(&spia);
         toolkit::announce(window_.get(), QStringLiteral("Scegli di nuovo il numero di lanci"));
         QCOMPARE(toolkit::announcementOf(window_.get()), notifica);
-        QVERIFY(!notifica->isVisible());
-        QTRY_VERIFY_WITH_TIMEOUT(notifica->isVisible(),
-                                 support::scaledMs(5 * toolkit::kAnnouncementDelayMs));
+        QVERIFY(notifica->isVisible());
         QCOMPARE(accessibile(notifica)->text(QAccessible::Name),
                  QStringLiteral("Scegli di nuovo il numero di lanci"));
         // It shows nothing.
