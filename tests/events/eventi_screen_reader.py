@@ -48,7 +48,7 @@ def main():
         s.hear("somma pari", since=mark)
         mark = s.mark()
         s.keys("space")
-        print("heard:", s.hear("Evento A: Casi favorevoli: 18 su 36", since=mark))
+        print("heard:", s.hear("Evento A, somma pari: 18 casi su 36", since=mark))
         # Past the other ready-made events, the contrary and CANCELLA, to the table, where Space
         # adds a pair to it.
         mark = s.mark()
@@ -57,7 +57,7 @@ def main():
         mark = s.mark()
         s.keys("Right", "space")
         print("heard:", s.hear("dado giallo 1 e dado azzurro 2, somma 3", since=mark))
-        print("heard:", s.hear("Evento A: Casi favorevoli: 19 su 36", since=mark, seconds=10))
+        print("heard:", s.hear("Evento A: 19 casi su 36", since=mark, seconds=10))
         mark = s.mark()
         s.keys("Down")
         s.hear("dado giallo 2 e dado azzurro 2, somma 4, scelto per A", since=mark)
