@@ -718,12 +718,14 @@ class EventiTests : public QObject {
     // its description tells a screen reader it is the last throw; the next throw moves the
     // light, a change of event puts it out and says that the tally starts again, once.
     void theThrownPairIsLitUntilTheEventsChange() {
-        usa({{6, 6}, {2, 5}, {4, 4}}, Eventi::kPassoDieciMs);
+        // (3, 4) stands a pixel above (4, 4), which the design sets higher than its row.
+        usa({{6, 6}, {3, 4}, {4, 4}}, Eventi::kPassoDieciMs);
         toolkit::ScreenWindow* w = apri();
         QVERIFY(w);
-        premi("sommaPari");
-        premi("eventoB");
+        // (6, 6) of both events, (3, 4) and (4, 4) of neither: nothing of theirs covers the ring.
         premi("almenoUn6");
+        premi("eventoB");
+        premi("sommaMaggioreDi9");
         // No throw yet: nothing to start again.
         QCOMPARE(testo("lancio"), QString());
         QVERIFY(!annunciato(w).contains(kRicomincia));
@@ -742,11 +744,11 @@ class EventiTests : public QObject {
         QCOMPARE(quanti(s, dietro, kBlu), 0);
 
         premi("lancia");
-        QCOMPARE(accese(), QStringList{cella(2, 5)});
+        QCOMPARE(accese(), QStringList{cella(3, 4)});
         QCOMPARE(coppia(6, 6)->accessibleDescription(), QString());
-        QCOMPARE(coppia(2, 5)->accessibleDescription(), QStringLiteral("ultimo lancio"));
+        QCOMPARE(coppia(3, 4)->accessibleDescription(), QStringLiteral("ultimo lancio"));
         const QImage dopo = w->grab().toImage();
-        QVERIFY(anello(dopo, 2, 5) > 0);
+        QVERIFY(anello(dopo, 3, 4) > 0);
         QCOMPARE(anello(dopo, 6, 6), 0);
         // Where a neighbour stands closer than the ring's width, the ring stops at it.
         for (int i = 1; i <= 6; ++i) {
@@ -758,12 +760,12 @@ class EventiTests : public QObject {
         // A change of event: the light goes out, and the screen says the count starts again.
         premi("dadiUguali");
         QCOMPARE(accese(), QStringList());
-        QCOMPARE(coppia(2, 5)->accessibleDescription(), QString());
+        QCOMPARE(coppia(3, 4)->accessibleDescription(), QString());
         QCOMPARE(testo("lancio"), kRicomincia);
         QCOMPARE(parlato("lancio"), kRicomincia);
         QVERIFY2(annunciato(w).endsWith(kRicomincia), qPrintable(annunciato(w)));
         QVERIFY(annunciato(w).startsWith(QStringLiteral("Evento B")));
-        QCOMPARE(anello(w->grab().toImage(), 2, 5), 0);
+        QCOMPARE(anello(w->grab().toImage(), 3, 4), 0);
         // A second change has no tally to clear, and says nothing of it.
         schermo()->cambia(1, 2);
         QCOMPARE(testo("lancio"), QString());
