@@ -68,6 +68,9 @@ toolkit::TwipsRect postoCella(int riga, int colonna) {
 // The throw, in the large pictures of the sum screens.
 constexpr int kSinistraLancio = 2520;
 
+const QString kRicomincia = QStringLiteral("Il conteggio dei lanci ricomincia da zero.");
+const QString kUltimoLancio = QStringLiteral("ultimo lancio");
+
 }  // namespace
 
 Eventi::Eventi(host::ScreenHost& host, std::unique_ptr<engine::SorgenteCasuale> sorgente,
@@ -156,9 +159,11 @@ toolkit::ScreenWindow* Eventi::build() {
         dado->hide();
     }
 
-    // The table is one stop of Tab, between the switch and the ready-made events.
-    toolkit::placeGridInTabOrder(casi, control<toolkit::ColouredButton>(finestra, kNome("eventoB")),
-                                 control<toolkit::ColouredButton>(finestra, kNome("sommaPari")));
+    // The table is one stop of Tab after the buttons that choose an event, before the throws
+    // that stand beneath it.
+    toolkit::placeGridInTabOrder(casi,
+                                 control<toolkit::ColouredButton>(finestra, kNome("cancella")),
+                                 control<toolkit::ColouredButton>(finestra, kNome("lancia")));
 
     for (const Quale q : {Quale::A, Quale::B}) {
         auto* scelta = control<toolkit::ColouredButton>(
@@ -221,25 +226,25 @@ void Eventi::scegliB() {
 
 void Eventi::pronto(const EventoPronto& p) {
     scelta_.pronto(p);
-    annuncia(fraseCambiamento(scelta_));
+    annunciaCambiamento(fraseCambiamento(scelta_));
     cambiato();
 }
 
 void Eventi::contrario() {
     scelta_.contrario();
-    annuncia(fraseContrario(scelta_));
+    annunciaCambiamento(fraseContrario(scelta_));
     cambiato();
 }
 
 void Eventi::cancella() {
     scelta_.cancella();
-    annuncia(fraseCambiamento(scelta_));
+    annunciaCambiamento(fraseCambiamento(scelta_));
     cambiato();
 }
 
 void Eventi::cambia(int primo, int secondo) {
     scelta_.cambia(primo, secondo);
-    annuncia(fraseCoppia(scelta_, primo, secondo));
+    annunciaCambiamento(fraseCoppia(scelta_, primo, secondo));
     cambiato();
 }
 
@@ -256,6 +261,35 @@ void Eventi::cambiato() {
     mostraInsieme();
     mostraLanci();
     mostraFrequenze();
+}
+
+// Said and shown only by the change that cleared a tally.
+QString Eventi::avvisoAzzerati(const QString& prima) const {
+    return scelta_.azzerati() > 0 ? prima + kRicomincia : QString();
+}
+
+// What a change of event says, then that the tally starts again if it does.
+void Eventi::annunciaCambiamento(const QString& frase) {
+    annuncia(frase +
+             avvisoAzzerati(frase.endsWith(u'.') ? QStringLiteral(" ") : QStringLiteral(". ")));
+}
+
+// The pair of the last throw of the tally, lit in the table until the next throw or a change of
+// event; a screen reader finds it said in the pair's description.
+void Eventi::mostraLanciato() {
+    const std::optional<DicePair> l = scelta_.lanci() > 0 ? scelta_.ultimo() : std::nullopt;
+    for (int primo = 1; primo <= kFacce; ++primo) {
+        for (int secondo = 1; secondo <= kFacce; ++secondo) {
+            const auto k = std::size_t(indiceCaso(primo, secondo));
+            const bool lanciato = l && l->first == primo && l->second == secondo;
+            sfondi_[k]->setLit(lanciato);
+            // Every new description is an event for a screen reader: only the two that change.
+            const QString descrizione = lanciato ? kUltimoLancio : QString();
+            if (coppie_[k]->accessibleDescription() != descrizione) {
+                coppie_[k]->setAccessibleDescription(descrizione);
+            }
+        }
+    }
 }
 
 void Eventi::lancia() {
@@ -428,6 +462,7 @@ void Eventi::mostraLanci() {
     if (!finestra_) {
         return;
     }
+    mostraLanciato();
     const std::vector<QPointer<toolkit::PictureElement>>& dadi = lanciati_->members();
     if (!scelta_.ultimo() || scelta_.lanci() == 0) {
         for (const auto& dado : dadi) {
@@ -435,7 +470,8 @@ void Eventi::mostraLanci() {
         }
         // Drawing nothing, it would still be read out in flat review as a throw never made.
         lanciati_->hide();
-        scrivi(kNome("lancio"), {}, {});
+        const QString azzerati = avvisoAzzerati({});
+        scrivi(kNome("lancio"), azzerati, azzerati);
         scrivi(kNome("esito"), {}, {});
         scrivi(kNome("volteA"), {}, {});
         scrivi(kNome("volteB"), {}, {});
@@ -595,6 +631,7 @@ ResocontoEventi Eventi::resoconto() const {
     ResocontoEventi r{.eventi = {scelta_.evento(Quale::A), scelta_.evento(Quale::B)},
                       .lanci = scelta_.lanci(),
                       .volte = {scelta_.volte(Quale::A), scelta_.volte(Quale::B)},
+                      .lanciFatti = scelta_.lanciFatti(),
                       .conteggi = corsa_.risultati().conteggi,
                       .simulati = corsa_.risultati().lanciFatti,
                       .esitoSimulazione = esitoSimulazione_,

@@ -97,6 +97,11 @@ class Eventi : public host::Screen {
     void mostraBlocco(Quale quale);
     void mostraInsieme();
     void mostraLanci();
+    void mostraLanciato();
+    // "Il conteggio dei lanci ricomincia da zero.", after `prima`, when a change cleared the
+    // throws counted so far; nothing otherwise.
+    QString avvisoAzzerati(const QString& prima) const;
+    void annunciaCambiamento(const QString& frase);
     void unLancio();
     // "Lancio 3: somma 7", and what a voice says of it.
     Testo testoLancio() const;

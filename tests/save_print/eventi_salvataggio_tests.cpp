@@ -328,7 +328,28 @@ void TestSalvaEventi::csvLettoDaCalc() {
         numeroIn(riga + 3, 1, double(volteNeiPrimi(Eventi::kLanciDieci, b)));
         QVERIFY(testo("volteA").contains(
             QStringLiteral(" %1 volte su ").arg(volteNeiPrimi(Eventi::kLanciDieci, a))));
+        // Then each of the ten, with its dice, its sum and the events it made happen.
         riga += 5;
+        testoIn(riga, 0, QStringLiteral("lancio"));
+        testoIn(riga, 1, QStringLiteral("dado giallo"));
+        testoIn(riga, 5, QStringLiteral("evento B"));
+        const corsa::Lanci lanci = corsa::lanciDiProva();
+        for (int k = 0; k < Eventi::kLanciDieci; ++k) {
+            const auto [primo, secondo] = lanci[k];
+            const int r = riga + 1 + k;
+            numeroIn(r, 0, k + 1);
+            numeroIn(r, 1, primo);
+            numeroIn(r, 2, secondo);
+            numeroIn(r, 3, primo + secondo);
+            testoIn(r, 4, a(primo, secondo) ? QStringLiteral("sì") : QStringLiteral("no"));
+            testoIn(r, 5, b(primo, secondo) ? QStringLiteral("sì") : QStringLiteral("no"));
+        }
+        // The last of them is the one the screen shows.
+        const auto [primo, secondo] = lanci[Eventi::kLanciDieci - 1];
+        QCOMPARE(
+            testo("lancio"),
+            QStringLiteral("Lancio %1: somma %2").arg(Eventi::kLanciDieci).arg(primo + secondo));
+        riga += 1 + Eventi::kLanciDieci + 1;
     }
     if (scelta.corsa) {
         const qsizetype n = kGiri * corsa::lanciDiProva().size();
