@@ -226,29 +226,30 @@ void Eventi::scegliB() {
 
 void Eventi::pronto(const EventoPronto& p) {
     scelta_.pronto(p);
-    cambiato();
     annunciaCambiamento(fraseCambiamento(scelta_));
+    cambiato();
 }
 
 void Eventi::contrario() {
     scelta_.contrario();
-    cambiato();
     annunciaCambiamento(fraseContrario(scelta_));
+    cambiato();
 }
 
 void Eventi::cancella() {
     scelta_.cancella();
-    cambiato();
     annunciaCambiamento(fraseCambiamento(scelta_));
+    cambiato();
 }
 
 void Eventi::cambia(int primo, int secondo) {
     scelta_.cambia(primo, secondo);
-    cambiato();
     annunciaCambiamento(fraseCoppia(scelta_, primo, secondo));
+    cambiato();
 }
 
-// The event being chosen has changed: the throws counted so far no longer count.
+// The event being chosen has changed: the throws counted so far no longer count. Said before it
+// is shown: a reader then reaches the words ahead of the pairs' new names.
 void Eventi::cambiato() {
     fermaDieci();
     if (!finestra_) {
@@ -402,8 +403,12 @@ void Eventi::mostraTabella() {
             const bool perB = b.contiene(primo, secondo);
             sfondi_[k]->setMarks(perA ? std::optional(design::kCorniceA) : std::nullopt,
                                  perB ? std::optional(design::kSfondoB) : std::nullopt);
-            coppie_[k]->setAccessibleName(dice::nomeAccessibileCoppia({primo, secondo}) +
-                                          statoCoppia(perA, perB));
+            // Only the pairs that changed: each new name is one more event in a reader's queue.
+            const QString nome =
+                dice::nomeAccessibileCoppia({primo, secondo}) + statoCoppia(perA, perB);
+            if (coppie_[k]->accessibleName() != nome) {
+                coppie_[k]->setAccessibleName(nome);
+            }
         }
     }
 }
