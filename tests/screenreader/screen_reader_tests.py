@@ -309,6 +309,14 @@ def tab_until(s, wanted, most=8, back=False):
     return s.hear(wanted, seconds=1, since=mark)
 
 
+def tabs(s, count, wanted, back=False):
+    """`count` presses of Tab (or Shift + Tab) along the designed order, then what Orca said of
+    the control reached, which is to contain `wanted`."""
+    mark = s.mark()
+    s.keys(*["shift+Tab" if back else "Tab"] * count)
+    return s.hear(wanted, seconds=5, since=mark)
+
+
 def a_run_of_a_thousand(s):
     s.type("1000")
     mark = s.mark()
@@ -465,12 +473,16 @@ def a_long_run_is_announced(s):
     """A long run shows its progress in the throws box, and FERMA takes the focus."""
     s.type("4000000000000")  # minutes of throws even on every core; stopped long before
     mark = s.mark()
+    s.long_run_mark = mark
     s.keys("Return")
     return s.hear("FERMA", seconds=15, since=mark)
 
 
 def the_time_left_on_request(s):
-    """Orca's "where am I" on FERMA says the throws done and the time left, once it is known."""
+    """Orca's "where am I" on FERMA says the throws done and the time left, once it is known.
+    Asked once the program has said the time left: each KP_Enter that Orca answers too late for
+    Qt's bridge reaches FERMA as well, and stops the run, so the fewer the better."""
+    s.hear("tempo rimasto circa", seconds=15, since=s.long_run_mark)
     deadline = time.monotonic() + 15
     while True:
         mark = s.mark()
@@ -511,39 +523,38 @@ def eventi_opens(s):
     return [text, button]
 
 
-def a_pair_says_its_new_state(s):
-    """From "evento A" along Tab to the table, whose pairs Space chooses: the pair keeps the
-    focus and its new state is heard at once, with the event it makes."""
-    # "evento B", the six ready-made events, the contrary, CANCELLA: the table comes next.
-    s.keys(*["Tab"] * 9)
-    tab_until(s, "dado giallo 1 e dado azzurro 1, somma 2")
-    mark = s.mark()
-    s.keys("Right")
-    s.hear("dado giallo 1 e dado azzurro 2, somma 3", since=mark, seconds=5)
-    mark = s.mark()
-    s.keys("space")
-    chosen = s.hear("scelto per A. Evento A: 1 caso su 36, probabilità 1 su 36, cioè 2,8 per "
-                    "cento", since=mark, seconds=5)
-    mark = s.mark()
-    s.keys("space")
-    dropped = s.hear("non scelto. Evento A: nessun caso", since=mark, seconds=5)
-    return [chosen, dropped]
-
-
 def a_ready_made_event_says_its_probability(s):
-    # Back from the table past CANCELLA, the contrary and five ready-made events.
-    s.keys(*["shift+Tab"] * 7)
-    tab_until(s, "somma pari", back=True)
+    tab_until(s, "somma pari")
     mark = s.mark()
     s.keys("space")
     return s.hear("Evento A, somma pari: 18 casi su 36, probabilità 1 su 2, cioè 50 per cento",
                   since=mark, seconds=5)
 
 
+def a_pair_says_its_new_state(s):
+    """Along Tab past the ready-made events, the contrary and CANCELLA to the table, whose pairs
+    Space chooses: the pair keeps the focus and its new state is heard at once, with the event it
+    makes."""
+    # The other five ready-made events, EVENTO CONTRARIO and CANCELLA.
+    tabs(s, 8, "dado giallo 1 e dado azzurro 1, somma 2")
+    mark = s.mark()
+    s.keys("Right")
+    s.hear("dado giallo 1 e dado azzurro 2, somma 3", since=mark, seconds=5)
+    mark = s.mark()
+    s.keys("space")
+    chosen = s.hear("scelto per A. Evento A: 19 casi su 36, probabilità 19 su 36, cioè 52,8 per "
+                    "cento", since=mark, seconds=5)
+    mark = s.mark()
+    s.keys("space")
+    dropped = s.hear("non scelto. Evento A: 18 casi su 36, probabilità 1 su 2", since=mark,
+                     seconds=5)
+    return [chosen, dropped]
+
+
 def choosing_b_says_both_events(s):
     """The switch says which event is being chosen; B chosen says A e B, A o B, whether they
     are incompatible and the rule."""
-    tab_until(s, "evento B", back=True)
+    tabs(s, 9, "evento B", back=True)
     mark = s.mark()
     s.keys("space")
     switched = s.hear("Stai scegliendo l'evento B", since=mark, seconds=5)
@@ -559,14 +570,15 @@ def choosing_b_says_both_events(s):
 
 
 def the_contrary_says_its_formula(s):
-    tab_until(s, "EVENTO CONTRARIO")
+    tabs(s, 5, "EVENTO CONTRARIO")
     mark = s.mark()
     s.keys("space")
     return s.hear("Evento contrario: 1 meno 6 su 36 uguale 30 su 36", since=mark, seconds=5)
 
 
 def ten_throws_heard_with_their_dice(s):
-    tab_until(s, "LANCIA 10 VOLTE")
+    # CANCELLA, the table, LANCIA.
+    tabs(s, 4, "LANCIA 10 VOLTE")
     mark = s.mark()
     s.keys("space")
     return s.hear(re.compile(r"10 lanci: (?:[1-6] e [1-6], ){9}[1-6] e [1-6]\. "
@@ -660,10 +672,10 @@ def main():
             check("a stopped run is announced", the_stopped_run, s)
             step("back from the simulation to the two-dice screen", back_from_the_simulation, s)
             check("Eventi opens, and its text is read", eventi_opens, s)
-            check("a pair of Eventi says its new state and its event", a_pair_says_its_new_state,
-                  s)
             check("\"somma pari\" is heard with 1 su 2 and 50 per cento",
                   a_ready_made_event_says_its_probability, s)
+            check("a pair of Eventi says its new state and its event", a_pair_says_its_new_state,
+                  s)
             check("choosing B is heard with A e B, A o B and the rule",
                   choosing_b_says_both_events, s)
             check("EVENTO CONTRARIO says its formula", the_contrary_says_its_formula, s)
