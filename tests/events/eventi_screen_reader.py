@@ -5,8 +5,8 @@
     eventi_screen_reader.py path/to/duedadi   (on an X display with a window manager)
 From the start menu to the two-dice screen and its new button, into "Eventi", a ready-made event,
 then along Tab to the table of cases, where Space adds a pair: Orca says the pair's new state and
-the new count; then out of the table in one Tab, and a run, whose frequency Orca says in per cent
-beside its probability."""
+the event it makes; then out of the table in one Tab, and a run, whose frequency Orca says in per
+cent beside its probability."""
 import os
 import re
 import signal
@@ -48,7 +48,8 @@ def main():
         s.hear("somma pari", since=mark)
         mark = s.mark()
         s.keys("space")
-        print("heard:", s.hear("Evento A, somma pari: 18 casi su 36", since=mark))
+        print("heard:",
+              s.hear("Evento A, somma pari: 18 casi su 36, probabilità 1 su 2", since=mark))
         # Past the other ready-made events, the contrary and CANCELLA, to the table, where Space
         # adds a pair to it.
         mark = s.mark()
@@ -57,7 +58,7 @@ def main():
         mark = s.mark()
         s.keys("Right", "space")
         print("heard:", s.hear("dado giallo 1 e dado azzurro 2, somma 3", since=mark))
-        print("heard:", s.hear("Evento A: 19 casi su 36", since=mark, seconds=10))
+        print("heard:", s.hear("scelto per A. Evento A: 19 casi su 36", since=mark, seconds=10))
         mark = s.mark()
         s.keys("Down")
         s.hear("dado giallo 2 e dado azzurro 2, somma 4, scelto per A", since=mark)
@@ -77,8 +78,8 @@ def main():
         s.hear("SIMULA", since=mark)
         mark = s.mark()
         s.keys("space")
-        said = re.compile(r"Simulazione terminata: 360 lanci\. A: \d+(,\d)? per cento; in teoria 19 "
-                          r"su 36, cioè 52,8 per cento")
+        said = re.compile(r"Simulazione terminata: 360 lanci\. A: \d+(,\d)? per cento; "
+                          r"in teoria 19 su 36, cioè 52,8 per cento")
         print("heard:", s.hear(said, since=mark))
     print("passed")
     return 0

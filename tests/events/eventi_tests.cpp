@@ -601,6 +601,56 @@ class EventiTests : public QObject {
         QCOMPARE(fuoco(), bottone(indietro ? "lancia" : "cancella"));
     }
 
+    // From any control, a whole round of Tab (or of Shift+Tab) passes every control once and the
+    // table once, at one pair, between CANCELLA and LANCIA.
+    void theTableIsOneStopFromAnyControl_data() {
+        QTest::addColumn<QString>("da");
+        QTest::addColumn<bool>("indietro");
+        for (const char* nome : {"eventoA", "sommaPari", "contrario", "cancella", "lancia", "n",
+                                 "grafico", "Ctorna"}) {
+            QTest::addRow("Tab from %s", nome) << nome << false;
+            QTest::addRow("Shift+Tab from %s", nome) << nome << true;
+        }
+    }
+    void theTableIsOneStopFromAnyControl() {
+        QFETCH(QString, da);
+        QFETCH(bool, indietro);
+        toolkit::ScreenWindow* w = apri(support::Wait::Active);
+        QVERIFY(w);
+        QWidget* partenza = w->findChild<QWidget*>(da);
+        QVERIFY(partenza);
+        partenza->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), partenza);
+        QStringList giro;
+        for (int passo = 0; passo < 40; ++passo) {
+            QTest::keyClick(QApplication::focusWidget(), indietro ? Qt::Key_Backtab : Qt::Key_Tab);
+            QWidget* f = QApplication::focusWidget();
+            if (f == partenza) {
+                break;
+            }
+            giro << (qobject_cast<toolkit::PictureGroup*>(f) ? QStringLiteral("coppia")
+                                                             : f->objectName());
+        }
+        giro << da;
+        QCOMPARE(giro.count(QStringLiteral("coppia")), 1);
+        // Every other stop once: the designed order, the table after CANCELLA.
+        QStringList ordine{"eventoA",      "eventoB",
+                           "sommaPari",    "dadiUguali",
+                           "almenoUn6",    "sommaMaggioreDi9",
+                           "prodottoPari", "nessunoSupera3",
+                           "contrario",    "cancella",
+                           "coppia",       "lancia",
+                           "lancia10",     "n",
+                           "simula",       "ferma",
+                           "grafico",      "salva",
+                           "stampa",       "Ctorna"};
+        if (indietro) {
+            std::reverse(ordine.begin(), ordine.end());
+        }
+        const auto qui = ordine.indexOf(da);
+        QCOMPARE(giro, ordine.mid(qui + 1) + ordine.mid(0, qui + 1));
+    }
+
     // Where the keyboard's focus is, a dashed black and white line goes round the pair on each
     // state it can be in, the frame of A still showing inside it; with the focus gone the pair
     // is as it was, pixel for pixel.
@@ -734,6 +784,9 @@ class EventiTests : public QObject {
         premi("lancia");
         QCOMPARE(accese(), QStringList{cella(6, 6)});
         QCOMPARE(coppia(6, 6)->accessibleDescription(), QStringLiteral("ultimo lancio"));
+        QCOMPARE(
+            QAccessible::queryAccessibleInterface(coppia(6, 6))->text(QAccessible::Description),
+            QStringLiteral("ultimo lancio"));
         const QImage s = w->grab().toImage();
         QVERIFY(anello(s, 6, 6) > 0);
         // Chosen for both: the frame of A and the fill of B are still there, and the pictures.
