@@ -55,7 +55,8 @@ toolkit::ScreenWindow* GraficoEvento::build() {
     // Above the screen whose run it follows, and gone with it; the chart's own copy says nothing.
     toolkit::ScreenWindow* finestra = finestra_.costruisci(
         {design::kSchermoGraficoEventi, design::kGraficoEventi,
-         design::kGraficoEventi.controlName(), design::kOrdineFuocoGraficoEventi},
+         design::kGraficoEventi.controlName(), design::kOrdineFuocoGraficoEventi,
+         design::kNomeGraficoEventi("scarto")},
         host().window(host::ScreenId::Eventi), {[this] { diciScelta(); }, {}});
     toolkit::onClick(finestra, design::kNomeGraficoEventi("cancella"), [this] { cancellaProve(); });
     toolkit::onClick(finestra, design::kNomeGraficoEventi("copia"), [this] { copia(); });
@@ -65,7 +66,8 @@ toolkit::ScreenWindow* GraficoEvento::build() {
 }
 
 void GraficoEvento::aggiorna(const engine::RisultatiLanci& risultati, const Evento& a,
-                             const Evento& b) {
+                             const Evento& b, bool inCorso) {
+    inCorso_ = inCorso;
     prove_.segui(risultati);
     a_ = a;
     b_ = b;
@@ -98,7 +100,9 @@ void GraficoEvento::disegna() {
     const run::Esiti esiti = esitiDelGrafico(a_, b_);
     // An event not chosen has no probability: its pairs are none of the 36.
     finestra_.grafico()->setProbabilities(esiti.probabilita());
-    finestra_.grafico()->setData(prove_.perGrafico(esiti));
+    toolkit::ChartData dati = prove_.perGrafico(esiti);
+    dati.running = inCorso_;
+    finestra_.grafico()->setData(dati);
     aggiornaTabella();
 }
 

@@ -87,6 +87,23 @@ QStringList testiDisegnati(QWidget* finestra, const char* vista) {
     return testi;
 }
 
+// How many labels the lower plot's vertical axis drew, whichever of its two is shown.
+int etichetteVerticali(QWidget* finestra) {
+    auto* view = finestra->findChild<QChartView*>(QStringLiteral("legge"));
+    QChart* c = view->chart();
+    int quante = 0;
+    for (QGraphicsItem* item : view->scene()->items()) {
+        auto* t = dynamic_cast<QGraphicsTextItem*>(item);
+        if (t && t->isVisible() && !t->toPlainText().isEmpty() &&
+            t->sceneBoundingRect().right() <= c->plotArea().left() + 1 &&
+            t->sceneBoundingRect().width() < t->sceneBoundingRect().height() * 6 &&
+            t->rotation() == 0.0) {
+            ++quante;
+        }
+    }
+    return quante;
+}
+
 QAbstractButton* bottone(QWidget* finestra, const char* nome) {
     return finestra->findChild<QAbstractButton*>(QString::fromLatin1(nome));
 }
@@ -251,7 +268,7 @@ class GraficoTests : public QObject {
         QTRY_VERIFY((legge = testiDisegnati(finestra, "legge")).contains("frequenza del 7"));
         for (const char* atteso :
              {"1", "10", "100", "1.000", "10.000", "numero di lanci", "frequenza del 7",
-              "probabilità teorica", "95 % delle prove", "n = 10.000"}) {
+              "probabilità teorica", "95 % delle prove", "prova 1: 10.000 lanci"}) {
             QVERIFY2(legge.contains(QString::fromUtf8(atteso)), atteso);
         }
     }
@@ -487,7 +504,10 @@ class GraficoTests : public QObject {
                    "11",
                    "somma 12: frequenza relativa 2,8 per cento, probabilità teorica 2,8 per cento",
                    "12",
-                   "somma 7 dopo 100.000 lanci: frequenza relativa 16,7 per cento"};
+                   "somma 7 dopo 100.000 lanci: frequenza relativa 16,7 per cento",
+                   "13",
+                   "somma 7 dopo 100.000 lanci: scarto dalla probabilità 0 per mille, fascia del "
+                   "95 per cento più o meno 2,3 per mille"};
         // 23/80 of the throws is 28,75 % exactly, which a double holds a hair below.
         ConteggiSomme pari{5'557'275, 0, 0, 0, 0, 28'750'000, 65'692'725, 0, 0, 0, 0};
         QTest::newRow("a tie, 10^8 throws")
@@ -498,7 +518,10 @@ class GraficoTests : public QObject {
                    "6",
                    "somma 7: frequenza relativa 28,8 per cento, probabilità teorica 16,7 per cento",
                    "12",
-                   "somma 7 dopo 100.000.000 lanci: frequenza relativa 28,8 per cento"};
+                   "somma 7 dopo 100.000.000 lanci: frequenza relativa 28,8 per cento",
+                   "13",
+                   "somma 7 dopo 100.000.000 lanci: scarto dalla probabilità più 120.833 per "
+                   "milione, fascia del 95 per cento più o meno 73 per milione"};
         QTest::newRow("empty") << CorsaSomme{}
                                << QStringList{"0",  "nessun lancio",
                                               "6",  "somma 7: probabilità teorica 16,7 per cento",
@@ -517,7 +540,7 @@ class GraficoTests : public QObject {
         QCOMPARE(a->role(), QAccessible::Chart);
         QCOMPARE(a->text(QAccessible::Name), QStringLiteral("grafico delle frequenze"));
         const QStringList descrizione = grafico(finestra)->description().split('\n');
-        QCOMPARE(descrizione.size(), dati.lanciFatti ? 13 : 12);
+        QCOMPARE(descrizione.size(), dati.lanciFatti ? 14 : 12);
         for (int k = 0; k < righe.size(); k += 2) {
             QCOMPARE(descrizione.at(righe[k].toInt()), righe[k + 1]);
         }
@@ -528,8 +551,12 @@ class GraficoTests : public QObject {
         QWidget* finestra = apri(conPunti(kQuattroLanci, 4, 4, {}));
         QVERIFY(finestra);
         QTest::keyClick(vistaGrafico(finestra), Qt::Key_5);
-        QCOMPARE(grafico(finestra)->description().split('\n').last(),
+        const QStringList righe = grafico(finestra)->description().split('\n');
+        QCOMPARE(righe.at(righe.size() - 2),
                  QStringLiteral("somma 5 dopo 4 lanci: frequenza relativa 25 per cento"));
+        QCOMPARE(righe.last(), QStringLiteral("somma 5 dopo 4 lanci: scarto dalla probabilità più "
+                                              "13,9 per cento, fascia del 95 per cento più o meno "
+                                              "30,8 per cento"));
     }
 
     void summaryFirst_data() {
@@ -581,10 +608,12 @@ class GraficoTests : public QObject {
         const QString detta = toolkit::announcementOf(finestra)->accessibleName();
         QVERIFY2(detta.startsWith(QStringLiteral("4 lanci su 4. somma 2: frequenza relativa ")),
                  qPrintable(detta));
-        QVERIFY2(detta.endsWith(QStringLiteral(". somma 7 dopo 4 lanci: frequenza relativa 50 "
-                                               "per cento")),
+        QVERIFY2(detta.endsWith(QStringLiteral(
+                     ". somma 7 dopo 4 lanci: frequenza relativa 50 per cento. somma 7 dopo 4 "
+                     "lanci: scarto dalla probabilità più 33,3 per cento, fascia del 95 per cento "
+                     "più o meno 36,5 per cento")),
                  qPrintable(detta));
-        QCOMPARE(detta.count(QStringLiteral(". ")), 12);
+        QCOMPARE(detta.count(QStringLiteral(". ")), 13);
         QCOMPARE(grafico(finestra)->chosen(), 7);
     }
 
@@ -733,8 +762,8 @@ class GraficoTests : public QObject {
         QTest::newRow("nine runs") << 9 << 5;
     }
 
-    // Each run leaves its line, in its own colour and under its own n, the newest last; five at
-    // most. "CANCELLA LE PROVE" leaves the current run alone.
+    // Each run leaves its line, in its own colour and under its own number and n, the newest
+    // last; five at most. "CANCELLA LE PROVE" leaves the current run alone.
     void linesOfTheLastRuns() {
         QFETCH(int, corseFatte);
         QFETCH(int, lineeAttese);
@@ -751,7 +780,9 @@ class GraficoTests : public QObject {
         const QLocale locale;
         for (int l = 0; l < lineeAttese; ++l) {
             const quint64 n = enne[std::size_t(corseFatte - lineeAttese + l)];
-            QCOMPARE(linee[l]->name(), QStringLiteral("n = %1").arg(locale.toString(n)));
+            const int numero = corseFatte - lineeAttese + l + 1;
+            QCOMPARE(linee[l]->name(),
+                     QStringLiteral("prova %1: %2 lanci").arg(numero).arg(locale.toString(n)));
             QCOMPARE(linee[l]->points().last().x(), double(n));
             QVERIFY(legenda(finestra, "legge").contains(linee[l]->name()));
             colori.insert(linee[l]->pen().color().rgb());
@@ -765,7 +796,9 @@ class GraficoTests : public QObject {
         QCOMPARE(corse(finestra).size(), 1);
         QCOMPARE(corse(finestra).at(0)->points().last().x(), double(enne.back()));
         QCOMPARE(legenda(finestra, "legge")
-                     .count(QStringLiteral("n = %1").arg(locale.toString(enne.back()))),
+                     .count(QStringLiteral("prova %1: %2 lanci")
+                                .arg(corseFatte)
+                                .arg(locale.toString(enne.back()))),
                  1);
     }
 
@@ -1079,7 +1112,10 @@ class GraficoTests : public QObject {
         tasto(Qt::Key_Up);
         QVERIFY(t->row(t->rowCount() - 2)->sentence().startsWith("somma 7 dopo 100 lanci: "));
         tasto(Qt::Key_Tab);
+        QCOMPARE(finestra->focusWidget(), bottone(finestra, "scarto"));
+        tasto(Qt::Key_Tab);
         QCOMPARE(finestra->focusWidget(), bottone(finestra, "cancella"));
+        tasto(Qt::Key_Backtab);
         tasto(Qt::Key_Backtab);
         QCOMPARE(finestra->focusWidget(), t->row(t->rowCount() - 2));
     }
@@ -1132,6 +1168,55 @@ class GraficoTests : public QObject {
         schermo_->aggiorna(datiSintetici(60, 1000));
         QCOMPARE(tabella(finestra), prima);
         QCOMPARE(finestra->findChildren<toolkit::SentenceTable*>().size(), fatte);
+    }
+
+    void axisLabelsWholeAtEverySize_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("passi");  // zoom steps
+        // The design, the sizes a chart takes beside the results on a laptop and on the LIM, a
+        // short wide one and a tall narrow one, and a maximised one on 1280 x 1024.
+        for (const QSize s : {QSize(792, 520), QSize(605, 421), QSize(645, 423), QSize(870, 595),
+                              QSize(1280, 400), QSize(500, 800), QSize(1264, 990)}) {
+            for (const int passi : {0, 3}) {
+                QTest::addRow("%dx%d zoom %d", s.width(), s.height(), passi) << s << passi;
+            }
+        }
+    }
+
+    // A line whose settled part spans many steps asks its axis for many labels: each is drawn
+    // whole, where its plot's height leaves it room, at every size and zoom.
+    void axisLabelsWholeAtEverySize() {
+        QFETCH(QSize, size);
+        QFETCH(int, passi);
+        std::vector<sintetici::PuntoSomme> punti;
+        for (quint64 k = 1; k < 10; ++k) {
+            punti.push_back({k, setteEOtto(k / 3, k - k / 3)});
+        }
+        punti.push_back({10, setteEOtto(1, 9)});
+        punti.push_back({100, setteEOtto(23, 77)});
+        QWidget* finestra = apri(conPunti(setteEOtto(237, 763), 1000, 1000, std::move(punti)));
+        QVERIFY(finestra);
+        toolkit::Zoom zoom;
+        for (int p = 0; p < passi; ++p) {
+            zoom.zoomIn();
+        }
+        finestra_->setZoom(&zoom);
+        finestra->resize(size);
+        for (const bool scarto : {false, true}) {
+            grafico(finestra)->showGap(scarto);
+            grafico(finestra)->image();
+            for (const char* vista : {"frequenze", "legge"}) {
+                const QStringList testi = testiDisegnati(finestra, vista);
+                for (const QString& testo : testi) {
+                    QVERIFY2(
+                        !testo.endsWith(QStringLiteral("...")) && !testo.endsWith(QChar(0x2026)),
+                        qPrintable(vista + QStringLiteral(": ") + testo));
+                }
+            }
+            // The frequency axis has labels to show, at least its ends and one between.
+            QVERIFY(etichetteVerticali(finestra) >= 3);
+        }
+        finestra_->setZoom(nullptr);
     }
 
     void chiudiCloses() {
