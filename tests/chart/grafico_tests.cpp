@@ -1048,24 +1048,46 @@ class GraficoTests : public QObject {
                            "10", "somma 12: 0 per cento, in teoria 2,8 per cento"};
         QTest::newRow("1000 throws, the bars and the sum 7 at each power of ten")
             << conPunti(mille, 1000, 1000, punti) << 0 << 14
-            << QStringList{"5",  "somma 7: 18,6 per cento, in teoria 16,7 per cento",
-                           "6",  "somma 8: 13,9 per cento, in teoria 13,9 per cento",
-                           "11", "somma 7 dopo 10 lanci: 30 per cento",
-                           "12", "somma 7 dopo 100 lanci: 19 per cento",
-                           "13", "somma 7 dopo 1000 lanci: 18,6 per cento"};
+            << QStringList{"5",
+                           "somma 7: 18,6 per cento, in teoria 16,7 per cento",
+                           "6",
+                           "somma 8: 13,9 per cento, in teoria 13,9 per cento",
+                           "11",
+                           "somma 7 dopo 10 lanci: 30 per cento, scarto più 13,3 per cento, fascia "
+                           "più o meno 23,1 per cento",
+                           "12",
+                           "somma 7 dopo 100 lanci: 19 per cento, scarto più 2,3 per cento, fascia "
+                           "più o meno 7,3 per cento",
+                           "13",
+                           "somma 7 dopo 1000 lanci: 18,6 per cento, scarto più 1,9 per cento, "
+                           "fascia più o meno 2,3 per cento"};
         QTest::newRow("Right chooses 8, whose checkpoints follow")
             << conPunti(mille, 1000, 1000, punti) << int(Qt::Key_Right) << 14
-            << QStringList{"5",  "somma 7: 18,6 per cento, in teoria 16,7 per cento",
-                           "11", "somma 8 dopo 10 lanci: 10 per cento",
-                           "12", "somma 8 dopo 100 lanci: 14 per cento",
-                           "13", "somma 8 dopo 1000 lanci: 13,9 per cento"};
+            << QStringList{"5",
+                           "somma 7: 18,6 per cento, in teoria 16,7 per cento",
+                           "11",
+                           "somma 8 dopo 10 lanci: 10 per cento, scarto meno 3,9 per cento, fascia "
+                           "più o meno 21,4 per cento",
+                           "12",
+                           "somma 8 dopo 100 lanci: 14 per cento, scarto più 0,1 per cento, fascia "
+                           "più o meno 6,8 per cento",
+                           "13",
+                           "somma 8 dopo 1000 lanci: 13,9 per cento, scarto 0 per cento, fascia "
+                           "più o meno 2,1 per cento"};
         QTest::newRow("a stopped run ends at its last throw")
             << conPunti(
                    setteEOtto(41, 30), 250, 1000,
                    {{10, setteEOtto(2, 1)}, {100, setteEOtto(17, 12)}, {200, setteEOtto(33, 25)}})
-            << 0 << 14 << QStringList{"11", "somma 7 dopo 10 lanci: 20 per cento",
-                                      "12", "somma 7 dopo 100 lanci: 17 per cento",
-                                      "13", "somma 7 dopo 250 lanci: 16,4 per cento"};
+            << 0 << 14
+            << QStringList{"11",
+                           "somma 7 dopo 10 lanci: 20 per cento, scarto più 3,3 per cento, fascia "
+                           "più o meno 23,1 per cento",
+                           "12",
+                           "somma 7 dopo 100 lanci: 17 per cento, scarto più 0,3 per cento, fascia "
+                           "più o meno 7,3 per cento",
+                           "13",
+                           "somma 7 dopo 250 lanci: 16,4 per cento, scarto meno 0,3 per cento, "
+                           "fascia più o meno 4,6 per cento"};
     }
 
     // Beside the chart, a table of one column a screen reader walks row by row: the eleven bars,

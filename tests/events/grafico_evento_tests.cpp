@@ -503,13 +503,19 @@ class GraficoEventoTests : public QObject {
             QCOMPARE(righe[qsizetype(i)],
                      nomi[i] + ": " + frequenza(i, n) + ", in teoria " + teoria(i));
         }
-        QCOMPARE(righe.last(), "evento A dopo 1000 lanci: " + frequenza(0, n));
-        QCOMPARE(righe[4], "evento A dopo 10 lanci: " + frequenza(0, 10));
+        // Each checkpoint with its gap beside the band there.
+        QVERIFY2(
+            righe.last().startsWith("evento A dopo 1000 lanci: " + frequenza(0, n) + ", scarto "),
+            qPrintable(righe.last()));
+        QVERIFY2(righe[4].startsWith("evento A dopo 10 lanci: " + frequenza(0, 10) + ", scarto "),
+                 qPrintable(righe[4]));
+        QVERIFY(righe[4].contains(QStringLiteral(", fascia più o meno ")));
         for (const QString& riga : righe) {
             QVERIFY2(parlabile(riga), qPrintable(riga));
         }
         QTest::keyClick(vistaGrafico(g), Qt::Key_3);
-        QTRY_COMPARE(tabella(g).last(), "evento A e B dopo 1000 lanci: " + frequenza(2, n));
+        QTRY_VERIFY(tabella(g).last().startsWith(
+            "evento A e B dopo 1000 lanci: " + frequenza(2, n) + ", scarto "));
     }
 
   private:

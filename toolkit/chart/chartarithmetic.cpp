@@ -95,7 +95,7 @@ std::vector<double> bandThrows(quint64 end, int perDecade, std::span<const doubl
 
 int labelsThatFit(double length, double labelHeight, double padding) {
     const double each = labelHeight + 2.0 * padding;
-    return each > 0.0 ? int(std::floor(length / each)) : 0;
+    return each > 0.0 && length > 0.0 ? int(std::floor(length / each)) : 0;
 }
 
 double GapScale::toPlot(double gap) const {
@@ -185,6 +185,13 @@ QString gapSpoken(double gap, double band, const QLocale& locale) {
 
 QString bandSpoken(double band, const QLocale& locale) {
     return QStringLiteral("più o meno ") + inBandsUnit(band, band, locale);
+}
+
+QString gapAndBandSpoken(double p, quint64 throws, quint64 count, const QLocale& locale) {
+    const double band = bandHalfWidth(p, double(std::max<quint64>(throws, 1)));
+    const double gap = throws > 0 ? double(count) / double(throws) - p : 0.0;
+    return QStringLiteral("scarto ") + gapSpoken(gap, band, locale) + QStringLiteral(", fascia ") +
+           bandSpoken(band, locale);
 }
 
 }  // namespace toolkit

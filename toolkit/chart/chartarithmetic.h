@@ -114,5 +114,8 @@ QString gapTickLabel(double gap, const QLocale& locale);
 QString gapSpoken(double gap, double band, const QLocale& locale);
 // The band's half-width in that unit: "più o meno 2,3 per cento".
 QString bandSpoken(double band, const QLocale& locale);
+// The gap of `count` in `throws` from probability p beside its band there, as a reader hears it
+// after the frequency: "scarto più 1,9 per cento, fascia più o meno 2,3 per cento".
+QString gapAndBandSpoken(double p, quint64 throws, quint64 count, const QLocale& locale);
 
 }  // namespace toolkit
