@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QAreaSeries>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QClipboard>
@@ -1190,6 +1191,180 @@ class GraficoTests : public QObject {
         schermo_->aggiorna(datiSintetici(60, 1000));
         QCOMPARE(tabella(finestra), prima);
         QCOMPARE(finestra->findChildren<toolkit::SentenceTable*>().size(), fatte);
+    }
+
+    void switchToTheGap_data() {
+        QTest::addColumn<quint64>("n");
+        QTest::addColumn<bool>("perTasto");
+        for (const quint64 n : {quint64(1000), quint64(1'000'000'000'000)}) {
+            for (const bool tasto : {false, true}) {
+                QTest::addRow("%llu throws, by %s", static_cast<unsigned long long>(n),
+                              tasto ? "Space" : "click")
+                    << n << tasto;
+            }
+        }
+    }
+
+    // "SCARTO" shows the lower plot's lines as gaps from the probability against the band, on a
+    // scale where a point is inside the band exactly when its frequency was; "FREQUENZA" shows
+    // the frequencies again. The choice outlives the window.
+    void switchToTheGap() {
+        QFETCH(quint64, n);
+        QFETCH(bool, perTasto);
+        QWidget* finestra = apri();
+        QVERIFY(finestra);
+        esegui(*schermo_, n / 1000, 4);
+        esegui(*schermo_, n, 5);
+        QAbstractButton* interruttore = bottone(finestra, "scarto");
+        QVERIFY(interruttore);
+        QCOMPARE(interruttore->text(), QStringLiteral("SCARTO"));
+        QCOMPARE(interruttore->accessibleDescription(),
+                 QStringLiteral("mostra in basso lo scarto tra frequenza e probabilità, con la "
+                                "sua fascia"));
+        QCOMPARE(chart(finestra, "legge")->title(),
+                 QStringLiteral("legge dei grandi numeri: la somma 7"));
+        QList<QList<QPointF>> frequenze;
+        for (QLineSeries* l : corse(finestra)) {
+            frequenze << l->points();
+        }
+        const auto premi = [&] {
+            if (perTasto) {
+                interruttore->setFocus();
+                QTest::keyClick(interruttore, Qt::Key_Space);
+            } else {
+                QTest::mouseClick(interruttore, Qt::LeftButton);
+            }
+        };
+        premi();
+        QVERIFY(grafico(finestra)->showsGap());
+        QCOMPARE(interruttore->text(), QStringLiteral("FREQUENZA"));
+        QCOMPARE(chart(finestra, "legge")->title(),
+                 QStringLiteral("legge dei grandi numeri: lo scarto della somma 7"));
+        QTRY_VERIFY(toolkit::announcementOf(finestra) &&
+                    toolkit::announcementOf(finestra)->accessibleName() ==
+                        QStringLiteral("In basso lo scarto tra frequenza e probabilità, in scala "
+                                       "logaritmica"));
+        auto* asse = qobject_cast<QCategoryAxis*>(asseVerticale(finestra));
+        QVERIFY(asse);
+        QCOMPARE(asse->titleText(), QStringLiteral("scarto del 7"));
+        QVERIFY(asse->categoriesLabels().contains(QStringLiteral("0")));
+        QCOMPARE(teoria(finestra)->at(0).y(), 0.0);
+        QCOMPARE(teoria(finestra)->at(1).y(), 0.0);
+        QVERIFY(scartiComeFrequenze(finestra, 1.0 / 6, frequenze));
+        // The band narrows in every decade, as much in the last as in the second.
+        const QList<QPointF> sopra = fascia(finestra)->upperSeries()->points();
+        const auto bordo = [&sopra](double k) {
+            return std::find_if(sopra.begin(), sopra.end(),
+                                [k](const QPointF& q) { return std::abs(q.x() - k) < k * 1e-9; })
+                ->y();
+        };
+        const int decadi = int(std::lround(std::log10(double(n))));
+        for (int d = 2; d <= decadi; ++d) {
+            const double stretta = bordo(std::pow(10.0, d - 1)) - bordo(std::pow(10.0, d));
+            QVERIFY2(stretta > 0.45 && stretta < 0.55, qPrintable(QString::number(d)));
+        }
+
+        premi();
+        QVERIFY(!grafico(finestra)->showsGap());
+        QCOMPARE(interruttore->text(), QStringLiteral("SCARTO"));
+        QVERIFY(qobject_cast<QValueAxis*>(asseVerticale(finestra)));
+        QCOMPARE(corse(finestra).last()->points(), frequenze.last());
+        QCOMPARE(teoria(finestra)->at(0).y(), 1.0 / 6);
+
+        premi();
+        finestra = apri();
+        QVERIFY(grafico(finestra)->showsGap());
+        QCOMPARE(bottone(finestra, "scarto")->text(), QStringLiteral("FREQUENZA"));
+    }
+
+    // Every run has a name of its own: its number among the runs and its throws, or where it
+    // stopped; the current one is drawn over the others and stronger. A number is never given
+    // twice, not even after the trials are cleared.
+    void runsNamedApart() {
+        QWidget* finestra = apri();
+        QVERIFY(finestra);
+        for (quint64 r = 0; r < 4; ++r) {
+            esegui(*schermo_, 1000, r);
+        }
+        const quint64 tanti = 1'000'000'000'000;
+        const quint64 fermata = 196'165'500'928;
+        schermo_->aggiorna({{}, 0, tanti, {}});
+        schermo_->aggiorna(datiSintetici(fermata, tanti), true);
+        const auto nomi = [finestra] {
+            QStringList n;
+            for (QLineSeries* l : corse(finestra)) {
+                n << l->name();
+            }
+            return n;
+        };
+        QCOMPARE(nomi(), QStringList({"prova 1: 1.000 lanci", "prova 2: 1.000 lanci",
+                                      "prova 3: 1.000 lanci", "prova 4: 1.000 lanci",
+                                      "prova 5: 1.000.000.000.000 lanci"}));
+        schermo_->aggiorna(datiSintetici(fermata, tanti), false);
+        QCOMPARE(nomi().last(), QStringLiteral("prova 5: fermata a 196.165.500.928 lanci"));
+        esegui(*schermo_, 1000, 7);
+        QCOMPARE(nomi(), QStringList({"prova 2: 1.000 lanci", "prova 3: 1.000 lanci",
+                                      "prova 4: 1.000 lanci",
+                                      "prova 5: fermata a 196.165.500.928 lanci",
+                                      "prova 6: 1.000 lanci"}));
+        for (const QString& nome : nomi()) {
+            QVERIFY2(legenda(finestra, "legge").contains(nome), qPrintable(nome));
+        }
+        // The current run is the last series drawn, so over the others, and the strongest.
+        const QList<QLineSeries*> linee = corse(finestra);
+        for (qsizetype l = 0; l + 1 < linee.size(); ++l) {
+            QVERIFY(linee[l]->pen().widthF() < linee.last()->pen().widthF());
+            QVERIFY(linee[l]->pen().color().alpha() < linee.last()->pen().color().alpha());
+        }
+        QTest::mouseClick(bottone(finestra, "cancella"), Qt::LeftButton);
+        esegui(*schermo_, 1000, 8);
+        QCOMPARE(nomi(), QStringList({"prova 6: 1.000 lanci", "prova 7: 1.000 lanci"}));
+    }
+
+    void legendKeepsEveryEntry_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("passi");
+        QTest::newRow("as designed") << QSize() << 0;
+        QTest::newRow("zoomed twice") << QSize() << 2;
+        QTest::newRow("beside the results on a laptop") << QSize(605, 421) << 0;
+    }
+
+    // With five runs and marks off the scale, each entry of the lower legend is drawn whole
+    // inside its plot while its marks are: none is pushed out at the bottom.
+    void legendKeepsEveryEntry() {
+        QFETCH(QSize, size);
+        QFETCH(int, passi);
+        QWidget* finestra = apri();
+        QVERIFY(finestra);
+        toolkit::Zoom zoom;
+        for (int p = 0; p < passi; ++p) {
+            zoom.zoomIn();
+        }
+        finestra_->setZoom(&zoom);
+        if (size.isValid()) {
+            finestra->resize(size);
+        }
+        for (quint64 r = 0; r < 5; ++r) {
+            esegui(*schermo_, 1000, r);
+        }
+        QVERIFY(fuoriScala(finestra, true)->isVisible() || fuoriScala(finestra, false)->isVisible());
+        grafico(finestra)->image();
+        auto* view = finestra->findChild<QChartView*>(QStringLiteral("legge"));
+        const QRectF dentro = view->mapToScene(view->viewport()->rect()).boundingRect();
+        const QMap<QString, QLegendMarker*> voci = legenda(finestra, "legge");
+        QCOMPARE(voci.size(), 8);  // band, probability, five runs, off the scale
+        for (const QString& voce : voci.keys()) {
+            bool disegnata = false;
+            for (QGraphicsItem* item : view->scene()->items()) {
+                auto* t = dynamic_cast<QGraphicsTextItem*>(item);
+                if (t && t->isVisible() && t->toPlainText() == voce &&
+                    dentro.contains(t->sceneBoundingRect())) {
+                    disegnata = true;
+                }
+            }
+            QVERIFY2(disegnata, qPrintable(voce));
+        }
+        finestra_->setZoom(nullptr);
     }
 
     void axisLabelsWholeAtEverySize_data() {

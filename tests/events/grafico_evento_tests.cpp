@@ -315,6 +315,59 @@ class GraficoEventoTests : public QObject {
                                        "dell'ultima simulazione"));
     }
 
+    void theGapOnItsButton_data() {
+        QTest::addColumn<bool>("perTasto");
+        QTest::newRow("by click") << false;
+        QTest::newRow("by Space") << true;
+    }
+
+    // The same switch as the simulation's chart: the chosen event's lines as gaps from its
+    // probability against the band, each point inside it exactly when its frequency was, and back;
+    // each run named by its number and its throws.
+    void theGapOnItsButton() {
+        QFETCH(bool, perTasto);
+        QVERIFY(apriEventi());
+        scegli(kSommaPari, kAlmenoUn6);
+        toolkit::ScreenWindow* g = apriGrafico();
+        QVERIFY(g);
+        simula(90);
+        simula(1000);
+        grafico(g)->choose(3);
+        QCOMPARE(corse(g).at(0)->name(), QStringLiteral("prova 1: 90 lanci"));
+        QCOMPARE(corse(g).at(1)->name(), QStringLiteral("prova 2: 1.000 lanci"));
+        QList<QList<QPointF>> frequenze;
+        for (QLineSeries* l : corse(g)) {
+            frequenze << l->points();
+        }
+        auto* interruttore = g->findChild<QAbstractButton*>(QStringLiteral("scarto"));
+        QVERIFY(interruttore);
+        QCOMPARE(interruttore->text(), QStringLiteral("SCARTO"));
+        const auto premiInterruttore = [&] {
+            if (perTasto) {
+                interruttore->setFocus();
+                QTest::keyClick(interruttore, Qt::Key_Space);
+            } else {
+                QTest::mouseClick(interruttore, Qt::LeftButton);
+            }
+        };
+        premiInterruttore();
+        QVERIFY(grafico(g)->showsGap());
+        QCOMPARE(interruttore->text(), QStringLiteral("FREQUENZA"));
+        QCOMPARE(chart(g, "legge")->title(),
+                 QStringLiteral("legge dei grandi numeri: lo scarto dell'evento A e B"));
+        QCOMPARE(asseVerticale(g)->titleText(), QStringLiteral("scarto di A e B"));
+        // A e B of an even sum and a 6: the pairs (6, 2), (6, 4), (6, 6), (2, 6), (4, 6).
+        QVERIFY(scartiComeFrequenze(g, 5.0 / 36, frequenze));
+        // Another event keeps the gap view, read for it.
+        grafico(g)->choose(1);
+        QVERIFY(grafico(g)->showsGap());
+        QCOMPARE(asseVerticale(g)->titleText(), QStringLiteral("scarto di A"));
+        premiInterruttore();
+        QVERIFY(!grafico(g)->showsGap());
+        QCOMPARE(interruttore->text(), QStringLiteral("SCARTO"));
+        QCOMPARE(chart(g, "legge")->title(), QStringLiteral("legge dei grandi numeri: l'evento A"));
+    }
+
     // Five runs before the current one stay beside it, the oldest going first, each in a colour
     // of its own; the same whether the chart watched the runs or was closed while they were made.
     void fiveRunsBeforeStay_data() {
