@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
     // As the simulation screen sends them: an empty start, then the run's counts.
     for (int p = 0; p < prove; ++p) {
         grafico.aggiorna({{}, 0, totali, {}});
-        grafico.aggiorna(datiSintetici(totali, totali, quint64(p + 1)));
+        grafico.aggiorna(datiSintetici(totali, totali, quint64(p + 1), true));
     }
     grafico.aggiorna({{}, 0, totali, {}});
     toolkit::ScreenWindow* finestra = grafico.build();
@@ -56,7 +56,7 @@ int main(int argc, char** argv) {
         }
     }
     if (fatti > 0) {
-        grafico.aggiorna(datiSintetici(fatti, totali));
+        grafico.aggiorna(datiSintetici(fatti, totali, 0, true));
     }
     toolkit::asFrequencyChart(finestra->findChild<QWidget*>(QStringLiteral("grafico")))
         ->choose(somma);
