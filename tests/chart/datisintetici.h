@@ -61,8 +61,8 @@ inline sintetici::ConteggiSomme conteggiSintetici(quint64 n, quint64 seme = 0, b
     quint64 somma = 0;
     for (std::size_t i = 0; i < c.size(); ++i) {
         const double p = kProbabilita[i];
-        const double fase = lente ? std::log10(double(std::max<quint64>(n, 1))) * 1.3
-                                  : double(n % 9973) * 0.7;
+        const double fase =
+            lente ? std::log10(double(std::max<quint64>(n, 1))) * 1.3 : double(n % 9973) * 0.7;
         const double z =
             (lente ? 1.2 : 2.0) * std::sin(fase + double(i) * 2.3 + double(seme) * 1.9);
         const double atteso = double(n) * p + z * std::sqrt(double(n) * p * (1.0 - p));

@@ -164,6 +164,14 @@ class GraficoTests : public QObject {
         return finestra_.get();
     }
 
+    // The window follows `zoom`, `passi` steps in.
+    void ingrandisci(toolkit::Zoom& zoom, int passi) {
+        for (int p = 0; p < passi; ++p) {
+            zoom.zoomIn();
+        }
+        finestra_->setZoom(&zoom);
+    }
+
   private slots:
     void initTestCase() {
         toolkit::installFontStandIns();
@@ -960,10 +968,7 @@ class GraficoTests : public QObject {
         QWidget* finestra = apri();
         QVERIFY(finestra);
         toolkit::Zoom zoom;
-        for (int p = 0; p < passi; ++p) {
-            zoom.zoomIn();
-        }
-        finestra_->setZoom(&zoom);
+        ingrandisci(zoom, passi);
         for (int p = 0; p < prove; ++p) {
             esegui(*schermo_, n / 10, quint64(p));
         }
@@ -1227,14 +1232,7 @@ class GraficoTests : public QObject {
         for (QLineSeries* l : corse(finestra)) {
             frequenze << l->points();
         }
-        const auto premi = [&] {
-            if (perTasto) {
-                interruttore->setFocus();
-                QTest::keyClick(interruttore, Qt::Key_Space);
-            } else {
-                QTest::mouseClick(interruttore, Qt::LeftButton);
-            }
-        };
+        const auto premi = [&] { premiInterruttore(interruttore, perTasto); };
         premi();
         QVERIFY(grafico(finestra)->showsGap());
         QCOMPARE(interruttore->text(), QStringLiteral("FREQUENZA"));
@@ -1303,10 +1301,10 @@ class GraficoTests : public QObject {
         schermo_->aggiorna(datiSintetici(fermata, tanti), false);
         QCOMPARE(nomi().last(), QStringLiteral("prova 5: fermata a 196.165.500.928 lanci"));
         esegui(*schermo_, 1000, 7);
-        QCOMPARE(nomi(), QStringList({"prova 2: 1.000 lanci", "prova 3: 1.000 lanci",
-                                      "prova 4: 1.000 lanci",
-                                      "prova 5: fermata a 196.165.500.928 lanci",
-                                      "prova 6: 1.000 lanci"}));
+        QCOMPARE(
+            nomi(),
+            QStringList({"prova 2: 1.000 lanci", "prova 3: 1.000 lanci", "prova 4: 1.000 lanci",
+                         "prova 5: fermata a 196.165.500.928 lanci", "prova 6: 1.000 lanci"}));
         for (const QString& nome : nomi()) {
             QVERIFY2(legenda(finestra, "legge").contains(nome), qPrintable(nome));
         }
@@ -1337,17 +1335,15 @@ class GraficoTests : public QObject {
         QWidget* finestra = apri();
         QVERIFY(finestra);
         toolkit::Zoom zoom;
-        for (int p = 0; p < passi; ++p) {
-            zoom.zoomIn();
-        }
-        finestra_->setZoom(&zoom);
+        ingrandisci(zoom, passi);
         if (size.isValid()) {
             finestra->resize(size);
         }
         for (quint64 r = 0; r < 5; ++r) {
             esegui(*schermo_, 1000, r);
         }
-        QVERIFY(fuoriScala(finestra, true)->isVisible() || fuoriScala(finestra, false)->isVisible());
+        QVERIFY(fuoriScala(finestra, true)->isVisible() ||
+                fuoriScala(finestra, false)->isVisible());
         grafico(finestra)->image();
         auto* view = finestra->findChild<QChartView*>(QStringLiteral("legge"));
         const QRectF dentro = view->mapToScene(view->viewport()->rect()).boundingRect();
@@ -1394,10 +1390,7 @@ class GraficoTests : public QObject {
         QWidget* finestra = apri(conPunti(setteEOtto(237, 763), 1000, 1000, std::move(punti)));
         QVERIFY(finestra);
         toolkit::Zoom zoom;
-        for (int p = 0; p < passi; ++p) {
-            zoom.zoomIn();
-        }
-        finestra_->setZoom(&zoom);
+        ingrandisci(zoom, passi);
         finestra->resize(size);
         for (const bool scarto : {false, true}) {
             grafico(finestra)->showGap(scarto);

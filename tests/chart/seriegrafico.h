@@ -10,6 +10,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QLineSeries>
+#include <QTest>
 #include <QWidget>
 #include <algorithm>
 
@@ -115,4 +116,14 @@ inline bool scartiComeFrequenze(QWidget* finestra, double p,
         }
     }
     return true;
+}
+
+// A button pressed as a pupil does: a click, or Space with the focus on it.
+inline void premiInterruttore(QWidget* bottone, bool perTasto) {
+    if (perTasto) {
+        bottone->setFocus();
+        QTest::keyClick(bottone, Qt::Key_Space);
+    } else {
+        QTest::mouseClick(bottone, Qt::LeftButton);
+    }
 }

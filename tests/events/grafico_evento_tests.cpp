@@ -342,15 +342,7 @@ class GraficoEventoTests : public QObject {
         auto* interruttore = g->findChild<QAbstractButton*>(QStringLiteral("scarto"));
         QVERIFY(interruttore);
         QCOMPARE(interruttore->text(), QStringLiteral("SCARTO"));
-        const auto premiInterruttore = [&] {
-            if (perTasto) {
-                interruttore->setFocus();
-                QTest::keyClick(interruttore, Qt::Key_Space);
-            } else {
-                QTest::mouseClick(interruttore, Qt::LeftButton);
-            }
-        };
-        premiInterruttore();
+        premiInterruttore(interruttore, perTasto);
         QVERIFY(grafico(g)->showsGap());
         QCOMPARE(interruttore->text(), QStringLiteral("FREQUENZA"));
         QCOMPARE(chart(g, "legge")->title(),
@@ -362,7 +354,7 @@ class GraficoEventoTests : public QObject {
         grafico(g)->choose(1);
         QVERIFY(grafico(g)->showsGap());
         QCOMPARE(asseVerticale(g)->titleText(), QStringLiteral("scarto di A"));
-        premiInterruttore();
+        premiInterruttore(interruttore, perTasto);
         QVERIFY(!grafico(g)->showsGap());
         QCOMPARE(interruttore->text(), QStringLiteral("SCARTO"));
         QCOMPARE(chart(g, "legge")->title(), QStringLiteral("legge dei grandi numeri: l'evento A"));

@@ -101,16 +101,20 @@ void fitThrowsAxis(QLogValueAxis* axis, quint64 end) {
 }
 
 void fitBand(QLineSeries* top, QLineSeries* bottom, double p, quint64 end,
-             std::span<const double> lineThrows) {
+             std::span<const double> lineThrows, const GapScale* gap) {
     const std::vector<double> at = bandThrows(end, kBandSteps, lineThrows);
     QList<QPointF> upper;
     QList<QPointF> lower;
     upper.reserve(qsizetype(at.size()));
     lower.reserve(qsizetype(at.size()));
+    // A frequency stays within 0 and 1, and so its gap within -p and 1 - p.
+    const auto place = [p, gap](double frequency) {
+        return gap ? gap->toPlot(frequency - p) : frequency;
+    };
     for (const double k : at) {
         const double half = bandHalfWidth(p, k);
-        upper.append({k, std::min(1.0, p + half)});
-        lower.append({k, std::max(0.0, p - half)});
+        upper.append({k, place(std::min(1.0, p + half))});
+        lower.append({k, place(std::max(0.0, p - half))});
     }
     top->replace(upper);
     bottom->replace(lower);
@@ -125,23 +129,6 @@ std::vector<RunLine> gapLines(std::span<const RunLine> lines, double probability
         }
     }
     return gaps;
-}
-
-void fitGapBand(QLineSeries* top, QLineSeries* bottom, double p, quint64 end,
-                std::span<const double> lineThrows, const GapScale& scale) {
-    const std::vector<double> at = bandThrows(end, kBandSteps, lineThrows);
-    QList<QPointF> upper;
-    QList<QPointF> lower;
-    upper.reserve(qsizetype(at.size()));
-    lower.reserve(qsizetype(at.size()));
-    for (const double k : at) {
-        // A frequency stays within 0 and 1, and so its gap within -p and 1 - p.
-        const double half = bandHalfWidth(p, k);
-        upper.append({k, scale.toPlot(std::min(1.0 - p, half))});
-        lower.append({k, scale.toPlot(std::max(-p, -half))});
-    }
-    top->replace(upper);
-    bottom->replace(lower);
 }
 
 void markOffScale(std::span<const QPointF> points, double bottom, double top, QList<QPointF>& over,

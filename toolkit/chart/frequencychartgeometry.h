@@ -47,15 +47,14 @@ void fitLineAxis(QValueAxis* axis, double probability, std::span<const RunLine> 
 // The lines as gaps from `probability`, placed on `scale`.
 std::vector<RunLine> gapLines(std::span<const RunLine> lines, double probability,
                               const GapScale& scale);
-// The band of the gap on `scale` from 1 to `end` throws, exact at the lines' own throws.
-void fitGapBand(QLineSeries* top, QLineSeries* bottom, double p, quint64 end,
-                std::span<const double> lineThrows, const GapScale& scale);
+
 // The throws' axis from 1 to `end`.
 void fitThrowsAxis(QLogValueAxis* axis, quint64 end);
 
-// The band of probability p from 1 to `end` throws, exact at the lines' own throws.
+// The band of probability p from 1 to `end` throws, exact at the lines' own throws; with `gap`,
+// as the gap from p on that scale.
 void fitBand(QLineSeries* top, QLineSeries* bottom, double p, quint64 end,
-             std::span<const double> lineThrows);
+             std::span<const double> lineThrows, const GapScale* gap = nullptr);
 
 // The points beyond `bottom` or `top`, moved onto that edge, where a line leaves the plot.
 void markOffScale(std::span<const QPointF> points, double bottom, double top, QList<QPointF>& over,

@@ -633,11 +633,7 @@ void FrequencyChartView::refreshLine() {
             lineThrows.push_back(p.x());
         }
     }
-    if (gap_) {
-        fitGapBand(bandTop_, bandBottom_, probability, end, lineThrows, gaps);
-    } else {
-        fitBand(bandTop_, bandBottom_, probability, end, lineThrows);
-    }
+    fitBand(bandTop_, bandBottom_, probability, end, lineThrows, gap_ ? &gaps : nullptr);
     scheduleAlignment();
 }
 
