@@ -180,12 +180,11 @@ double simulazione(QPainter& p, double y, const ResocontoEventi& r) {
         return paragrafo(p, x, y, larghezza, QStringLiteral("Simulazione"),
                          {QStringLiteral("nessuna simulazione fatta")});
     }
-    scritta(p, QRectF(x, y, 900, kTitoletto), Qt::AlignLeft | Qt::AlignVCenter,
-            QStringLiteral("Simulazione: %1 lanci").arg(italiano.toString(r.simulati)), kCorpo,
-            true);
-    scritta(p, QRectF(x + 900, y, larghezza - 900, kTitoletto), Qt::AlignRight | Qt::AlignVCenter,
-            r.esitoSimulazione, kPiccolo);
-    y += kTitoletto;
+    // A stopped run's outcome is too long to stand beside the throws: it goes under them.
+    y = dueScritteOUnaSotto(
+        p, QRectF(x, y, larghezza, kTitoletto), kRiga,
+        {QStringLiteral("Simulazione: %1 lanci").arg(italiano.toString(r.simulati)), kCorpo, true},
+        {r.esitoSimulazione, kPiccolo});
     // Left edges and widths; the first column is read from the left, the figures from the right.
     constexpr std::array<std::pair<double, double>, 5> kColonne{
         {{0, 300}, {300, 350}, {650, 400}, {1050, 350}, {1400, 400}}};
