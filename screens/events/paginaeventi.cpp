@@ -180,7 +180,7 @@ double simulazione(QPainter& p, double y, const ResocontoEventi& r) {
         return paragrafo(p, x, y, larghezza, QStringLiteral("Simulazione"),
                          {QStringLiteral("nessuna simulazione fatta")});
     }
-    // A stopped run's outcome is too long to stand beside the throws: it goes under them.
+    // An outcome too long to stand beside the throws, as a long run stopped, goes under them.
     y = dueScritteOUnaSotto(
         p, QRectF(x, y, larghezza, kTitoletto), kRiga,
         {QStringLiteral("Simulazione: %1 lanci").arg(italiano.toString(r.simulati)), kCorpo, true},
