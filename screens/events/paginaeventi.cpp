@@ -191,8 +191,10 @@ double simulazione(QPainter& p, double y, const ResocontoEventi& r) {
     const auto riga = [&](double yy, const std::array<QString, 5>& testi, bool grassetto) {
         for (std::size_t c = 0; c < testi.size(); ++c) {
             const auto [sinistra, ampia] = kColonne[c];
-            scritta(p, QRectF(x + sinistra + 20, yy, ampia - 60, kRiga + 4),
-                    (c == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter, testi[c],
+            // A figure may reach into the room before its column, as a count of sixteen digits.
+            const QRectF dove = c == 0 ? QRectF(x + sinistra + 20, yy, ampia - 60, kRiga + 4)
+                                       : QRectF(x + sinistra - 40, yy, ampia, kRiga + 4);
+            scritta(p, dove, (c == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter, testi[c],
                     kPiccolo, grassetto);
         }
     };

@@ -104,9 +104,15 @@ constexpr std::array<Colonna, 5> kColonne{
 void cella(QPainter& p, const QRect& tabella, int colonna, double y, double alto,
            const QString& testo, bool grassetto, int altezza = kCorpo) {
     const Colonna& c = kColonne[std::size_t(colonna)];
-    const int allinea = colonna == 0 ? Qt::AlignHCenter : Qt::AlignRight;
-    scritta(p, QRectF(tabella.left() + c.x + 20, y, c.larghezza - 60, alto),
-            allinea | Qt::AlignVCenter, testo, altezza, grassetto);
+    if (colonna == 0) {
+        scritta(p, QRectF(tabella.left() + c.x + 20, y, c.larghezza - 60, alto),
+                Qt::AlignHCenter | Qt::AlignVCenter, testo, altezza, grassetto);
+        return;
+    }
+    // A figure read from the right may reach into the room before its column: a count of sixteen
+    // digits needs it.
+    scritta(p, QRectF(tabella.left() + c.x - 40, y, c.larghezza, alto),
+            Qt::AlignRight | Qt::AlignVCenter, testo, altezza, grassetto);
 }
 
 void tabella(QPainter& p, const QRect& r, const Resoconto& resoconto, const TestiResoconto& t) {
@@ -302,7 +308,8 @@ void scalaLanci(QPainter& p, const QRectF& area, double decadi, const QRect& par
     }
     for (const Etichetta& e :
          etichetteLanci(p, area, decadi, parte.left(), parte.left() + parte.width())) {
-        scritta(p, e.dove, Qt::AlignCenter, e.testo, kPiccolo);
+        // Drawn in a little more room than measured, so that no rounding clips a digit.
+        scritta(p, e.dove.adjusted(-10, 0, 10, 0), Qt::AlignCenter, e.testo, kPiccolo);
     }
     scritta(p, QRectF(area.left(), area.bottom() + 50, area.width(), 40), Qt::AlignCenter,
             QStringLiteral("numero di lanci (scala logaritmica)"), kPiccolo);

@@ -454,7 +454,9 @@ void TestSalvaEventi::corsaLungaSullaPagina() {
     const QRegularExpression riga(QStringLiteral("^ *") + righe + QStringLiteral(" *$"),
                                   QRegularExpression::MultilineOption);
     QVERIFY2(riga.match(t).hasMatch(), qPrintable(riga.pattern() + u'\n' + t.right(1500)));
-    parole::verificaParole(parole::paroleDelPdf(percorso));
+    const std::vector<parole::Parola> tutte = parole::paroleDelPdf(percorso);
+    parole::verificaParole(tutte);
+    parole::verificaInchiostro(percorso, tutte);
 }
 
 // Every pair of A framed and every pair of B filled, on the page in black and grey and in the

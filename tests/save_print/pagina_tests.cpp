@@ -259,6 +259,10 @@ void TestPagina::ogniParolaNeiMargini_data() {
         << corsa::corsaSintetica(123'456'789'012'345, 1'000'000'000'000'000, FineCorsa::Fermata)
                .resoconto
         << "1.000.000.000.000.000";
+    QTest::newRow("the most a pupil may ask")
+        << corsa::corsaSintetica(9'007'199'254'740'992, 9'007'199'254'740'992, FineCorsa::Completa)
+               .resoconto
+        << "1.000.000.000.000.000";
     QTest::newRow("ten thousand billion")
         << corsa::corsaSintetica(10'000'000'000'000, 10'000'000'000'000, FineCorsa::Completa)
                .resoconto
@@ -273,6 +277,8 @@ void TestPagina::ogniParolaNeiMargini() {
     const std::vector<parole::Parola> tutte =
         parole::paroleDelPdf(pdf(resoconto, QStringLiteral("margini")));
     parole::verificaParole(tutte);
+    const QString file = dir_.filePath(QStringLiteral("margini.pdf"));
+    parole::verificaInchiostro(file, tutte);
     const QRectF legge = pianoDelGrafico(kImpaginazione.legge);
     const auto sottoLaLegge = [&](const parole::Parola& p) {
         return p.testo == ultima && p.dove.top() > legge.bottom() &&

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QImage>
 #include <QRectF>
 #include <QRegularExpression>
 #include <QString>
@@ -75,6 +76,53 @@ inline void verificaParole(const std::vector<Parola>& parole) {
             QVERIFY2(insieme.width() <= kArrotondato || insieme.height() <= kArrotondato,
                      qPrintable(come(parole[i]) + QStringLiteral(" over ") + come(parole[j])));
         }
+    }
+}
+
+// Every word drawn whole, none cut by the edge of the room it was drawn in: Poppler reads a
+// clipped word whole, but its first and its last letter then leave no ink on the picture.
+inline void verificaInchiostro(const QString& pdf, const std::vector<Parola>& parole) {
+    constexpr int kDpi = 150;
+    const QString radice = pdf + QStringLiteral("-inchiostro");
+    corsa::esegui(QStringLiteral("pdftoppm"),
+                  {QStringLiteral("-r"), QString::number(kDpi), QStringLiteral("-gray"),
+                   QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf, radice});
+    const QImage pagina(radice + QStringLiteral(".png"));
+    QVERIFY(!pagina.isNull());
+    const double sx = pagina.width() / double(common::kLarghezzaPagina);
+    const double sy = pagina.height() / double(common::kAltezzaPagina);
+    const auto inchiostro = [&](const QRectF& parte) {
+        const QRect r =
+            QRectF(parte.left() * sx, parte.top() * sy, parte.width() * sx, parte.height() * sy)
+                .toAlignedRect()
+                .intersected(pagina.rect());
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            for (int x = r.left(); x <= r.right(); ++x) {
+                if (qGray(pagina.pixel(x, y)) < 160) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
+    for (const Parola& p : parole) {
+        const qsizetype n = std::max<qsizetype>(1, p.testo.size());
+        const QRectF& d = p.dove;
+        // The page's vertical words are read from the bottom up.
+        const bool verticale = n >= 3 && d.height() > 1.5 * d.width();
+        const QRectF prima = verticale
+                                 ? QRectF(d.left(), d.bottom() - d.height() / double(n), d.width(),
+                                          d.height() / double(n))
+                                 : QRectF(d.left(), d.top(), d.width() / double(n), d.height());
+        const QRectF ultima = verticale
+                                  ? QRectF(d.left(), d.top(), d.width(), d.height() / double(n))
+                                  : QRectF(d.right() - d.width() / double(n), d.top(),
+                                           d.width() / double(n), d.height());
+        QVERIFY2(inchiostro(prima) && inchiostro(ultima),
+                 qPrintable(QStringLiteral("«%1» is cut, at %2, %3")
+                                .arg(p.testo)
+                                .arg(d.left(), 0, 'f', 0)
+                                .arg(d.top(), 0, 'f', 0)));
     }
 }
 
