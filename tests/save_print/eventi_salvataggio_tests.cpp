@@ -417,6 +417,9 @@ void TestSalvaEventi::paginaComeLoSchermo() {
     for (const char* parola : {"Due dadi", "Nome", "Classe", "25 dicembre 2026, ore 17:58"}) {
         QVERIFY2(t.contains(QString::fromUtf8(parola)), parola);
     }
+    const std::vector<parole::Parola> tutte = parole::paroleDelPdf(percorso);
+    parole::verificaParole(tutte);
+    parole::verificaInchiostro(percorso, tutte);
 }
 
 void TestSalvaEventi::corsaLungaSullaPagina_data() {
