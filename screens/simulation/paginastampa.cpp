@@ -76,18 +76,21 @@ void scalaFrequenze(QPainter& p, const QRectF& piano, double basso, double alto,
     p.restore();
 }
 
+// The throws the page's figures come from, and how the run ended: a stopped run's sentence, too
+// long to stand beside them, goes on a line of its own.
 void intestazione(QPainter& p, const QRect& r, const Resoconto& resoconto) {
-    const QLocale locale = localeItaliano();
     common::intestazione(p, r, QStringLiteral("Simulazione del lancio di due dadi"),
                          resoconto.quando);
-    const engine::RisultatiLanci& risultati = resoconto.risultati;
-    scritta(p, QRectF(r.left(), r.top() + 165, 900, 50), Qt::AlignLeft | Qt::AlignVCenter,
-            QStringLiteral("Numero di lanci: %1").arg(locale.toString(risultati.lanciTotali)),
-            kCorpo, true);
     QString fine = testoFine(resoconto, true);
     fine[0] = fine[0].toUpper();
-    scritta(p, QRectF(r.left() + 800, r.top() + 165, 1000, 50), Qt::AlignRight | Qt::AlignVCenter,
-            fine, kCorpo);
+    const Scritta lanci{QStringLiteral("Numero di lanci: %1")
+                            .arg(localeItaliano().toString(resoconto.risultati.lanciFatti)),
+                        kCorpo, true};
+    const Scritta esito{fine, kCorpo};
+    // Two lines start higher, to leave the heading's rule room under them.
+    const bool accanto = stannoAccanto(p, r.width(), lanci, esito);
+    dueScritteOUnaSotto(p, QRectF(r.left(), r.top() + (accanto ? 165 : 150), r.width(), 50), 45,
+                        lanci, esito);
 }
 
 // The columns of the table and of the statistics under it: their left edges and their widths.
@@ -101,9 +104,15 @@ constexpr std::array<Colonna, 5> kColonne{
 void cella(QPainter& p, const QRect& tabella, int colonna, double y, double alto,
            const QString& testo, bool grassetto, int altezza = kCorpo) {
     const Colonna& c = kColonne[std::size_t(colonna)];
-    const int allinea = colonna == 0 ? Qt::AlignHCenter : Qt::AlignRight;
-    scritta(p, QRectF(tabella.left() + c.x + 20, y, c.larghezza - 60, alto),
-            allinea | Qt::AlignVCenter, testo, altezza, grassetto);
+    if (colonna == 0) {
+        scritta(p, QRectF(tabella.left() + c.x + 20, y, c.larghezza - 60, alto),
+                Qt::AlignHCenter | Qt::AlignVCenter, testo, altezza, grassetto);
+        return;
+    }
+    // A figure read from the right may reach into the room before its column: a count of sixteen
+    // digits needs it.
+    scritta(p, QRectF(tabella.left() + c.x - 40, y, c.larghezza, alto),
+            Qt::AlignRight | Qt::AlignVCenter, testo, altezza, grassetto);
 }
 
 void tabella(QPainter& p, const QRect& r, const Resoconto& resoconto, const TestiResoconto& t) {
@@ -245,20 +254,62 @@ std::vector<Punto> puntiDellaSomma(const engine::RisultatiLanci& r, int somma) {
     return punti;
 }
 
-// The throws axis: a power of ten at every decade, labelled at every one while they fit.
-void scalaLanci(QPainter& p, const QRectF& area, double decadi) {
+struct Etichetta {
+    QRectF dove;
+    QString testo;
+};
+
+// The labels of the throws axis, one at every `ogni`-th decade, each centred under its tick but
+// kept between `sinistra` and `destra`, the page's margins; the step grows until no two of them
+// come closer than a gap that keeps them apart to the eye.
+std::vector<Etichetta> etichetteLanci(QPainter& p, const QRectF& area, double decadi,
+                                      double sinistra, double destra) {
     const QLocale locale = localeItaliano();
-    const int ogni = std::max(1, int(std::ceil(decadi / 7.0)));
+    constexpr double kStacco = 20;
+    const int ultima = int(std::floor(decadi + 1e-9));
+    const auto etichette = [&](int ogni) {
+        std::vector<Etichetta> fatte;
+        for (int d = 0; d <= ultima; d += ogni) {
+            const QString testo = locale.toString(std::pow(10.0, d), 'f', 0);
+            const double larga = larghezzaScritta(p, testo, kPiccolo);
+            const double x = area.left() + d / decadi * area.width();
+            const double da = std::clamp(x - larga / 2, sinistra, destra - larga);
+            fatte.push_back({QRectF(da, area.bottom() + 10, larga, 40), testo});
+        }
+        return fatte;
+    };
+    const auto staccate = [](const std::vector<Etichetta>& fatte) {
+        for (std::size_t i = 1; i < fatte.size(); ++i) {
+            if (fatte[i - 1].dove.right() + kStacco > fatte[i].dove.left()) {
+                return false;
+            }
+        }
+        return true;
+    };
+    int ogni = std::max(1, int(std::ceil(decadi / 7.0)));
+    while (ogni < ultima && !staccate(etichette(ogni))) {
+        ++ogni;
+    }
+    // One step more, where it labels the axis's last decade too.
+    if (ultima % ogni != 0 && ultima % (ogni + 1) == 0 && staccate(etichette(ogni + 1))) {
+        ++ogni;
+    }
+    return etichette(ogni);
+}
+
+// The throws axis: a power of ten at every decade, labelled at every one while they fit.
+void scalaLanci(QPainter& p, const QRectF& area, double decadi, const QRect& parte) {
     for (int d = 0; d <= int(std::floor(decadi + 1e-9)); ++d) {
         const double x = area.left() + d / decadi * area.width();
         p.setPen(tratto(kChiaro, 2));
         p.drawLine(QPointF(x, area.top()), QPointF(x, area.bottom()));
         p.setPen(tratto(kNero, 3));
         p.drawLine(QPointF(x, area.bottom()), QPointF(x, area.bottom() + 12));
-        if (d % ogni == 0) {
-            scritta(p, QRectF(x - 150, area.bottom() + 10, 300, 40), Qt::AlignCenter,
-                    locale.toString(std::pow(10.0, d), 'f', 0), kPiccolo);
-        }
+    }
+    for (const Etichetta& e :
+         etichetteLanci(p, area, decadi, parte.left(), parte.left() + parte.width())) {
+        // Drawn in a little more room than measured, so that no rounding clips a digit.
+        scritta(p, e.dove.adjusted(-10, 0, 10, 0), Qt::AlignCenter, e.testo, kPiccolo);
     }
     scritta(p, QRectF(area.left(), area.bottom() + 50, area.width(), 40), Qt::AlignCenter,
             QStringLiteral("numero di lanci (scala logaritmica)"), kPiccolo);
@@ -330,7 +381,7 @@ void legge(QPainter& p, const QRect& r, const Resoconto& resoconto) {
     p.restore();
 
     scalaFrequenze(p, area, basso, alto, passo, QStringLiteral("frequenza relativa"));
-    scalaLanci(p, area, decadi);
+    scalaLanci(p, area, decadi, r);
 
     p.save();
     p.setClipRect(area);
@@ -387,12 +438,25 @@ void disegnaPagina(QPainter& painter, const QRectF& foglio, const Resoconto& res
     });
 }
 
+QString titoloDelResoconto(const Resoconto& resoconto) {
+    const quint64 n = resoconto.risultati.lanciFatti;
+    const QString fatti = localeItaliano().toString(n) +
+                          (n == 1 ? QStringLiteral(" lancio") : QStringLiteral(" lanci"));
+    switch (resoconto.fine) {
+        case FineCorsa::Completa:
+            break;
+        case FineCorsa::Fermata:
+            return QStringLiteral("Due dadi: simulazione fermata dopo %1").arg(fatti);
+        case FineCorsa::InCorso:
+            return QStringLiteral("Due dadi: simulazione in corso, %1").arg(fatti);
+    }
+    return QStringLiteral("Due dadi: simulazione di %1").arg(fatti);
+}
+
 QByteArray pdfDelResoconto(const Resoconto& resoconto) {
-    return pdf(QStringLiteral("Due dadi: simulazione di %1 lanci")
-                   .arg(localeItaliano().toString(resoconto.risultati.lanciTotali)),
-               [&resoconto](QPainter& p) {
-                   disegnaPagina(p, QRectF(0, 0, kLarghezzaPagina, kAltezzaPagina), resoconto);
-               });
+    return pdf(titoloDelResoconto(resoconto), [&resoconto](QPainter& p) {
+        disegnaPagina(p, QRectF(0, 0, kLarghezzaPagina, kAltezzaPagina), resoconto);
+    });
 }
 
 }  // namespace simulation
