@@ -151,6 +151,7 @@ Resoconto Grafico::resoconto() const {
     if (r.risultati.lanciFatti < r.risultati.lanciTotali) {
         r.fine = inCorso_ ? FineCorsa::InCorso : FineCorsa::Fermata;
     }
+    r.scarto = finestra_.scarto();
     return r;
 }
 

@@ -417,6 +417,115 @@ void legge(QPainter& p, const QRect& r, const Resoconto& resoconto) {
     }
 }
 
+// The gap's scale at the left of a plot: zero, and powers of ten either side, as many as fit.
+void scalaScarti(QPainter& p, const QRectF& piano, const toolkit::GapScale& scala) {
+    const QLocale locale = localeItaliano();
+    const auto y = [&](double scarto) {
+        return piano.bottom() -
+               (scala.toPlot(scarto) + scala.reach()) / (2 * scala.reach()) * piano.height();
+    };
+    for (const double scarto : toolkit::gapTicks(scala, int(piano.height() / (kPiccolo * 1.6)))) {
+        const double yy = y(scarto);
+        p.setPen(tratto(kChiaro, 2));
+        p.drawLine(QPointF(piano.left(), yy), QPointF(piano.right(), yy));
+        p.setPen(tratto(kNero, 3));
+        p.drawLine(QPointF(piano.left() - 12, yy), QPointF(piano.left(), yy));
+        scritta(p, QRectF(piano.left() - 120, yy - 20, 100, 40), Qt::AlignRight | Qt::AlignVCenter,
+                toolkit::gapTickLabel(scarto, locale), kPiccolo);
+    }
+    p.save();
+    p.translate(piano.left() - kMargineSinistro + 5, piano.center().y());
+    p.rotate(-90);
+    scritta(p, QRectF(-piano.height() / 2, 0, piano.height(), kPiccolo + 4), Qt::AlignCenter,
+            QStringLiteral("scarto (scala logaritmica)"), kPiccolo);
+    p.restore();
+}
+
+// The law of large numbers as the chart's gap view draws it: the frequency minus the
+// probability against the band, on the gap's signed logarithmic scale.
+void leggeScarto(QPainter& p, const QRect& r, const Resoconto& resoconto) {
+    const engine::RisultatiLanci& risultati = resoconto.risultati;
+    const int scelta = resoconto.sommaScelta;
+    const double teorica = casiFavorevoli(scelta) / 36.0;
+    titoloGrafico(p, r,
+                  QStringLiteral("Legge dei grandi numeri: lo scarto tra frequenza e probabilità "
+                                 "della somma %1 al crescere dei lanci")
+                      .arg(scelta));
+    double x = r.left();
+    const double yLegenda = r.top() + 55;
+    x = voceLegenda(
+        p, x, yLegenda, QStringLiteral("scarto della somma %1").arg(scelta), [&](const QRectF& q) {
+            p.setPen(tratto(kNero, 5));
+            p.drawLine(QPointF(q.left(), q.center().y()), QPointF(q.right(), q.center().y()));
+        });
+    x = voceLegenda(
+        p, x, yLegenda, QStringLiteral("scarto 0: la probabilità teorica"), [&](const QRectF& q) {
+            p.setPen(tratto(kNero, 4, Qt::DashLine));
+            p.drawLine(QPointF(q.left(), q.center().y()), QPointF(q.right(), q.center().y()));
+        });
+    voceLegenda(p, x, yLegenda, QStringLiteral("dove cade il 95% delle prove"),
+                [&](const QRectF& q) { p.fillRect(q, kChiaro); });
+
+    const QRectF area = pianoDelGrafico(r);
+    const std::vector<Punto> punti = puntiDellaSomma(risultati, scelta);
+    const quint64 fine = std::max<quint64>({risultati.lanciTotali, risultati.lanciFatti, 10});
+    const double decadi = std::log10(double(fine));
+    double lontano = 0.0;
+    for (const Punto& punto : punti) {
+        lontano = std::max(lontano, std::abs(punto.frequenza - teorica));
+    }
+    const toolkit::GapScale scala = toolkit::gapScale(teorica, fine, lontano);
+    const auto xDi = [&](double lanci) {
+        return area.left() + std::log10(lanci) / decadi * area.width();
+    };
+    const auto yDi = [&](double scarto) {
+        return area.bottom() -
+               (scala.toPlot(scarto) + scala.reach()) / (2 * scala.reach()) * area.height();
+    };
+
+    QPolygonF banda;
+    constexpr int kPassi = 200;
+    for (int i = 0; i <= kPassi; ++i) {
+        const double k = std::pow(10.0, decadi * i / kPassi);
+        banda << QPointF(xDi(k), yDi(std::min(1.0 - teorica, toolkit::bandHalfWidth(teorica, k))));
+    }
+    for (int i = kPassi; i >= 0; --i) {
+        const double k = std::pow(10.0, decadi * i / kPassi);
+        banda << QPointF(xDi(k), yDi(std::max(-teorica, -toolkit::bandHalfWidth(teorica, k))));
+    }
+    p.save();
+    p.setClipRect(area);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kChiaro);
+    p.drawPolygon(banda);
+    p.restore();
+
+    scalaScarti(p, area, scala);
+    scalaLanci(p, area, decadi, r);
+
+    p.save();
+    p.setClipRect(area);
+    p.setPen(tratto(kNero, 4, Qt::DashLine));
+    p.drawLine(QPointF(area.left(), yDi(0.0)), QPointF(area.right(), yDi(0.0)));
+    QPolygonF linea;
+    for (const Punto& punto : punti) {
+        linea << QPointF(xDi(punto.lanci), yDi(punto.frequenza - teorica));
+    }
+    p.setPen(tratto(kNero, 5));
+    p.setRenderHint(QPainter::Antialiasing);
+    p.drawPolyline(linea);
+    p.setBrush(kNero);
+    p.setPen(Qt::NoPen);
+    for (const QPointF& q : linea) {
+        p.drawEllipse(q, 7, 7);
+    }
+    p.restore();
+    assi(p, area);
+    if (punti.empty()) {
+        scritta(p, area, Qt::AlignCenter, QStringLiteral("nessun lancio"), kCorpo);
+    }
+}
+
 }  // namespace
 
 QRectF pianoDelGrafico(const QRect& r) {
@@ -433,7 +542,11 @@ void disegnaPagina(QPainter& painter, const QRectF& foglio, const Resoconto& res
         tabella(p, i.tabella, resoconto, testi);
         statistiche(p, i.statistiche, testi);
         barre(p, i.barre, resoconto);
-        legge(p, i.legge, resoconto);
+        if (resoconto.scarto) {
+            leggeScarto(p, i.legge, resoconto);
+        } else {
+            legge(p, i.legge, resoconto);
+        }
         firme(p, i.firme);
     });
 }

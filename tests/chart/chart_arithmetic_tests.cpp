@@ -385,8 +385,8 @@ class ChartArithmeticTests : public QObject {
                                  << "+0.1";
         QTest::newRow("a hundredth below") << -0.01 << "-0,01"
                                            << "-0.01";
-        QTest::newRow("a thousandth") << 0.001 << "+0,001"
-                                      << "+0.001";
+        QTest::newRow("a thousandth, a power") << 0.001 << "+10\u207B\u00B3"
+                                               << "+10\u207B\u00B3";
         QTest::newRow("beyond, a power") << 1e-4 << "+10\u207B\u2074"
                                          << "+10\u207B\u2074";
         QTest::newRow("a millionth below") << -1e-6 << "-10\u207B\u2076"

@@ -1235,6 +1235,7 @@ class GraficoTests : public QObject {
         const auto premi = [&] { premiInterruttore(interruttore, perTasto); };
         premi();
         QVERIFY(grafico(finestra)->showsGap());
+        QVERIFY(schermo_->resoconto().scarto);  // the page draws the gap too
         QCOMPARE(interruttore->text(), QStringLiteral("FREQUENZA"));
         QCOMPARE(chart(finestra, "legge")->title(),
                  QStringLiteral("legge dei grandi numeri: lo scarto della somma 7"));
@@ -1264,6 +1265,7 @@ class GraficoTests : public QObject {
 
         premi();
         QVERIFY(!grafico(finestra)->showsGap());
+        QVERIFY(!schermo_->resoconto().scarto);
         QCOMPARE(interruttore->text(), QStringLiteral("SCARTO"));
         QVERIFY(qobject_cast<QValueAxis*>(asseVerticale(finestra)));
         QCOMPARE(corse(finestra).last()->points(), frequenze.last());

@@ -65,6 +65,7 @@ class TestPagina : public QObject {
     void ogniParolaNeiMargini();
     void soloNeroEGrigi();
     void barreELinea();
+    void laLeggeComeScarto();
 
   private:
     // The PDF of the run and what Poppler makes of it.
@@ -267,6 +268,20 @@ void TestPagina::ogniParolaNeiMargini_data() {
         << corsa::corsaSintetica(10'000'000'000'000, 10'000'000'000'000, FineCorsa::Completa)
                .resoconto
         << "1.000.000.000.000";
+    // As the chart's gap view draws it: the gap's own scale at the left.
+    const auto scarto = [](Resoconto r) {
+        r.scarto = true;
+        return r;
+    };
+    QTest::newRow("1000, the gap") << scarto(corsa::corsaScriptata(1000).resoconto) << "1.000";
+    QTest::newRow("10^12, the gap")
+        << scarto(corsa::corsaSintetica(1'000'000'000'000, 1'000'000'000'000, FineCorsa::Completa)
+                      .resoconto)
+        << "1.000.000.000.000";
+    QTest::newRow("stopped at 168 billion, the gap")
+        << scarto(corsa::corsaSintetica(168'947'613'696, 1'000'000'000'000, FineCorsa::Fermata, 12)
+                      .resoconto)
+        << "1.000.000.000.000";
 }
 
 // Every word of the page, the labels of both charts' scales too, inside the margins and clear
@@ -285,6 +300,37 @@ void TestPagina::ogniParolaNeiMargini() {
                p.dove.bottom() < kImpaginazione.legge.bottom();
     };
     QVERIFY2(std::any_of(tutte.begin(), tutte.end(), sottoLaLegge), qPrintable(ultima));
+}
+
+// When the chart shows the gap, the page's lower plot is the gap against the band on the gap's
+// scale, zero in its middle; the frequency's plot otherwise.
+void TestPagina::laLeggeComeScarto() {
+    Resoconto r = corsa::corsaScriptata(1000).resoconto;
+    const QString frequenza = testo(pdf(r, QStringLiteral("frequenza")));
+    r.scarto = true;
+    const QString scarto = testo(pdf(r, QStringLiteral("scarto")));
+    QVERIFY2(scarto.contains(QStringLiteral("Legge dei grandi numeri: lo scarto tra frequenza e "
+                                            "probabilità della somma 7")),
+             qPrintable(scarto));
+    QVERIFY(scarto.contains(QStringLiteral("scarto 0: la probabilità teorica")));
+    QVERIFY(!scarto.contains(QStringLiteral("la frequenza relativa della somma 7")));
+    QVERIFY(frequenza.contains(QStringLiteral("la frequenza relativa della somma 7")));
+    QVERIFY(!frequenza.contains(QStringLiteral("scarto 0")));
+    // The gap's labels: zero, and a tenth and a hundredth either side, over 1000 throws.
+    const std::vector<parole::Parola> tutte =
+        parole::paroleDelPdf(dir_.filePath(QStringLiteral("scarto.pdf")));
+    const QRectF legge = pianoDelGrafico(kImpaginazione.legge);
+    QStringList aSinistra;
+    for (const parole::Parola& p : tutte) {
+        if (p.dove.right() < legge.left() && p.dove.top() > legge.top() - 30 &&
+            p.dove.bottom() < legge.bottom() + 30) {
+            aSinistra << p.testo;
+        }
+    }
+    for (const char* etichetta : {"0", "+0,1", "-0,1", "+0,01", "-0,01", "+1", "-1"}) {
+        QVERIFY2(aSinistra.contains(QString::fromUtf8(etichetta)),
+                 qPrintable(etichetta + QStringLiteral(" not in ") + aSinistra.join(u' ')));
+    }
 }
 
 // A black-and-white printer keeps every shade: no colour anywhere, and the margins blank.

@@ -139,7 +139,7 @@ QString gapTickLabel(double gap, const QLocale& locale) {
     }
     const QString sign = gap < 0.0 ? locale.negativeSign() : locale.positiveSign();
     const int decade = int(std::lround(std::log10(std::abs(gap))));
-    if (decade >= -3) {
+    if (decade >= -2) {
         return sign + locale.toString(std::abs(gap), 'f', std::max(0, -decade));
     }
     static constexpr std::array<char16_t, 10> kSuperscript{

@@ -104,7 +104,7 @@ GapScale gapScale(double p, quint64 end, double largestGap);
 // otherwise.
 std::vector<double> gapTicks(const GapScale& scale, int most);
 
-// A label of those: "0", "+0,01", "-0,001", and beyond three decimals a power of ten, "+10⁻⁶".
+// A label of those: "0", "+0,1", "-0,01", and beyond two decimals a power of ten, "+10⁻³".
 QString gapTickLabel(double gap, const QLocale& locale);
 
 // A gap as a voice reads it beside the band's half-width `band`, both in one unit that suits the
