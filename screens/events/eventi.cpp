@@ -623,7 +623,8 @@ void Eventi::grafico() {
 // Open or not, once made the chart follows every run, and keeps it for when it opens again.
 void Eventi::aggiornaGrafico() {
     if (auto* schermo = host().instanceAs<GraficoEvento>(host::ScreenId::GraficoEvento)) {
-        schermo->aggiorna(corsa_.risultati(), scelta_.evento(Quale::A), scelta_.evento(Quale::B));
+        schermo->aggiorna(corsa_.risultati(), scelta_.evento(Quale::A), scelta_.evento(Quale::B),
+                          corsa_.inCorso());
     }
 }
 

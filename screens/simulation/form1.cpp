@@ -89,7 +89,7 @@ Form1::~Form1() = default;
 toolkit::ScreenWindow* Form1::build() {
     toolkit::ScreenWindow* finestra = toolkit::buildScreen(design::kSchermo);
     toolkit::connectClicks<Form1>(finestra, kClicks, *this);
-    preparaTabellaRisultati(finestra);
+    descriviRisultati_ = preparaTabellaRisultati(finestra, [this] { return conteggiMostrati_; });
     controlli_.n = control<TextBox>(finestra, kNome("n"));
     controlli_.picture1 = control<toolkit::DrawingSurface>(finestra, kNome("Picture1"));
     for (std::size_t i = 0; i < design::kRighe; ++i) {
@@ -98,6 +98,8 @@ toolkit::ScreenWindow* Form1::build() {
     }
     controlli_.text3 = control<TextBox>(finestra, kNome("Text3"));
     controlli_.text4 = control<TextBox>(finestra, kNome("Text4"));
+    // "139 mln" beside "111.112.966" would read as the smaller of the two.
+    TextBox::readAsColumn(controlli_.text1);
     pannello_ = std::make_unique<toolkit::ProgressPanel>(finestra, kAvanzamento,
                                                          [this] { corsa_.ferma(); });
     // Enter in n does what "VISUALIZZA I RISULTATI" does.
@@ -160,6 +162,7 @@ void Form1::mostraRisultati(const engine::RisultatiLanci& risultati) {
             engine::StatoSimulazione::scriviTesti(
                 risultati.conteggi,
                 [this](engine::PostoTesto posto, const QString& testo) { mostra(posto, testo); });
+            mostraConteggi(risultati.conteggi.somme());
         });
     }
     if (host().isOpen(host::ScreenId::Grafico)) {
@@ -176,12 +179,16 @@ void Form1::conclusa(const engine::Esecuzione& esecuzione) {
         esito = stato_->concludiEsecuzione(
             esecuzione, [this](int k, int primo, int secondo) { tracciaLancio(k, primo, secondo); },
             [this](engine::PostoTesto posto, const QString& testo) { scriviTesto(posto, testo); });
+        if (esito.tipo == engine::EsitoSimulazione::Tipo::Completata ||
+            esito.tipo == engine::EsitoSimulazione::Tipo::Fermata) {
+            mostraConteggi(stato_->conteggi().somme());
+            controlli_.text3->setFullValue(stato_->testoMediaCompleto());
+            controlli_.text4->setFullValue(stato_->testoSqmCompleto());
+        }
     });
     const engine::RisultatiLanci& risultati = corsa_.risultati();
     if (esito.tipo == engine::EsitoSimulazione::Tipo::Completata ||
         esito.tipo == engine::EsitoSimulazione::Tipo::Fermata) {
-        controlli_.text3->setFullValue(stato_->testoMediaCompleto());
-        controlli_.text4->setFullValue(stato_->testoSqmCompleto());
         if (esito.tipo == engine::EsitoSimulazione::Tipo::Fermata) {
             // The throws box says what the boxes beside it hold, until the next choice of n.
             const QString fermata = run::testoFermata(risultati.lanciFatti, risultati.lanciTotali);
@@ -286,12 +293,9 @@ TextBox* Form1::casella(engine::PostoTesto posto) const {
     return nullptr;
 }
 
+// The counts are written together, from the results: see mostraConteggi.
 void Form1::mostra(engine::PostoTesto posto, const QString& testo) {
-    bool numero = false;
-    const quint64 volte = QLocale().toULongLong(testo, &numero);
-    if (posto.tipo == engine::PostoTesto::Tipo::Conteggio && numero) {
-        mostraConteggio(casella(posto), volte);
-    } else {
+    if (posto.tipo != engine::PostoTesto::Tipo::Conteggio) {
         casella(posto)->showText(testo);
     }
 }
@@ -304,10 +308,26 @@ void Form1::mostraConteggio(TextBox* box, quint64 volte) {
                      kCifreMinimePx);
 }
 
+// All eleven before the column chooses its form, so that no box changes its form twice.
+void Form1::mostraConteggi(const engine::IstogrammaSomme& somme) {
+    std::array<TextBox::WholeOrShorter, design::kRighe> testi;
+    for (std::size_t i = 0; i < design::kRighe; ++i) {
+        const quint64 volte = somme[i + design::kPrimaSomma];
+        testi[i] = {engine::testoConteggioLeggibile(volte), engine::testoConteggioBreve(volte)};
+    }
+    conteggiMostrati_ = somme;
+    TextBox::showEachWholeOr(controlli_.text1, testi, kCifreMinimePx);
+    if (descriviRisultati_) {
+        descriviRisultati_();
+    }
+}
+
 // A text longer than its box shows its leading digits, the ones a pupil reads first.
 void Form1::scriviTesto(engine::PostoTesto posto, const QString& testo) {
     mostra(posto, testo);
-    descriviRiga(finestra_, posto);
+    if (descriviRisultati_) {
+        descriviRisultati_();
+    }
 }
 
 std::vector<TextBox*> Form1::caselleRisultati() const {
@@ -318,6 +338,7 @@ std::vector<TextBox*> Form1::caselleRisultati() const {
 }
 
 void Form1::svuotaRisultati() {
+    conteggiMostrati_.reset();
     // Emptied at once, they tell a screen reader only how they end.
     TextBox::changeTogether(caselleRisultati(), [this] {
         for (std::size_t i = 0; i < design::kRighe; ++i) {

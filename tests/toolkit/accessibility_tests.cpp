@@ -176,16 +176,19 @@ class AccessibilityTests : public QObject {
                                  << "dopo 10 lanci 30 per cento, dopo 100 lanci 19 per cento, "
                                     "dopo 1000 lanci 18,6 per cento, dopo 1500 lanci 17,3 per "
                                     "cento: si avvicina a 1 su 6, dentro la fascia del 95 per "
+                                    "cento, scarto più 0,7 per cento, fascia più o meno 1,9 per "
                                     "cento";
         QTest::newRow("a story that strays")
             << simulation::storiaSomma(2, {{10, 0}, {100, 9}})
             << "dopo 10 lanci 0 per cento, dopo 100 lanci 9 per cento: in teoria 1 su 36, fuori "
-               "dalla fascia del 95 per cento";
+               "dalla fascia del 95 per cento, scarto più 6,2 per cento, fascia più o meno 3,2 per "
+               "cento";
         // 1000 throws at 2,1 per cento: 0,7 from 1 su 36, within the band's 1 either side.
         QTest::newRow("a story back in the band")
             << simulation::storiaSomma(2, {{10, 1}, {1000, 21}})
             << "dopo 10 lanci 10 per cento, dopo 1000 lanci 2,1 per cento: si avvicina a 1 su 36, "
-               "dentro la fascia del 95 per cento";
+               "dentro la fascia del 95 per cento, scarto meno 0,7 per cento, fascia più o meno 1 "
+               "per cento";
         QTest::newRow("no deviation yet")
             << simulation::fraseSqm(std::nullopt)
             << "scarto quadratico medio: nessun risultato, in teoria 2,415";
