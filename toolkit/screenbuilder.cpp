@@ -112,7 +112,7 @@ ScreenWindow* buildScreen(const ScreenDesign& design) {
     walkByNumber(window, design.byNumber);
     describeWindow(window, design);
     QObject::connect(window, &ScreenWindow::zoomStepped, window, [window](int percent) {
-        announceSoon(window, QStringLiteral("ingrandimento %1 per cento").arg(percent));
+        announce(window, QStringLiteral("ingrandimento %1 per cento").arg(percent));
     });
     return window;
 }

@@ -10,10 +10,12 @@
 #include <memory>
 #include <utility>
 
+#include "screens/common/graficodesign.h"
 #include "toolkit/accessibility/announcer.h"
 #include "toolkit/chart/chartdesign.h"
 #include "toolkit/chart/frequencychart.h"
 #include "toolkit/screenbuilder.h"
+#include "toolkit/widgets/colouredbutton.h"
 
 namespace common {
 namespace {
@@ -130,7 +132,39 @@ toolkit::ScreenWindow* FinestraGrafico::costruisci(const Progetto& progetto,
     finestra_ = finestra;
     tabelle_.clear();
     tabella_ = nullptr;
+    interruttore_ = progetto.scarto;
+    toolkit::onClick(finestra, progetto.scarto, [this] {
+        mostraScarto(!scarto_);
+        toolkit::announce(
+            finestra_, QString::fromUtf8(scarto_ ? kMostraScarto.detto : kMostraFrequenza.detto));
+    });
+    if (grafico_) {
+        grafico_->showGap(scarto_);
+    }
+    aggiornaInterruttore();
     return finestra;
+}
+
+void FinestraGrafico::mostraScarto(bool scarto) {
+    scarto_ = scarto;
+    if (aperta()) {
+        grafico_->showGap(scarto);
+    }
+    aggiornaInterruttore();
+}
+
+// Named for what a press shows next, as its caption.
+void FinestraGrafico::aggiornaInterruttore() {
+    if (!finestra_ || !interruttore_) {
+        return;
+    }
+    auto* bottone = toolkit::control<toolkit::ColouredButton>(finestra_, *interruttore_);
+    if (!bottone) {
+        return;
+    }
+    const Vista& prossima = scarto_ ? kMostraFrequenza : kMostraScarto;
+    bottone->setText(QString::fromUtf8(prossima.didascalia));
+    bottone->setAccessibleDescription(QString::fromUtf8(prossima.descrizione));
 }
 
 bool FinestraGrafico::copia() {
@@ -150,8 +184,8 @@ void FinestraGrafico::chiudi() {
 // Its lines one sentence after another, as a reader asked for them.
 void FinestraGrafico::diciTutto() {
     if (aperta()) {
-        toolkit::announceSoon(finestra_,
-                              grafico_->description().split(u'\n').join(QStringLiteral(". ")));
+        toolkit::announce(finestra_,
+                          grafico_->description().split(u'\n').join(QStringLiteral(". ")));
     }
 }
 

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <functional>
 #include <map>
+#include <optional>
 #include <span>
 #include <utility>
 #include <vector>
@@ -26,8 +27,9 @@ namespace common {
 // designed place, stretched with the window; an outcome newly chosen by a key or a click, told
 // once the chart has handled it; the chart's whole description, told when Enter asks for it; and
 // the chart as rows a screen reader reads one Tab stop after
-// it, a row a bar and a row a checkpoint, drawing nothing. The screen that owns it says what the
-// outcomes are and what each row says.
+// it, a row a bar and a row a checkpoint, drawing nothing; a button that switches its lower plot
+// between the frequency and the gap. The screen that owns it says what the outcomes are and what
+// each row says.
 class FinestraGrafico {
   public:
     struct Progetto {
@@ -36,6 +38,8 @@ class FinestraGrafico {
         // The chart's, which the design alone makes: it grows with the window.
         toolkit::ControlName nomeGrafico;
         std::span<const toolkit::ControlName> ordineFuoco;
+        // The button that switches the lower plot between the frequency and the gap.
+        toolkit::ControlName scarto;
     };
     struct Risposte {
         // An outcome other than the one told last has been chosen.
@@ -59,6 +63,11 @@ class FinestraGrafico {
     toolkit::FrequencyChart* grafico() const { return finestra_ ? grafico_ : nullptr; }
     bool aperta() const { return finestra_ && grafico_; }
 
+    // The lower plot shows the gap, or the frequency again; the choice holds for the windows built
+    // later, and the switch's caption says what a press shows next.
+    void mostraScarto(bool scarto);
+    bool scarto() const { return scarto_; }
+
     // The chart on the clipboard, if the window is open: true when it went there.
     bool copia();
     void chiudi();
@@ -71,9 +80,12 @@ class FinestraGrafico {
     void diciScelta(int* detta);
     void diciTutto();
     void esc();
+    void aggiornaInterruttore();
     toolkit::SentenceTable* tabellaPer(int barre, std::size_t tappe);
 
     toolkit::TwipsRect posto_;
+    std::optional<toolkit::ControlName> interruttore_;
+    bool scarto_ = false;
     Risposte risposte_;
     std::function<bool()> esc_;
     QPointer<toolkit::ScreenWindow> finestra_;

@@ -36,6 +36,37 @@ void scritta(QPainter& p, const QRectF& dove, int flag, const QString& testo, in
     p.drawText(dove, flag | Qt::TextSingleLine, testo);
 }
 
+double larghezzaScritta(QPainter& p, const QString& testo, int altezza, bool grassetto) {
+    p.save();
+    p.setFont(carattere(altezza, grassetto));
+    const QRectF usato =
+        p.boundingRect(QRectF(0, 0, 1e6, 2.0 * altezza),
+                       Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, testo);
+    p.restore();
+    return usato.width();
+}
+
+bool stannoAccanto(QPainter& p, double larga, const Scritta& prima, const Scritta& seconda) {
+    // Apart by two letters at least, so that they read as two things.
+    const double stacco = 2.0 * larghezzaScritta(p, QStringLiteral("n"), seconda.altezza);
+    return larghezzaScritta(p, prima.testo, prima.altezza, prima.grassetto) + stacco +
+               larghezzaScritta(p, seconda.testo, seconda.altezza, seconda.grassetto) <=
+           larga;
+}
+
+double dueScritteOUnaSotto(QPainter& p, const QRectF& riga, double passo, const Scritta& prima,
+                           const Scritta& seconda) {
+    scritta(p, riga, Qt::AlignLeft | Qt::AlignVCenter, prima.testo, prima.altezza, prima.grassetto);
+    if (stannoAccanto(p, riga.width(), prima, seconda)) {
+        scritta(p, riga, Qt::AlignRight | Qt::AlignVCenter, seconda.testo, seconda.altezza,
+                seconda.grassetto);
+        return riga.bottom();
+    }
+    scritta(p, riga.translated(0, passo), Qt::AlignLeft | Qt::AlignVCenter, seconda.testo,
+            seconda.altezza, seconda.grassetto);
+    return riga.bottom() + passo;
+}
+
 void intestazione(QPainter& p, const QRect& r, const QString& sottotitolo,
                   const QDateTime& quando) {
     const QLocale locale(QLocale::Italian, QLocale::Italy);

@@ -46,6 +46,20 @@ QPen tratto(const QColor& colore, double spessore, Qt::PenStyle stile = Qt::Soli
 // One line of text in `dove`, aligned by `flag`.
 void scritta(QPainter& p, const QRectF& dove, int flag, const QString& testo, int altezza,
              bool grassetto = false, const QColor& colore = kNero);
+// How wide scritta draws `testo`, in the painter's units.
+double larghezzaScritta(QPainter& p, const QString& testo, int altezza, bool grassetto = false);
+struct Scritta {
+    QString testo;
+    int altezza = kCorpo;
+    bool grassetto = false;
+};
+// Whether `prima` and `seconda` stand apart on one line `larga` wide.
+bool stannoAccanto(QPainter& p, double larga, const Scritta& prima, const Scritta& seconda);
+// Two texts on one line of `riga`, `prima` at its left and `seconda` at its right, where they fit
+// apart; otherwise `seconda` from the left on the line under it, `passo` lower. Where the next
+// line may start.
+double dueScritteOUnaSotto(QPainter& p, const QRectF& riga, double passo, const Scritta& prima,
+                           const Scritta& seconda);
 
 // "Due dadi", `sottotitolo` under it and the date and time at the right of `r`; the line that
 // closes the heading at its bottom. The rest of its room is the caller's.

@@ -20,6 +20,19 @@ inline constexpr std::array<toolkit::Rgb, 5> kColoriProve{{
     {110, 40, 150},
 }};
 
+// The switch of the lower plot between the running frequency and its gap from the probability:
+// its caption says what a press shows, its description what that is, and what is said after it.
+struct Vista {
+    const char* didascalia;
+    const char* descrizione;
+    const char* detto;
+};
+inline constexpr Vista kMostraScarto{
+    "SCARTO", "mostra in basso lo scarto tra frequenza e probabilità, con la sua fascia",
+    "In basso lo scarto tra frequenza e probabilità, in scala logaritmica"};
+inline constexpr Vista kMostraFrequenza{"FREQUENZA", "mostra in basso la frequenza relativa",
+                                        "In basso la frequenza relativa"};
+
 // Why a chart could not be drawn, told in its place.
 inline constexpr toolkit::ChartUnavailableTexts kGraficoNonDisponibile{
     .line = "Il grafico non è disponibile: %1.",

@@ -15,6 +15,7 @@
 #include "screens/dice/mostracoppia.h"
 #include "screens/dice/tavoladeicasi.h"
 #include "screens/events/eventidesign.h"
+#include "screens/events/frasieventi.h"
 #include "screens/events/graficoevento.h"
 #include "screens/events/testieventi.h"
 #include "screens/run/avanzamento.h"
@@ -66,6 +67,9 @@ toolkit::TwipsRect postoCella(int riga, int colonna) {
 
 // The throw, in the large pictures of the sum screens.
 constexpr int kSinistraLancio = 2520;
+
+const QString kRicomincia = QStringLiteral("Il conteggio dei lanci ricomincia da zero.");
+const QString kUltimoLancio = QStringLiteral("ultimo lancio");
 
 }  // namespace
 
@@ -155,9 +159,11 @@ toolkit::ScreenWindow* Eventi::build() {
         dado->hide();
     }
 
-    // The table is one stop of Tab, between the switch and the ready-made events.
-    toolkit::placeGridInTabOrder(casi, control<toolkit::ColouredButton>(finestra, kNome("eventoB")),
-                                 control<toolkit::ColouredButton>(finestra, kNome("sommaPari")));
+    // The table is one stop of Tab after the buttons that choose an event, before the throws
+    // that stand beneath it.
+    toolkit::placeGridInTabOrder(casi,
+                                 control<toolkit::ColouredButton>(finestra, kNome("cancella")),
+                                 control<toolkit::ColouredButton>(finestra, kNome("lancia")));
 
     for (const Quale q : {Quale::A, Quale::B}) {
         auto* scelta = control<toolkit::ColouredButton>(
@@ -209,34 +215,41 @@ void Eventi::ricomincia() {
 void Eventi::scegliA() {
     scelta_.scegli(Quale::A);
     mostraScelta();
+    annuncia(fraseSceltaAttiva(scelta_));
 }
 
 void Eventi::scegliB() {
     scelta_.scegli(Quale::B);
     mostraScelta();
+    annuncia(fraseSceltaAttiva(scelta_));
 }
 
 void Eventi::pronto(const EventoPronto& p) {
     scelta_.pronto(p);
+    annunciaCambiamento(fraseCambiamento(scelta_));
     cambiato();
 }
 
 void Eventi::contrario() {
     scelta_.contrario();
+    annunciaCambiamento(fraseContrario(scelta_));
     cambiato();
 }
 
 void Eventi::cancella() {
     scelta_.cancella();
+    annunciaCambiamento(fraseCambiamento(scelta_));
     cambiato();
 }
 
 void Eventi::cambia(int primo, int secondo) {
     scelta_.cambia(primo, secondo);
+    annunciaCambiamento(fraseCoppia(scelta_, primo, secondo));
     cambiato();
 }
 
-// The event being chosen has changed: the throws counted so far no longer count.
+// The event being chosen has changed: the throws counted so far no longer count. Said before it
+// is shown: a reader then reaches the words ahead of the pairs' new names.
 void Eventi::cambiato() {
     fermaDieci();
     if (!finestra_) {
@@ -248,8 +261,35 @@ void Eventi::cambiato() {
     mostraInsieme();
     mostraLanci();
     mostraFrequenze();
-    annuncia(QStringLiteral("Evento %1: %2")
-                 .arg(nomeEvento(attivo), testoCasi(scelta_.evento(attivo).casi()).parlato));
+}
+
+// Said and shown only by the change that cleared a tally.
+QString Eventi::avvisoAzzerati(const QString& prima) const {
+    return scelta_.azzerati() > 0 ? prima + kRicomincia : QString();
+}
+
+// What a change of event says, then that the tally starts again if it does.
+void Eventi::annunciaCambiamento(const QString& frase) {
+    annuncia(frase +
+             avvisoAzzerati(frase.endsWith(u'.') ? QStringLiteral(" ") : QStringLiteral(". ")));
+}
+
+// The pair of the last throw of the tally, lit in the table until the next throw or a change of
+// event; a screen reader finds it said in the pair's description.
+void Eventi::mostraLanciato() {
+    const std::optional<DicePair> l = scelta_.lanci() > 0 ? scelta_.ultimo() : std::nullopt;
+    for (int primo = 1; primo <= kFacce; ++primo) {
+        for (int secondo = 1; secondo <= kFacce; ++secondo) {
+            const auto k = std::size_t(indiceCaso(primo, secondo));
+            const bool lanciato = l && l->first == primo && l->second == secondo;
+            sfondi_[k]->setLit(lanciato);
+            // Every new description is an event for a screen reader: only the two that change.
+            const QString descrizione = lanciato ? kUltimoLancio : QString();
+            if (coppie_[k]->accessibleDescription() != descrizione) {
+                coppie_[k]->setAccessibleDescription(descrizione);
+            }
+        }
+    }
 }
 
 void Eventi::lancia() {
@@ -265,6 +305,7 @@ void Eventi::lanciaDieci() {
         return;
     }
     rimasti_ = kLanciDieci;
+    dieciLanci_.clear();
     unLancio();
     if (rimasti_ > 0) {
         dieci_.start();
@@ -278,7 +319,8 @@ void Eventi::ferma() {
     }
     dieci_.stop();
     rimasti_ = 0;
-    annunciaConteggi(QStringLiteral("Lanci fermati dopo %1").arg(scelta_.lanci()));
+    annunciaConteggi(QStringLiteral("Lanci fermati dopo %1: ").arg(scelta_.lanci()) +
+                     elencoLanci(dieciLanci_));
 }
 
 // The tally of each event chosen, after what stopped the throws; without an event, only that.
@@ -308,9 +350,12 @@ void Eventi::unLancio() {
     const int secondo = engine::facciaDado(sorgente_->prossimoValore());
     scelta_.lancio(primo, secondo);
     mostraLanci();
+    if (rimasti_ > 0) {
+        dieciLanci_.push_back({primo, secondo});
+    }
     if (rimasti_ > 0 && --rimasti_ == 0) {
         dieci_.stop();
-        annunciaConteggi({});
+        annunciaConteggi(fraseLanci(dieciLanci_));
     }
 }
 
@@ -358,8 +403,12 @@ void Eventi::mostraTabella() {
             const bool perB = b.contiene(primo, secondo);
             sfondi_[k]->setMarks(perA ? std::optional(design::kCorniceA) : std::nullopt,
                                  perB ? std::optional(design::kSfondoB) : std::nullopt);
-            coppie_[k]->setAccessibleName(dice::nomeAccessibileCoppia({primo, secondo}) +
-                                          statoCoppia(perA, perB));
+            // Only the pairs that changed: each new name is one more event in a reader's queue.
+            const QString nome =
+                dice::nomeAccessibileCoppia({primo, secondo}) + statoCoppia(perA, perB);
+            if (coppie_[k]->accessibleName() != nome) {
+                coppie_[k]->setAccessibleName(nome);
+            }
         }
     }
 }
@@ -403,7 +452,7 @@ void Eventi::mostraInsieme() {
     scrivi(kNome("eAB"), eAB.mostrato, eAB.parlato);
     scrivi(kNome("oAB"), oAB.mostrato, oAB.parlato);
     scrivi(kNome("regola"), QStringLiteral("P(A o B) = P(A) + P(B) \u2212 P(A e B)"),
-           QStringLiteral("P di A o B uguale P di A più P di B meno P di A e B"));
+           kRegolaParlata);
     scrivi(kNome("verifica"), verifica.mostrato, verifica.parlato);
     const QString incompatibili = e == 0 ? QStringLiteral("A e B sono incompatibili") : QString();
     scrivi(kNome("incompatibili"), incompatibili, incompatibili);
@@ -413,6 +462,7 @@ void Eventi::mostraLanci() {
     if (!finestra_) {
         return;
     }
+    mostraLanciato();
     const std::vector<QPointer<toolkit::PictureElement>>& dadi = lanciati_->members();
     if (!scelta_.ultimo() || scelta_.lanci() == 0) {
         for (const auto& dado : dadi) {
@@ -420,7 +470,8 @@ void Eventi::mostraLanci() {
         }
         // Drawing nothing, it would still be read out in flat review as a throw never made.
         lanciati_->hide();
-        scrivi(kNome("lancio"), {}, {});
+        const QString azzerati = avvisoAzzerati({});
+        scrivi(kNome("lancio"), azzerati, azzerati);
         scrivi(kNome("esito"), {}, {});
         scrivi(kNome("volteA"), {}, {});
         scrivi(kNome("volteB"), {}, {});
@@ -484,6 +535,9 @@ void Eventi::simulazioneIniziata(quint64 lanci) {
     fermaDieci();
     progresso_ = {0, lanci, run::testoLanciFatti(0, lanci), {}, {}};
     mostraSimulazione(corsa_.risultati());
+    if (lanci > engine::Esecuzione::kLanciTracciati) {
+        annuncia(run::annuncioInizio(lanci));
+    }
 }
 
 // The counts and the progress, four times a second.
@@ -569,7 +623,8 @@ void Eventi::grafico() {
 // Open or not, once made the chart follows every run, and keeps it for when it opens again.
 void Eventi::aggiornaGrafico() {
     if (auto* schermo = host().instanceAs<GraficoEvento>(host::ScreenId::GraficoEvento)) {
-        schermo->aggiorna(corsa_.risultati(), scelta_.evento(Quale::A), scelta_.evento(Quale::B));
+        schermo->aggiorna(corsa_.risultati(), scelta_.evento(Quale::A), scelta_.evento(Quale::B),
+                          corsa_.inCorso());
     }
 }
 
@@ -577,6 +632,7 @@ ResocontoEventi Eventi::resoconto() const {
     ResocontoEventi r{.eventi = {scelta_.evento(Quale::A), scelta_.evento(Quale::B)},
                       .lanci = scelta_.lanci(),
                       .volte = {scelta_.volte(Quale::A), scelta_.volte(Quale::B)},
+                      .lanciFatti = scelta_.lanciFatti(),
                       .conteggi = corsa_.risultati().conteggi,
                       .simulati = corsa_.risultati().lanciFatti,
                       .esitoSimulazione = esitoSimulazione_,

@@ -10,6 +10,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/esecuzione.h"
 #include "engine/risultatilanci.h"
@@ -96,6 +97,11 @@ class Eventi : public host::Screen {
     void mostraBlocco(Quale quale);
     void mostraInsieme();
     void mostraLanci();
+    void mostraLanciato();
+    // "Il conteggio dei lanci ricomincia da zero.", after `prima`, when a change cleared the
+    // throws counted so far; nothing otherwise.
+    QString avvisoAzzerati(const QString& prima) const;
+    void annunciaCambiamento(const QString& frase);
     void unLancio();
     // "Lancio 3: somma 7", and what a voice says of it.
     Testo testoLancio() const;
@@ -116,6 +122,8 @@ class Eventi : public host::Screen {
 
     SceltaEventi scelta_;
     int rimasti_ = 0;
+    // The throws of "LANCIA 10 VOLTE" so far, said as one list when they end.
+    std::vector<dice::DicePair> dieciLanci_;
 
     QPointer<toolkit::ScreenWindow> finestra_;
     std::array<toolkit::ChoiceBackdrop*, kCasi> sfondi_{};

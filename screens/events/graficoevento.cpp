@@ -9,6 +9,7 @@
 #include "host/screenhost.h"
 #include "screens/events/graficoeventodesign.h"
 #include "toolkit/accessibility/announcer.h"
+#include "toolkit/chart/chartarithmetic.h"
 #include "toolkit/chart/frequencychart.h"
 #include "toolkit/screenbuilder.h"
 #include "toolkit/widgets/screenwindow.h"
@@ -35,10 +36,12 @@ QString fraseBarra(std::size_t i, int casi, quint64 volte, quint64 lanci) {
         .arg(nomeEvento(i), engine::percentoParlato(volte, lanci), teoria);
 }
 
-// A checkpoint: "evento A dopo 100 lanci: 31 per cento".
-QString fraseTappa(std::size_t i, quint64 lanci, quint64 volte) {
-    return QStringLiteral("%1 dopo %2 lanci: %3")
-        .arg(nomeEvento(i), engine::numeroParlato(lanci), engine::percentoParlato(volte, lanci));
+// A checkpoint and its gap beside the band: "evento A dopo 100 lanci: 31 per cento, scarto più
+// 3,2 per cento, fascia più o meno 9,1 per cento".
+QString fraseTappa(std::size_t i, int casi, quint64 lanci, quint64 volte) {
+    return QStringLiteral("%1 dopo %2 lanci: %3, %4")
+        .arg(nomeEvento(i), engine::numeroParlato(lanci), engine::percentoParlato(volte, lanci),
+             toolkit::gapAndBandSpoken(double(casi) / kCasi, lanci, volte, QLocale()));
 }
 
 }  // namespace
@@ -55,7 +58,8 @@ toolkit::ScreenWindow* GraficoEvento::build() {
     // Above the screen whose run it follows, and gone with it; the chart's own copy says nothing.
     toolkit::ScreenWindow* finestra = finestra_.costruisci(
         {design::kSchermoGraficoEventi, design::kGraficoEventi,
-         design::kGraficoEventi.controlName(), design::kOrdineFuocoGraficoEventi},
+         design::kGraficoEventi.controlName(), design::kOrdineFuocoGraficoEventi,
+         design::kNomeGraficoEventi("scarto")},
         host().window(host::ScreenId::Eventi), {[this] { diciScelta(); }, {}});
     toolkit::onClick(finestra, design::kNomeGraficoEventi("cancella"), [this] { cancellaProve(); });
     toolkit::onClick(finestra, design::kNomeGraficoEventi("copia"), [this] { copia(); });
@@ -65,7 +69,8 @@ toolkit::ScreenWindow* GraficoEvento::build() {
 }
 
 void GraficoEvento::aggiorna(const engine::RisultatiLanci& risultati, const Evento& a,
-                             const Evento& b) {
+                             const Evento& b, bool inCorso) {
+    inCorso_ = inCorso;
     prove_.segui(risultati);
     a_ = a;
     b_ = b;
@@ -76,14 +81,13 @@ void GraficoEvento::cancellaProve() {
     const QString detto = prove_.cancella();
     disegna();
     if (finestra_.aperta()) {
-        toolkit::announceSoon(finestra_.finestra(), detto);
+        toolkit::announce(finestra_.finestra(), detto);
     }
 }
 
 void GraficoEvento::copia() {
     if (finestra_.copia()) {
-        toolkit::announceSoon(finestra_.finestra(),
-                              QStringLiteral("Copiato negli appunti il grafico"));
+        toolkit::announce(finestra_.finestra(), QStringLiteral("Copiato negli appunti il grafico"));
     }
 }
 
@@ -98,7 +102,9 @@ void GraficoEvento::disegna() {
     const run::Esiti esiti = esitiDelGrafico(a_, b_);
     // An event not chosen has no probability: its pairs are none of the 36.
     finestra_.grafico()->setProbabilities(esiti.probabilita());
-    finestra_.grafico()->setData(prove_.perGrafico(esiti));
+    toolkit::ChartData dati = prove_.perGrafico(esiti);
+    dati.running = inCorso_;
+    finestra_.grafico()->setData(dati);
     aggiornaTabella();
 }
 
@@ -119,7 +125,7 @@ void GraficoEvento::aggiornaTabella() {
     }
     std::vector<QString> tappe;
     for (const auto& [lanci, quante] : run::tappeStoria(esiti.storia(r, scelto))) {
-        tappe.push_back(fraseTappa(scelto, lanci, quante));
+        tappe.push_back(fraseTappa(scelto, eventi[scelto].casi(), lanci, quante));
     }
     finestra_.mostraRighe(barre, tappe);
 }
@@ -133,16 +139,15 @@ void GraficoEvento::diciScelta() {
     const QString nome = QStringLiteral("Evento ") + design::kEventiDelGrafico[i];
     const quint64 lanci = risultati().lanciFatti;
     if (lanci == 0) {
-        toolkit::announceSoon(
-            finestra_.finestra(),
-            nome + QStringLiteral(": in teoria ") + engine::probabilitaParlata(e.casi(), kCasi));
+        toolkit::announce(finestra_.finestra(), nome + QStringLiteral(": in teoria ") +
+                                                    engine::probabilitaParlata(e.casi(), kCasi));
         return;
     }
     const quint64 volte = run::contaIn(e.celle(), risultati().conteggi);
-    toolkit::announceSoon(finestra_.finestra(),
-                          nome + QStringLiteral(": ") + engine::volteSuLanci(volte, lanci) +
-                              QStringLiteral(" lanci, ") +
-                              engine::frequenzaParlata(volte, lanci, e.casi(), kCasi));
+    toolkit::announce(finestra_.finestra(),
+                      nome + QStringLiteral(": ") + engine::volteSuLanci(volte, lanci) +
+                          QStringLiteral(" lanci, ") +
+                          engine::frequenzaParlata(volte, lanci, e.casi(), kCasi));
 }
 
 }  // namespace events

@@ -33,8 +33,10 @@ class GraficoEvento : public host::Screen {
 
     // The run so far and the events it is read for; kept while the window is closed, drawn when
     // it opens again. Fewer throws than before, or another n, begin a new run: the one before
-    // becomes a trial whose line stays beside the next ones.
-    void aggiorna(const engine::RisultatiLanci& risultati, const Evento& a, const Evento& b);
+    // becomes a trial whose line stays beside the next ones. A run that goes on, with fewer
+    // throws than it will make, is not named as stopped.
+    void aggiorna(const engine::RisultatiLanci& risultati, const Evento& a, const Evento& b,
+                  bool inCorso = false);
     const engine::RisultatiLanci& risultati() const { return prove_.corrente(); }
 
     // The runs before the current one whose lines are drawn, oldest first, each with its colour.
@@ -56,6 +58,7 @@ class GraficoEvento : public host::Screen {
     void aggiornaTabella();
 
     run::Prove prove_;
+    bool inCorso_ = false;
     Evento a_;
     Evento b_;
     common::FinestraGrafico finestra_;

@@ -55,12 +55,17 @@ inline constexpr FrequencyChartDesign kGraficoEventi{
             .throwsAxis = "numero di lanci",
             .band = "95 % delle prove",
             .offScale = "fuori scala",
-            .runLine = "n = %1",
+            .runLine = "prova %1: %2 lanci",
+            .stoppedRunLine = "prova %1: fermata a %2 lanci",
+            .gapTitle = "legge dei grandi numeri: lo scarto dell'evento %1",
+            .gapSeries = "scarto di %1",
             .copyTitle = "Eventi di due dadi: %1 lanci, evento %2, %3",
             .copyTitleEmpty = "Eventi di due dadi: nessun lancio, evento %1, %2",
             .outcomeLine = "evento %1: frequenza relativa %2, probabilità teorica %3",
             .outcomeLineEmpty = "evento %1: probabilità teorica %2",
             .lastPointLine = "evento %1 dopo %2 lanci: frequenza relativa %3",
+            .gapLine = "evento %1 dopo %2 lanci: scarto dalla probabilità %3, fascia del 95 per "
+                       "cento %4",
             .summary = "%1 lanci, evento %2: %3, in teoria %4, %5.",
             .summaryEmpty = "nessun lancio, evento %1: in teoria %2.",
             .insideBand = "dentro la fascia del 95 per cento delle prove",
@@ -73,6 +78,7 @@ inline constexpr FrequencyChartDesign kGraficoEventi{
 
 inline constexpr std::array kControlliGraficoEventi{
     pulsante("cancella", "CANCELLA LE PROVE", {120, 7260, 2895, 435}),
+    pulsante("scarto", common::kMostraScarto.didascalia, {3165, 7260, 1815, 435}),
     pulsante("copia", "COPIA", {8490, 7260, 1575, 435}),
     pulsante("chiudi", "CHIUDI", {10185, 7260, 1575, 435}),
 };
@@ -80,8 +86,8 @@ inline constexpr std::array kControlliGraficoEventi{
 inline constexpr ControlNames kNomeGraficoEventi{kControlliGraficoEventi};
 
 inline constexpr std::array kOrdineFuocoGraficoEventi{
-    kGraficoEventi.controlName(), kNomeGraficoEventi("cancella"), kNomeGraficoEventi("copia"),
-    kNomeGraficoEventi("chiudi")};
+    kGraficoEventi.controlName(), kNomeGraficoEventi("scarto"), kNomeGraficoEventi("cancella"),
+    kNomeGraficoEventi("copia"), kNomeGraficoEventi("chiudi")};
 
 inline constexpr ScreenDesign kSchermoGraficoEventi{
     {"Grafico degli eventi", kSfondo, false, 11880, 7800},

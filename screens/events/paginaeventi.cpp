@@ -180,20 +180,21 @@ double simulazione(QPainter& p, double y, const ResocontoEventi& r) {
         return paragrafo(p, x, y, larghezza, QStringLiteral("Simulazione"),
                          {QStringLiteral("nessuna simulazione fatta")});
     }
-    scritta(p, QRectF(x, y, 900, kTitoletto), Qt::AlignLeft | Qt::AlignVCenter,
-            QStringLiteral("Simulazione: %1 lanci").arg(italiano.toString(r.simulati)), kCorpo,
-            true);
-    scritta(p, QRectF(x + 900, y, larghezza - 900, kTitoletto), Qt::AlignRight | Qt::AlignVCenter,
-            r.esitoSimulazione, kPiccolo);
-    y += kTitoletto;
+    // An outcome too long to stand beside the throws, as a long run stopped, goes under them.
+    y = dueScritteOUnaSotto(
+        p, QRectF(x, y, larghezza, kTitoletto), kRiga,
+        {QStringLiteral("Simulazione: %1 lanci").arg(italiano.toString(r.simulati)), kCorpo, true},
+        {r.esitoSimulazione, kPiccolo});
     // Left edges and widths; the first column is read from the left, the figures from the right.
     constexpr std::array<std::pair<double, double>, 5> kColonne{
         {{0, 300}, {300, 350}, {650, 400}, {1050, 350}, {1400, 400}}};
     const auto riga = [&](double yy, const std::array<QString, 5>& testi, bool grassetto) {
         for (std::size_t c = 0; c < testi.size(); ++c) {
             const auto [sinistra, ampia] = kColonne[c];
-            scritta(p, QRectF(x + sinistra + 20, yy, ampia - 60, kRiga + 4),
-                    (c == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter, testi[c],
+            // A figure may reach into the room before its column, as a count of sixteen digits.
+            const QRectF dove = c == 0 ? QRectF(x + sinistra + 20, yy, ampia - 60, kRiga + 4)
+                                       : QRectF(x + sinistra - 40, yy, ampia, kRiga + 4);
+            scritta(p, dove, (c == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter, testi[c],
                     kPiccolo, grassetto);
         }
     };

@@ -78,6 +78,18 @@ QByteArray csvDegliEventi(const ResocontoEventi& r) {
                                  QString::number(r.volte[i])});
             }
         }
+        // Each throw, for a pupil to count again or to chart in the spreadsheet.
+        righe.push_back({});
+        righe.push_back({QStringLiteral("lancio"), QStringLiteral("dado giallo"),
+                         QStringLiteral("dado azzurro"), QStringLiteral("somma"),
+                         QStringLiteral("evento A"), QStringLiteral("evento B")});
+        for (std::size_t k = 0; k < r.lanciFatti.size(); ++k) {
+            const dice::DicePair l = r.lanciFatti[k];
+            righe.push_back({QString::number(k + 1), QString::number(l.first),
+                             QString::number(l.second), QString::number(l.sum()),
+                             si(r.eventi[0].contiene(l.first, l.second)),
+                             si(r.eventi[1].contiene(l.first, l.second))});
+        }
     }
     if (r.simulati > 0) {
         righe.push_back({});

@@ -13,6 +13,7 @@
 
 #include "engine/risultatilanci.h"
 #include "screens/common/salvaestampa.h"
+#include "screens/dice/dieface.h"
 #include "screens/events/evento.h"
 
 // "Eventi" kept outside the program: its table of chosen pairs, the probabilities the lesson
@@ -28,6 +29,7 @@ struct ResocontoEventi {
     // The throws made one at a time, and how often each event happened in them.
     quint64 lanci = 0;
     std::array<quint64, 2> volte{};
+    std::vector<dice::DicePair> lanciFatti;  // each of them, in order
     // The last run on the engine, or the running one as last looked at.
     engine::ConteggiCoppie conteggi{};
     quint64 simulati = 0;
@@ -50,8 +52,9 @@ std::vector<EventoMostrato> eventiMostrati(const ResocontoEventi& r, bool soloSc
 QString probabilitaFrazione(int casi);
 
 // For a spreadsheet set to Italian: each event's cases and probability, the 36 pairs with the
-// events they belong to, the throws one at a time, the run's counts and relative frequencies, and
-// the date and time. Numbers as the screen writes them, without grouping.
+// events they belong to, the throws one at a time with how often each event happened and each
+// throw with its dice, the run's counts and relative frequencies, and the date and time. Numbers
+// as the screen writes them, without grouping.
 QByteArray csvDegliEventi(const ResocontoEventi& r);
 
 // The name the save dialog proposes: "due dadi, eventi, 25-12-2026".

@@ -7,6 +7,7 @@
 #include <QtGlobal>
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "screens/dice/dieface.h"
 #include "screens/events/evento.h"
@@ -29,7 +30,8 @@ QString nomeContrario(const QString& nome);
 
 // What the pupil has chosen on "Eventi", without any widget: two events, the one being chosen,
 // how each was made (a ready-made event's name, the count of cases before "EVENTO CONTRARIO"),
-// and the throws made one at a time since the events last changed, with how often each happened.
+// and the throws made one at a time since the events last changed, each with its dice, and how
+// often each event happened in them.
 class SceltaEventi {
   public:
     struct Scelta {
@@ -53,7 +55,11 @@ class SceltaEventi {
     void lancio(int primo, int secondo);
     quint64 lanci() const { return lanci_; }
     quint64 volte(Quale q) const { return volte_[indice(q)]; }
+    // The throws of the tally, in the order they were made.
+    const std::vector<dice::DicePair>& lanciFatti() const { return lanciFatti_; }
     std::optional<dice::DicePair> ultimo() const { return ultimo_; }
+    // The throws the last change of an event took out of the tally; none once a throw is made.
+    quint64 azzerati() const { return azzerati_; }
     // What the last throw made of the events chosen: "A si è verificato, B no".
     QString esitoUltimo() const;
 
@@ -67,7 +73,9 @@ class SceltaEventi {
     Quale attivo_ = Quale::A;
     quint64 lanci_ = 0;
     std::array<quint64, 2> volte_{};
+    std::vector<dice::DicePair> lanciFatti_;
     std::optional<dice::DicePair> ultimo_;
+    quint64 azzerati_ = 0;
 };
 
 }  // namespace events

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/testiparlati.h"
+
 namespace run {
 namespace {
 
@@ -21,6 +23,11 @@ QString testoLanciFatti(quint64 fatti, quint64 totale) {
     const QLocale italiano(QLocale::Italian, QLocale::Italy);
     return QStringLiteral("%1 lanci su %2")
         .arg(italiano.toString(fatti), italiano.toString(totale));
+}
+
+QString annuncioInizio(quint64 lanci) {
+    return engine::testoParlato(QStringLiteral("Simulazione in corso: ") +
+                                testoLanciFatti(0, lanci));
 }
 
 QString testoTempoRimanente(double secondi) {

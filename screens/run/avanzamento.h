@@ -16,6 +16,10 @@ namespace run {
 // "12.345.678.901 lanci su 1.000.000.000.000"
 QString testoLanciFatti(quint64 fatti, quint64 totale);
 
+// What a screen says as a long run starts, as a voice says it: "Simulazione in corso: 0 lanci su
+// 4.000 miliardi".
+QString annuncioInizio(quint64 lanci);
+
 // "circa 20 secondi", "circa 3 minuti": rounded as a person would say it.
 QString testoTempoRimanente(double secondi);
 

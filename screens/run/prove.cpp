@@ -11,11 +11,12 @@ void Prove::segui(const engine::RisultatiLanci& risultati) {
     const bool nuova = risultati.lanciFatti < corrente_.lanciFatti ||
                        risultati.lanciTotali != corrente_.lanciTotali;
     if (nuova && corrente_.lanciFatti > 0) {
-        prove_.push_back({corrente_, colore_});
+        prove_.push_back({corrente_, colore_, numero_});
         if (prove_.size() > std::size_t(kProve)) {
             prove_.pop_front();
         }
         colore_ = (colore_ + 1) % kProve;
+        ++numero_;
     }
     corrente_ = risultati;
 }
@@ -40,10 +41,11 @@ int Prove::disegnate() const {
 toolkit::ChartData Prove::perGrafico(const Esiti& esiti) const {
     toolkit::ChartData dati = esiti.perGrafico(corrente_);
     dati.colour = colore_;
+    dati.number = numero_;
     for (std::size_t i = prove_.size() - std::size_t(disegnate()); i < prove_.size(); ++i) {
         toolkit::ChartData d = esiti.perGrafico(prove_[i].risultati);
         toolkit::ChartRun corsa{d.throwsDone, d.throwsTotal, std::move(d.checkpoints),
-                                prove_[i].colore};
+                                prove_[i].colore, prove_[i].numero};
         if (corsa.checkpoints.empty() || corsa.checkpoints.back().throws != d.throwsDone) {
             corsa.checkpoints.push_back({d.throwsDone, std::move(d.counts)});
         }

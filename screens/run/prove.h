@@ -21,6 +21,7 @@ class Prove {
     struct Prova {
         engine::RisultatiLanci risultati;
         int colore = 0;
+        int numero = 0;  // among the runs followed, from 1: what its line is called
     };
 
     // The latest counts. Counts that go back to fewer throws, or to another n, begin a new run:
@@ -33,6 +34,7 @@ class Prove {
 
     const engine::RisultatiLanci& corrente() const { return corrente_; }
     int coloreCorrente() const { return colore_; }
+    int numeroCorrente() const { return numero_; }
     // Oldest first, kProve at most.
     const std::deque<Prova>& prove() const { return prove_; }
     // How many of them the chart draws beside the current run: the newest, while there is room.
@@ -44,6 +46,8 @@ class Prove {
   private:
     engine::RisultatiLanci corrente_;
     int colore_ = 0;
+    // Never reused, not even after the trials are forgotten: two lines never share a name.
+    int numero_ = 1;
     std::deque<Prova> prove_;
 };
 

@@ -89,7 +89,7 @@ Form1::~Form1() = default;
 toolkit::ScreenWindow* Form1::build() {
     toolkit::ScreenWindow* finestra = toolkit::buildScreen(design::kSchermo);
     toolkit::connectClicks<Form1>(finestra, kClicks, *this);
-    preparaTabellaRisultati(finestra);
+    descriviRisultati_ = preparaTabellaRisultati(finestra, [this] { return conteggiMostrati_; });
     controlli_.n = control<TextBox>(finestra, kNome("n"));
     controlli_.picture1 = control<toolkit::DrawingSurface>(finestra, kNome("Picture1"));
     for (std::size_t i = 0; i < design::kRighe; ++i) {
@@ -98,6 +98,8 @@ toolkit::ScreenWindow* Form1::build() {
     }
     controlli_.text3 = control<TextBox>(finestra, kNome("Text3"));
     controlli_.text4 = control<TextBox>(finestra, kNome("Text4"));
+    // "139 mln" beside "111.112.966" would read as the smaller of the two.
+    TextBox::readAsColumn(controlli_.text1);
     pannello_ = std::make_unique<toolkit::ProgressPanel>(finestra, kAvanzamento,
                                                          [this] { corsa_.ferma(); });
     // Enter in n does what "VISUALIZZA I RISULTATI" does.
@@ -138,10 +140,7 @@ void Form1::iniziata(quint64 lanci) {
     pannello_->show();
     finestra_->makeRoom();
     pannello_->setDetail(run::testoLanciFatti(0, lanci), {});
-    toolkit::announce(
-        finestra_,
-        engine::testoParlato(
-            QStringLiteral("Simulazione in corso: %1").arg(run::testoLanciFatti(0, lanci))));
+    toolkit::announce(finestra_, run::annuncioInizio(lanci));
 }
 
 void Form1::avanza(const run::Progresso& p) {
@@ -159,13 +158,11 @@ void Form1::mostraRisultati(const engine::RisultatiLanci& risultati) {
         // All at once, and without their spoken sentences until the run ends: a screen reader
         // that heard every box change four times a second would fall behind and drop the
         // progress it is told.
-        std::vector<TextBox*> caselle{controlli_.text3, controlli_.text4};
-        caselle.insert(caselle.end(), controlli_.text1.begin(), controlli_.text1.end());
-        caselle.insert(caselle.end(), controlli_.text2.begin(), controlli_.text2.end());
-        TextBox::changeTogether(caselle, [&] {
+        TextBox::changeTogether(caselleRisultati(), [&] {
             engine::StatoSimulazione::scriviTesti(
                 risultati.conteggi,
                 [this](engine::PostoTesto posto, const QString& testo) { mostra(posto, testo); });
+            mostraConteggi(risultati.conteggi.somme());
         });
     }
     if (host().isOpen(host::ScreenId::Grafico)) {
@@ -175,14 +172,23 @@ void Form1::mostraRisultati(const engine::RisultatiLanci& risultati) {
 
 void Form1::conclusa(const engine::Esecuzione& esecuzione) {
     pannello_->hide();
-    const engine::EsitoSimulazione esito = stato_->concludiEsecuzione(
-        esecuzione, [this](int k, int primo, int secondo) { tracciaLancio(k, primo, secondo); },
-        [this](engine::PostoTesto posto, const QString& testo) { scriviTesto(posto, testo); });
+    // Filled at once, the boxes send a reader a few events, not a hundred: with a hundred waiting,
+    // Orca drops the announcement that follows them.
+    engine::EsitoSimulazione esito{engine::EsitoSimulazione::Tipo::Interrotta};
+    TextBox::changeTogether(caselleRisultati(), [&] {
+        esito = stato_->concludiEsecuzione(
+            esecuzione, [this](int k, int primo, int secondo) { tracciaLancio(k, primo, secondo); },
+            [this](engine::PostoTesto posto, const QString& testo) { scriviTesto(posto, testo); });
+        if (esito.tipo == engine::EsitoSimulazione::Tipo::Completata ||
+            esito.tipo == engine::EsitoSimulazione::Tipo::Fermata) {
+            mostraConteggi(stato_->conteggi().somme());
+            controlli_.text3->setFullValue(stato_->testoMediaCompleto());
+            controlli_.text4->setFullValue(stato_->testoSqmCompleto());
+        }
+    });
     const engine::RisultatiLanci& risultati = corsa_.risultati();
     if (esito.tipo == engine::EsitoSimulazione::Tipo::Completata ||
         esito.tipo == engine::EsitoSimulazione::Tipo::Fermata) {
-        controlli_.text3->setFullValue(stato_->testoMediaCompleto());
-        controlli_.text4->setFullValue(stato_->testoSqmCompleto());
         if (esito.tipo == engine::EsitoSimulazione::Tipo::Fermata) {
             // The throws box says what the boxes beside it hold, until the next choice of n.
             const QString fermata = run::testoFermata(risultati.lanciFatti, risultati.lanciTotali);
@@ -287,12 +293,9 @@ TextBox* Form1::casella(engine::PostoTesto posto) const {
     return nullptr;
 }
 
+// The counts are written together, from the results: see mostraConteggi.
 void Form1::mostra(engine::PostoTesto posto, const QString& testo) {
-    bool numero = false;
-    const quint64 volte = QLocale().toULongLong(testo, &numero);
-    if (posto.tipo == engine::PostoTesto::Tipo::Conteggio && numero) {
-        mostraConteggio(casella(posto), volte);
-    } else {
+    if (posto.tipo != engine::PostoTesto::Tipo::Conteggio) {
         casella(posto)->showText(testo);
     }
 }
@@ -305,18 +308,39 @@ void Form1::mostraConteggio(TextBox* box, quint64 volte) {
                      kCifreMinimePx);
 }
 
+// All eleven before the column chooses its form, so that no box changes its form twice.
+void Form1::mostraConteggi(const engine::IstogrammaSomme& somme) {
+    std::array<TextBox::WholeOrShorter, design::kRighe> testi;
+    for (std::size_t i = 0; i < design::kRighe; ++i) {
+        const quint64 volte = somme[i + design::kPrimaSomma];
+        testi[i] = {engine::testoConteggioLeggibile(volte), engine::testoConteggioBreve(volte)};
+    }
+    conteggiMostrati_ = somme;
+    TextBox::showEachWholeOr(controlli_.text1, testi, kCifreMinimePx);
+    if (descriviRisultati_) {
+        descriviRisultati_();
+    }
+}
+
 // A text longer than its box shows its leading digits, the ones a pupil reads first.
 void Form1::scriviTesto(engine::PostoTesto posto, const QString& testo) {
     mostra(posto, testo);
-    descriviRiga(finestra_, posto);
+    if (descriviRisultati_) {
+        descriviRisultati_();
+    }
 }
 
-void Form1::svuotaRisultati() {
+std::vector<TextBox*> Form1::caselleRisultati() const {
     std::vector<TextBox*> caselle{controlli_.text3, controlli_.text4};
     caselle.insert(caselle.end(), controlli_.text1.begin(), controlli_.text1.end());
     caselle.insert(caselle.end(), controlli_.text2.begin(), controlli_.text2.end());
+    return caselle;
+}
+
+void Form1::svuotaRisultati() {
+    conteggiMostrati_.reset();
     // Emptied at once, they tell a screen reader only how they end.
-    TextBox::changeTogether(caselle, [this] {
+    TextBox::changeTogether(caselleRisultati(), [this] {
         for (std::size_t i = 0; i < design::kRighe; ++i) {
             controlli_.text1[i]->clear();
             controlli_.text2[i]->clear();

@@ -5,7 +5,10 @@
 
 #include <QPointer>
 #include <array>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "engine/statosimulazione.h"
 #include "host/screenhost.h"
@@ -50,7 +53,8 @@ class Form1 : public host::Screen {
     void grafico();
 
     // A count in its box: every digit, grouped from seven on, where they fit at 12 pixels or more
-    // (or at the designed size, if smaller), and otherwise three digits and a word.
+    // (or at the designed size, if smaller), and otherwise three digits and a word; the column
+    // of counts shows one of the two forms in every box.
     static void mostraConteggio(toolkit::TextBox* box, quint64 volte);
 
     // Prints throw k in Picture1, twelve to a column.
@@ -69,6 +73,9 @@ class Form1 : public host::Screen {
     toolkit::TextBox* casella(engine::PostoTesto posto) const;
     void scriviTesto(engine::PostoTesto posto, const QString& testo);
     void mostra(engine::PostoTesto posto, const QString& testo);
+    // The boxes of the rows, the mean and the deviation.
+    std::vector<toolkit::TextBox*> caselleRisultati() const;
+    void mostraConteggi(const engine::IstogrammaSomme& somme);
     void svuotaRisultati();
     void aggiornaGrafico();
 
@@ -82,6 +89,9 @@ class Form1 : public host::Screen {
     QPointer<toolkit::ScreenWindow> finestra_;
     Controlli controlli_;
     std::unique_ptr<toolkit::ProgressPanel> pannello_;
+    // What the count boxes show, for the sentences a screen reader hears of them.
+    std::optional<engine::IstogrammaSomme> conteggiMostrati_;
+    std::function<void()> descriviRisultati_;
     // Last: it goes first, its workers joined while everything they report to is still there.
     run::Corsa corsa_;
 };

@@ -3,6 +3,7 @@
 
 #include "screens/simulation/frasigrafico.h"
 
+#include <QLocale>
 #include <QStringList>
 #include <cmath>
 #include <cstdlib>
@@ -59,13 +60,15 @@ QString storiaSomma(int somma, const std::vector<std::pair<quint64, quint64>>& p
                                                     std::abs(quota(tappe.front()) - teorica);
     return dette.join(QStringLiteral(", ")) +
            (siAvvicina ? QStringLiteral(": si avvicina a ") : QStringLiteral(": in teoria ")) +
-           teoria + fasciaDellUltima(teorica, tappe.back());
+           teoria + fasciaDellUltima(teorica, tappe.back()) + QStringLiteral(", ") +
+           toolkit::gapAndBandSpoken(teorica, tappe.back().first, tappe.back().second, QLocale());
 }
 
 QString fraseTappa(int somma, quint64 lanci, quint64 volte) {
-    return QStringLiteral("somma %1 dopo %2 lanci: %3")
+    return QStringLiteral("somma %1 dopo %2 lanci: %3, %4")
         .arg(somma)
-        .arg(engine::numeroParlato(lanci), engine::percentoParlato(volte, lanci));
+        .arg(engine::numeroParlato(lanci), engine::percentoParlato(volte, lanci),
+             toolkit::gapAndBandSpoken(double(favorevoli(somma)) / kCasi, lanci, volte, QLocale()));
 }
 
 }  // namespace simulation

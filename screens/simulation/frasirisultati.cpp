@@ -4,6 +4,7 @@
 #include "screens/simulation/frasirisultati.h"
 
 #include <QLocale>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QTimer>
 #include <cmath>
@@ -66,27 +67,23 @@ toolkit::SentenceTable* tabellaDi(toolkit::ScreenWindow* finestra) {
                     : nullptr;
 }
 
-void aggiorna(toolkit::ScreenWindow* finestra) {
+void aggiorna(toolkit::ScreenWindow* finestra, const ConteggiMostrati& conteggiMostrati) {
     toolkit::SentenceTable* tabella = tabellaDi(finestra);
     if (!tabella) {
         return;
     }
+    const std::optional<engine::IstogrammaSomme> mostrati =
+        conteggiMostrati ? conteggiMostrati() : std::nullopt;
     std::array<std::optional<quint64>, design::kRighe> volte{};
     quint64 lanci = 0;
     engine::IstogrammaSomme conteggi{};
-    bool tutti = true;
-    for (std::size_t i = 0; i < design::kRighe; ++i) {
-        auto* box = control<TextBox>(finestra, design::kConteggi[i]);
-        // Every digit, grouped or not, is in the box or, behind a short form, in its tooltip.
-        bool ok = false;
-        const quint64 v =
-            QLocale().toULongLong(box->toolTip().isEmpty() ? box->text() : box->toolTip(), &ok);
-        if (ok) {
-            volte[i] = v;
-            lanci += v;
-            conteggi[i + design::kPrimaSomma] = v;
+    const bool tutti = mostrati.has_value();
+    if (mostrati) {
+        conteggi = *mostrati;
+        for (std::size_t i = 0; i < design::kRighe; ++i) {
+            volte[i] = conteggi[i + design::kPrimaSomma];
+            lanci += conteggi[i + design::kPrimaSomma];
         }
-        tutti = tutti && ok;
     }
     for (std::size_t i = 0; i < design::kRighe; ++i) {
         tabella->setSentence(int(i), fraseRiga(int(i) + design::kPrimaSomma, volte[i], lanci));
@@ -118,15 +115,15 @@ void aggiorna(toolkit::ScreenWindow* finestra) {
 }
 
 // The boxes change one after another in one go; the table follows once, when they are done.
-void aggiornaPresto(toolkit::ScreenWindow* finestra) {
+void aggiornaPresto(toolkit::ScreenWindow* finestra, const ConteggiMostrati& conteggi) {
     toolkit::SentenceTable* tabella = tabellaDi(finestra);
     if (!tabella || tabella->property("duedadi.inAttesa").toBool()) {
         return;
     }
     tabella->setProperty("duedadi.inAttesa", true);
-    QTimer::singleShot(0, tabella, [finestra, tabella] {
+    QTimer::singleShot(0, tabella, [finestra, tabella, conteggi] {
         tabella->setProperty("duedadi.inAttesa", false);
-        aggiorna(finestra);
+        aggiorna(finestra, conteggi);
     });
 }
 
@@ -223,7 +220,8 @@ QString fraseLanciNonMostrati() {
     return QStringLiteral("da 85 lanci in su i singoli lanci non vengono mostrati");
 }
 
-void preparaTabellaRisultati(toolkit::ScreenWindow* finestra) {
+std::function<void()> preparaTabellaRisultati(toolkit::ScreenWindow* finestra,
+                                              ConteggiMostrati conteggi) {
     std::vector<toolkit::TwipsRect> righe;
     for (int i = 0; i < design::kRighe; ++i) {
         righe.push_back(postoRiga(i));
@@ -262,17 +260,18 @@ void preparaTabellaRisultati(toolkit::ScreenWindow* finestra) {
         // comes with them.
         box->setSpokenWhenEmpty({});
         QObject::connect(box, &TextBox::textChanged, tabella,
-                         [finestra] { aggiornaPresto(finestra); });
+                         [finestra, conteggi] { aggiornaPresto(finestra, conteggi); });
     }
     auto* lanciSingoli = control<toolkit::DrawingSurface>(finestra, design::kNome("Picture1"));
     lanciSingoli->setFocusPolicy(Qt::NoFocus);
     tabella->followInFocusOrder(
         control<toolkit::ColouredButton>(finestra, design::kNome("Command1")));
-    aggiorna(finestra);
-}
-
-void descriviRiga(toolkit::ScreenWindow* finestra, engine::PostoTesto /*posto*/) {
-    aggiornaPresto(finestra);
+    aggiorna(finestra, conteggi);
+    return [finestra = QPointer<toolkit::ScreenWindow>(finestra), conteggi] {
+        if (finestra) {
+            aggiornaPresto(finestra, conteggi);
+        }
+    };
 }
 
 }  // namespace simulation

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <functional>
 #include <optional>
 
 #include "engine/statosimulazione.h"
@@ -27,13 +28,17 @@ QString fraseSqm(const std::optional<engine::IstogrammaSomme>& conteggi);
 // Why the throws box stays empty for 85 throws or more.
 QString fraseLanciNonMostrati();
 
+// The counts the screen's boxes show, as the run's results have them; none while the boxes are
+// empty.
+using ConteggiMostrati = std::function<std::optional<engine::IstogrammaSomme>()>;
+
 // Makes the results of the simulation screen one table for a screen reader: the eleven rows,
 // the mean and the deviation, one sentence each, one Tab stop after "VISUALIZZA I RISULTATI";
 // the boxes that show them leave the order of the Tab key and say nothing of being empty, and
-// every text a reader gets of the rows is said rightly. The table follows the boxes by itself.
-void preparaTabellaRisultati(toolkit::ScreenWindow* finestra);
-
-// The table follows what the boxes now show; kept for the screen's calls as each box is written.
-void descriviRiga(toolkit::ScreenWindow* finestra, engine::PostoTesto posto);
+// every text a reader gets of the rows is said rightly, its counts from `conteggi`, whatever
+// form a box shows them in. The table follows the boxes' texts by itself; the call it returns
+// makes it follow the counts too, where a box's text did not change.
+std::function<void()> preparaTabellaRisultati(toolkit::ScreenWindow* finestra,
+                                              ConteggiMostrati conteggi);
 
 }  // namespace simulation

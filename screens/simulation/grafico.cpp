@@ -52,7 +52,7 @@ toolkit::ScreenWindow* Grafico::build() {
     // Above the simulation screen it follows, and gone with it.
     toolkit::ScreenWindow* finestra = finestra_.costruisci(
         {design::kSchermoGrafico, design::kGrafico, design::kGrafico.controlName(),
-         design::kOrdineFuocoGrafico},
+         design::kOrdineFuocoGrafico, design::kNomeGrafico("scarto")},
         host().window(host::ScreenId::Form1), {[this] { diciScelta(); }, [this] { copiaTesto(); }});
     toolkit::onClick(finestra, design::kNomeGrafico("cancella"), [this] { cancellaProve(); });
     toolkit::onClick(finestra, design::kNomeGrafico("copia"), [this] { copia(); });
@@ -64,17 +64,16 @@ toolkit::ScreenWindow* Grafico::build() {
 }
 
 void Grafico::aggiorna(const engine::RisultatiLanci& risultati, bool inCorso) {
-    aggiorna(risultati);
     inCorso_ = inCorso;
-}
-
-void Grafico::aggiorna(const engine::RisultatiLanci& risultati) {
-    inCorso_ = false;
     if (risultati.lanciFatti > 0) {
         quando_ = QDateTime::currentDateTime();
     }
     prove_.segui(risultati);
     disegna();
+}
+
+void Grafico::aggiorna(const engine::RisultatiLanci& risultati) {
+    aggiorna(risultati, false);
 }
 
 void Grafico::svuota() {
@@ -86,7 +85,7 @@ void Grafico::cancellaProve() {
     const QString detto = prove_.cancella();
     disegna();
     if (finestra_.aperta()) {
-        toolkit::announceSoon(finestra_.finestra(), detto);
+        toolkit::announce(finestra_.finestra(), detto);
     }
 }
 
@@ -105,8 +104,8 @@ void Grafico::copiaTesto() {
     }
     copiati->setText(testoDati(risultati()));
     appunti->setMimeData(copiati);
-    toolkit::announceSoon(finestra_.finestra(),
-                          QStringLiteral("Copiati negli appunti il grafico e i suoi dati"));
+    toolkit::announce(finestra_.finestra(),
+                      QStringLiteral("Copiati negli appunti il grafico e i suoi dati"));
 }
 
 // The chosen bar and the story of its running frequency, once a key or a click has chosen it.
@@ -117,8 +116,8 @@ void Grafico::diciScelta() {
     const QString storia = storiaSomma(somma, puntiSomma(somma));
     const QString barra =
         fraseBarra(somma, run::contaIn(run::celleDellaSomma(somma), r.conteggi), r.lanciFatti);
-    toolkit::announceSoon(finestra_.finestra(),
-                          storia.isEmpty() ? barra : barra + QStringLiteral(". ") + storia);
+    toolkit::announce(finestra_.finestra(),
+                      storia.isEmpty() ? barra : barra + QStringLiteral(". ") + storia);
 }
 
 std::vector<std::pair<quint64, quint64>> Grafico::puntiSomma(int somma) const {
@@ -152,6 +151,7 @@ Resoconto Grafico::resoconto() const {
     if (r.risultati.lanciFatti < r.risultati.lanciTotali) {
         r.fine = inCorso_ ? FineCorsa::InCorso : FineCorsa::Fermata;
     }
+    r.scarto = finestra_.scarto();
     return r;
 }
 
@@ -188,7 +188,9 @@ void Grafico::disegna() {
     if (!finestra_.aperta()) {
         return;
     }
-    finestra_.grafico()->setData(prove_.perGrafico(somme_));
+    toolkit::ChartData dati = prove_.perGrafico(somme_);
+    dati.running = inCorso_;
+    finestra_.grafico()->setData(dati);
     aggiornaTabella();
 }
 

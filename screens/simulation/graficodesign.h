@@ -61,12 +61,17 @@ inline constexpr FrequencyChartDesign kGrafico{
             .throwsAxis = "numero di lanci",
             .band = "95 % delle prove",
             .offScale = "fuori scala",
-            .runLine = "n = %1",
+            .runLine = "prova %1: %2 lanci",
+            .stoppedRunLine = "prova %1: fermata a %2 lanci",
+            .gapTitle = "legge dei grandi numeri: lo scarto della somma %1",
+            .gapSeries = "scarto del %1",
             .copyTitle = "Lancio di due dadi: %1 lanci, somma %2, %3",
             .copyTitleEmpty = "Lancio di due dadi: nessun lancio, somma %1, %2",
             .outcomeLine = "somma %1: frequenza relativa %2, probabilità teorica %3",
             .outcomeLineEmpty = "somma %1: probabilità teorica %2",
             .lastPointLine = "somma %1 dopo %2 lanci: frequenza relativa %3",
+            .gapLine = "somma %1 dopo %2 lanci: scarto dalla probabilità %3, fascia del 95 per "
+                       "cento %4",
             .summary = "%1 lanci, somma %2: %3, in teoria %4, %5.",
             .summaryEmpty = "nessun lancio, somma %1: in teoria %2.",
             .insideBand = "dentro la fascia del 95 per cento delle prove",
@@ -77,10 +82,17 @@ inline constexpr FrequencyChartDesign kGrafico{
     .spoken = &engine::testoParlato,
 };
 
-// "CANCELLA LE PROVE" under the plot it clears; on the right, room for two more beside "COPIA".
+// "CANCELLA LE PROVE" under the plot it clears, and beside it the switch of that plot between the
+// frequency and the gap; on the right, room for two more beside "COPIA".
 inline constexpr std::array kControlliGrafico{
     ControlDesign{
         "cancella", Kind::FlatButton, "CANCELLA LE PROVE", {120, 7260, 2895, 435}, kRosa, kGrande},
+    ControlDesign{"scarto",
+                  Kind::FlatButton,
+                  common::kMostraScarto.didascalia,
+                  {3165, 7260, 1815, 435},
+                  kRosa,
+                  kGrande},
     ControlDesign{"salva", Kind::FlatButton, "SALVA", {5100, 7260, 1575, 435}, kRosa, kGrande},
     ControlDesign{"stampa", Kind::FlatButton, "STAMPA", {6795, 7260, 1575, 435}, kRosa, kGrande},
     ControlDesign{"copia", Kind::FlatButton, "COPIA", {8490, 7260, 1575, 435}, kRosa, kGrande},
@@ -90,9 +102,9 @@ inline constexpr std::array kControlliGrafico{
 inline constexpr ControlNames kNomeGrafico{kControlliGrafico};
 
 // Keeping the run is the last thing a lesson does with the chart: its two buttons come last.
-inline constexpr std::array kOrdineFuocoGrafico{kGrafico.controlName(), kNomeGrafico("cancella"),
-                                                kNomeGrafico("copia"),  kNomeGrafico("chiudi"),
-                                                kNomeGrafico("salva"),  kNomeGrafico("stampa")};
+inline constexpr std::array kOrdineFuocoGrafico{
+    kGrafico.controlName(), kNomeGrafico("scarto"), kNomeGrafico("cancella"), kNomeGrafico("copia"),
+    kNomeGrafico("chiudi"), kNomeGrafico("salva"),  kNomeGrafico("stampa")};
 
 inline constexpr ScreenDesign kSchermoGrafico{{"Grafico", kRosa, false, 11880, 7800},
                                               kControlliGrafico,

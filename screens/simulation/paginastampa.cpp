@@ -76,18 +76,21 @@ void scalaFrequenze(QPainter& p, const QRectF& piano, double basso, double alto,
     p.restore();
 }
 
+// The throws the page's figures come from, and how the run ended: a stopped run's sentence, too
+// long to stand beside them, goes on a line of its own.
 void intestazione(QPainter& p, const QRect& r, const Resoconto& resoconto) {
-    const QLocale locale = localeItaliano();
     common::intestazione(p, r, QStringLiteral("Simulazione del lancio di due dadi"),
                          resoconto.quando);
-    const engine::RisultatiLanci& risultati = resoconto.risultati;
-    scritta(p, QRectF(r.left(), r.top() + 165, 900, 50), Qt::AlignLeft | Qt::AlignVCenter,
-            QStringLiteral("Numero di lanci: %1").arg(locale.toString(risultati.lanciTotali)),
-            kCorpo, true);
     QString fine = testoFine(resoconto, true);
     fine[0] = fine[0].toUpper();
-    scritta(p, QRectF(r.left() + 800, r.top() + 165, 1000, 50), Qt::AlignRight | Qt::AlignVCenter,
-            fine, kCorpo);
+    const Scritta lanci{QStringLiteral("Numero di lanci: %1")
+                            .arg(localeItaliano().toString(resoconto.risultati.lanciFatti)),
+                        kCorpo, true};
+    const Scritta esito{fine, kCorpo};
+    // Two lines start higher, to leave the heading's rule room under them.
+    const bool accanto = stannoAccanto(p, r.width(), lanci, esito);
+    dueScritteOUnaSotto(p, QRectF(r.left(), r.top() + (accanto ? 165 : 150), r.width(), 50), 45,
+                        lanci, esito);
 }
 
 // The columns of the table and of the statistics under it: their left edges and their widths.
@@ -101,9 +104,15 @@ constexpr std::array<Colonna, 5> kColonne{
 void cella(QPainter& p, const QRect& tabella, int colonna, double y, double alto,
            const QString& testo, bool grassetto, int altezza = kCorpo) {
     const Colonna& c = kColonne[std::size_t(colonna)];
-    const int allinea = colonna == 0 ? Qt::AlignHCenter : Qt::AlignRight;
-    scritta(p, QRectF(tabella.left() + c.x + 20, y, c.larghezza - 60, alto),
-            allinea | Qt::AlignVCenter, testo, altezza, grassetto);
+    if (colonna == 0) {
+        scritta(p, QRectF(tabella.left() + c.x + 20, y, c.larghezza - 60, alto),
+                Qt::AlignHCenter | Qt::AlignVCenter, testo, altezza, grassetto);
+        return;
+    }
+    // A figure read from the right may reach into the room before its column: a count of sixteen
+    // digits needs it.
+    scritta(p, QRectF(tabella.left() + c.x - 40, y, c.larghezza, alto),
+            Qt::AlignRight | Qt::AlignVCenter, testo, altezza, grassetto);
 }
 
 void tabella(QPainter& p, const QRect& r, const Resoconto& resoconto, const TestiResoconto& t) {
@@ -245,20 +254,62 @@ std::vector<Punto> puntiDellaSomma(const engine::RisultatiLanci& r, int somma) {
     return punti;
 }
 
-// The throws axis: a power of ten at every decade, labelled at every one while they fit.
-void scalaLanci(QPainter& p, const QRectF& area, double decadi) {
+struct Etichetta {
+    QRectF dove;
+    QString testo;
+};
+
+// The labels of the throws axis, one at every `ogni`-th decade, each centred under its tick but
+// kept between `sinistra` and `destra`, the page's margins; the step grows until no two of them
+// come closer than a gap that keeps them apart to the eye.
+std::vector<Etichetta> etichetteLanci(QPainter& p, const QRectF& area, double decadi,
+                                      double sinistra, double destra) {
     const QLocale locale = localeItaliano();
-    const int ogni = std::max(1, int(std::ceil(decadi / 7.0)));
+    constexpr double kStacco = 20;
+    const int ultima = int(std::floor(decadi + 1e-9));
+    const auto etichette = [&](int ogni) {
+        std::vector<Etichetta> fatte;
+        for (int d = 0; d <= ultima; d += ogni) {
+            const QString testo = locale.toString(std::pow(10.0, d), 'f', 0);
+            const double larga = larghezzaScritta(p, testo, kPiccolo);
+            const double x = area.left() + d / decadi * area.width();
+            const double da = std::clamp(x - larga / 2, sinistra, destra - larga);
+            fatte.push_back({QRectF(da, area.bottom() + 10, larga, 40), testo});
+        }
+        return fatte;
+    };
+    const auto staccate = [](const std::vector<Etichetta>& fatte) {
+        for (std::size_t i = 1; i < fatte.size(); ++i) {
+            if (fatte[i - 1].dove.right() + kStacco > fatte[i].dove.left()) {
+                return false;
+            }
+        }
+        return true;
+    };
+    int ogni = std::max(1, int(std::ceil(decadi / 7.0)));
+    while (ogni < ultima && !staccate(etichette(ogni))) {
+        ++ogni;
+    }
+    // One step more, where it labels the axis's last decade too.
+    if (ultima % ogni != 0 && ultima % (ogni + 1) == 0 && staccate(etichette(ogni + 1))) {
+        ++ogni;
+    }
+    return etichette(ogni);
+}
+
+// The throws axis: a power of ten at every decade, labelled at every one while they fit.
+void scalaLanci(QPainter& p, const QRectF& area, double decadi, const QRect& parte) {
     for (int d = 0; d <= int(std::floor(decadi + 1e-9)); ++d) {
         const double x = area.left() + d / decadi * area.width();
         p.setPen(tratto(kChiaro, 2));
         p.drawLine(QPointF(x, area.top()), QPointF(x, area.bottom()));
         p.setPen(tratto(kNero, 3));
         p.drawLine(QPointF(x, area.bottom()), QPointF(x, area.bottom() + 12));
-        if (d % ogni == 0) {
-            scritta(p, QRectF(x - 150, area.bottom() + 10, 300, 40), Qt::AlignCenter,
-                    locale.toString(std::pow(10.0, d), 'f', 0), kPiccolo);
-        }
+    }
+    for (const Etichetta& e :
+         etichetteLanci(p, area, decadi, parte.left(), parte.left() + parte.width())) {
+        // Drawn in a little more room than measured, so that no rounding clips a digit.
+        scritta(p, e.dove.adjusted(-10, 0, 10, 0), Qt::AlignCenter, e.testo, kPiccolo);
     }
     scritta(p, QRectF(area.left(), area.bottom() + 50, area.width(), 40), Qt::AlignCenter,
             QStringLiteral("numero di lanci (scala logaritmica)"), kPiccolo);
@@ -330,7 +381,7 @@ void legge(QPainter& p, const QRect& r, const Resoconto& resoconto) {
     p.restore();
 
     scalaFrequenze(p, area, basso, alto, passo, QStringLiteral("frequenza relativa"));
-    scalaLanci(p, area, decadi);
+    scalaLanci(p, area, decadi, r);
 
     p.save();
     p.setClipRect(area);
@@ -366,6 +417,115 @@ void legge(QPainter& p, const QRect& r, const Resoconto& resoconto) {
     }
 }
 
+// The gap's scale at the left of a plot: zero, and powers of ten either side, as many as fit.
+void scalaScarti(QPainter& p, const QRectF& piano, const toolkit::GapScale& scala) {
+    const QLocale locale = localeItaliano();
+    const auto y = [&](double scarto) {
+        return piano.bottom() -
+               (scala.toPlot(scarto) + scala.reach()) / (2 * scala.reach()) * piano.height();
+    };
+    for (const double scarto : toolkit::gapTicks(scala, int(piano.height() / (kPiccolo * 1.6)))) {
+        const double yy = y(scarto);
+        p.setPen(tratto(kChiaro, 2));
+        p.drawLine(QPointF(piano.left(), yy), QPointF(piano.right(), yy));
+        p.setPen(tratto(kNero, 3));
+        p.drawLine(QPointF(piano.left() - 12, yy), QPointF(piano.left(), yy));
+        scritta(p, QRectF(piano.left() - 120, yy - 20, 100, 40), Qt::AlignRight | Qt::AlignVCenter,
+                toolkit::gapTickLabel(scarto, locale), kPiccolo);
+    }
+    p.save();
+    p.translate(piano.left() - kMargineSinistro + 5, piano.center().y());
+    p.rotate(-90);
+    scritta(p, QRectF(-piano.height() / 2, 0, piano.height(), kPiccolo + 4), Qt::AlignCenter,
+            QStringLiteral("scarto (scala logaritmica)"), kPiccolo);
+    p.restore();
+}
+
+// The law of large numbers as the chart's gap view draws it: the frequency minus the
+// probability against the band, on the gap's signed logarithmic scale.
+void leggeScarto(QPainter& p, const QRect& r, const Resoconto& resoconto) {
+    const engine::RisultatiLanci& risultati = resoconto.risultati;
+    const int scelta = resoconto.sommaScelta;
+    const double teorica = casiFavorevoli(scelta) / 36.0;
+    titoloGrafico(p, r,
+                  QStringLiteral("Legge dei grandi numeri: lo scarto tra frequenza e probabilità "
+                                 "della somma %1 al crescere dei lanci")
+                      .arg(scelta));
+    double x = r.left();
+    const double yLegenda = r.top() + 55;
+    x = voceLegenda(
+        p, x, yLegenda, QStringLiteral("scarto della somma %1").arg(scelta), [&](const QRectF& q) {
+            p.setPen(tratto(kNero, 5));
+            p.drawLine(QPointF(q.left(), q.center().y()), QPointF(q.right(), q.center().y()));
+        });
+    x = voceLegenda(
+        p, x, yLegenda, QStringLiteral("scarto 0: la probabilità teorica"), [&](const QRectF& q) {
+            p.setPen(tratto(kNero, 4, Qt::DashLine));
+            p.drawLine(QPointF(q.left(), q.center().y()), QPointF(q.right(), q.center().y()));
+        });
+    voceLegenda(p, x, yLegenda, QStringLiteral("dove cade il 95% delle prove"),
+                [&](const QRectF& q) { p.fillRect(q, kChiaro); });
+
+    const QRectF area = pianoDelGrafico(r);
+    const std::vector<Punto> punti = puntiDellaSomma(risultati, scelta);
+    const quint64 fine = std::max<quint64>({risultati.lanciTotali, risultati.lanciFatti, 10});
+    const double decadi = std::log10(double(fine));
+    double lontano = 0.0;
+    for (const Punto& punto : punti) {
+        lontano = std::max(lontano, std::abs(punto.frequenza - teorica));
+    }
+    const toolkit::GapScale scala = toolkit::gapScale(teorica, fine, lontano);
+    const auto xDi = [&](double lanci) {
+        return area.left() + std::log10(lanci) / decadi * area.width();
+    };
+    const auto yDi = [&](double scarto) {
+        return area.bottom() -
+               (scala.toPlot(scarto) + scala.reach()) / (2 * scala.reach()) * area.height();
+    };
+
+    QPolygonF banda;
+    constexpr int kPassi = 200;
+    for (int i = 0; i <= kPassi; ++i) {
+        const double k = std::pow(10.0, decadi * i / kPassi);
+        banda << QPointF(xDi(k), yDi(std::min(1.0 - teorica, toolkit::bandHalfWidth(teorica, k))));
+    }
+    for (int i = kPassi; i >= 0; --i) {
+        const double k = std::pow(10.0, decadi * i / kPassi);
+        banda << QPointF(xDi(k), yDi(std::max(-teorica, -toolkit::bandHalfWidth(teorica, k))));
+    }
+    p.save();
+    p.setClipRect(area);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kChiaro);
+    p.drawPolygon(banda);
+    p.restore();
+
+    scalaScarti(p, area, scala);
+    scalaLanci(p, area, decadi, r);
+
+    p.save();
+    p.setClipRect(area);
+    p.setPen(tratto(kNero, 4, Qt::DashLine));
+    p.drawLine(QPointF(area.left(), yDi(0.0)), QPointF(area.right(), yDi(0.0)));
+    QPolygonF linea;
+    for (const Punto& punto : punti) {
+        linea << QPointF(xDi(punto.lanci), yDi(punto.frequenza - teorica));
+    }
+    p.setPen(tratto(kNero, 5));
+    p.setRenderHint(QPainter::Antialiasing);
+    p.drawPolyline(linea);
+    p.setBrush(kNero);
+    p.setPen(Qt::NoPen);
+    for (const QPointF& q : linea) {
+        p.drawEllipse(q, 7, 7);
+    }
+    p.restore();
+    assi(p, area);
+    if (punti.empty()) {
+        scritta(p, area, Qt::AlignCenter, QStringLiteral("nessun lancio"), kCorpo);
+    }
+}
+
 }  // namespace
 
 QRectF pianoDelGrafico(const QRect& r) {
@@ -382,17 +542,34 @@ void disegnaPagina(QPainter& painter, const QRectF& foglio, const Resoconto& res
         tabella(p, i.tabella, resoconto, testi);
         statistiche(p, i.statistiche, testi);
         barre(p, i.barre, resoconto);
-        legge(p, i.legge, resoconto);
+        if (resoconto.scarto) {
+            leggeScarto(p, i.legge, resoconto);
+        } else {
+            legge(p, i.legge, resoconto);
+        }
         firme(p, i.firme);
     });
 }
 
+QString titoloDelResoconto(const Resoconto& resoconto) {
+    const quint64 n = resoconto.risultati.lanciFatti;
+    const QString fatti = localeItaliano().toString(n) +
+                          (n == 1 ? QStringLiteral(" lancio") : QStringLiteral(" lanci"));
+    switch (resoconto.fine) {
+        case FineCorsa::Completa:
+            break;
+        case FineCorsa::Fermata:
+            return QStringLiteral("Due dadi: simulazione fermata dopo %1").arg(fatti);
+        case FineCorsa::InCorso:
+            return QStringLiteral("Due dadi: simulazione in corso, %1").arg(fatti);
+    }
+    return QStringLiteral("Due dadi: simulazione di %1").arg(fatti);
+}
+
 QByteArray pdfDelResoconto(const Resoconto& resoconto) {
-    return pdf(QStringLiteral("Due dadi: simulazione di %1 lanci")
-                   .arg(localeItaliano().toString(resoconto.risultati.lanciTotali)),
-               [&resoconto](QPainter& p) {
-                   disegnaPagina(p, QRectF(0, 0, kLarghezzaPagina, kAltezzaPagina), resoconto);
-               });
+    return pdf(titoloDelResoconto(resoconto), [&resoconto](QPainter& p) {
+        disegnaPagina(p, QRectF(0, 0, kLarghezzaPagina, kAltezzaPagina), resoconto);
+    });
 }
 
 }  // namespace simulation

@@ -48,7 +48,10 @@ QRectF pianoDelGrafico(const QRect& parte);
 // was given.
 void disegnaPagina(QPainter& painter, const QRectF& foglio, const Resoconto& resoconto);
 
-// The page as a PDF of one A4 sheet.
+// The PDF's title: the throws made, and whether the run was stopped or still going on.
+QString titoloDelResoconto(const Resoconto& resoconto);
+
+// The page as a PDF of one A4 sheet, titled as above.
 QByteArray pdfDelResoconto(const Resoconto& resoconto);
 
 }  // namespace simulation

@@ -27,6 +27,8 @@ struct Resoconto {
     int sommaScelta = 7;
     QDateTime quando;
     FineCorsa fine = FineCorsa::Completa;
+    // The chart shows the gap from the probability: the page draws the gap too.
+    bool scarto = false;
 };
 
 // In how many of the 36 cases two dice make the sum s (2..12).

@@ -3,7 +3,8 @@
 
 // What the charts compute before they draw, as the chart on the screen and the printed page both
 // ask it: the band where 95 % of runs lie, the round steps of the scales, the room they leave,
-// which checkpoints a line joins and where the band is drawn.
+// which checkpoints a line joins and where the band is drawn; the scale of the gap, its labels
+// and its words.
 #include <QList>
 #include <QTest>
 #include <cmath>
@@ -12,8 +13,10 @@
 #include "toolkit/chart/chartarithmetic.h"
 
 using toolkit::FrequencyScale;
+using toolkit::GapScale;
 
 Q_DECLARE_METATYPE(FrequencyScale)
+Q_DECLARE_METATYPE(GapScale)
 Q_DECLARE_METATYPE(std::vector<quint64>)
 Q_DECLARE_METATYPE(std::vector<double>)
 
@@ -210,6 +213,231 @@ class ChartArithmeticTests : public QObject {
         }
         // The band reaches the axis' end exactly, whatever the rounding of the steps before it.
         QCOMPARE(got.back(), double(end));
+    }
+
+    // Rounded out to whole steps, the ends may add a step: then the next round step, so that no
+    // more labels are asked for than the axis has room for.
+    void scaleAroundInItsRoom_data() {
+        QTest::addColumn<double>("lowest");
+        QTest::addColumn<double>("highest");
+        QTest::addColumn<int>("parts");
+        QTest::addColumn<FrequencyScale>("scale");
+        // By hundredths of two this would be 0,08 to 0,26: nine steps.
+        QTest::newRow("nine steps become four")
+            << 0.10 << 0.2379 << 8 << FrequencyScale{0.05, 0.25, 0.05};
+        QTest::newRow("five steps where four fit")
+            << 0.15 << 0.18 << 4 << FrequencyScale{0.14, 0.20, 0.02};
+        QTest::newRow("fewer than two parts are two")
+            << 0.1 << 0.3 << 1 << FrequencyScale{0.0, 0.4, 0.2};
+        QTest::newRow("a wide swing still fits eight")
+            << 0.1 << 0.3 << 8 << FrequencyScale{0.05, 0.35, 0.05};
+    }
+
+    void scaleAroundInItsRoom() {
+        QFETCH(double, lowest);
+        QFETCH(double, highest);
+        QFETCH(int, parts);
+        QFETCH(FrequencyScale, scale);
+        const FrequencyScale got = toolkit::scaleAround(lowest, highest, parts);
+        compareScales(got, scale);
+        QVERIFY(std::round((got.top - got.bottom) / got.step) <= std::max(2, parts));
+    }
+
+    // Qt Charts gives each label of an axis its length divided among them, less its padding.
+    void labelsThatFit_data() {
+        QTest::addColumn<double>("length");
+        QTest::addColumn<double>("height");
+        QTest::addColumn<double>("padding");
+        QTest::addColumn<int>("labels");
+        QTest::newRow("the design's lower plot") << 228.0 << 21.0 << 4.0 << 7;
+        QTest::newRow("a chart at 0,81 on a laptop") << 185.0 << 17.0 << 4.0 << 7;
+        QTest::newRow("exactly eight") << 200.0 << 17.0 << 4.0 << 8;
+        QTest::newRow("a hair short of eight") << 199.9 << 17.0 << 4.0 << 7;
+        QTest::newRow("not laid out yet") << -4.0 << 21.0 << 4.0 << 0;
+        QTest::newRow("no label height") << 100.0 << 0.0 << 0.0 << 0;
+    }
+
+    void labelsThatFit() {
+        QFETCH(double, length);
+        QFETCH(double, height);
+        QFETCH(double, padding);
+        QFETCH(int, labels);
+        QCOMPARE(toolkit::labelsThatFit(length, height, padding), labels);
+    }
+
+    void gapScale_data() {
+        QTest::addColumn<double>("p");
+        QTest::addColumn<quint64>("end");
+        QTest::addColumn<double>("largest");
+        QTest::addColumn<GapScale>("scale");
+        // The band at the end, 1,96 sqrt(p (1 - p) / k): 7,3 x 10^-7 for a seven after 10^12.
+        QTest::newRow("a seven, 10^12") << 1.0 / 6 << quint64(1'000'000'000'000) << 0.5
+                                        << GapScale{.coreDecade = -7, .topDecade = 0};
+        QTest::newRow("a seven, 1000: band 0,023")
+            << 1.0 / 6 << quint64(1000) << 0.02 << GapScale{.coreDecade = -2, .topDecade = 0};
+        QTest::newRow("even odds, 100: band 0,098")
+            << 0.5 << quint64(100) << 0.0 << GapScale{.coreDecade = -2, .topDecade = 0};
+        QTest::newRow("a two, 10^6: band 3,2 x 10^-4")
+            << 1.0 / 36 << quint64(1'000'000) << 0.0 << GapScale{.coreDecade = -4, .topDecade = 0};
+        QTest::newRow("a seven, 10^18") << 1.0 / 6 << quint64(1'000'000'000'000'000'000) << 0.1
+                                        << GapScale{.coreDecade = -10, .topDecade = 0};
+        QTest::newRow("impossible: no band, a decade all the same")
+            << 0.0 << quint64(100) << 0.0 << GapScale{.coreDecade = -3, .topDecade = -2};
+        QTest::newRow("before the first throw")
+            << 1.0 / 6 << quint64(2) << 0.0 << GapScale{.coreDecade = -1, .topDecade = 0};
+    }
+
+    void gapScale() {
+        QFETCH(double, p);
+        QFETCH(quint64, end);
+        QFETCH(double, largest);
+        QFETCH(GapScale, scale);
+        const GapScale got = toolkit::gapScale(p, end, largest);
+        QVERIFY2(
+            got == scale,
+            qPrintable(
+                QStringLiteral("core 10^%1, top 10^%2").arg(got.coreDecade).arg(got.topDecade)));
+        // The band is drawn whole: at one throw within the top, at the end beyond the core.
+        const double atEnd = toolkit::bandHalfWidth(p, double(end));
+        if (atEnd > 0.0) {
+            QVERIFY(got.toPlot(atEnd) >= 1.0 && got.toPlot(atEnd) < 2.0);
+            QVERIFY(got.toPlot(toolkit::bandHalfWidth(p, 1.0)) <= got.reach());
+        }
+    }
+
+    void gapOnThePlot_data() {
+        QTest::addColumn<double>("gap");
+        QTest::addColumn<double>("y");
+        // With the core at 10^-7 and the top at 1: eight units either side.
+        QTest::newRow("none") << 0.0 << 0.0;
+        QTest::newRow("half the core, evenly") << 5e-8 << 0.5;
+        QTest::newRow("the core") << 1e-7 << 1.0;
+        QTest::newRow("below zero alike") << -1e-7 << -1.0;
+        QTest::newRow("a decade a unit") << 1e-6 << 2.0;
+        QTest::newRow("between decades") << 3e-7 << 1.0 + std::log10(3.0);
+        QTest::newRow("a hundredth below") << -0.01 << -6.0;
+        QTest::newRow("the top") << 1.0 << 8.0;
+    }
+
+    void gapOnThePlot() {
+        QFETCH(double, gap);
+        QFETCH(double, y);
+        const GapScale scale{.coreDecade = -7, .topDecade = 0};
+        QCOMPARE(scale.reach(), 8.0);
+        QVERIFY2(near(scale.toPlot(gap), y),
+                 qPrintable(QString::number(scale.toPlot(gap), 'g', 17)));
+    }
+
+    // On 10^12 throws the band narrows half a unit a decade: the same on the plot from the first
+    // decade to the last, where the frequency's own scale would leave it flat.
+    void bandNarrowsEveryDecade() {
+        const double p = 1.0 / 6;
+        const GapScale scale = toolkit::gapScale(p, 1'000'000'000'000, 0.0);
+        for (int decade = 1; decade <= 12; ++decade) {
+            const double before =
+                scale.toPlot(toolkit::bandHalfWidth(p, std::pow(10.0, decade - 1)));
+            const double after = scale.toPlot(toolkit::bandHalfWidth(p, std::pow(10.0, decade)));
+            QVERIFY2(std::fabs(before - after - 0.5) < 1e-9 || after < 1.0,
+                     qPrintable(QString::number(decade)));
+        }
+    }
+
+    void gapTicks_data() {
+        QTest::addColumn<GapScale>("scale");
+        QTest::addColumn<int>("most");
+        QTest::addColumn<std::vector<double>>("ticks");
+        const GapScale twelve{.coreDecade = -7, .topDecade = 0};
+        QTest::newRow("10^12, room for five: every fourth decade")
+            << twelve << 5 << std::vector<double>{-1, -1e-4, 0, 1e-4, 1};
+        QTest::newRow("10^12, room for seven: every third")
+            << twelve << 7 << std::vector<double>{-1, -1e-3, -1e-6, 0, 1e-6, 1e-3, 1};
+        QTest::newRow("10^12, room for all seventeen")
+            << twelve << 17
+            << std::vector<double>{-1,   -0.1, -0.01, -1e-3, -1e-4, -1e-5, -1e-6, -1e-7, 0,
+                                   1e-7, 1e-6, 1e-5,  1e-4,  1e-3,  0.01,  0.1,   1};
+        QTest::newRow("1000 throws, room for nine")
+            << GapScale{.coreDecade = -2, .topDecade = 0} << 9
+            << std::vector<double>{-1, -0.1, -0.01, 0, 0.01, 0.1, 1};
+        QTest::newRow("no room: the ends and zero") << twelve << 0 << std::vector<double>{-1, 0, 1};
+    }
+
+    void gapTicks() {
+        QFETCH(GapScale, scale);
+        QFETCH(int, most);
+        QFETCH(std::vector<double>, ticks);
+        const std::vector<double> got = toolkit::gapTicks(scale, most);
+        QCOMPARE(got.size(), ticks.size());
+        for (std::size_t i = 0; i < got.size(); ++i) {
+            QVERIFY2(near(got[i], ticks[i]), qPrintable(QString::number(got[i], 'g', 17)));
+        }
+        QVERIFY(int(got.size()) <= std::max(3, most));
+    }
+
+    void gapTickLabel_data() {
+        QTest::addColumn<double>("gap");
+        QTest::addColumn<QString>("italian");
+        QTest::addColumn<QString>("c");
+        QTest::newRow("zero") << 0.0 << "0"
+                              << "0";
+        QTest::newRow("one") << 1.0 << "+1"
+                             << "+1";
+        QTest::newRow("a tenth") << 0.1 << "+0,1"
+                                 << "+0.1";
+        QTest::newRow("a hundredth below") << -0.01 << "-0,01"
+                                           << "-0.01";
+        QTest::newRow("a thousandth, a power") << 0.001 << "+10\u207B\u00B3"
+                                               << "+10\u207B\u00B3";
+        QTest::newRow("beyond, a power") << 1e-4 << "+10\u207B\u2074"
+                                         << "+10\u207B\u2074";
+        QTest::newRow("a millionth below") << -1e-6 << "-10\u207B\u2076"
+                                           << "-10\u207B\u2076";
+        QTest::newRow("two digits") << 1e-12 << "+10\u207B\u00B9\u00B2"
+                                    << "+10\u207B\u00B9\u00B2";
+    }
+
+    void gapTickLabel() {
+        QFETCH(double, gap);
+        QFETCH(QString, italian);
+        QFETCH(QString, c);
+        QCOMPARE(toolkit::gapTickLabel(gap, QLocale(QLocale::Italian, QLocale::Italy)), italian);
+        QCOMPARE(toolkit::gapTickLabel(gap, QLocale::c()), c);
+    }
+
+    void gapSpoken_data() {
+        QTest::addColumn<double>("gap");
+        QTest::addColumn<double>("band");
+        QTest::addColumn<QString>("gapSaid");
+        QTest::addColumn<QString>("bandSaid");
+        QTest::newRow("per cento") << 0.019 << 0.0231 << "più 1,9 per cento"
+                                   << "più o meno 2,3 per cento";
+        QTest::newRow("below zero, per cento, no decimal above 100")
+            << -0.13889 << 0.30795 << "meno 13,9 per cento"
+            << "più o meno 30,8 per cento";
+        QTest::newRow("per mille") << -0.0012 << 0.0023 << "meno 1,2 per mille"
+                                   << "più o meno 2,3 per mille";
+        QTest::newRow("too small to say: 0") << 0.00004 << 0.0023 << "0 per mille"
+                                             << "più o meno 2,3 per mille";
+        QTest::newRow("per milione, a large gap")
+            << 0.1208333 << 7.3045e-5 << "più 120.833 per milione"
+            << "più o meno 73 per milione";
+        QTest::newRow("per miliardo, 10^12 throws")
+            << -3.6e-7 << 7.3045e-7 << "meno 360 per miliardo"
+            << "più o meno 730 per miliardo";
+        QTest::newRow("per miliardo, the smallest unit") << 5e-12 << 2.3e-11 << "0 per miliardo"
+                                                         << "più o meno 0 per miliardo";
+        QTest::newRow("no gap") << 0.0 << 0.02 << "0 per cento"
+                                << "più o meno 2 per cento";
+    }
+
+    // One unit, the band's, for both: a pupil hears which is larger.
+    void gapSpoken() {
+        QFETCH(double, gap);
+        QFETCH(double, band);
+        QFETCH(QString, gapSaid);
+        QFETCH(QString, bandSaid);
+        const QLocale italiano(QLocale::Italian, QLocale::Italy);
+        QCOMPARE(toolkit::gapSpoken(gap, band, italiano), gapSaid);
+        QCOMPARE(toolkit::bandSpoken(band, italiano), bandSaid);
     }
 
     // As many points a decade as asked, so that the band is a curve on the logarithmic axis.

@@ -6,6 +6,8 @@
 // fills the window it is maximised in.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QGraphicsTextItem>
+#include <QGraphicsView>
 #include <QProcess>
 #include <QtTest>
 #include <memory>
@@ -54,6 +56,22 @@ bool sopra(const QWidget* alto, const QWidget* basso) {
 void tocca(QPoint globale) {
     esegui("xdotool",
            {"mousemove", QString::number(globale.x()), QString::number(globale.y()), "click", "1"});
+}
+
+// The texts the chart's plots drew cut short, each after its plot's name.
+QStringList tagliati(QWidget* finestra) {
+    QStringList cut;
+    for (auto* view : finestra->findChildren<QGraphicsView*>()) {
+        for (QGraphicsItem* item : view->scene()->items()) {
+            auto* t = dynamic_cast<QGraphicsTextItem*>(item);
+            if (t && t->isVisible() &&
+                (t->toPlainText().endsWith(QStringLiteral("...")) ||
+                 t->toPlainText().endsWith(QChar(0x2026)))) {
+                cut << view->objectName() + QStringLiteral(": ") + t->toPlainText();
+            }
+        }
+    }
+    return cut;
 }
 
 }  // namespace
@@ -153,6 +171,27 @@ class ChartWindowTests : public QObject {
         premi("Command3");
         QTRY_VERIFY(!host_->isOpen(ScreenId::Form1));
         QVERIFY(!host_->isOpen(ScreenId::Grafico));
+    }
+
+    // After a run, and on a chart closed and opened again, every label of both plots is drawn
+    // whole, at the size the window takes on this screen.
+    void labelsWholeAfterARunAndReopened() {
+        apri();
+        for (int volta = 0; volta < 3; ++volta) {
+            QVERIFY(QTest::qWaitForWindowExposed(grafico()));
+            // Laid out as it is before it is painted.
+            for (int giro = 0; giro < 3; ++giro) {
+                QCoreApplication::sendPostedEvents();
+                QCoreApplication::processEvents();
+            }
+            const QStringList cut = tagliati(grafico());
+            QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'|')));
+            grafico()->close();
+            QTRY_VERIFY(!host_->isOpen(ScreenId::Grafico));
+            premi("Command4");
+            QVERIFY(grafico());
+            QVERIFY(QTest::qWaitForWindowActive(grafico()));
+        }
     }
 
     void goesWithItsScreen_data() {

@@ -53,14 +53,18 @@ struct CorsaSomme {
 // Counts that look like those of a real run without throwing: for each sum the expected count
 // n p plus a deviation of up to about two standard deviations, fixed by n, the sum and the seed,
 // then corrected so that they add up to n.
-inline sintetici::ConteggiSomme conteggiSintetici(quint64 n, quint64 seme = 0) {
+// With `lente`, the deviation wanders slowly with the decades instead, as a real run's does
+// from one checkpoint to the next.
+inline sintetici::ConteggiSomme conteggiSintetici(quint64 n, quint64 seme = 0, bool lente = false) {
     using simulation::design::kProbabilita;
     sintetici::ConteggiSomme c{};
     quint64 somma = 0;
     for (std::size_t i = 0; i < c.size(); ++i) {
         const double p = kProbabilita[i];
+        const double fase =
+            lente ? std::log10(double(std::max<quint64>(n, 1))) * 1.3 : double(n % 9973) * 0.7;
         const double z =
-            2.0 * std::sin(double(n % 9973) * 0.7 + double(i) * 2.3 + double(seme) * 1.9);
+            (lente ? 1.2 : 2.0) * std::sin(fase + double(i) * 2.3 + double(seme) * 1.9);
         const double atteso = double(n) * p + z * std::sqrt(double(n) * p * (1.0 - p));
         c[i] = quint64(std::max(0.0, std::round(atteso)));
         somma += c[i];
@@ -90,11 +94,12 @@ inline std::vector<quint64> puntiSintetici(quint64 fino) {
 }
 
 // The checkpoints up to done, each with its own synthetic counts; `seme` moves every count, so
-// that two runs of the same n differ.
-inline sintetici::CorsaSomme datiSintetici(quint64 fatti, quint64 totali, quint64 seme = 0) {
-    sintetici::CorsaSomme d{conteggiSintetici(fatti, seme), fatti, totali, {}};
+// that two runs of the same n differ; `lente` as above.
+inline sintetici::CorsaSomme datiSintetici(quint64 fatti, quint64 totali, quint64 seme = 0,
+                                           bool lente = false) {
+    sintetici::CorsaSomme d{conteggiSintetici(fatti, seme, lente), fatti, totali, {}};
     for (quint64 lanci : puntiSintetici(fatti)) {
-        d.punti.push_back({lanci, conteggiSintetici(lanci, seme)});
+        d.punti.push_back({lanci, conteggiSintetici(lanci, seme, lente)});
     }
     if (d.punti.empty() || d.punti.back().lanci != fatti) {
         d.punti.push_back({fatti, d.conteggi});

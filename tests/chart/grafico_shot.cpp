@@ -2,12 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Shows "Grafico" with synthetic counts, for looking at it on a display:
-//   grafico_shot DONE [TOTAL [MILLISECONDS [SUM [RUNS [ZOOM [FILE]]]]]]
+//   grafico_shot DONE [TOTAL [MILLISECONDS [SUM [RUNS [ZOOM [FILE [scarto]]]]]]]
 // with DONE = 0 for the empty chart; RUNS runs of TOTAL throws before the one shown (each with
 // counts of its own), ZOOM a percentage or "adatta" for a maximised window fitted to the screen.
 // Stays open for the given time (3 s unless told), then ends; with FILE, saves there the window's
 // picture as it was by then, and FILE's name with "-copia" before its extension gets what a copy
-// of the chart holds.
+// of the chart holds. With "scarto", the lower plot shows the gap, as its button asks.
 
 #include <QApplication>
 #include <QFileInfo>
@@ -20,6 +20,7 @@
 #include "toolkit/layout/fonts.h"
 #include "toolkit/layout/zoom.h"
 #include "toolkit/platform/italiannumbers.h"
+#include "toolkit/widgets/colouredbutton.h"
 #include "toolkit/widgets/screenwindow.h"
 
 int main(int argc, char** argv) {
@@ -34,6 +35,7 @@ int main(int argc, char** argv) {
     const int prove = args.value(5, QStringLiteral("0")).toInt();
     const QString zoom = args.value(6, QStringLiteral("100"));
     const QString file = args.value(7);
+    const bool scarto = args.value(8) == QStringLiteral("scarto");
 
     toolkit::Zoom ingrandimento;
     host::ScreenHost host{host::ScreenMakers{}, &ingrandimento};
@@ -41,7 +43,7 @@ int main(int argc, char** argv) {
     // As the simulation screen sends them: an empty start, then the run's counts.
     for (int p = 0; p < prove; ++p) {
         grafico.aggiorna({{}, 0, totali, {}});
-        grafico.aggiorna(datiSintetici(totali, totali, quint64(p + 1)));
+        grafico.aggiorna(datiSintetici(totali, totali, quint64(p + 1), true));
     }
     grafico.aggiorna({{}, 0, totali, {}});
     toolkit::ScreenWindow* finestra = grafico.build();
@@ -54,7 +56,7 @@ int main(int argc, char** argv) {
         }
     }
     if (fatti > 0) {
-        grafico.aggiorna(datiSintetici(fatti, totali));
+        grafico.aggiorna(datiSintetici(fatti, totali, 0, true));
     }
     toolkit::asFrequencyChart(finestra->findChild<QWidget*>(QStringLiteral("grafico")))
         ->choose(somma);
@@ -62,6 +64,12 @@ int main(int argc, char** argv) {
         finestra->showMaximized();
     } else {
         finestra->showDesigned();
+    }
+    if (scarto) {
+        if (auto* bottone =
+                finestra->findChild<toolkit::ColouredButton*>(QStringLiteral("scarto"))) {
+            bottone->click();
+        }
     }
     QTimer::singleShot(durata, &app, &QApplication::quit);
     int esito = QApplication::exec();

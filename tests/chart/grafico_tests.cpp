@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QAreaSeries>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QClipboard>
@@ -87,6 +88,23 @@ QStringList testiDisegnati(QWidget* finestra, const char* vista) {
     return testi;
 }
 
+// How many labels the lower plot's vertical axis drew, whichever of its two is shown.
+int etichetteVerticali(QWidget* finestra) {
+    auto* view = finestra->findChild<QChartView*>(QStringLiteral("legge"));
+    QChart* c = view->chart();
+    int quante = 0;
+    for (QGraphicsItem* item : view->scene()->items()) {
+        auto* t = dynamic_cast<QGraphicsTextItem*>(item);
+        if (t && t->isVisible() && !t->toPlainText().isEmpty() &&
+            t->sceneBoundingRect().right() <= c->plotArea().left() + 1 &&
+            t->sceneBoundingRect().width() < t->sceneBoundingRect().height() * 6 &&
+            t->rotation() == 0.0) {
+            ++quante;
+        }
+    }
+    return quante;
+}
+
 QAbstractButton* bottone(QWidget* finestra, const char* nome) {
     return finestra->findChild<QAbstractButton*>(QString::fromLatin1(nome));
 }
@@ -144,6 +162,14 @@ class GraficoTests : public QObject {
             return nullptr;
         }
         return finestra_.get();
+    }
+
+    // The window follows `zoom`, `passi` steps in.
+    void ingrandisci(toolkit::Zoom& zoom, int passi) {
+        for (int p = 0; p < passi; ++p) {
+            zoom.zoomIn();
+        }
+        finestra_->setZoom(&zoom);
     }
 
   private slots:
@@ -251,7 +277,7 @@ class GraficoTests : public QObject {
         QTRY_VERIFY((legge = testiDisegnati(finestra, "legge")).contains("frequenza del 7"));
         for (const char* atteso :
              {"1", "10", "100", "1.000", "10.000", "numero di lanci", "frequenza del 7",
-              "probabilità teorica", "95 % delle prove", "n = 10.000"}) {
+              "probabilità teorica", "95 % delle prove", "prova 1: 10.000 lanci"}) {
             QVERIFY2(legge.contains(QString::fromUtf8(atteso)), atteso);
         }
     }
@@ -487,7 +513,10 @@ class GraficoTests : public QObject {
                    "11",
                    "somma 12: frequenza relativa 2,8 per cento, probabilità teorica 2,8 per cento",
                    "12",
-                   "somma 7 dopo 100.000 lanci: frequenza relativa 16,7 per cento"};
+                   "somma 7 dopo 100.000 lanci: frequenza relativa 16,7 per cento",
+                   "13",
+                   "somma 7 dopo 100.000 lanci: scarto dalla probabilità 0 per mille, fascia del "
+                   "95 per cento più o meno 2,3 per mille"};
         // 23/80 of the throws is 28,75 % exactly, which a double holds a hair below.
         ConteggiSomme pari{5'557'275, 0, 0, 0, 0, 28'750'000, 65'692'725, 0, 0, 0, 0};
         QTest::newRow("a tie, 10^8 throws")
@@ -498,7 +527,10 @@ class GraficoTests : public QObject {
                    "6",
                    "somma 7: frequenza relativa 28,8 per cento, probabilità teorica 16,7 per cento",
                    "12",
-                   "somma 7 dopo 100.000.000 lanci: frequenza relativa 28,8 per cento"};
+                   "somma 7 dopo 100.000.000 lanci: frequenza relativa 28,8 per cento",
+                   "13",
+                   "somma 7 dopo 100.000.000 lanci: scarto dalla probabilità più 120.833 per "
+                   "milione, fascia del 95 per cento più o meno 73 per milione"};
         QTest::newRow("empty") << CorsaSomme{}
                                << QStringList{"0",  "nessun lancio",
                                               "6",  "somma 7: probabilità teorica 16,7 per cento",
@@ -517,7 +549,7 @@ class GraficoTests : public QObject {
         QCOMPARE(a->role(), QAccessible::Chart);
         QCOMPARE(a->text(QAccessible::Name), QStringLiteral("grafico delle frequenze"));
         const QStringList descrizione = grafico(finestra)->description().split('\n');
-        QCOMPARE(descrizione.size(), dati.lanciFatti ? 13 : 12);
+        QCOMPARE(descrizione.size(), dati.lanciFatti ? 14 : 12);
         for (int k = 0; k < righe.size(); k += 2) {
             QCOMPARE(descrizione.at(righe[k].toInt()), righe[k + 1]);
         }
@@ -528,8 +560,12 @@ class GraficoTests : public QObject {
         QWidget* finestra = apri(conPunti(kQuattroLanci, 4, 4, {}));
         QVERIFY(finestra);
         QTest::keyClick(vistaGrafico(finestra), Qt::Key_5);
-        QCOMPARE(grafico(finestra)->description().split('\n').last(),
+        const QStringList righe = grafico(finestra)->description().split('\n');
+        QCOMPARE(righe.at(righe.size() - 2),
                  QStringLiteral("somma 5 dopo 4 lanci: frequenza relativa 25 per cento"));
+        QCOMPARE(righe.last(), QStringLiteral("somma 5 dopo 4 lanci: scarto dalla probabilità più "
+                                              "13,9 per cento, fascia del 95 per cento più o meno "
+                                              "30,8 per cento"));
     }
 
     void summaryFirst_data() {
@@ -581,10 +617,12 @@ class GraficoTests : public QObject {
         const QString detta = toolkit::announcementOf(finestra)->accessibleName();
         QVERIFY2(detta.startsWith(QStringLiteral("4 lanci su 4. somma 2: frequenza relativa ")),
                  qPrintable(detta));
-        QVERIFY2(detta.endsWith(QStringLiteral(". somma 7 dopo 4 lanci: frequenza relativa 50 "
-                                               "per cento")),
+        QVERIFY2(detta.endsWith(QStringLiteral(
+                     ". somma 7 dopo 4 lanci: frequenza relativa 50 per cento. somma 7 dopo 4 "
+                     "lanci: scarto dalla probabilità più 33,3 per cento, fascia del 95 per cento "
+                     "più o meno 36,5 per cento")),
                  qPrintable(detta));
-        QCOMPARE(detta.count(QStringLiteral(". ")), 12);
+        QCOMPARE(detta.count(QStringLiteral(". ")), 13);
         QCOMPARE(grafico(finestra)->chosen(), 7);
     }
 
@@ -733,8 +771,8 @@ class GraficoTests : public QObject {
         QTest::newRow("nine runs") << 9 << 5;
     }
 
-    // Each run leaves its line, in its own colour and under its own n, the newest last; five at
-    // most. "CANCELLA LE PROVE" leaves the current run alone.
+    // Each run leaves its line, in its own colour and under its own number and n, the newest
+    // last; five at most. "CANCELLA LE PROVE" leaves the current run alone.
     void linesOfTheLastRuns() {
         QFETCH(int, corseFatte);
         QFETCH(int, lineeAttese);
@@ -751,7 +789,9 @@ class GraficoTests : public QObject {
         const QLocale locale;
         for (int l = 0; l < lineeAttese; ++l) {
             const quint64 n = enne[std::size_t(corseFatte - lineeAttese + l)];
-            QCOMPARE(linee[l]->name(), QStringLiteral("n = %1").arg(locale.toString(n)));
+            const int numero = corseFatte - lineeAttese + l + 1;
+            QCOMPARE(linee[l]->name(),
+                     QStringLiteral("prova %1: %2 lanci").arg(numero).arg(locale.toString(n)));
             QCOMPARE(linee[l]->points().last().x(), double(n));
             QVERIFY(legenda(finestra, "legge").contains(linee[l]->name()));
             colori.insert(linee[l]->pen().color().rgb());
@@ -765,7 +805,9 @@ class GraficoTests : public QObject {
         QCOMPARE(corse(finestra).size(), 1);
         QCOMPARE(corse(finestra).at(0)->points().last().x(), double(enne.back()));
         QCOMPARE(legenda(finestra, "legge")
-                     .count(QStringLiteral("n = %1").arg(locale.toString(enne.back()))),
+                     .count(QStringLiteral("prova %1: %2 lanci")
+                                .arg(corseFatte)
+                                .arg(locale.toString(enne.back()))),
                  1);
     }
 
@@ -926,10 +968,7 @@ class GraficoTests : public QObject {
         QWidget* finestra = apri();
         QVERIFY(finestra);
         toolkit::Zoom zoom;
-        for (int p = 0; p < passi; ++p) {
-            zoom.zoomIn();
-        }
-        finestra_->setZoom(&zoom);
+        ingrandisci(zoom, passi);
         for (int p = 0; p < prove; ++p) {
             esegui(*schermo_, n / 10, quint64(p));
         }
@@ -1015,24 +1054,46 @@ class GraficoTests : public QObject {
                            "10", "somma 12: 0 per cento, in teoria 2,8 per cento"};
         QTest::newRow("1000 throws, the bars and the sum 7 at each power of ten")
             << conPunti(mille, 1000, 1000, punti) << 0 << 14
-            << QStringList{"5",  "somma 7: 18,6 per cento, in teoria 16,7 per cento",
-                           "6",  "somma 8: 13,9 per cento, in teoria 13,9 per cento",
-                           "11", "somma 7 dopo 10 lanci: 30 per cento",
-                           "12", "somma 7 dopo 100 lanci: 19 per cento",
-                           "13", "somma 7 dopo 1000 lanci: 18,6 per cento"};
+            << QStringList{"5",
+                           "somma 7: 18,6 per cento, in teoria 16,7 per cento",
+                           "6",
+                           "somma 8: 13,9 per cento, in teoria 13,9 per cento",
+                           "11",
+                           "somma 7 dopo 10 lanci: 30 per cento, scarto più 13,3 per cento, fascia "
+                           "più o meno 23,1 per cento",
+                           "12",
+                           "somma 7 dopo 100 lanci: 19 per cento, scarto più 2,3 per cento, fascia "
+                           "più o meno 7,3 per cento",
+                           "13",
+                           "somma 7 dopo 1000 lanci: 18,6 per cento, scarto più 1,9 per cento, "
+                           "fascia più o meno 2,3 per cento"};
         QTest::newRow("Right chooses 8, whose checkpoints follow")
             << conPunti(mille, 1000, 1000, punti) << int(Qt::Key_Right) << 14
-            << QStringList{"5",  "somma 7: 18,6 per cento, in teoria 16,7 per cento",
-                           "11", "somma 8 dopo 10 lanci: 10 per cento",
-                           "12", "somma 8 dopo 100 lanci: 14 per cento",
-                           "13", "somma 8 dopo 1000 lanci: 13,9 per cento"};
+            << QStringList{"5",
+                           "somma 7: 18,6 per cento, in teoria 16,7 per cento",
+                           "11",
+                           "somma 8 dopo 10 lanci: 10 per cento, scarto meno 3,9 per cento, fascia "
+                           "più o meno 21,4 per cento",
+                           "12",
+                           "somma 8 dopo 100 lanci: 14 per cento, scarto più 0,1 per cento, fascia "
+                           "più o meno 6,8 per cento",
+                           "13",
+                           "somma 8 dopo 1000 lanci: 13,9 per cento, scarto 0 per cento, fascia "
+                           "più o meno 2,1 per cento"};
         QTest::newRow("a stopped run ends at its last throw")
             << conPunti(
                    setteEOtto(41, 30), 250, 1000,
                    {{10, setteEOtto(2, 1)}, {100, setteEOtto(17, 12)}, {200, setteEOtto(33, 25)}})
-            << 0 << 14 << QStringList{"11", "somma 7 dopo 10 lanci: 20 per cento",
-                                      "12", "somma 7 dopo 100 lanci: 17 per cento",
-                                      "13", "somma 7 dopo 250 lanci: 16,4 per cento"};
+            << 0 << 14
+            << QStringList{"11",
+                           "somma 7 dopo 10 lanci: 20 per cento, scarto più 3,3 per cento, fascia "
+                           "più o meno 23,1 per cento",
+                           "12",
+                           "somma 7 dopo 100 lanci: 17 per cento, scarto più 0,3 per cento, fascia "
+                           "più o meno 7,3 per cento",
+                           "13",
+                           "somma 7 dopo 250 lanci: 16,4 per cento, scarto meno 0,3 per cento, "
+                           "fascia più o meno 4,6 per cento"};
     }
 
     // Beside the chart, a table of one column a screen reader walks row by row: the eleven bars,
@@ -1079,7 +1140,10 @@ class GraficoTests : public QObject {
         tasto(Qt::Key_Up);
         QVERIFY(t->row(t->rowCount() - 2)->sentence().startsWith("somma 7 dopo 100 lanci: "));
         tasto(Qt::Key_Tab);
+        QCOMPARE(finestra->focusWidget(), bottone(finestra, "scarto"));
+        tasto(Qt::Key_Tab);
         QCOMPARE(finestra->focusWidget(), bottone(finestra, "cancella"));
+        tasto(Qt::Key_Backtab);
         tasto(Qt::Key_Backtab);
         QCOMPARE(finestra->focusWidget(), t->row(t->rowCount() - 2));
     }
@@ -1132,6 +1196,219 @@ class GraficoTests : public QObject {
         schermo_->aggiorna(datiSintetici(60, 1000));
         QCOMPARE(tabella(finestra), prima);
         QCOMPARE(finestra->findChildren<toolkit::SentenceTable*>().size(), fatte);
+    }
+
+    void switchToTheGap_data() {
+        QTest::addColumn<quint64>("n");
+        QTest::addColumn<bool>("perTasto");
+        for (const quint64 n : {quint64(1000), quint64(1'000'000'000'000)}) {
+            for (const bool tasto : {false, true}) {
+                QTest::addRow("%llu throws, by %s", static_cast<unsigned long long>(n),
+                              tasto ? "Space" : "click")
+                    << n << tasto;
+            }
+        }
+    }
+
+    // "SCARTO" shows the lower plot's lines as gaps from the probability against the band, on a
+    // scale where a point is inside the band exactly when its frequency was; "FREQUENZA" shows
+    // the frequencies again. The choice outlives the window.
+    void switchToTheGap() {
+        QFETCH(quint64, n);
+        QFETCH(bool, perTasto);
+        QWidget* finestra = apri();
+        QVERIFY(finestra);
+        esegui(*schermo_, n / 1000, 4);
+        esegui(*schermo_, n, 5);
+        QAbstractButton* interruttore = bottone(finestra, "scarto");
+        QVERIFY(interruttore);
+        QCOMPARE(interruttore->text(), QStringLiteral("SCARTO"));
+        QCOMPARE(interruttore->accessibleDescription(),
+                 QStringLiteral("mostra in basso lo scarto tra frequenza e probabilità, con la "
+                                "sua fascia"));
+        QCOMPARE(chart(finestra, "legge")->title(),
+                 QStringLiteral("legge dei grandi numeri: la somma 7"));
+        QList<QList<QPointF>> frequenze;
+        for (QLineSeries* l : corse(finestra)) {
+            frequenze << l->points();
+        }
+        const auto premi = [&] { premiInterruttore(interruttore, perTasto); };
+        premi();
+        QVERIFY(grafico(finestra)->showsGap());
+        QVERIFY(schermo_->resoconto().scarto);  // the page draws the gap too
+        QCOMPARE(interruttore->text(), QStringLiteral("FREQUENZA"));
+        QCOMPARE(chart(finestra, "legge")->title(),
+                 QStringLiteral("legge dei grandi numeri: lo scarto della somma 7"));
+        QTRY_VERIFY(toolkit::announcementOf(finestra) &&
+                    toolkit::announcementOf(finestra)->accessibleName() ==
+                        QStringLiteral("In basso lo scarto tra frequenza e probabilità, in scala "
+                                       "logaritmica"));
+        auto* asse = qobject_cast<QCategoryAxis*>(asseVerticale(finestra));
+        QVERIFY(asse);
+        QCOMPARE(asse->titleText(), QStringLiteral("scarto del 7"));
+        QVERIFY(asse->categoriesLabels().contains(QStringLiteral("0")));
+        QCOMPARE(teoria(finestra)->at(0).y(), 0.0);
+        QCOMPARE(teoria(finestra)->at(1).y(), 0.0);
+        QVERIFY(scartiComeFrequenze(finestra, 1.0 / 6, frequenze));
+        // The band narrows in every decade, as much in the last as in the second.
+        const QList<QPointF> sopra = fascia(finestra)->upperSeries()->points();
+        const auto bordo = [&sopra](double k) {
+            return std::find_if(sopra.begin(), sopra.end(),
+                                [k](const QPointF& q) { return std::abs(q.x() - k) < k * 1e-9; })
+                ->y();
+        };
+        const int decadi = int(std::lround(std::log10(double(n))));
+        for (int d = 2; d <= decadi; ++d) {
+            const double stretta = bordo(std::pow(10.0, d - 1)) - bordo(std::pow(10.0, d));
+            QVERIFY2(stretta > 0.45 && stretta < 0.55, qPrintable(QString::number(d)));
+        }
+
+        premi();
+        QVERIFY(!grafico(finestra)->showsGap());
+        QVERIFY(!schermo_->resoconto().scarto);
+        QCOMPARE(interruttore->text(), QStringLiteral("SCARTO"));
+        QVERIFY(qobject_cast<QValueAxis*>(asseVerticale(finestra)));
+        QCOMPARE(corse(finestra).last()->points(), frequenze.last());
+        QCOMPARE(teoria(finestra)->at(0).y(), 1.0 / 6);
+
+        premi();
+        finestra = apri();
+        QVERIFY(grafico(finestra)->showsGap());
+        QCOMPARE(bottone(finestra, "scarto")->text(), QStringLiteral("FREQUENZA"));
+    }
+
+    // Every run has a name of its own: its number among the runs and its throws, or where it
+    // stopped; the current one is drawn over the others and stronger. A number is never given
+    // twice, not even after the trials are cleared.
+    void runsNamedApart() {
+        QWidget* finestra = apri();
+        QVERIFY(finestra);
+        for (quint64 r = 0; r < 4; ++r) {
+            esegui(*schermo_, 1000, r);
+        }
+        const quint64 tanti = 1'000'000'000'000;
+        const quint64 fermata = 196'165'500'928;
+        schermo_->aggiorna({{}, 0, tanti, {}});
+        schermo_->aggiorna(datiSintetici(fermata, tanti), true);
+        const auto nomi = [finestra] {
+            QStringList n;
+            for (QLineSeries* l : corse(finestra)) {
+                n << l->name();
+            }
+            return n;
+        };
+        QCOMPARE(nomi(), QStringList({"prova 1: 1.000 lanci", "prova 2: 1.000 lanci",
+                                      "prova 3: 1.000 lanci", "prova 4: 1.000 lanci",
+                                      "prova 5: 1.000.000.000.000 lanci"}));
+        schermo_->aggiorna(datiSintetici(fermata, tanti), false);
+        QCOMPARE(nomi().last(), QStringLiteral("prova 5: fermata a 196.165.500.928 lanci"));
+        esegui(*schermo_, 1000, 7);
+        QCOMPARE(
+            nomi(),
+            QStringList({"prova 2: 1.000 lanci", "prova 3: 1.000 lanci", "prova 4: 1.000 lanci",
+                         "prova 5: fermata a 196.165.500.928 lanci", "prova 6: 1.000 lanci"}));
+        for (const QString& nome : nomi()) {
+            QVERIFY2(legenda(finestra, "legge").contains(nome), qPrintable(nome));
+        }
+        // The current run is the last series drawn, so over the others, and the strongest.
+        const QList<QLineSeries*> linee = corse(finestra);
+        for (qsizetype l = 0; l + 1 < linee.size(); ++l) {
+            QVERIFY(linee[l]->pen().widthF() < linee.last()->pen().widthF());
+            QVERIFY(linee[l]->pen().color().alpha() < linee.last()->pen().color().alpha());
+        }
+        QTest::mouseClick(bottone(finestra, "cancella"), Qt::LeftButton);
+        esegui(*schermo_, 1000, 8);
+        QCOMPARE(nomi(), QStringList({"prova 6: 1.000 lanci", "prova 7: 1.000 lanci"}));
+    }
+
+    void legendKeepsEveryEntry_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("passi");
+        QTest::newRow("as designed") << QSize() << 0;
+        QTest::newRow("zoomed twice") << QSize() << 2;
+        QTest::newRow("beside the results on a laptop") << QSize(605, 421) << 0;
+    }
+
+    // With five runs and marks off the scale, each entry of the lower legend is drawn whole
+    // inside its plot while its marks are: none is pushed out at the bottom.
+    void legendKeepsEveryEntry() {
+        QFETCH(QSize, size);
+        QFETCH(int, passi);
+        QWidget* finestra = apri();
+        QVERIFY(finestra);
+        toolkit::Zoom zoom;
+        ingrandisci(zoom, passi);
+        if (size.isValid()) {
+            finestra->resize(size);
+        }
+        for (quint64 r = 0; r < 5; ++r) {
+            esegui(*schermo_, 1000, r);
+        }
+        QVERIFY(fuoriScala(finestra, true)->isVisible() ||
+                fuoriScala(finestra, false)->isVisible());
+        grafico(finestra)->image();
+        auto* view = finestra->findChild<QChartView*>(QStringLiteral("legge"));
+        const QRectF dentro = view->mapToScene(view->viewport()->rect()).boundingRect();
+        const QMap<QString, QLegendMarker*> voci = legenda(finestra, "legge");
+        QCOMPARE(voci.size(), 8);  // band, probability, five runs, off the scale
+        for (const QString& voce : voci.keys()) {
+            bool disegnata = false;
+            for (QGraphicsItem* item : view->scene()->items()) {
+                auto* t = dynamic_cast<QGraphicsTextItem*>(item);
+                if (t && t->isVisible() && t->toPlainText() == voce &&
+                    dentro.contains(t->sceneBoundingRect())) {
+                    disegnata = true;
+                }
+            }
+            QVERIFY2(disegnata, qPrintable(voce));
+        }
+        finestra_->setZoom(nullptr);
+    }
+
+    void axisLabelsWholeAtEverySize_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("passi");  // zoom steps
+        // The design, the sizes a chart takes beside the results on a laptop and on the LIM, a
+        // short wide one and a tall narrow one, and a maximised one on 1280 x 1024.
+        for (const QSize s : {QSize(792, 520), QSize(605, 421), QSize(645, 423), QSize(870, 595),
+                              QSize(1280, 400), QSize(500, 800), QSize(1264, 990)}) {
+            for (const int passi : {0, 3}) {
+                QTest::addRow("%dx%d zoom %d", s.width(), s.height(), passi) << s << passi;
+            }
+        }
+    }
+
+    // A line whose settled part spans many steps asks its axis for many labels: each is drawn
+    // whole, where its plot's height leaves it room, at every size and zoom.
+    void axisLabelsWholeAtEverySize() {
+        QFETCH(QSize, size);
+        QFETCH(int, passi);
+        std::vector<sintetici::PuntoSomme> punti;
+        for (quint64 k = 1; k < 10; ++k) {
+            punti.push_back({k, setteEOtto(k / 3, k - k / 3)});
+        }
+        punti.push_back({10, setteEOtto(1, 9)});
+        punti.push_back({100, setteEOtto(23, 77)});
+        QWidget* finestra = apri(conPunti(setteEOtto(237, 763), 1000, 1000, std::move(punti)));
+        QVERIFY(finestra);
+        toolkit::Zoom zoom;
+        ingrandisci(zoom, passi);
+        finestra->resize(size);
+        for (const bool scarto : {false, true}) {
+            grafico(finestra)->showGap(scarto);
+            grafico(finestra)->image();
+            for (const char* vista : {"frequenze", "legge"}) {
+                const QStringList testi = testiDisegnati(finestra, vista);
+                for (const QString& testo : testi) {
+                    QVERIFY2(
+                        !testo.endsWith(QStringLiteral("...")) && !testo.endsWith(QChar(0x2026)),
+                        qPrintable(vista + QStringLiteral(": ") + testo));
+                }
+            }
+            // The frequency axis has labels to show, at least its ends and one between.
+            QVERIFY(etichetteVerticali(finestra) >= 3);
+        }
+        finestra_->setZoom(nullptr);
     }
 
     void chiudiCloses() {

@@ -210,8 +210,9 @@ try:
         seven = f"{counts[5] * 100 / 12:.1f}".replace(".", ",").removesuffix(",0")
         rows = [shown[0].queryTable().getAccessibleAt(r, 0).name for r in (5, 11, 12)]
         check(rows[0] == f"somma 7: {seven} per cento, in teoria 16,7 per cento"
-              and re.fullmatch(r"somma 7 dopo 10 lanci: [\d,]+ per cento", rows[1])
-              and rows[2] == f"somma 7 dopo 12 lanci: {seven} per cento",
+              and re.fullmatch(r"somma 7 dopo 10 lanci: [\d,]+ per cento, scarto (più |meno )?"
+                               r"[\d,.]+ per \w+, fascia più o meno [\d,.]+ per \w+", rows[1])
+              and rows[2].startswith(f"somma 7 dopo 12 lanci: {seven} per cento, scarto "),
               f"the chart's rows of 7 said {rows!r}")
     press(chart, "CHIUDI")
     wait_for(lambda: None if frame(app, "Grafico") else True, "the chart closing")

@@ -480,6 +480,51 @@ class WhiteboardTests : public QObject {
         QVERIFY(window->findChild<QLineEdit*>("text1(5)")->text().contains(u'.'));
     }
 
+    // The column of counts of a run of a thousand million shows one form in every box, chosen
+    // again as the screen's scale changes: three digits and a word at 100 %, where "166.666.667"
+    // does not fit, and every digit on the projector, where even that fits at 12 pixels.
+    void aColumnOfCountsReadsOneWayAtEveryScale() {
+        toolkit::ScreenWindow* window = simulationMaximised(*host_);
+        QVERIFY(window);
+        const QLocale italiano(QLocale::Italian, QLocale::Italy);
+        std::array<toolkit::TextBox*, 11> caselle{};
+        std::array<quint64, 11> volte{};
+        for (int r = 0; r < 11; ++r) {
+            caselle[std::size_t(r)] =
+                window->findChild<toolkit::TextBox*>(QString("text1(%1)").arg(r));
+            volte[std::size_t(r)] = 1'000'000'000ULL * quint64(6 - std::abs(5 - r)) / 36;
+            simulation::Form1::mostraConteggio(caselle[std::size_t(r)], volte[std::size_t(r)]);
+        }
+        const auto forme = [&] {
+            QStringList intere;
+            QStringList corte;
+            for (std::size_t r = 0; r < 11; ++r) {
+                const QString testo = caselle[r]->text();
+                (testo == engine::testoConteggioLeggibile(volte[r], italiano) ? intere : corte)
+                    << testo;
+                if (testo != engine::testoConteggioLeggibile(volte[r], italiano) &&
+                    testo != engine::testoConteggioBreve(volte[r], italiano)) {
+                    return QStringLiteral("neither form: ") + testo;
+                }
+            }
+            return corte.isEmpty()    ? QStringLiteral("whole")
+                   : intere.isEmpty() ? QStringLiteral("short")
+                                      : intere.join(u' ') + " beside " + corte.join(u' ');
+        };
+        QCOMPARE(forme(), QStringLiteral("short"));
+        zoom_->setFitsWindow(true);
+        QTRY_VERIFY(window->scale() > 1.2);
+        QTRY_COMPARE(forme(), QStringLiteral("whole"));
+        for (const toolkit::TextBox* box : caselle) {
+            QVERIFY(box->toolTip().isEmpty());
+            QVERIFY(QFontInfo(box->font()).pixelSize() >= 12);
+        }
+        saveShot(QStringLiteral("colonna-adatta"));
+        zoom_->setFitsWindow(false);
+        QTRY_COMPARE(window->scale(), 1.0);
+        QTRY_COMPARE(forme(), QStringLiteral("short"));
+    }
+
     void countBoxesFollowTheZoom_data() {
         QTest::addColumn<int>("passi");
         QTest::newRow("100 %") << 0;

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // "Eventi" in a real X window under a window manager, reached from the two-dice screen with keys
-// typed on the X server and left with a real click, a pair chosen on the way by the real mouse.
+// typed on the X server and left with a real click, a pair chosen on the way by the real mouse and
+// the table walked from it with real keys.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QProcess>
@@ -14,6 +15,8 @@
 #include "screens/events/eventi.h"
 #include "tests/support/screens.h"
 #include "toolkit/layout/fonts.h"
+#include "toolkit/widgets/choicebackdrop.h"
+#include "toolkit/widgets/picturegroup.h"
 #include "toolkit/widgets/screenwindow.h"
 
 using host::ScreenId;
@@ -65,6 +68,32 @@ class EventiDesktopTests : public QObject {
         auto* schermo = host_->instanceAs<events::Eventi>(ScreenId::Eventi);
         QTRY_VERIFY(schermo->evento(events::Quale::A).contiene(3, 4));
         QCOMPARE(schermo->evento(events::Quale::A).casi(), 1);
+        // The keys go on from the pair clicked: Right walks the row and stops at its end, one
+        // Tab leaves the table for LANCIA, one Shift+Tab comes back to where it was left.
+        const auto coppia = [eventi](int i, int j) {
+            return eventi->findChild<QWidget*>(QStringLiteral("coppia(%1,%2)").arg(i).arg(j));
+        };
+        QTRY_COMPARE(QApplication::focusWidget(), coppia(3, 4));
+        xdotool({"key", "Right"});
+        QTRY_COMPARE(QApplication::focusWidget(), coppia(3, 5));
+        xdotool({"key", "Right", "Right", "Right"});
+        QTRY_COMPARE(QApplication::focusWidget(), coppia(3, 6));
+        QTest::qWait(200);  // where a key too many would have taken the focus
+        QCOMPARE(QApplication::focusWidget(), coppia(3, 6));
+        // Its mark, drawn on the real screen's pixels.
+        const auto* dietro = eventi->findChild<toolkit::ChoiceBackdrop*>("sfondo(3,6)");
+        QVERIFY(dietro->showsFocus());
+        const QImage bordo =
+            eventi->grab(QRect(dietro->geometry().topLeft(), QSize(dietro->width(), 1))).toImage();
+        int neri = 0;
+        for (int x = 0; x < bordo.width(); ++x) {
+            neri += bordo.pixel(x, 0) == qRgb(0, 0, 0);
+        }
+        QVERIFY2(neri > 10, qPrintable(QString::number(neri)));
+        xdotool({"key", "Tab"});
+        QTRY_COMPARE(QApplication::focusWidget(), eventi->findChild<QWidget*>("lancia"));
+        xdotool({"key", "shift+Tab"});
+        QTRY_COMPARE(QApplication::focusWidget(), coppia(3, 6));
 
         clickWithTheMouse(eventi->findChild<QAbstractButton*>("Ctorna"));
         QTRY_VERIFY(!host_->isOpen(ScreenId::Eventi));

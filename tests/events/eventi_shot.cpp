@@ -2,12 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Pictures for looking at them and comparing builds:
-//   eventi_shot OUT.png SCREEN [adatta] [BUTTON...]
-// the screen numbered SCREEN (4 is "due dadi", 19 "Eventi") as it opens, at its designed size or,
-// with "adatta", fitted to the display; then after its buttons named BUTTON were pressed in turn,
-// "n=TEXT" typing TEXT into its box n instead, and once any run they started has ended.
+//   eventi_shot OUT.png SCREEN [adatta|normale] [BUTTON...]
+// the screen numbered SCREEN (4 is "due dadi", 19 "Eventi") as it opens, fitted to the display
+// with "adatta", at its designed size with "normale"; then after its buttons named BUTTON were
+// pressed in turn, "n=TEXT" typing TEXT into its box n instead, "tasto=NAME" pressing the key of
+// that name (Tab, Right, Space, Ctrl+End...) where the focus is, and once any run they started has
+// ended.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QTest>
 
@@ -27,8 +30,10 @@ int main(int argc, char** argv) {
     }
     toolkit::Zoom zoom;
     QStringList pulsanti = args.mid(3);
-    zoom.setFitsWindow(!pulsanti.isEmpty() && pulsanti.front() == QLatin1String("adatta"));
-    if (zoom.fitsWindow()) {
+    const QString modo = pulsanti.isEmpty() ? QString() : pulsanti.front();
+    zoom.setFitsWindow(modo == QLatin1String("adatta"));
+    const bool normale = modo == QLatin1String("normale");
+    if (zoom.fitsWindow() || normale) {
         pulsanti.removeFirst();
     }
     host::ScreenHost host(app::everyScreen(), &zoom);
@@ -38,10 +43,27 @@ int main(int argc, char** argv) {
     if (!finestra || !QTest::qWaitForWindowExposed(finestra)) {
         return 1;
     }
+    if (normale) {
+        finestra->showNormal();
+        if (!QTest::qWaitFor([finestra] { return !finestra->isMaximized(); })) {
+            return 1;
+        }
+    }
+    finestra->activateWindow();
+    (void)QTest::qWaitForWindowActive(finestra);
     QTest::qWait(200);
     for (const QString& nome : pulsanti) {
         if (nome.startsWith(QLatin1String("n="))) {
             finestra->findChild<QLineEdit*>(QStringLiteral("n"))->setText(nome.mid(2));
+            continue;
+        }
+        if (nome.startsWith(QLatin1String("tasto="))) {
+            const QKeySequence tasto(nome.mid(6));
+            QWidget* fuoco = QApplication::focusWidget();
+            if (tasto.isEmpty()) {
+                return 1;
+            }
+            QTest::keyClick(fuoco ? fuoco : finestra, tasto[0].key(), tasto[0].keyboardModifiers());
             continue;
         }
         auto* pulsante = finestra->findChild<QAbstractButton*>(nome);

@@ -32,6 +32,7 @@
 #include "tests/support/timefactor.h"
 #include "toolkit/accessibility/announcer.h"
 #include "toolkit/layout/fonts.h"
+#include "toolkit/platform/italiannumbers.h"
 #include "toolkit/widgets/choicebackdrop.h"
 #include "toolkit/widgets/pictureelement.h"
 #include "toolkit/widgets/picturegroup.h"
@@ -50,6 +51,9 @@ using Lanci = QList<std::pair<int, int>>;
 constexpr QRgb kSfondo = support::kSfondoCasiPossibili;
 constexpr QRgb kArancione = qRgb(235, 120, 0);
 constexpr QRgb kLilla = qRgb(180, 150, 255);
+constexpr QRgb kBlu = qRgb(0, 60, 200);
+
+const QString kRicomincia = QStringLiteral("Il conteggio dei lanci ricomincia da zero.");
 
 // The ready-made events by their buttons, with the rule a teacher would state and what the lesson
 // books give for them.
@@ -126,11 +130,17 @@ int quanti(const QImage& schermo, const QRect& dove, QRgb colore) {
 class EventiTests : public QObject {
     Q_OBJECT
   private slots:
+    // The numbers the program reads and writes, as it sets them at its start, whatever the
+    // machine's locale.
     void initTestCase() {
         toolkit::installFontStandIns();
+        toolkit::useItalianNumbers();
         touch_ = QTest::createTouchDevice();
     }
-    void cleanupTestCase() { delete touch_; }
+    void cleanupTestCase() {
+        QLocale::setDefault(QLocale::system());
+        delete touch_;
+    }
     void init() { usa({{1, 1}}, Eventi::kPassoDieciMs); }
     void cleanup() { host_.drop(); }
 
@@ -426,6 +436,9 @@ class EventiTests : public QObject {
         QVERIFY(w);
         if (perB) {
             premi("eventoB");
+            // The switch says which event is being chosen now, not only that it is pressed in.
+            QCOMPARE(toolkit::announcementOf(w)->accessibleName(),
+                     QStringLiteral("Stai scegliendo l'evento B"));
         }
         const Quale quale = perB ? Quale::B : Quale::A;
         const QString nome = perB ? "B" : "A";
@@ -456,8 +469,10 @@ class EventiTests : public QObject {
                  "dado giallo 2 e dado azzurro 5, somma 7, scelto per " + nome);
         QCOMPARE(coppia(5, 2)->accessibleName(),
                  "dado giallo 5 e dado azzurro 2, somma 7, non scelto");
+        // The pair keeps the focus: its new state is told with the event's count, at once.
         QCOMPARE(toolkit::announcementOf(w)->accessibleName(),
-                 "Evento " + nome + ": Casi favorevoli: 1 su 36");
+                 "scelto per " + nome + ". Evento " + nome +
+                     ": 1 caso su 36, probabilità 1 su 36, cioè 2,8 per cento");
         QCOMPARE(testo(perB ? "casiB" : "casiA"), QStringLiteral("Casi favorevoli: 1 su 36"));
         const QImage s = w->grab().toImage();
         const QRect dietro = sfondo(2, 5)->geometry();
@@ -466,46 +481,234 @@ class EventiTests : public QObject {
         // The frame lies in the margin beyond the pictures, the fill shows where they are
         // transparent; their own pixels stay.
         QVERIFY(mostraFigure(s, figureDi(2, 5)));
-        QCOMPARE(s.pixel(dietro.topLeft() + QPoint(1, dietro.height() / 2)),
-                 perB ? kLilla : kArancione);
+        // Inside the focus mark that the keys bring.
+        const QPoint margine(toolkit::ChoiceBackdrop::kFramePixels - 1, dietro.height() / 2);
+        QCOMPARE(s.pixel(dietro.topLeft() + margine), perB ? kLilla : kArancione);
 
         premiCella();
         QTRY_VERIFY(schermo()->evento(quale).vuoto());
         QCOMPARE(coppia(2, 5)->accessibleName(),
                  QStringLiteral("dado giallo 2 e dado azzurro 5, somma 7, non scelto"));
         QCOMPARE(toolkit::announcementOf(w)->accessibleName(),
-                 "Evento " + nome + ": Casi favorevoli: 0 su 36");
-        QCOMPARE(w->grab().toImage().pixel(dietro.topLeft() + QPoint(1, dietro.height() / 2)),
-                 kSfondo);
+                 "non scelto. Evento " + nome +
+                     ": nessun caso, probabilità 0, cioè 0 per cento, evento impossibile");
+        QCOMPARE(w->grab().toImage().pixel(dietro.topLeft() + margine), kSfondo);
     }
 
-    // The table is one stop of Tab after the switch, entered where it was left; the arrows walk
-    // the 36 cases and Space chooses the one with the focus.
-    void theKeyboardWalksTheTable() {
+    // The table is one stop of Tab between CANCELLA and LANCIA, however it is reached: Tab from
+    // CANCELLA, Shift+Tab from LANCIA, a click on a pair; the arrows walk it pair by pair and stop
+    // at its edges, Home, End, Ctrl+Home and Ctrl+End go to the ends of a row and of the table,
+    // Space chooses the pair with the focus, and one Tab leaves it either way. A screen reader
+    // asking for the focus finds the pair reached.
+    void theTableIsOneStopOfTab_data() {
+        QTest::addColumn<QString>("dentro");  // how the table is entered
+        QTest::addColumn<bool>("indietro");   // left by Shift+Tab
+        QTest::newRow("Tab from CANCELLA, out by Tab") << "cancella" << false;
+        QTest::newRow("Tab from CANCELLA, out by Shift+Tab") << "cancella" << true;
+        QTest::newRow("Shift+Tab from LANCIA, out by Tab") << "lancia" << false;
+        QTest::newRow("Shift+Tab from LANCIA, out by Shift+Tab") << "lancia" << true;
+        QTest::newRow("a click on a pair, out by Tab") << "click" << false;
+        QTest::newRow("a click on a pair, out by Shift+Tab") << "click" << true;
+    }
+    void theTableIsOneStopOfTab() {
+        QFETCH(QString, dentro);
+        QFETCH(bool, indietro);
         toolkit::ScreenWindow* w = apri(support::Wait::Active);
         QVERIFY(w);
-        QTRY_COMPARE(QApplication::focusWidget(), bottone("eventoA"));
-        const auto sente = [] { return QApplication::focusWidget()->accessibleName(); };
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), bottone("eventoB"));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(sente(), QStringLiteral("dado giallo 1 e dado azzurro 1, somma 2, non scelto"));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-        QCOMPARE(sente(), QStringLiteral("dado giallo 2 e dado azzurro 2, somma 4, scelto per A"));
-        QVERIFY(schermo()->evento(Quale::A).contiene(2, 2));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), bottone("sommaPari"));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-        QCOMPARE(QApplication::focusWidget(), coppia(2, 2));
-        // Where the focus is, a dotted line goes round the pair, in the margin the pictures leave.
-        const QImage s = w->grab().toImage();
-        const auto bordoAlto = [](const QRect& r) {
-            return QRect(r.left(), r.top(), r.width(), 1);
+        QAccessibleInterface* finestraLetta = QAccessible::queryAccessibleInterface(w);
+        const auto fuoco = [] { return QApplication::focusWidget(); };
+        // What a screen reader asking the window for its focus is told.
+        const auto sente = [finestraLetta] {
+            QAccessibleInterface* f = finestraLetta->focusChild();
+            return f ? f->text(QAccessible::Name) : QString();
         };
-        QVERIFY(quanti(s, bordoAlto(sfondo(2, 2)->geometry()), support::kNero) > 10);
-        QCOMPARE(quanti(s, bordoAlto(sfondo(1, 1)->geometry()), support::kNero), 0);
+        // Where the focus was before: the way the tester came.
+        bottone(dentro == "lancia" ? "lancia" : "cancella")->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(fuoco() == bottone(dentro == "lancia" ? "lancia" : "cancella"));
+        int riga = 1;
+        int colonna = 1;
+        if (dentro == "click") {
+            riga = 3;
+            colonna = 4;
+            QTest::mouseClick(sfondo(3, 4), Qt::LeftButton, {}, QPoint(3, 3));
+            QVERIFY(schermo()->evento(Quale::A).contiene(3, 4));
+            // The focus went with the click, its mark waits for a key.
+            QCOMPARE(fuoco(), coppia(3, 4));
+            QVERIFY(!sfondo(3, 4)->showsFocus());
+        } else {
+            QTest::keyClick(fuoco(), dentro == "lancia" ? Qt::Key_Backtab : Qt::Key_Tab);
+            QCOMPARE(fuoco(), coppia(1, 1));
+            QVERIFY(sfondo(1, 1)->showsFocus());
+        }
+        QCOMPARE(sente(), coppia(riga, colonna)->accessibleName());
+        QVERIFY(finestraLetta->focusChild()->state().focused);
+
+        const auto arrivaA = [&](int r, int c, const char* dopo) {
+            QVERIFY2(fuoco() == coppia(r, c),
+                     qPrintable(
+                         QStringLiteral("%1 after %2, not (%3,%4)")
+                             .arg(fuoco() ? fuoco()->objectName() : QString(), QLatin1String(dopo))
+                             .arg(r)
+                             .arg(c)));
+            QVERIFY(sfondo(r, c)->showsFocus());
+            QCOMPARE(sente(), coppia(r, c)->accessibleName());
+        };
+        // Pressed on and on against the right edge: pair by pair, then never out of the table.
+        for (int volta = 1; volta <= 7; ++volta) {
+            QTest::keyClick(fuoco(), Qt::Key_Right);
+            arrivaA(riga, std::min(colonna + volta, 6), "Right");
+            if (QTest::currentTestFailed()) {
+                return;
+            }
+        }
+        struct Passo {
+            Qt::Key tasto;
+            Qt::KeyboardModifiers con;
+            int riga;
+            int colonna;
+            const char* nome;
+        };
+        const Passo passi[] = {
+            {Qt::Key_Down, {}, riga + 1, 6, "Down"},
+            {Qt::Key_Home, {}, riga + 1, 1, "Home"},
+            {Qt::Key_Left, {}, riga + 1, 1, "Left at the left edge"},
+            {Qt::Key_End, {}, riga + 1, 6, "End"},
+            {Qt::Key_Home, Qt::ControlModifier, 1, 1, "Ctrl+Home"},
+            {Qt::Key_Up, {}, 1, 1, "Up on the top row"},
+            {Qt::Key_End, Qt::ControlModifier, 6, 6, "Ctrl+End"},
+            {Qt::Key_Down, {}, 6, 6, "Down on the bottom row"},
+            {Qt::Key_Left, {}, 6, 5, "Left"},
+        };
+        for (const Passo& p : passi) {
+            QTest::keyClick(fuoco(), p.tasto, p.con);
+            arrivaA(p.riga, p.colonna, p.nome);
+            if (QTest::currentTestFailed()) {
+                return;
+            }
+        }
+        QTest::keyClick(fuoco(), Qt::Key_Space);
+        QVERIFY(schermo()->evento(Quale::A).contiene(6, 5));
+        QCOMPARE(sente(), QStringLiteral("dado giallo 6 e dado azzurro 5, somma 11, scelto per A"));
+
+        // One key out, one key back in, to the pair it left.
+        QTest::keyClick(fuoco(), indietro ? Qt::Key_Backtab : Qt::Key_Tab);
+        QCOMPARE(fuoco(), bottone(indietro ? "cancella" : "lancia"));
+        QVERIFY(!sfondo(6, 5)->showsFocus());
+        QTest::keyClick(fuoco(), indietro ? Qt::Key_Tab : Qt::Key_Backtab);
+        QCOMPARE(fuoco(), coppia(6, 5));
+        // Through the table to the other side in one key.
+        QTest::keyClick(fuoco(), indietro ? Qt::Key_Tab : Qt::Key_Backtab);
+        QCOMPARE(fuoco(), bottone(indietro ? "lancia" : "cancella"));
+    }
+
+    // From any control, a whole round of Tab (or of Shift+Tab) passes every control once and the
+    // table once, at one pair, between CANCELLA and LANCIA.
+    void theTableIsOneStopFromAnyControl_data() {
+        QTest::addColumn<QString>("da");
+        QTest::addColumn<bool>("indietro");
+        for (const char* nome : {"eventoA", "sommaPari", "contrario", "cancella", "lancia", "n",
+                                 "grafico", "Ctorna"}) {
+            QTest::addRow("Tab from %s", nome) << nome << false;
+            QTest::addRow("Shift+Tab from %s", nome) << nome << true;
+        }
+    }
+    void theTableIsOneStopFromAnyControl() {
+        QFETCH(QString, da);
+        QFETCH(bool, indietro);
+        toolkit::ScreenWindow* w = apri(support::Wait::Active);
+        QVERIFY(w);
+        QWidget* partenza = w->findChild<QWidget*>(da);
+        QVERIFY(partenza);
+        partenza->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), partenza);
+        QStringList giro;
+        for (int passo = 0; passo < 40; ++passo) {
+            QTest::keyClick(QApplication::focusWidget(), indietro ? Qt::Key_Backtab : Qt::Key_Tab);
+            QWidget* f = QApplication::focusWidget();
+            if (f == partenza) {
+                break;
+            }
+            giro << (qobject_cast<toolkit::PictureGroup*>(f) ? QStringLiteral("coppia")
+                                                             : f->objectName());
+        }
+        giro << da;
+        QCOMPARE(giro.count(QStringLiteral("coppia")), 1);
+        // Every other stop once: the designed order, the table after CANCELLA.
+        QStringList ordine{"eventoA",      "eventoB",
+                           "sommaPari",    "dadiUguali",
+                           "almenoUn6",    "sommaMaggioreDi9",
+                           "prodottoPari", "nessunoSupera3",
+                           "contrario",    "cancella",
+                           "coppia",       "lancia",
+                           "lancia10",     "n",
+                           "simula",       "ferma",
+                           "grafico",      "salva",
+                           "stampa",       "Ctorna"};
+        if (indietro) {
+            std::reverse(ordine.begin(), ordine.end());
+        }
+        const auto qui = ordine.indexOf(da);
+        QCOMPARE(giro, ordine.mid(qui + 1) + ordine.mid(0, qui + 1));
+    }
+
+    // Where the keyboard's focus is, a dashed black and white line goes round the pair on each
+    // state it can be in, the frame of A still showing inside it; with the focus gone the pair
+    // is as it was, pixel for pixel.
+    void theFocusMarkOnEveryState_data() {
+        QTest::addColumn<bool>("perA");
+        QTest::addColumn<bool>("perB");
+        QTest::newRow("not chosen") << false << false;
+        QTest::newRow("chosen for A") << true << false;
+        QTest::newRow("chosen for B") << false << true;
+        QTest::newRow("chosen for both") << true << true;
+    }
+    void theFocusMarkOnEveryState() {
+        QFETCH(bool, perA);
+        QFETCH(bool, perB);
+        toolkit::ScreenWindow* w = apri(support::Wait::Active);
+        QVERIFY(w);
+        if (perA) {
+            schermo()->cambia(2, 2);
+        }
+        if (perB) {
+            premi("eventoB");
+            schermo()->cambia(2, 2);
+        }
+        const QRect dietro = sfondo(2, 2)->geometry();
+        // The line's width, and a little room beyond the pair for what must not change there.
+        const QRect intorno = dietro.adjusted(-6, -6, 6, 6);
+        const QImage prima = w->grab(intorno).toImage();
+
+        bottone("cancella")->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), bottone("cancella"));
+        for (const Qt::Key tasto : {Qt::Key_Tab, Qt::Key_Down, Qt::Key_Right}) {
+            QTest::keyClick(QApplication::focusWidget(), tasto);
+        }
+        QCOMPARE(QApplication::focusWidget(), coppia(2, 2));
+        const QImage s = w->grab().toImage();
+        const auto lato = [](const QRect& r, int dentro) {
+            return QRect(r.left() + dentro, r.top() + dentro, r.width() - 2 * dentro, 1);
+        };
+        // Black and white along the top, on the frame, on the fill and on the screen alike.
+        QVERIFY(quanti(s, lato(dietro, 0), support::kNero) > 10);
+        QVERIFY(quanti(s, lato(dietro, 0), qRgb(255, 255, 255)) > 10);
+        // Only the outer rings: within them the pair is as it was.
+        const int k = toolkit::ChoiceBackdrop::kFocusPixels;
+        QCOMPARE(s.copy(dietro.adjusted(k, k, -k, -k)),
+                 prima.copy(QRect(dietro.topLeft() - intorno.topLeft() + QPoint(k, k),
+                                  dietro.size() - QSize(2 * k, 2 * k))));
+        const QRgb inside =
+            s.pixel(dietro.left() + toolkit::ChoiceBackdrop::kFramePixels - 1, dietro.center().y());
+        QCOMPARE(inside, perA ? kArancione : (perB ? kLilla : kSfondo));
+        QVERIFY(mostraFigure(s, figureDi(2, 2)));
+        // No other pair shows it.
+        for (const auto& [i, j] : {std::pair{1, 1}, {2, 1}, {2, 3}, {3, 2}}) {
+            QCOMPARE(quanti(s, lato(sfondo(i, j)->geometry(), 0), support::kNero), 0);
+        }
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), bottone("lancia"));
+        QCOMPARE(w->grab(intorno).toImage(), prima);
     }
 
     // The throw in the large pictures, the sum, whether each event happened, and the tally; the
@@ -561,6 +764,71 @@ class EventiTests : public QObject {
         QVERIFY(!w->findChild<toolkit::PictureGroup*>("lanciati")->isVisible());
     }
 
+    // The pair of each throw lights up in the table, ringed outside its marks, which stay, and
+    // its description tells a screen reader it is the last throw; the next throw moves the
+    // light, a change of event puts it out and says that the tally starts again, once.
+    void theThrownPairIsLitUntilTheEventsChange() {
+        // (3, 4) stands a pixel above (4, 4), which the design sets higher than its row.
+        usa({{6, 6}, {3, 4}, {4, 4}}, Eventi::kPassoDieciMs);
+        toolkit::ScreenWindow* w = apri();
+        QVERIFY(w);
+        // (6, 6) of both events, (3, 4) and (4, 4) of neither: nothing of theirs covers the ring.
+        premi("almenoUn6");
+        premi("eventoB");
+        premi("sommaMaggioreDi9");
+        // No throw yet: nothing to start again.
+        QCOMPARE(testo("lancio"), QString());
+        QVERIFY(!annunciato(w).contains(kRicomincia));
+        QCOMPARE(accese(), QStringList());
+
+        premi("lancia");
+        QCOMPARE(accese(), QStringList{cella(6, 6)});
+        QCOMPARE(coppia(6, 6)->accessibleDescription(), QStringLiteral("ultimo lancio"));
+        QCOMPARE(
+            QAccessible::queryAccessibleInterface(coppia(6, 6))->text(QAccessible::Description),
+            QStringLiteral("ultimo lancio"));
+        const QImage s = w->grab().toImage();
+        QVERIFY(anello(s, 6, 6) > 0);
+        // Chosen for both: the frame of A and the fill of B are still there, and the pictures.
+        const QRect dietro = sfondo(6, 6)->geometry();
+        QVERIFY(quanti(s, dietro, kArancione) > 0);
+        QVERIFY(quanti(s, dietro, kLilla) > 0);
+        QVERIFY(mostraFigure(s, figureDi(6, 6)));
+        QCOMPARE(quanti(s, dietro, kBlu), 0);
+
+        premi("lancia");
+        QCOMPARE(accese(), QStringList{cella(3, 4)});
+        QCOMPARE(coppia(6, 6)->accessibleDescription(), QString());
+        QCOMPARE(coppia(3, 4)->accessibleDescription(), QStringLiteral("ultimo lancio"));
+        const QImage dopo = w->grab().toImage();
+        QVERIFY(anello(dopo, 3, 4) > 0);
+        QCOMPARE(anello(dopo, 6, 6), 0);
+        // Where a neighbour stands closer than the ring's width, the ring stops at it.
+        for (int i = 1; i <= 6; ++i) {
+            for (int j = 1; j <= 6; ++j) {
+                QCOMPARE(quanti(dopo, sfondo(i, j)->geometry(), kBlu), 0);
+            }
+        }
+
+        // A change of event: the light goes out, and the screen says the count starts again.
+        premi("dadiUguali");
+        QCOMPARE(accese(), QStringList());
+        QCOMPARE(coppia(3, 4)->accessibleDescription(), QString());
+        QCOMPARE(testo("lancio"), kRicomincia);
+        QCOMPARE(parlato("lancio"), kRicomincia);
+        QVERIFY2(annunciato(w).endsWith(kRicomincia), qPrintable(annunciato(w)));
+        QVERIFY(annunciato(w).startsWith(QStringLiteral("Evento B")));
+        QCOMPARE(anello(w->grab().toImage(), 3, 4), 0);
+        // A second change has no tally to clear, and says nothing of it.
+        schermo()->cambia(1, 2);
+        QCOMPARE(testo("lancio"), QString());
+        QVERIFY(!annunciato(w).contains(kRicomincia));
+        // The next throw lights again.
+        premi("lancia");
+        QCOMPARE(accese(), QStringList{cella(4, 4)});
+        QCOMPARE(testo("lancio"), QStringLiteral("Lancio 1: somma 8"));
+    }
+
     // Ten throws one after another, each shown in the pictures as it comes; then the tally.
     void tenThrowsInARow() {
         const Lanci lanci{{1, 1}, {2, 3}, {3, 5}, {4, 2}, {5, 6}, {6, 4},
@@ -577,6 +845,7 @@ class EventiTests : public QObject {
                 QVERIFY(k <= quint64(Eventi::kLanciDieci));
                 const auto [primo, secondo] = lanci[qsizetype(k - 1)];
                 QVERIFY2(mostraIlLancio(primo, secondo), qPrintable(QString::number(k)));
+                QCOMPARE(accese(), QStringList{cella(primo, secondo)});
                 visti << k;
             }
             if (visti.size() == Eventi::kLanciDieci) {
@@ -591,8 +860,10 @@ class EventiTests : public QObject {
         // (1, 1), (2, 2) and (4, 4) of the first ten.
         QCOMPARE(schermo()->volte(Quale::A), quint64(3));
         QCOMPARE(testo("volteA"), QStringLiteral("A si è verificato 3 volte su 10 lanci"));
+        // Each throw with its dice, the ten as one list once they end, then the tally.
         QCOMPARE(toolkit::announcementOf(w)->accessibleName(),
-                 QStringLiteral("A si è verificato 3 volte su 10 lanci"));
+                 QStringLiteral("10 lanci: 1 e 1, 2 e 3, 3 e 5, 4 e 2, 5 e 6, 6 e 4, 1 e 6, 2 e 2, "
+                                "3 e 1, 4 e 4. A si è verificato 3 volte su 10 lanci"));
     }
 
     void escapeStopsTheTenThrows() {
@@ -609,7 +880,7 @@ class EventiTests : public QObject {
         QTRY_VERIFY(!schermo()->inCorso());
         QCOMPARE(schermo()->lanci(), quint64(1));
         QCOMPARE(toolkit::announcementOf(w)->accessibleName(),
-                 QStringLiteral("Lanci fermati dopo 1"));
+                 QStringLiteral("Lanci fermati dopo 1: 3 e 3"));
         premi("lancia");
         QCOMPARE(schermo()->lanci(), quint64(2));
         QVERIFY(mostraIlLancio(1, 2));
@@ -652,6 +923,12 @@ class EventiTests : public QObject {
         premi("sommaPari");
         premi("eventoB");
         premi("almenoUn6");
+        // B chosen: the two together are told with it.
+        QVERIFY(toolkit::announcementOf(finestra())
+                    ->accessibleName()
+                    .startsWith(QStringLiteral("Evento B, almeno un 6: 11 casi su 36, probabilità "
+                                               "11 su 36, cioè 30,6 per cento. A e B: 5 casi su "
+                                               "36, probabilità 5 su 36. A o B: 24 casi su 36")));
         scriviN("3.600");
         premi("simula");
         QTRY_VERIFY(!schermo()->inSimulazione());
@@ -721,6 +998,10 @@ class EventiTests : public QObject {
         scriviN("9007199254740992");
         premi("simula");
         QVERIFY(schermo()->inSimulazione());
+        // Told as it starts, in the simulation screen's words.
+        QCOMPARE(toolkit::announcementOf(finestra())->accessibleName(),
+                 QStringLiteral("Simulazione in corso: 0 lanci su 9.007.199 miliardi 254 milioni "
+                                "740.992"));
         QVERIFY(!finestra()->findChild<QLineEdit*>("n")->isEnabled());
         // LANCIA waits while the source is the run's.
         premi("lancia");
@@ -1016,6 +1297,30 @@ class EventiTests : public QObject {
     }
     toolkit::PictureGroup* coppia(int i, int j) const {
         return finestra()->findChild<toolkit::PictureGroup*>("coppia" + cella(i, j));
+    }
+
+    // The pairs lit in the table, as "(i,j)".
+    QStringList accese() const {
+        QStringList a;
+        for (int i = 1; i <= 6; ++i) {
+            for (int j = 1; j <= 6; ++j) {
+                if (sfondo(i, j)->isLit()) {
+                    a << cella(i, j);
+                }
+            }
+        }
+        return a;
+    }
+    // The ring's pixels around the backdrop of (i, j), in the room outside it.
+    int anello(const QImage& s, int i, int j) const {
+        const QRect dietro = sfondo(i, j)->geometry();
+        const int oltre = toolkit::ChoiceBackdrop::kLitReachPixels;
+        return quanti(s, dietro.adjusted(-oltre, -oltre, oltre, oltre), kBlu) -
+               quanti(s, dietro, kBlu);
+    }
+    static QString annunciato(const QWidget* w) {
+        const QWidget* a = toolkit::announcementOf(w);
+        return a ? a->accessibleName() : QString();
     }
 
     // The pairs whose backdrop wears the mark of `quale`, cell by cell.

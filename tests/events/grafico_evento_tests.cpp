@@ -315,6 +315,51 @@ class GraficoEventoTests : public QObject {
                                        "dell'ultima simulazione"));
     }
 
+    void theGapOnItsButton_data() {
+        QTest::addColumn<bool>("perTasto");
+        QTest::newRow("by click") << false;
+        QTest::newRow("by Space") << true;
+    }
+
+    // The same switch as the simulation's chart: the chosen event's lines as gaps from its
+    // probability against the band, each point inside it exactly when its frequency was, and back;
+    // each run named by its number and its throws.
+    void theGapOnItsButton() {
+        QFETCH(bool, perTasto);
+        QVERIFY(apriEventi());
+        scegli(kSommaPari, kAlmenoUn6);
+        toolkit::ScreenWindow* g = apriGrafico();
+        QVERIFY(g);
+        simula(90);
+        simula(1000);
+        grafico(g)->choose(3);
+        QCOMPARE(corse(g).at(0)->name(), QStringLiteral("prova 1: 90 lanci"));
+        QCOMPARE(corse(g).at(1)->name(), QStringLiteral("prova 2: 1.000 lanci"));
+        QList<QList<QPointF>> frequenze;
+        for (QLineSeries* l : corse(g)) {
+            frequenze << l->points();
+        }
+        auto* interruttore = g->findChild<QAbstractButton*>(QStringLiteral("scarto"));
+        QVERIFY(interruttore);
+        QCOMPARE(interruttore->text(), QStringLiteral("SCARTO"));
+        premiInterruttore(interruttore, perTasto);
+        QVERIFY(grafico(g)->showsGap());
+        QCOMPARE(interruttore->text(), QStringLiteral("FREQUENZA"));
+        QCOMPARE(chart(g, "legge")->title(),
+                 QStringLiteral("legge dei grandi numeri: lo scarto dell'evento A e B"));
+        QCOMPARE(asseVerticale(g)->titleText(), QStringLiteral("scarto di A e B"));
+        // A e B of an even sum and a 6: the pairs (6, 2), (6, 4), (6, 6), (2, 6), (4, 6).
+        QVERIFY(scartiComeFrequenze(g, 5.0 / 36, frequenze));
+        // Another event keeps the gap view, read for it.
+        grafico(g)->choose(1);
+        QVERIFY(grafico(g)->showsGap());
+        QCOMPARE(asseVerticale(g)->titleText(), QStringLiteral("scarto di A"));
+        premiInterruttore(interruttore, perTasto);
+        QVERIFY(!grafico(g)->showsGap());
+        QCOMPARE(interruttore->text(), QStringLiteral("SCARTO"));
+        QCOMPARE(chart(g, "legge")->title(), QStringLiteral("legge dei grandi numeri: l'evento A"));
+    }
+
     // Five runs before the current one stay beside it, the oldest going first, each in a colour
     // of its own; the same whether the chart watched the runs or was closed while they were made.
     void fiveRunsBeforeStay_data() {
@@ -503,13 +548,19 @@ class GraficoEventoTests : public QObject {
             QCOMPARE(righe[qsizetype(i)],
                      nomi[i] + ": " + frequenza(i, n) + ", in teoria " + teoria(i));
         }
-        QCOMPARE(righe.last(), "evento A dopo 1000 lanci: " + frequenza(0, n));
-        QCOMPARE(righe[4], "evento A dopo 10 lanci: " + frequenza(0, 10));
+        // Each checkpoint with its gap beside the band there.
+        QVERIFY2(
+            righe.last().startsWith("evento A dopo 1000 lanci: " + frequenza(0, n) + ", scarto "),
+            qPrintable(righe.last()));
+        QVERIFY2(righe[4].startsWith("evento A dopo 10 lanci: " + frequenza(0, 10) + ", scarto "),
+                 qPrintable(righe[4]));
+        QVERIFY(righe[4].contains(QStringLiteral(", fascia più o meno ")));
         for (const QString& riga : righe) {
             QVERIFY2(parlabile(riga), qPrintable(riga));
         }
         QTest::keyClick(vistaGrafico(g), Qt::Key_3);
-        QTRY_COMPARE(tabella(g).last(), "evento A e B dopo 1000 lanci: " + frequenza(2, n));
+        QTRY_VERIFY(tabella(g).last().startsWith(
+            "evento A e B dopo 1000 lanci: " + frequenza(2, n) + ", scarto "));
     }
 
   private:

@@ -87,10 +87,12 @@ class SceltaEventiTests : public QObject {
         QCOMPARE(events::nomeContrario(nome), contrario);
     }
 
-    // The event being chosen takes every change; any change forgets the throws and the name.
+    // The event being chosen takes every change; any change forgets the throws and the name, and
+    // tells how many throws it took out of the tally.
     void aChangeForgetsTheThrows() {
         SceltaEventi s;
         s.pronto(pronto("almenoUn6"));
+        QCOMPARE(s.azzerati(), quint64(0));
         s.scegli(Quale::B);
         s.pronto(pronto("dadiUguali"));
         s.lancio(6, 6);
@@ -98,8 +100,15 @@ class SceltaEventiTests : public QObject {
         QCOMPARE(s.lanci(), quint64(2));
         QCOMPARE(s.volte(Quale::A), quint64(1));
         QCOMPARE(s.volte(Quale::B), quint64(1));
+        QCOMPARE(s.lanciFatti(), (std::vector<dice::DicePair>{{6, 6}, {1, 2}}));
+        // Choosing which event to change changes no event.
+        s.scegli(Quale::B);
+        QCOMPARE(s.lanci(), quint64(2));
+        QCOMPARE(s.azzerati(), quint64(0));
 
         s.cambia(1, 2);
+        QCOMPARE(s.azzerati(), quint64(2));
+        QVERIFY(s.lanciFatti().empty());
         QCOMPARE(s.attivo(), Quale::B);
         QVERIFY(s.evento(Quale::B).contiene(1, 2));
         QCOMPARE(s.evento(Quale::B).casi(), 7);
@@ -110,10 +119,18 @@ class SceltaEventiTests : public QObject {
         // The last throw is still known, for the screen to hide.
         QCOMPARE(s.ultimo(), std::optional(dice::DicePair{1, 2}));
 
+        // A second change finds no tally to clear; a throw after it starts the next one.
+        s.contrario();
+        QCOMPARE(s.azzerati(), quint64(0));
+        s.lancio(3, 4);
+        QCOMPARE(s.azzerati(), quint64(0));
+        QCOMPARE(s.lanciFatti(), (std::vector<dice::DicePair>{{3, 4}}));
         s.cancella();
+        QCOMPARE(s.azzerati(), quint64(1));
         QVERIFY(s.evento(Quale::B).vuoto());
         QVERIFY(!s.evento(Quale::A).vuoto());
         s.ricomincia();
+        QCOMPARE(s.azzerati(), quint64(0));
         QVERIFY(s.evento(Quale::A).vuoto());
         QCOMPARE(s.attivo(), Quale::A);
         QCOMPARE(s.ultimo(), std::nullopt);

@@ -108,6 +108,37 @@ inline Corsa corsaTerminata(quint64 fatti, int sommaScelta, FineCorsa fine) {
     return c;
 }
 
+// Even counts over the 36 pairs for `k` throws, the remainder to the first pairs, and `piu` more
+// of the pair (3, 4): a run too long to throw in a test, its sum 7 a little off its theory.
+inline ConteggiCoppie conteggiUniformi(quint64 k, quint64 piu = 0) {
+    ConteggiCoppie c;
+    const quint64 base = k >= piu ? k - piu : 0;
+    for (std::size_t i = 0; i < ConteggiCoppie::kCelle; ++i) {
+        c.celle[i] = base / ConteggiCoppie::kCelle + (i < base % ConteggiCoppie::kCelle ? 1 : 0);
+    }
+    c.aggiungi(3, 4, k - base);
+    return c;
+}
+
+// A run of `totali` throws asked, `fatti` made and ended as `fine` says, with the checkpoints the
+// engine keeps up to `fatti`, made of even counts: for a page of counts no test can throw.
+inline Corsa corsaSintetica(quint64 fatti, quint64 totali, FineCorsa fine, int sommaScelta = 7) {
+    Corsa c;
+    RisultatiLanci& r = c.resoconto.risultati;
+    r.lanciFatti = fatti;
+    r.lanciTotali = totali;
+    r.conteggi = conteggiUniformi(fatti, fatti / 1000);
+    for (const quint64 k : lanciDeiPuntiDiControllo(totali)) {
+        if (k <= fatti) {
+            r.punti.push_back({k, conteggiUniformi(k, k / 50)});
+        }
+    }
+    c.resoconto.sommaScelta = sommaScelta;
+    c.resoconto.quando = QDateTime(QDate(2026, 12, 25), QTime(17, 58, 3));
+    c.resoconto.fine = fine;
+    return c;
+}
+
 // Runs a tool to its end; its standard output, or a failure that says what it wrote.
 inline QByteArray esegui(const QString& programma, const QStringList& argomenti,
                          int millisecondi = 120'000) {

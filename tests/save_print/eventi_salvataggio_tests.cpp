@@ -26,10 +26,12 @@
 #include "screens/events/eventi.h"
 #include "screens/events/paginaeventi.h"
 #include "screens/events/salvaeventi.h"
+#include "screens/run/avanzamento.h"
 #include "tests/engine/support/sorgentescriptata.h"
 #include "tests/save_print/calc.h"
 #include "tests/save_print/cartelle.h"
 #include "tests/save_print/corsa.h"
+#include "tests/save_print/parole.h"
 #include "tests/support/screens.h"
 #include "toolkit/layout/fonts.h"
 #include "toolkit/widgets/screenwindow.h"
@@ -116,6 +118,8 @@ class TestSalvaEventi : public QObject {
     void csvLettoDaCalc();
     void paginaComeLoSchermo_data();
     void paginaComeLoSchermo();
+    void corsaLungaSullaPagina_data();
+    void corsaLungaSullaPagina();
     void coppieSegnate();
     void salvaDalDialogo_data();
     void salvaDalDialogo();
@@ -328,7 +332,28 @@ void TestSalvaEventi::csvLettoDaCalc() {
         numeroIn(riga + 3, 1, double(volteNeiPrimi(Eventi::kLanciDieci, b)));
         QVERIFY(testo("volteA").contains(
             QStringLiteral(" %1 volte su ").arg(volteNeiPrimi(Eventi::kLanciDieci, a))));
+        // Then each of the ten, with its dice, its sum and the events it made happen.
         riga += 5;
+        testoIn(riga, 0, QStringLiteral("lancio"));
+        testoIn(riga, 1, QStringLiteral("dado giallo"));
+        testoIn(riga, 5, QStringLiteral("evento B"));
+        const corsa::Lanci lanci = corsa::lanciDiProva();
+        for (int k = 0; k < Eventi::kLanciDieci; ++k) {
+            const auto [primo, secondo] = lanci[k];
+            const int r = riga + 1 + k;
+            numeroIn(r, 0, k + 1);
+            numeroIn(r, 1, primo);
+            numeroIn(r, 2, secondo);
+            numeroIn(r, 3, primo + secondo);
+            testoIn(r, 4, a(primo, secondo) ? QStringLiteral("sì") : QStringLiteral("no"));
+            testoIn(r, 5, b(primo, secondo) ? QStringLiteral("sì") : QStringLiteral("no"));
+        }
+        // The last of them is the one the screen shows.
+        const auto [primo, secondo] = lanci[Eventi::kLanciDieci - 1];
+        QCOMPARE(
+            testo("lancio"),
+            QStringLiteral("Lancio %1: somma %2").arg(Eventi::kLanciDieci).arg(primo + secondo));
+        riga += 1 + Eventi::kLanciDieci + 1;
     }
     if (scelta.corsa) {
         const qsizetype n = kGiri * corsa::lanciDiProva().size();
@@ -413,6 +438,49 @@ void TestSalvaEventi::paginaComeLoSchermo() {
     for (const char* parola : {"Due dadi", "Nome", "Classe", "25 dicembre 2026, ore 17:58"}) {
         QVERIFY2(t.contains(QString::fromUtf8(parola)), parola);
     }
+    const std::vector<parole::Parola> tutte = parole::paroleDelPdf(percorso);
+    parole::verificaParole(tutte);
+    parole::verificaInchiostro(percorso, tutte);
+}
+
+void TestSalvaEventi::corsaLungaSullaPagina_data() {
+    QTest::addColumn<quint64>("fatti");
+    QTest::addColumn<quint64>("chiesti");
+    QTest::addColumn<QString>("righe");
+    QTest::newRow("stopped at 168 billion")
+        << quint64(168'947'613'696) << quint64(1'000'000'000'000)
+        << "Simulazione: 168.947.613.696 lanci +Simulazione fermata dopo 168.947.613.696 lanci su "
+           "1.000.000.000.000";
+    // Too long to stand beside the throws, the outcome goes under them.
+    QTest::newRow("stopped at 16 digits")
+        << quint64(4'503'599'627'370'496) << quint64(9'007'199'254'740'992)
+        << "Simulazione: 4.503.599.627.370.496 lanci *\\n *Simulazione fermata dopo "
+           "4.503.599.627.370.496 lanci su 9.007.199.254.740.992";
+}
+
+// A stopped run of many throws on the page: its outcome whole, every word inside the margins and
+// clear of the others.
+void TestSalvaEventi::corsaLungaSullaPagina() {
+    QFETCH(quint64, fatti);
+    QFETCH(quint64, chiesti);
+    QFETCH(QString, righe);
+    ResocontoEventi r;
+    r.eventi = {events::Evento::dove([](int i, int j) { return i + j == 7; }),
+                events::Evento::dove([](int i, int) { return i == 6; })};
+    r.conteggi = corsa::conteggiUniformi(fatti, fatti / 1000);
+    r.simulati = fatti;
+    r.esitoSimulazione = run::testoFermata(fatti, chiesti);
+    r.quando = QDateTime(QDate(2026, 12, 25), QTime(17, 58, 3));
+    const QString percorso = dir_->filePath(QStringLiteral("lunga.pdf"));
+    QVERIFY(common::salvaFile(percorso, events::pdfDegliEventi(r)).riuscito());
+    const QString t = QString::fromUtf8(corsa::esegui(
+        QStringLiteral("pdftotext"), {QStringLiteral("-layout"), percorso, QStringLiteral("-")}));
+    const QRegularExpression riga(QStringLiteral("^ *") + righe + QStringLiteral(" *$"),
+                                  QRegularExpression::MultilineOption);
+    QVERIFY2(riga.match(t).hasMatch(), qPrintable(riga.pattern() + u'\n' + t.right(1500)));
+    const std::vector<parole::Parola> tutte = parole::paroleDelPdf(percorso);
+    parole::verificaParole(tutte);
+    parole::verificaInchiostro(percorso, tutte);
 }
 
 // Every pair of A framed and every pair of B filled, on the page in black and grey and in the

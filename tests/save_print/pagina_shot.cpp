@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Not a test: the printed page and the spreadsheet file of a scripted run, for looking at them.
-//   pagina_shot FOLDER [N [SUM [K]]]    K: the run stopped after K throws of N
+//   pagina_shot FOLDER [N [SUM [K]]]    K: the run stopped after K throws of N; beyond 10^8
+//   throws, even counts instead of thrown ones
 
 #include <QDir>
 #include <QGuiApplication>
@@ -22,11 +23,14 @@ int main(int argc, char** argv) {
     const quint64 n = a.size() > 2 ? a[2].toULongLong() : 1'000'000;
     const int somma = a.size() > 3 ? a[3].toInt() : 7;
     const quint64 k = a.size() > 4 ? a[4].toULongLong() : n;
-    corsa::Corsa c = corsa::corsaScriptata(k, somma);
-    if (k < n) {
-        c.resoconto.risultati.lanciTotali = n;
-        c.resoconto.fine = simulation::FineCorsa::Fermata;
-    }
+    const simulation::FineCorsa fine =
+        k < n ? simulation::FineCorsa::Fermata : simulation::FineCorsa::Completa;
+    // Beyond what a scripted run throws in a moment, even counts stand in for the throws.
+    constexpr quint64 kLanciScriptati = 100'000'000;
+    corsa::Corsa c = k > kLanciScriptati ? corsa::corsaSintetica(k, n, fine, somma)
+                                         : corsa::corsaScriptata(k, somma);
+    c.resoconto.risultati.lanciTotali = n;
+    c.resoconto.fine = fine;
     const QDir dir(a[1]);
     const bool pdf =
         common::salvaFile(dir.filePath("pagina.pdf"), simulation::pdfDelResoconto(c.resoconto))

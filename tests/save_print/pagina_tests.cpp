@@ -10,13 +10,17 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "engine/statistiche.h"
 #include "screens/common/salvataggio.h"
 #include "screens/simulation/paginastampa.h"
 #include "tests/save_print/corsa.h"
+#include "tests/save_print/parole.h"
 
 using namespace engine;
 using namespace simulation;
 using namespace common;
+
+Q_DECLARE_METATYPE(simulation::Resoconto)
 
 namespace {
 
@@ -55,8 +59,13 @@ class TestPagina : public QObject {
     void unFoglioA4();
     void testiDellaPagina_data();
     void testiDellaPagina();
+    void corsaLunga_data();
+    void corsaLunga();
+    void ogniParolaNeiMargini_data();
+    void ogniParolaNeiMargini();
     void soloNeroEGrigi();
     void barreELinea();
+    void laLeggeComeScarto();
 
   private:
     // The PDF of the run and what Poppler makes of it.
@@ -116,7 +125,7 @@ void TestPagina::testiDellaPagina_data() {
     QTest::newRow("ten million") << quint64(10'000'000) << FineCorsa::Completa << 7
                                  << "Numero di lanci: 10.000.000 +Simulazione completa";
     QTest::newRow("stopped") << quint64(98'765) << FineCorsa::Fermata << 11
-                             << "Numero di lanci: 10.000.000 +Simulazione fermata dopo 98.765 "
+                             << "Numero di lanci: 98.765 +Simulazione fermata dopo 98.765 "
                                 "lanci su 10.000.000";
 }
 
@@ -158,6 +167,170 @@ void TestPagina::testiDellaPagina() {
         QStringLiteral("Legge dei grandi numeri: la frequenza relativa della somma %1").arg(somma));
     trova(QStringLiteral("probabilità teorica %1/36").arg(casiFavorevoli(somma)));
     trova(QStringLiteral("^ *Nome +Classe$"));
+}
+
+void TestPagina::corsaLunga_data() {
+    QTest::addColumn<quint64>("fatti");
+    QTest::addColumn<quint64>("chiesti");
+    QTest::addColumn<FineCorsa>("fine");
+    QTest::addColumn<QString>("titolo");
+    QTest::addColumn<QStringList>("righe");
+    const quint64 bilione = 1'000'000'000'000;
+    QTest::newRow("stopped at 168 billion")
+        << quint64(168'947'613'696) << bilione << FineCorsa::Fermata
+        << "Due dadi: simulazione fermata dopo 168.947.613.696 lanci"
+        << QStringList{
+               "Numero di lanci: 168.947.613.696 +Simulazione fermata dopo "
+               "168.947.613.696 lanci su 1.000.000.000.000"};
+    // Too long to stand beside the throws, the run's end goes on the line under them.
+    QTest::newRow("stopped at 15 digits")
+        << quint64(123'456'789'012'345) << 1000 * bilione << FineCorsa::Fermata
+        << "Due dadi: simulazione fermata dopo 123.456.789.012.345 lanci"
+        << QStringList{"Numero di lanci: 123.456.789.012.345",
+                       "Simulazione fermata dopo 123.456.789.012.345 lanci su "
+                       "1.000.000.000.000.000"};
+    QTest::newRow("still going") << quint64(3'000'000'000) << bilione << FineCorsa::InCorso
+                                 << "Due dadi: simulazione in corso, 3.000.000.000 lanci"
+                                 << QStringList{
+                                        "Numero di lanci: 3.000.000.000 +Simulazione in "
+                                        "corso: 3.000.000.000 lanci su 1.000.000.000.000"};
+    QTest::newRow("complete") << bilione << bilione << FineCorsa::Completa
+                              << "Due dadi: simulazione di 1.000.000.000.000 lanci"
+                              << QStringList{
+                                     "Numero di lanci: 1.000.000.000.000 +Simulazione "
+                                     "completa"};
+    QTest::newRow("stopped after one")
+        << quint64(1) << quint64(1'000'000) << FineCorsa::Fermata
+        << "Due dadi: simulazione fermata dopo 1 lancio"
+        << QStringList{"Numero di lanci: 1 +Simulazione fermata dopo 1 lancio su 1.000.000"};
+}
+
+// A run of up to 10^12 throws: the title and the header say the throws made and how it ended,
+// every line whole, and the table's counts are grouped with dots.
+void TestPagina::corsaLunga() {
+    QFETCH(quint64, fatti);
+    QFETCH(quint64, chiesti);
+    QFETCH(FineCorsa, fine);
+    QFETCH(QString, titolo);
+    QFETCH(QStringList, righe);
+    const Resoconto r = corsa::corsaSintetica(fatti, chiesti, fine).resoconto;
+    QCOMPARE(titoloDelResoconto(r), titolo);
+    const QString file = pdf(r, QTest::currentDataTag());
+    const QString info = QString::fromUtf8(corsa::esegui(QStringLiteral("pdfinfo"), {file}));
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Title:\\s+") +
+                                              QRegularExpression::escape(titolo) + u'\n')),
+             qPrintable(info));
+    const QString t = testo(file);
+    // The header's lines one under another, each alone on its line.
+    QString intestazione = QStringLiteral("^ *Simulazione del lancio di due dadi\\n");
+    for (const QString& riga : righe) {
+        intestazione += QStringLiteral(" *") + riga + QStringLiteral(" *\\n");
+    }
+    intestazione += QStringLiteral("\\s*probabilità teorica");
+    QVERIFY2(
+        QRegularExpression(intestazione, QRegularExpression::MultilineOption).match(t).hasMatch(),
+        qPrintable(intestazione + QStringLiteral("\nnot in:\n") + t.left(1200)));
+    const QLocale italiano(QLocale::Italian, QLocale::Italy);
+    const IstogrammaSomme somme = r.risultati.conteggi.somme();
+    for (int s = 2; s <= 12; ++s) {
+        const QString volte = testoConteggioLeggibile(somme[std::size_t(s)], italiano);
+        QCOMPARE(volte.contains(u'.'), somme[std::size_t(s)] >= 1'000'000);
+        const QString riga =
+            QStringLiteral("^ *%1 +%2 +").arg(s).arg(QRegularExpression::escape(volte));
+        QVERIFY2(QRegularExpression(riga, QRegularExpression::MultilineOption).match(t).hasMatch(),
+                 qPrintable(riga + QStringLiteral("\nnot in:\n") + t));
+    }
+}
+
+void TestPagina::ogniParolaNeiMargini_data() {
+    QTest::addColumn<Resoconto>("resoconto");
+    QTest::addColumn<QString>("ultima");  // the last label of the throws axis
+    QTest::newRow("1000") << corsa::corsaScriptata(1000).resoconto << "1.000";
+    QTest::newRow("5000, sum 6") << corsa::corsaScriptata(5000, 6).resoconto << "1.000";
+    QTest::newRow("stopped at 98 765")
+        << corsa::corsaTerminata(98'765, 11, FineCorsa::Fermata).resoconto << "10.000.000";
+    QTest::newRow("ten million")
+        << corsa::corsaSintetica(10'000'000, 10'000'000, FineCorsa::Completa).resoconto
+        << "10.000.000";
+    QTest::newRow("stopped at 168 billion")
+        << corsa::corsaSintetica(168'947'613'696, 1'000'000'000'000, FineCorsa::Fermata, 12)
+               .resoconto
+        << "1.000.000.000.000";
+    QTest::newRow("stopped at 15 digits")
+        << corsa::corsaSintetica(123'456'789'012'345, 1'000'000'000'000'000, FineCorsa::Fermata)
+               .resoconto
+        << "1.000.000.000.000.000";
+    QTest::newRow("the most a pupil may ask")
+        << corsa::corsaSintetica(9'007'199'254'740'992, 9'007'199'254'740'992, FineCorsa::Completa)
+               .resoconto
+        << "1.000.000.000.000.000";
+    QTest::newRow("ten thousand billion")
+        << corsa::corsaSintetica(10'000'000'000'000, 10'000'000'000'000, FineCorsa::Completa)
+               .resoconto
+        << "1.000.000.000.000";
+    // As the chart's gap view draws it: the gap's own scale at the left.
+    const auto scarto = [](Resoconto r) {
+        r.scarto = true;
+        return r;
+    };
+    QTest::newRow("1000, the gap") << scarto(corsa::corsaScriptata(1000).resoconto) << "1.000";
+    QTest::newRow("10^12, the gap")
+        << scarto(corsa::corsaSintetica(1'000'000'000'000, 1'000'000'000'000, FineCorsa::Completa)
+                      .resoconto)
+        << "1.000.000.000.000";
+    QTest::newRow("stopped at 168 billion, the gap")
+        << scarto(corsa::corsaSintetica(168'947'613'696, 1'000'000'000'000, FineCorsa::Fermata, 12)
+                      .resoconto)
+        << "1.000.000.000.000";
+}
+
+// Every word of the page, the labels of both charts' scales too, inside the margins and clear
+// of every other; the throws axis labelled up to the last decade it shows.
+void TestPagina::ogniParolaNeiMargini() {
+    QFETCH(Resoconto, resoconto);
+    QFETCH(QString, ultima);
+    const std::vector<parole::Parola> tutte =
+        parole::paroleDelPdf(pdf(resoconto, QStringLiteral("margini")));
+    parole::verificaParole(tutte);
+    const QString file = dir_.filePath(QStringLiteral("margini.pdf"));
+    parole::verificaInchiostro(file, tutte);
+    const QRectF legge = pianoDelGrafico(kImpaginazione.legge);
+    const auto sottoLaLegge = [&](const parole::Parola& p) {
+        return p.testo == ultima && p.dove.top() > legge.bottom() &&
+               p.dove.bottom() < kImpaginazione.legge.bottom();
+    };
+    QVERIFY2(std::any_of(tutte.begin(), tutte.end(), sottoLaLegge), qPrintable(ultima));
+}
+
+// When the chart shows the gap, the page's lower plot is the gap against the band on the gap's
+// scale, zero in its middle; the frequency's plot otherwise.
+void TestPagina::laLeggeComeScarto() {
+    Resoconto r = corsa::corsaScriptata(1000).resoconto;
+    const QString frequenza = testo(pdf(r, QStringLiteral("frequenza")));
+    r.scarto = true;
+    const QString scarto = testo(pdf(r, QStringLiteral("scarto")));
+    QVERIFY2(scarto.contains(QStringLiteral("Legge dei grandi numeri: lo scarto tra frequenza e "
+                                            "probabilità della somma 7")),
+             qPrintable(scarto));
+    QVERIFY(scarto.contains(QStringLiteral("scarto 0: la probabilità teorica")));
+    QVERIFY(!scarto.contains(QStringLiteral("la frequenza relativa della somma 7")));
+    QVERIFY(frequenza.contains(QStringLiteral("la frequenza relativa della somma 7")));
+    QVERIFY(!frequenza.contains(QStringLiteral("scarto 0")));
+    // The gap's labels: zero, and a tenth and a hundredth either side, over 1000 throws.
+    const std::vector<parole::Parola> tutte =
+        parole::paroleDelPdf(dir_.filePath(QStringLiteral("scarto.pdf")));
+    const QRectF legge = pianoDelGrafico(kImpaginazione.legge);
+    QStringList aSinistra;
+    for (const parole::Parola& p : tutte) {
+        if (p.dove.right() < legge.left() && p.dove.top() > legge.top() - 30 &&
+            p.dove.bottom() < legge.bottom() + 30) {
+            aSinistra << p.testo;
+        }
+    }
+    for (const char* etichetta : {"0", "+0,1", "-0,1", "+0,01", "-0,01", "+1", "-1"}) {
+        QVERIFY2(aSinistra.contains(QString::fromUtf8(etichetta)),
+                 qPrintable(etichetta + QStringLiteral(" not in ") + aSinistra.join(u' ')));
+    }
 }
 
 // A black-and-white printer keeps every shade: no colour anywhere, and the margins blank.

@@ -309,6 +309,14 @@ def tab_until(s, wanted, most=8, back=False):
     return s.hear(wanted, seconds=1, since=mark)
 
 
+def tabs(s, count, wanted, back=False):
+    """`count` presses of Tab (or Shift + Tab) along the designed order, then what Orca said of
+    the control reached, which is to contain `wanted`."""
+    mark = s.mark()
+    s.keys(*["shift+Tab" if back else "Tab"] * count)
+    return s.hear(wanted, seconds=5, since=mark)
+
+
 def a_run_of_a_thousand(s):
     s.type("1000")
     mark = s.mark()
@@ -465,12 +473,16 @@ def a_long_run_is_announced(s):
     """A long run shows its progress in the throws box, and FERMA takes the focus."""
     s.type("4000000000000")  # minutes of throws even on every core; stopped long before
     mark = s.mark()
+    s.long_run_mark = mark
     s.keys("Return")
     return s.hear("FERMA", seconds=15, since=mark)
 
 
 def the_time_left_on_request(s):
-    """Orca's "where am I" on FERMA says the throws done and the time left, once it is known."""
+    """Orca's "where am I" on FERMA says the throws done and the time left, once it is known.
+    Asked once the program has said the time left: each KP_Enter that Orca answers too late for
+    Qt's bridge reaches FERMA as well, and stops the run, so the fewer the better."""
+    s.hear("tempo rimasto circa", seconds=15, since=s.long_run_mark)
     deadline = time.monotonic() + 15
     while True:
         mark = s.mark()
@@ -491,6 +503,115 @@ def stop_the_long_run(s):
 def the_stopped_run(s):
     return s.hear("Simulazione fermata dopo", seconds=5, since=s.stop_mark)
 
+
+# --- Eventi -----------------------------------------------------------------------------------
+
+def back_from_the_simulation(s):
+    """With Tab to the simulation screen's TORNA, and back to the two-dice screen."""
+    tab_until(s, "TORNA", most=30)
+    s.keys("Return")
+    s.wait_window("due dadi")
+
+
+def eventi_opens(s):
+    mark = s.mark()
+    tab_until(s, "Scegli tu un evento e calcola la sua probabilità")
+    s.keys("Return")
+    s.wait_window("Eventi")
+    text = s.hear("Un evento è un insieme di casi possibili", since=mark)
+    button = s.hear("evento A", since=mark)
+    return [text, button]
+
+
+def a_ready_made_event_says_its_probability(s):
+    tab_until(s, "somma pari")
+    mark = s.mark()
+    s.keys("space")
+    return s.hear("Evento A, somma pari: 18 casi su 36, probabilità 1 su 2, cioè 50 per cento",
+                  since=mark, seconds=5)
+
+
+def a_pair_says_its_new_state(s):
+    """Along Tab past the ready-made events, the contrary and CANCELLA to the table, whose pairs
+    Space chooses: the pair keeps the focus and its new state is heard at once, with the event it
+    makes."""
+    # The other five ready-made events, EVENTO CONTRARIO and CANCELLA.
+    tabs(s, 8, "dado giallo 1 e dado azzurro 1, somma 2")
+    mark = s.mark()
+    s.keys("Right")
+    s.hear("dado giallo 1 e dado azzurro 2, somma 3", since=mark, seconds=5)
+    mark = s.mark()
+    s.keys("space")
+    chosen = s.hear("scelto per A. Evento A: 19 casi su 36, probabilità 19 su 36, cioè 52,8 per "
+                    "cento", since=mark, seconds=5)
+    mark = s.mark()
+    s.keys("space")
+    dropped = s.hear("non scelto. Evento A: 18 casi su 36, probabilità 1 su 2", since=mark,
+                     seconds=5)
+    return [chosen, dropped]
+
+
+def choosing_b_says_both_events(s):
+    """The switch says which event is being chosen; B chosen says A e B, A o B, whether they
+    are incompatible and the rule."""
+    tabs(s, 9, "evento B", back=True)
+    mark = s.mark()
+    s.keys("space")
+    switched = s.hear("Stai scegliendo l'evento B", since=mark, seconds=5)
+    tab_until(s, "i due dadi sono uguali")
+    mark = s.mark()
+    s.keys("space")
+    both = s.hear_from("Evento B, i due dadi sono uguali: 6 casi su 36",
+                       "P di A o B uguale P di A più P di B meno P di A e B", since=mark,
+                       seconds=10)
+    for wanted in ("A e B: 6 casi su 36", "A o B: 18 casi su 36", "non sono incompatibili"):
+        assert wanted in both, f"{wanted!r} not in {both!r}"
+    return [switched, both]
+
+
+def the_contrary_says_its_formula(s):
+    tabs(s, 5, "EVENTO CONTRARIO")
+    mark = s.mark()
+    s.keys("space")
+    return s.hear("Evento contrario: 1 meno 6 su 36 uguale 30 su 36", since=mark, seconds=5)
+
+
+def ten_throws_heard_with_their_dice(s):
+    # CANCELLA, the table, LANCIA.
+    tabs(s, 4, "LANCIA 10 VOLTE")
+    mark = s.mark()
+    s.keys("space")
+    return s.hear(re.compile(r"10 lanci: (?:[1-6] e [1-6], ){9}[1-6] e [1-6]\. "
+                             r"A si è verificato \d+ volt[ae] su 10 lanci"), since=mark,
+                  seconds=15)
+
+
+def a_run_on_eventi_ends(s):
+    """Enter in n starts a run, whose end says each event's frequency beside its probability."""
+    tab_until(s, "Quanti lanci vuoi simulare?")
+    s.type("360")
+    mark = s.mark()
+    s.keys("Return")
+    return s.hear(re.compile(r"Simulazione terminata: 360 lanci\. A: \d+(,\d)? per cento; in "
+                             r"teoria 1 su 2, cioè 50 per cento\. B: "), since=mark, seconds=10)
+
+
+def a_long_run_on_eventi(s):
+    """SIMULA of a long run is heard starting and, once its time left is known, progressing;
+    Esc stops it, and that is heard too. n keeps 360, which ten more zeros make 3.600 miliardi."""
+    tab_until(s, "Quanti lanci vuoi simulare?", back=True)
+    s.keys("End")
+    s.type("0000000000")
+    tab_until(s, "SIMULA")
+    mark = s.mark()
+    s.keys("space")
+    started = s.hear("Simulazione in corso: 0 lanci su 3.600 miliardi", since=mark, seconds=5)
+    progress = s.hear(re.compile(r"lanci su 3\.600 miliardi, tempo rimasto circa"), since=mark,
+                      seconds=15)
+    mark = s.mark()
+    s.keys("Escape")
+    stopped = s.hear("Simulazione fermata dopo", since=mark, seconds=5)
+    return [started, progress, stopped]
 
 def give_up(signum, frame):
     raise Timeout(f"signal {signum}: the suite stops and closes its session")
@@ -549,6 +670,20 @@ def main():
                 check("the time left is spoken on request", the_time_left_on_request, s)
             step("Esc stops the long run", stop_the_long_run, s)
             check("a stopped run is announced", the_stopped_run, s)
+            step("back from the simulation to the two-dice screen", back_from_the_simulation, s)
+            check("Eventi opens, and its text is read", eventi_opens, s)
+            check("\"somma pari\" is heard with 1 su 2 and 50 per cento",
+                  a_ready_made_event_says_its_probability, s)
+            check("a pair of Eventi says its new state and its event", a_pair_says_its_new_state,
+                  s)
+            check("choosing B is heard with A e B, A o B and the rule",
+                  choosing_b_says_both_events, s)
+            check("EVENTO CONTRARIO says its formula", the_contrary_says_its_formula, s)
+            check("LANCIA 10 VOLTE's throws are heard with their dice",
+                  ten_throws_heard_with_their_dice, s)
+            check("a run on Eventi is heard ending", a_run_on_eventi_ends, s)
+            check("SIMULA on Eventi is heard starting, progressing and stopped",
+                  a_long_run_on_eventi, s)
     except (Timeout, AssertionError, subprocess.CalledProcessError) as e:
         if not any(r[0] == "FAIL" for r in results):
             results.append(("FAIL", "the session", str(e)))

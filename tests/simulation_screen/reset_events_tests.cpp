@@ -3,7 +3,8 @@
 
 // What the simulation screen hands a screen reader's bridge as "SCEGLI ANCORA" empties it, in
 // order: a reader weighs the events one after another, and speaks the focus only when it reaches
-// it. Run where the bridge is on, for only then do the widgets tell of their changes.
+// it; and how much it hands over before a run's end is said. Run where the bridge is on, for only
+// then do the widgets tell of their changes.
 #include <QAccessible>
 #include <QLineEdit>
 #include <QtTest>
@@ -12,6 +13,7 @@
 
 #include "tests/simulation_screen/schermo.h"
 #include "tests/support/timefactor.h"
+#include "toolkit/accessibility/announcer.h"
 #include "toolkit/layout/fonts.h"
 
 namespace {
@@ -94,6 +96,48 @@ class ResetEventsTests : public QObject, public schermo::Banco {
             QVERIFY2(!(oggetto == casellaN && diTesto(tipo)), "the emptying of n is told");
             QVERIFY2(!(caselle.contains(oggetto) && tipo == QAccessible::DescriptionChanged),
                      qPrintable(oggetto->objectName()));
+        }
+    }
+
+    void theEndFollowsFewEvents_data() {
+        QTest::addColumn<QString>("n");
+        QTest::newRow("a traced run") << "13";
+        QTest::newRow("a run of a thousand") << "1000";
+    }
+
+    // The end of a run is said at once, after what the boxes tell: Orca drops a notification that
+    // reaches it while more than fifty events wait, as they would if each of the 24 boxes sent
+    // its text, removed and inserted, one by one.
+    void theEndFollowsFewEvents() {
+        QFETCH(QString, n);
+        apri();
+        scriviN(n);
+        std::vector<Evento> eventi;
+        ascoltati = &eventi;
+        premi("Command1");
+        attendiFine(10'000);
+        ascoltati = nullptr;
+        QWidget* notifica = toolkit::announcementOf(finestra());
+        QVERIFY(notifica);
+        QVERIFY(notifica->isVisible());
+        QVERIFY(notifica->accessibleName().startsWith(QStringLiteral("Simulazione terminata: ")));
+        const auto mostrata =
+            std::find(eventi.rbegin(), eventi.rend(), Evento(notifica, QAccessible::ObjectShow));
+        QVERIFY(mostrata != eventi.rend());
+        // Each change of text reaches a reader as two signals, the text removed and inserted.
+        int prima = 0;
+        for (auto e = mostrata.base(); e != eventi.begin(); --e) {
+            const QAccessible::Event tipo = std::prev(e)->second;
+            prima += tipo == QAccessible::TextUpdated ? 2 : 1;
+        }
+        QVERIFY2(prima < 50, qPrintable(QStringLiteral("%1 events before the end").arg(prima)));
+        // Nothing of the results comes after it.
+        QList<QObject*> caselle;
+        for (int riga = 0; riga < 11; ++riga) {
+            caselle << casella(nomeConteggio(riga)) << casella(nomeFrequenza(riga));
+        }
+        for (auto e = mostrata.base(); e != eventi.end(); ++e) {
+            QVERIFY2(!caselle.contains(e->first), qPrintable(e->first->objectName()));
         }
     }
 };

@@ -12,10 +12,13 @@
 #include <QSignalSpy>
 #include <tuple>
 
+#include "engine/statistiche.h"
+#include "screens/simulation/frasirisultati.h"
 #include "tests/simulation_screen/schermo.h"
 #include "toolkit/layout/fonts.h"
 #include "toolkit/layout/units.h"
 #include "toolkit/widgets/screenwindow.h"
+#include "toolkit/widgets/sentencetable.h"
 #include "toolkit/widgets/textbox.h"
 
 using host::ScreenHost;
@@ -182,6 +185,82 @@ class RunTests : public QObject, public schermo::Banco {
         // Shown by itself, the same text no longer stands for the count before.
         box->showText(QStringLiteral("3,07 bilioni"));
         QVERIFY(!testo->text(0, testo->characterCount()).contains(QStringLiteral("miliardi")));
+    }
+
+    // The counts of a column read one way: where a count of the column needs its short form,
+    // every box shows its own, every digit still in its tooltip; alone, the smallest of them
+    // fits whole. A small run's counts are every digit, as designed.
+    void aColumnOfCountsReadsOneWay_data() {
+        QTest::addColumn<quint64>("lanci");
+        QTest::addColumn<bool>("corti");
+        QTest::addColumn<bool>("minimaIntera");  // the smallest count, alone in its column
+        QTest::newRow("a thousand million throws") << quint64(1'000'000'000) << true << true;
+        QTest::newRow("a hundred thousand million") << quint64(100'000'000'000) << true << false;
+        QTest::newRow("a million throws") << quint64(1'000'000) << false << true;
+        QTest::newRow("a hundred thousand") << quint64(100'000) << false << true;
+    }
+    void aColumnOfCountsReadsOneWay() {
+        QFETCH(quint64, lanci);
+        QFETCH(bool, corti);
+        QFETCH(bool, minimaIntera);
+        apri();
+        std::array<toolkit::TextBox*, 11> caselle{};
+        std::array<quint64, 11> volte{};
+        for (int r = 0; r < 11; ++r) {
+            caselle[std::size_t(r)] = qobject_cast<toolkit::TextBox*>(casella(nomeConteggio(r)));
+            QVERIFY(caselle[std::size_t(r)]);
+            // The sum s falls 6 - |7 - s| times in 36.
+            volte[std::size_t(r)] = lanci * quint64(6 - std::abs(5 - r)) / 36;
+        }
+        const auto intera = [&] {
+            return caselle[0]->text() == engine::testoConteggioLeggibile(volte[0]);
+        };
+        Form1::mostraConteggio(caselle[0], volte[0]);
+        QCOMPARE(intera(), minimaIntera);
+        for (int r = 1; r < 11; ++r) {
+            Form1::mostraConteggio(caselle[std::size_t(r)], volte[std::size_t(r)]);
+        }
+        for (int r = 0; r < 11; ++r) {
+            toolkit::TextBox* box = caselle[std::size_t(r)];
+            const quint64 v = volte[std::size_t(r)];
+            const QString tutte = engine::testoConteggioLeggibile(v);
+            QCOMPARE(box->text(), corti ? engine::testoConteggioBreve(v) : tutte);
+            QCOMPARE(box->toolTip(), box->text() == tutte ? QString() : tutte);
+            QCOMPARE(box->wholeText(), tutte);
+            if (v < 1'000'000) {
+                QCOMPARE(box->text(), QString::number(v));
+            }
+        }
+        // The column chooses again as one: emptied but for its smallest, that one is whole.
+        for (int r = 1; r < 11; ++r) {
+            caselle[std::size_t(r)]->clear();
+        }
+        Form1::mostraConteggio(caselle[0], volte[0]);
+        QCOMPARE(intera(), minimaIntera);
+        QCOMPARE(caselle[0]->toolTip().isEmpty(), minimaIntera);
+    }
+
+    // What a screen reader hears of a row comes from the run's counts, not from the box's text,
+    // which may be a short form or anything written over it.
+    void aRowIsSaidFromTheCounts() {
+        apri();
+        esegui("7");
+        const auto frase = [this](int r) {
+            auto* tabella = controllo<toolkit::SentenceTable>(QStringLiteral("risultati"));
+            return tabella ? tabella->row(r)->sentence() : QString();
+        };
+        const engine::ConteggiCoppie attesi = contaLanci(kSette, 7);
+        for (int r = 0; r < 11; ++r) {
+            QTRY_COMPARE(frase(r), fraseRiga(r + 2, attesi.somma(r + 2), 7));
+        }
+        auto* box = qobject_cast<toolkit::TextBox*>(casella(nomeConteggio(5)));
+        box->showText(QStringLiteral("999"));
+        QTest::qWait(0);
+        QCoreApplication::processEvents();
+        QCOMPARE(frase(5), fraseRiga(7, attesi.somma(7), 7));
+        // Emptied, the rows have no result to say.
+        premi("Command2");
+        QTRY_COMPARE(frase(5), fraseRiga(7, std::nullopt, 0));
     }
 
     void traceTwelveToAColumn_data() {

@@ -176,16 +176,19 @@ class AccessibilityTests : public QObject {
                                  << "dopo 10 lanci 30 per cento, dopo 100 lanci 19 per cento, "
                                     "dopo 1000 lanci 18,6 per cento, dopo 1500 lanci 17,3 per "
                                     "cento: si avvicina a 1 su 6, dentro la fascia del 95 per "
+                                    "cento, scarto più 0,7 per cento, fascia più o meno 1,9 per "
                                     "cento";
         QTest::newRow("a story that strays")
             << simulation::storiaSomma(2, {{10, 0}, {100, 9}})
             << "dopo 10 lanci 0 per cento, dopo 100 lanci 9 per cento: in teoria 1 su 36, fuori "
-               "dalla fascia del 95 per cento";
+               "dalla fascia del 95 per cento, scarto più 6,2 per cento, fascia più o meno 3,2 per "
+               "cento";
         // 1000 throws at 2,1 per cento: 0,7 from 1 su 36, within the band's 1 either side.
         QTest::newRow("a story back in the band")
             << simulation::storiaSomma(2, {{10, 1}, {1000, 21}})
             << "dopo 10 lanci 10 per cento, dopo 1000 lanci 2,1 per cento: si avvicina a 1 su 36, "
-               "dentro la fascia del 95 per cento";
+               "dentro la fascia del 95 per cento, scarto meno 0,7 per cento, fascia più o meno 1 "
+               "per cento";
         QTest::newRow("no deviation yet")
             << simulation::fraseSqm(std::nullopt)
             << "scarto quadratico medio: nessun risultato, in teoria 2,415";
@@ -257,8 +260,9 @@ class AccessibilityTests : public QObject {
         QCOMPARE(accessibile(window_.get())->text(QAccessible::Description), QString());
     }
 
-    // An announcement is a notification of the window, shown once the reader has caught up.
-    void anAnnouncementIsANotificationShownAMomentLater() {
+    // An announcement is a notification of the window, shown as soon as it is made: the words
+    // reach a reader in the same turn as the change they tell of.
+    void anAnnouncementIsANotificationShownAtOnce() {
         window_->show();
         toolkit::announce(window_.get(), QStringLiteral("Simulazione annullata"));
         QWidget* notifica = toolkit::announcementOf(window_.get());
@@ -266,16 +270,28 @@ class AccessibilityTests : public QObject {
         QCOMPARE(accessibile(notifica)->role(), QAccessible::Notification);
         QCOMPARE(accessibile(notifica)->text(QAccessible::Name),
                  QStringLiteral("Simulazione annullata"));
-        QVERIFY(!notifica->isVisible());
-        QTRY_VERIFY_WITH_TIMEOUT(notifica->isVisible(),
-                                 support::scaledMs(5 * toolkit::kAnnouncementDelayMs));
+        QVERIFY(notifica->isVisible());
 
-        // A second one uses the same notification, hidden and shown again.
+        // A second one uses the same notification, hidden and shown again, so that the same
+        // words twice are said twice.
+        int nascosta = 0;
+        struct Spia : QObject {
+            int* nascosta;
+            explicit Spia(int* n) : nascosta(n) {}
+            bool eventFilter(QObject* /*o*/, QEvent* e) override {
+                *nascosta += e->type() == QEvent::Hide ? 1 : 0;
+                return false;
+            }
+        } spia(&nascosta);
+        notifica->installEventFilter(&spia);
+        toolkit::announce(window_.get(), QStringLiteral("Simulazione annullata"));
+        QCOMPARE(toolkit::announcementOf(window_.get()), notifica);
+        QCOMPARE(nascosta, 1);
+        QVERIFY(notifica->isVisible());
+        notifica->removeEventFilter(&spia);
         toolkit::announce(window_.get(), QStringLiteral("Scegli di nuovo il numero di lanci"));
         QCOMPARE(toolkit::announcementOf(window_.get()), notifica);
-        QVERIFY(!notifica->isVisible());
-        QTRY_VERIFY_WITH_TIMEOUT(notifica->isVisible(),
-                                 support::scaledMs(5 * toolkit::kAnnouncementDelayMs));
+        QVERIFY(notifica->isVisible());
         QCOMPARE(accessibile(notifica)->text(QAccessible::Name),
                  QStringLiteral("Scegli di nuovo il numero di lanci"));
         // It shows nothing.

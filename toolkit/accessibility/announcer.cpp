@@ -4,7 +4,6 @@
 #include "toolkit/accessibility/announcer.h"
 
 #include <QAccessibleWidget>
-#include <QTimer>
 #include <QWidget>
 
 #include "toolkit/accessibility/accessibleroles.h"
@@ -47,9 +46,7 @@ QWidget* announcementOf(const QWidget* window) {
                   : nullptr;
 }
 
-namespace {
-
-void announceAfter(QWidget* window, const QString& text, int delayMs) {
+void announce(QWidget* window, const QString& text) {
     if (!window) {
         return;
     }
@@ -58,25 +55,10 @@ void announceAfter(QWidget* window, const QString& text, int delayMs) {
     if (!announcement) {
         announcement = new Announcement(window);
     }
+    // Hidden and shown again, so that the same words twice are said twice.
     announcement->hide();
     announcement->setAccessibleName(text);
-    // Orca drops what arrives while more than a hundred events wait in its queue, as they do
-    // right after a run has filled the result boxes; by then it has caught up.
-    QTimer::singleShot(delayMs, announcement, [announcement, text] {
-        if (announcement->accessibleName() == text) {
-            announcement->show();
-        }
-    });
-}
-
-}  // namespace
-
-void announce(QWidget* window, const QString& text) {
-    announceAfter(window, text, kAnnouncementDelayMs);
-}
-
-void announceSoon(QWidget* window, const QString& text) {
-    announceAfter(window, text, kPromptAnnouncementDelayMs);
+    announcement->show();
 }
 
 }  // namespace toolkit

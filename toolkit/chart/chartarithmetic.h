@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <QLocale>
+#include <QString>
 #include <QtGlobal>
 #include <cstddef>
 #include <span>
@@ -39,8 +41,13 @@ struct FrequencyScale {
 FrequencyScale barsScale(double highest);
 
 // The scale of the chart's running frequency: from a round value below the lowest to one above
-// the highest, with a little room either side, in at most eight steps between 0.001 and 0.2.
-FrequencyScale scaleAround(double lowest, double highest);
+// the highest, with a little room either side, in at most `parts` steps (eight unless told, two
+// at least) between 0.001 and 0.2.
+FrequencyScale scaleAround(double lowest, double highest, int parts = 8);
+
+// How many labels `labelHeight` tall, each with `padding` above and below, an axis `length` long
+// holds one above another: a label given less room than that is drawn cut short.
+int labelsThatFit(double length, double labelHeight, double padding);
 
 // The scale of the printed running frequency: `centre` in the middle and `spread` either side,
 // with a tenth more room, in about six round steps.
@@ -70,5 +77,45 @@ ThrowsAxis throwsAxis(quint64 end);
 // from 1, and every one of `alsoAt`, so that the band is exact under a line's points; by growing
 // throws, each once.
 std::vector<double> bandThrows(quint64 end, int perDecade, std::span<const double> alsoAt);
+
+// The gap between a frequency and its probability, f - p, on a signed logarithmic scale: from 0
+// to the core 10^coreDecade it grows evenly, beyond it each power of ten takes one unit, up to
+// 10^topDecade; the same below zero. A band narrowing as 1 / sqrt(k) is then a straight edge
+// that falls half a unit a decade of throws, at 10 throws as at 10^12.
+struct GapScale {
+    int coreDecade = -3;
+    int topDecade = 0;
+
+    // Where `gap` goes on the plot's vertical axis, from -reach() to reach().
+    double toPlot(double gap) const;
+    double reach() const { return 1.0 + topDecade - coreDecade; }
+
+    friend bool operator==(const GapScale&, const GapScale&) = default;
+};
+
+// The scale for probability p up to `end` throws with lines whose gaps reach `largestGap`: the
+// core at the power of ten just under the band's half-width at `end`, so that the band's end
+// lies in the logarithmic part, and the top at the power of ten above the band at one throw and
+// above every line.
+GapScale gapScale(double p, quint64 end, double largestGap);
+
+// The gaps labelled on that scale, from the lowest up: 0 and plus or minus powers of ten from the
+// top down, every power while at most `most` labels fit (three at least), every second or third
+// otherwise.
+std::vector<double> gapTicks(const GapScale& scale, int most);
+
+// A label of those: "0", "+0,1", "-0,01", and beyond two decimals a power of ten, "+10⁻³".
+QString gapTickLabel(double gap, const QLocale& locale);
+
+// A gap as a voice reads it beside the band's half-width `band`, both in one unit that suits the
+// band (per cento, per mille, per milione, per miliardo), with one decimal below a hundred:
+// "più 1,9 per
+// cento", "meno 360 per miliardo", "0 per cento".
+QString gapSpoken(double gap, double band, const QLocale& locale);
+// The band's half-width in that unit: "più o meno 2,3 per cento".
+QString bandSpoken(double band, const QLocale& locale);
+// The gap of `count` in `throws` from probability p beside its band there, as a reader hears it
+// after the frequency: "scarto più 1,9 per cento, fascia più o meno 2,3 per cento".
+QString gapAndBandSpoken(double p, quint64 throws, quint64 count, const QLocale& locale);
 
 }  // namespace toolkit

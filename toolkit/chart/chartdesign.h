@@ -47,7 +47,14 @@ struct FrequencyChartTexts {
     const char* throwsAxis = "";
     const char* band = "";      // the legend of the band where 95 % of runs lie
     const char* offScale = "";  // the legend of the marks where a line leaves the plot
-    const char* runLine = "";   // the legend of one run's line, %1 its throws in all
+    // The legend of one run's line: %1 its number, %2 its throws in all; of one stopped before
+    // its end, %2 the throws it made.
+    const char* runLine = "";
+    const char* stoppedRunLine = "";
+    // The lower plot showing the gap, frequency minus probability: its title and its axis, %1
+    // the chosen outcome.
+    const char* gapTitle = "";
+    const char* gapSeries = "";
     // Over a copy: %1 throws done, %2 the chosen outcome, %3 today's date; the same before the
     // first throw, %1 the outcome and %2 the date.
     const char* copyTitle = "";
@@ -57,6 +64,9 @@ struct FrequencyChartTexts {
     const char* outcomeLine = "";
     const char* outcomeLineEmpty = "";
     const char* lastPointLine = "";
+    // And its gap there, for a screen reader: %1 outcome, %2 throws, %3 the gap, %4 the band's
+    // half-width, as gapSpoken says them.
+    const char* gapLine = "";
     // The one sentence a screen reader hears first: %1 throws done, %2 the chosen outcome, %3 its
     // relative frequency, %4 its probability, %5 insideBand or outsideBand; before the first
     // throw, %1 the outcome and %2 its probability. Then how to hear the whole description.
@@ -117,6 +127,7 @@ struct ChartRun {
     quint64 throwsTotal = 0;
     std::vector<ChartCheckpoint> checkpoints;  // by growing throws, the last at throwsDone
     int colour = 0;
+    int number = 0;  // among the runs of the session, from 1
 };
 
 struct ChartData {
@@ -125,6 +136,8 @@ struct ChartData {
     quint64 throwsTotal = 0;
     std::vector<ChartCheckpoint> checkpoints;  // by growing throws
     int colour = 0;                            // of the current run's line
+    int number = 0;                            // of the current run, from 1
+    bool running = false;                      // it goes on: fewer throws done is not a stop
     std::vector<ChartRun> earlierRuns;         // oldest first
 };
 

@@ -17,7 +17,7 @@ class ScreenWindow;
 // The plugin exports this number as duedadiFrequencyChartInterface, and the program loads only a
 // plugin whose number is its own. One more whenever the entry point, FrequencyChart, its design
 // or its fonts change in a way that a plugin built before would read wrongly.
-inline constexpr int kFrequencyChartInterface = 1;
+inline constexpr int kFrequencyChartInterface = 2;
 
 // Two plots one above the other: a bar per outcome with its probability marked on it, and the
 // running relative frequency of the chosen outcome against the throws, on a logarithmic axis.
@@ -25,7 +25,9 @@ inline constexpr int kFrequencyChartInterface = 1;
 // them ("1" then "2" for 12, "0" for 10 where there is no 0), the arrows step to a neighbour,
 // Home and End go to the ends. A screen reader hears one sentence of it first, and can ask for
 // the whole description.
-// Below the bars, the lines of the last few runs against a band where 95 % of runs lie.
+// Below the bars, the lines of the last few runs against a band where 95 % of runs lie, each
+// named by its number and its throws, the current one drawn over the others and stronger; or, on
+// request, their gaps from the probability against the band.
 // Ctrl + C copies both plots to the clipboard as one image, on white, under a title.
 //
 // Its code is a plugin, loaded the first time a chart is made, so that the program starts
@@ -46,6 +48,11 @@ class FrequencyChart {
 
     virtual void choose(int outcome) = 0;
     virtual int chosen() const = 0;
+
+    // The lower plot shows the gap, frequency minus probability, against its band on a signed
+    // logarithmic scale instead of the frequency itself.
+    virtual void showGap(bool gap) = 0;
+    virtual bool showsGap() const = 0;
 
     // Every outcome's frequency beside its probability and the chosen one's last point, a line
     // each, as a voice says them: what a screen reader is told on request, beyond the one

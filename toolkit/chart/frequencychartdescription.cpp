@@ -39,6 +39,14 @@ QString chartDescription(const FrequencyChartTexts& texts, const DescribedChart&
         lines << QString::fromUtf8(texts.lastPointLine)
                      .arg(chart.chosen, locale.toString(chart.throws),
                           perCentText(*chart.lastPointCount, chart.throws, locale));
+        if (chart.chosenIndex < chart.probabilities.size()) {
+            const double p = chart.probabilities[chart.chosenIndex];
+            const double band = bandHalfWidth(p, double(chart.throws));
+            const double gap = double(*chart.lastPointCount) / double(chart.throws) - p;
+            lines << QString::fromUtf8(texts.gapLine)
+                         .arg(chart.chosen, locale.toString(chart.throws),
+                              gapSpoken(gap, band, locale), bandSpoken(band, locale));
+        }
     }
     return lines.join(QLatin1Char('\n'));
 }

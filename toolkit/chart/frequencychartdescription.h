@@ -23,9 +23,9 @@ struct DescribedChart {
     std::size_t chosenIndex = 0;            // among the outcomes
 };
 
-// The title, a line per outcome and the chosen outcome's last point, one to a line, in the
-// words of `texts`; frequencies as per cent with one decimal at most, rounded half up from the
-// exact fractions of the counts.
+// The title, a line per outcome, the chosen outcome's last point and its gap from the probability
+// beside the band there, one to a line, in the words of `texts`; frequencies as per cent with one
+// decimal at most, rounded half up from the exact fractions of the counts.
 QString chartDescription(const FrequencyChartTexts& texts, const DescribedChart& chart);
 
 // One sentence, what a screen reader hears first of the chart: the throws, the chosen outcome's

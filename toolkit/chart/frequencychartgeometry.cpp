@@ -52,12 +52,21 @@ std::vector<RunLine> runLines(const ChartData& data, std::size_t index, std::siz
     };
     std::vector<RunLine> all;
     for (const ChartRun& run : data.earlierRuns) {
-        all.push_back(
-            {lineOf(run.checkpoints, run.throwsDone, nullptr), run.throwsTotal, run.colour});
+        all.push_back({.points = lineOf(run.checkpoints, run.throwsDone, nullptr),
+                       .throwsTotal = run.throwsTotal,
+                       .colour = run.colour,
+                       .throwsDone = run.throwsDone,
+                       .number = run.number,
+                       .stopped = run.throwsDone < run.throwsTotal});
     }
     if (data.throwsDone > 0) {
-        all.push_back({lineOf(data.checkpoints, data.throwsDone, &data.counts),
-                       std::max(data.throwsTotal, data.throwsDone), data.colour});
+        all.push_back({.points = lineOf(data.checkpoints, data.throwsDone, &data.counts),
+                       .throwsTotal = std::max(data.throwsTotal, data.throwsDone),
+                       .colour = data.colour,
+                       .throwsDone = data.throwsDone,
+                       .number = data.number,
+                       .stopped = !data.running && data.throwsDone < data.throwsTotal,
+                       .current = true});
     }
     std::erase_if(all, [](const RunLine& l) { return l.points.isEmpty(); });
     if (all.size() > most) {
@@ -70,7 +79,7 @@ void fitBarsAxis(QValueAxis* axis, double highest) {
     applyScale(axis, barsScale(highest), 2);
 }
 
-void fitLineAxis(QValueAxis* axis, double probability, std::span<const RunLine> lines) {
+void fitLineAxis(QValueAxis* axis, double probability, std::span<const RunLine> lines, int parts) {
     double lowest = probability;
     double highest = probability;
     for (const RunLine& line : lines) {
@@ -80,7 +89,7 @@ void fitLineAxis(QValueAxis* axis, double probability, std::span<const RunLine> 
             highest = std::max(highest, line.points[k].y());
         }
     }
-    const FrequencyScale scale = scaleAround(lowest, highest);
+    const FrequencyScale scale = scaleAround(lowest, highest, parts);
     applyScale(axis, scale, std::max(2, int(std::ceil(-std::log10(scale.step) - 1e-9))));
 }
 
@@ -92,19 +101,34 @@ void fitThrowsAxis(QLogValueAxis* axis, quint64 end) {
 }
 
 void fitBand(QLineSeries* top, QLineSeries* bottom, double p, quint64 end,
-             std::span<const double> lineThrows) {
+             std::span<const double> lineThrows, const GapScale* gap) {
     const std::vector<double> at = bandThrows(end, kBandSteps, lineThrows);
     QList<QPointF> upper;
     QList<QPointF> lower;
     upper.reserve(qsizetype(at.size()));
     lower.reserve(qsizetype(at.size()));
+    // A frequency stays within 0 and 1, and so its gap within -p and 1 - p.
+    const auto place = [p, gap](double frequency) {
+        return gap ? gap->toPlot(frequency - p) : frequency;
+    };
     for (const double k : at) {
         const double half = bandHalfWidth(p, k);
-        upper.append({k, std::min(1.0, p + half)});
-        lower.append({k, std::max(0.0, p - half)});
+        upper.append({k, place(std::min(1.0, p + half))});
+        lower.append({k, place(std::max(0.0, p - half))});
     }
     top->replace(upper);
     bottom->replace(lower);
+}
+
+std::vector<RunLine> gapLines(std::span<const RunLine> lines, double probability,
+                              const GapScale& scale) {
+    std::vector<RunLine> gaps(lines.begin(), lines.end());
+    for (RunLine& line : gaps) {
+        for (QPointF& point : line.points) {
+            point.setY(scale.toPlot(point.y() - probability));
+        }
+    }
+    return gaps;
 }
 
 void markOffScale(std::span<const QPointF> points, double bottom, double top, QList<QPointF>& over,

@@ -28,6 +28,10 @@ struct RunLine {
     QList<QPointF> points;
     quint64 throwsTotal = 0;
     int colour = 0;
+    quint64 throwsDone = 0;
+    int number = 0;
+    bool stopped = false;  // over before its throws in all
+    bool current = false;
 };
 
 // The lines of outcome `index` in `data`: the earlier runs first, the current one last, the
@@ -37,14 +41,20 @@ std::vector<RunLine> runLines(const ChartData& data, std::size_t index, std::siz
 // The bars' axis, for values up to `highest`, with two decimals.
 void fitBarsAxis(QValueAxis* axis, double highest);
 // The running frequency's axis around the probability and the settled part of each line, with
-// as many decimals as its step needs.
-void fitLineAxis(QValueAxis* axis, double probability, std::span<const RunLine> lines);
+// as many decimals as its step needs, in at most `parts` steps.
+void fitLineAxis(QValueAxis* axis, double probability, std::span<const RunLine> lines, int parts);
+
+// The lines as gaps from `probability`, placed on `scale`.
+std::vector<RunLine> gapLines(std::span<const RunLine> lines, double probability,
+                              const GapScale& scale);
+
 // The throws' axis from 1 to `end`.
 void fitThrowsAxis(QLogValueAxis* axis, quint64 end);
 
-// The band of probability p from 1 to `end` throws, exact at the lines' own throws.
+// The band of probability p from 1 to `end` throws, exact at the lines' own throws; with `gap`,
+// as the gap from p on that scale.
 void fitBand(QLineSeries* top, QLineSeries* bottom, double p, quint64 end,
-             std::span<const double> lineThrows);
+             std::span<const double> lineThrows, const GapScale* gap = nullptr);
 
 // The points beyond `bottom` or `top`, moved onto that edge, where a line leaves the plot.
 void markOffScale(std::span<const QPointF> points, double bottom, double top, QList<QPointF>& over,

@@ -9,11 +9,14 @@
 #include <QAreaSeries>
 #include <QBarCategoryAxis>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QClipboard>
 #include <QDate>
+#include <QGraphicsItemGroup>
 #include <QGraphicsLayout>
+#include <QGraphicsTextItem>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLegendMarker>
@@ -101,6 +104,47 @@ QImage downwardTriangle(const QColor& colour, int size) {
     painter.setBrush(colour);
     painter.drawPolygon(QPolygonF{{0.0, 0.0}, {double(size), 0.0}, {size / 2.0, double(size)}});
     return image;
+}
+
+// Qt Charts keeps this much room above and below each axis label; a label given less is cut short.
+constexpr double kLabelPadding = 4.0;
+
+// How tall Qt Charts draws a label in `font`, its document's margins included.
+double labelHeight(const QFont& font) {
+    QGraphicsTextItem item(QStringLiteral("0,25"));
+    item.setFont(font);
+    return item.boundingRect().height();
+}
+
+// The entries of a legend as Qt Charts lays them out, one under another; those not drawn count
+// nothing.
+double legendEntriesHeight(QLegend* legend) {
+    double height = 0.0;
+    for (QGraphicsItem* child : legend->childItems()) {
+        if (child->type() != QGraphicsItemGroup::Type) {
+            continue;
+        }
+        for (QGraphicsItem* entry : child->childItems()) {
+            if (entry->isVisible()) {
+                height += entry->boundingRect().height();
+            }
+        }
+    }
+    return height;
+}
+
+void fitGapAxis(QCategoryAxis* axis, const GapScale& scale, int most) {
+    for (const QString& label : axis->categoriesLabels()) {
+        axis->remove(label);
+    }
+    const QLocale locale;
+    const double reach = scale.reach();
+    // Labels stand at the ends of their categories: the first end lies at the plot's bottom.
+    axis->setStartValue(-reach * (1.0 + 1e-9));
+    for (const double gap : gapTicks(scale, most)) {
+        axis->append(gapTickLabel(gap, locale), scale.toPlot(gap));
+    }
+    axis->setRange(-reach, reach);
 }
 
 void hideFromLegend(QChart* chart, QAbstractSeries* series) {
@@ -215,8 +259,12 @@ FrequencyChartView::FrequencyChartView(const FrequencyChartDesign& design, const
     throwsAxis_->setTitleText(text(design.texts.throwsAxis));
     throwsAxis_->setLabelFormat(QStringLiteral("%.0f"));
     lineFrequencyAxis_ = newFrequencyAxis({});
+    gapAxis_ = new QCategoryAxis;
+    gapAxis_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    gapAxis_->setVisible(false);
     lineChart_->addAxis(throwsAxis_, Qt::AlignBottom);
     lineChart_->addAxis(lineFrequencyAxis_, Qt::AlignLeft);
+    lineChart_->addAxis(gapAxis_, Qt::AlignLeft);
     for (QAbstractSeries* s : lineChart_->series()) {
         s->attachAxis(throwsAxis_);
         s->attachAxis(lineFrequencyAxis_);
@@ -280,6 +328,10 @@ void FrequencyChartView::applyFonts(double scale) {
     if (theoryMarks_) {
         theoryMarks_->setMarkerSize(std::max(10.0, 10.0 * scale));
     }
+    // Larger labels, fewer of them.
+    if (lineLabelsThatFit() != lineLabels_) {
+        refreshLine();
+    }
     scheduleAlignment();
 }
 
@@ -303,6 +355,24 @@ void FrequencyChartView::setProbabilities(const std::vector<double>& probabiliti
         theoryMarks_->replace(theoryMarkers_->points());
     }
     refreshBars();
+    refreshLine();
+    refreshDescription();
+}
+
+// The series move from one vertical axis to the other: the hidden one takes no room.
+void FrequencyChartView::showGap(bool gap) {
+    if (gap == gap_) {
+        return;
+    }
+    gap_ = gap;
+    QAbstractAxis* from = gap ? static_cast<QAbstractAxis*>(lineFrequencyAxis_) : gapAxis_;
+    QAbstractAxis* to = gap ? static_cast<QAbstractAxis*>(gapAxis_) : lineFrequencyAxis_;
+    for (QAbstractSeries* s : lineChart_->series()) {
+        s->detachAxis(from);
+        s->attachAxis(to);
+    }
+    from->setVisible(false);
+    to->setVisible(true);
     refreshLine();
     refreshDescription();
 }
@@ -408,6 +478,9 @@ void FrequencyChartView::keyPressEvent(QKeyEvent* event) {
 
 void FrequencyChartView::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    if (lineLabelsThatFit() != lineLabels_) {
+        refreshLine();
+    }
     scheduleAlignment();
 }
 
@@ -470,22 +543,52 @@ std::vector<RunLine> FrequencyChartView::lines() const {
     return runLines(data_, std::size_t(chosen_ - design_.firstOutcome), std::size_t(kRuns));
 }
 
+int FrequencyChartView::lineLabelsThatFit() const {
+    const QFont font = lineFrequencyAxis_->labelsFont();
+    // The axis is given the plot's height less a few pixels of the chart's edges.
+    return labelsThatFit(lineView_->height() - 4.0, labelHeight(font), kLabelPadding);
+}
+
 void FrequencyChartView::refreshLine() {
     const std::size_t index = std::size_t(chosen_ - design_.firstOutcome);
     const double probability = probabilities_[index];
     const QString outcome = outcomeName(chosen_);
     const QLocale locale;
-    lineChart_->setTitle(text(design_.texts.lineTitle).arg(outcome));
+    lineChart_->setTitle(
+        text(gap_ ? design_.texts.gapTitle : design_.texts.lineTitle).arg(outcome));
     lineFrequencyAxis_->setTitleText(text(design_.texts.lineSeries).arg(outcome));
+    gapAxis_->setTitleText(text(design_.texts.gapSeries).arg(outcome));
 
-    const std::vector<RunLine> drawn = lines();
+    const std::vector<RunLine> runs = lines();
     quint64 end = std::max<quint64>({data_.throwsTotal, data_.throwsDone, 2});
-    for (const RunLine& line : drawn) {
+    for (const RunLine& line : runs) {
         end = std::max(end, line.throwsTotal);
     }
-    fitLineAxis(lineFrequencyAxis_, probability, drawn);
-    const double bottom = lineFrequencyAxis_->min();
-    const double top = lineFrequencyAxis_->max();
+    lineLabels_ = lineLabelsThatFit();
+    // Before the plot has a height, as many as it will hold at its design.
+    const int labels = lineLabels_ >= 3 ? lineLabels_ : 9;
+    std::vector<RunLine> drawn;
+    double bottom = 0.0;
+    double top = 0.0;
+    GapScale gaps;
+    if (gap_) {
+        double largest = 0.0;
+        for (const RunLine& line : runs) {
+            for (const QPointF& p : line.points) {
+                largest = std::max(largest, std::abs(p.y() - probability));
+            }
+        }
+        gaps = gapScale(probability, end, largest);
+        drawn = gapLines(runs, probability, gaps);
+        fitGapAxis(gapAxis_, gaps, labels);
+        bottom = -gaps.reach();
+        top = gaps.reach();
+    } else {
+        drawn = runs;
+        fitLineAxis(lineFrequencyAxis_, probability, drawn, labels - 1);
+        bottom = lineFrequencyAxis_->min();
+        top = lineFrequencyAxis_->max();
+    }
 
     QList<QPointF> over;
     QList<QPointF> under;
@@ -501,8 +604,16 @@ void FrequencyChartView::refreshLine() {
         const Rgb colour = design_.runs.empty()
                                ? Rgb{}
                                : design_.runs[std::size_t(line.colour) % design_.runs.size()];
-        series->setPen(QPen(toQColor(colour, Qt::blue), 2));
-        series->setName(text(design_.texts.runLine).arg(locale.toString(line.throwsTotal)));
+        // The current run over the others and stronger; the runs before it lighter and thinner.
+        QColor pen = toQColor(colour, Qt::blue);
+        if (!line.current) {
+            pen.setAlpha(150);
+        }
+        series->setPen(QPen(pen, line.current ? 2.0 : 1.5));
+        series->setName(
+            text(line.stopped ? design_.texts.stoppedRunLine : design_.texts.runLine)
+                .arg(line.number)
+                .arg(locale.toString(line.stopped ? line.throwsDone : line.throwsTotal)));
         series->setVisible(true);
         markOffScale(line.points, bottom, top, over, under);
     }
@@ -513,7 +624,8 @@ void FrequencyChartView::refreshLine() {
     hideFromLegend(lineChart_, below_);
 
     fitThrowsAxis(throwsAxis_, end);
-    theoryLine_->replace(QList<QPointF>{{1.0, probability}, {double(end), probability}});
+    const double zero = gap_ ? 0.0 : probability;
+    theoryLine_->replace(QList<QPointF>{{1.0, zero}, {double(end), zero}});
 
     std::vector<double> lineThrows;
     for (const RunLine& line : drawn) {
@@ -521,7 +633,7 @@ void FrequencyChartView::refreshLine() {
             lineThrows.push_back(p.x());
         }
     }
-    fitBand(bandTop_, bandBottom_, probability, end, lineThrows);
+    fitBand(bandTop_, bandBottom_, probability, end, lineThrows, gap_ ? &gaps : nullptr);
     scheduleAlignment();
 }
 
@@ -548,7 +660,21 @@ void FrequencyChartView::alignPlots() {
     }
     aligning_ = true;
     alignPlotAreas(barsChart_, lineChart_, std::max(1, int(std::lround(kChartMargin * scale_))));
+    keepLegendWhole();
     aligning_ = false;
+}
+
+void FrequencyChartView::keepLegendWhole() {
+    QLegend* legend = lineChart_->legend();
+    // What the lower plot needs besides its legend stays as it is: its title and its edges.
+    const double besides = lineView_->height() - legend->geometry().height();
+    // A few pixels more: the legend clips what touches its edge.
+    const int needed =
+        int(std::ceil(besides + legendEntriesHeight(legend) + 2 * kChartMargin * scale_));
+    const int least = needed > height() / 2 ? needed : 0;
+    if (least != lineView_->minimumHeight()) {
+        lineView_->setMinimumHeight(least);
+    }
 }
 
 void FrequencyChartView::refreshDescription() {

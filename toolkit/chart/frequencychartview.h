@@ -15,6 +15,7 @@
 
 class QAreaSeries;
 class QBarSet;
+class QCategoryAxis;
 class QChart;
 class QChartView;
 class QLineSeries;
@@ -42,6 +43,8 @@ class FrequencyChartView : public QWidget, public FrequencyChart, public Scalabl
     void clear() override;
     void choose(int outcome) override;
     int chosen() const override { return chosen_; }
+    void showGap(bool gap) override;
+    bool showsGap() const override { return gap_; }
     QString description() const override { return description_; }
     QImage image() override;
     QImage printable(double scale) override;
@@ -63,6 +66,11 @@ class FrequencyChartView : public QWidget, public FrequencyChart, public Scalabl
     void refreshBars();
     void refreshLine();
     void refreshDescription();
+    // How many labels one above another the lower plot's height holds whole.
+    int lineLabelsThatFit() const;
+    // Every entry of the lower legend drawn: the lower plot grows into the upper one's room when
+    // its entries are more than its height holds.
+    void keepLegendWhole();
     void applyFonts(double scale);
     // Both plot areas from the same left to the same right, whatever their labels and legends.
     void alignPlots();
@@ -80,6 +88,8 @@ class FrequencyChartView : public QWidget, public FrequencyChart, public Scalabl
     double scale_ = 1.0;
     bool aligning_ = false;
     bool alignmentDue_ = false;
+    bool gap_ = false;
+    int lineLabels_ = 0;  // that fitted when the lower plot was last drawn
 
     QChartView* barsView_;
     QChart* barsChart_;
@@ -100,6 +110,7 @@ class FrequencyChartView : public QWidget, public FrequencyChart, public Scalabl
     QScatterSeries* below_;  // and by its bottom
     QLogValueAxis* throwsAxis_;
     QValueAxis* lineFrequencyAxis_;
+    QCategoryAxis* gapAxis_;  // in the frequency axis' place while the gap is shown
 };
 
 }  // namespace toolkit

@@ -9,14 +9,63 @@
 #include <cmath>
 
 #include "toolkit/layout/colour.h"
+#include "toolkit/layout/units.h"
 #include "toolkit/widgets/frame.h"
 #include "toolkit/widgets/picturegroup.h"
 #include "toolkit/widgets/screenwindow.h"
 
 namespace toolkit {
+namespace {
+
+// Whole device pixels for a width of `pixels` at the designed size.
+int devicePixels(int pixels, double scale, double ratio) {
+    return std::max(1, int(std::lround(pixels * scale * ratio)));
+}
+
+// The ring round a lit backdrop: beneath everything, so that it covers no picture, and kept off
+// every other backdrop, where two pairs stand closer than its width.
+class LitRing : public QWidget, public Scalable {
+  public:
+    LitRing(ScreenWindow* window, const ChoiceBackdrop* backdrop, const TwipsRect& place)
+        : QWidget(window), backdrop_(backdrop) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        window->place(this, place, std::nullopt);
+        lower();
+    }
+    void setScale(double scale) override {
+        scale_ = scale;
+        update();
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        QRegion room(rect());
+        for (const ChoiceBackdrop* other :
+             parentWidget()->findChildren<ChoiceBackdrop*>(Qt::FindDirectChildrenOnly)) {
+            if (other != backdrop_) {
+                room -= QRect(mapFromParent(other->pos()), other->size());
+            }
+        }
+        painter.setClipRegion(room);
+        const QColor colour = toQColor(ChoiceBackdrop::kLitColour, Qt::blue);
+        const double ratio = painter.deviceTransform().m11();
+        const int rings = devicePixels(ChoiceBackdrop::kLitPixels, scale_, ratio);
+        for (int ring = 0; ring < rings; ++ring) {
+            drawFrameRing(painter, rect(), ring, colour, colour, 1.0 / ratio);
+        }
+    }
+
+  private:
+    const ChoiceBackdrop* backdrop_;
+    double scale_ = 1.0;
+};
+
+}  // namespace
 
 ChoiceBackdrop::ChoiceBackdrop(ScreenWindow* window, PictureGroup* group, const TwipsRect& place)
-    : QWidget(window), group_(group) {
+    : QWidget(window), window_(window), place_(place), group_(group) {
     setAutoFillBackground(false);
     setFocusPolicy(Qt::NoFocus);
     window->place(this, place, std::nullopt);
@@ -30,6 +79,26 @@ void ChoiceBackdrop::setMarks(std::optional<Rgb> frame, std::optional<Rgb> fill)
     frame_ = frame;
     fill_ = fill;
     update();
+}
+
+void ChoiceBackdrop::setLit(bool lit) {
+    if (lit == lit_) {
+        return;
+    }
+    lit_ = lit;
+    if (lit && !ring_ && window_) {
+        const int reach = int(twipsFromPixels(kLitReachPixels));
+        ring_ = new LitRing(window_, this,
+                            {place_.left - reach, place_.top - reach, place_.width + 2 * reach,
+                             place_.height + 2 * reach});
+    }
+    if (ring_) {
+        ring_->setVisible(lit);
+    }
+}
+
+bool ChoiceBackdrop::showsFocus() const {
+    return group_ && group_->hasFocus() && !byMouse_;
 }
 
 void ChoiceBackdrop::setScale(double scale) {
@@ -52,10 +121,19 @@ void ChoiceBackdrop::paintEvent(QPaintEvent*) {
             drawFrameRing(painter, r, ring, colour, colour, 1.0 / ratio);
         }
     }
-    if (group_ && group_->hasFocus()) {
-        painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+    if (showsFocus()) {
+        // White beneath black dashes: seen on the frame, on the fill and on the screen's white.
+        const double ratio = painter.deviceTransform().m11();
+        const int rings = devicePixels(kFocusPixels, scale_, ratio);
+        for (int ring = 0; ring < rings; ++ring) {
+            drawFrameRing(painter, r, ring, Qt::white, Qt::white, 1.0 / ratio);
+        }
+        const double width = rings / ratio;
+        QPen dashes(Qt::black, width, Qt::CustomDashLine, Qt::FlatCap, Qt::MiterJoin);
+        dashes.setDashPattern({2, 2});
+        painter.setPen(dashes);
         painter.setBrush(Qt::NoBrush);
-        painter.drawRect(r.adjusted(0, 0, -1, -1));
+        painter.drawRect(QRectF(r).adjusted(width / 2, width / 2, -width / 2, -width / 2));
     }
 }
 
@@ -63,6 +141,12 @@ void ChoiceBackdrop::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
         down_ = true;
         event->accept();
+        // The keys go on from the pair pressed, wherever the focus was.
+        if (group_ && group_->grid()) {
+            group_->grid()->focusGroup(group_, Qt::MouseFocusReason);
+        } else if (group_) {
+            group_->setFocus(Qt::MouseFocusReason);
+        }
         return;
     }
     QWidget::mousePressEvent(event);
@@ -86,6 +170,10 @@ bool ChoiceBackdrop::eventFilter(QObject* watched, QEvent* event) {
         switch (event->type()) {
             case QEvent::KeyPress: {
                 auto* key = static_cast<QKeyEvent*>(event);
+                if (byMouse_) {
+                    byMouse_ = false;
+                    update();
+                }
                 const bool presses = key->key() == Qt::Key_Space || key->key() == Qt::Key_Return ||
                                      key->key() == Qt::Key_Enter;
                 if (presses && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
@@ -96,7 +184,14 @@ bool ChoiceBackdrop::eventFilter(QObject* watched, QEvent* event) {
                 }
                 break;
             }
-            case QEvent::FocusIn:
+            case QEvent::FocusIn: {
+                const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+                if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+                    byMouse_ = reason == Qt::MouseFocusReason;
+                }
+                update();
+                break;
+            }
             case QEvent::FocusOut:
                 update();
                 break;

@@ -17,9 +17,11 @@ class ScreenWindow;
 
 // What lies behind a group of pictures that the pupil can choose, such as a pair of dice: a frame
 // and a fill in the colours of what it is chosen for, drawn beneath the pictures so that they stay
-// as they are. A click or a tap on the pictures or around them presses it, and so do Space and
-// Enter while its group has the keyboard focus; the group keeps its place in its grid, and a
-// dotted line around the backdrop shows where the focus is.
+// as they are. A click or a tap on the pictures or around them presses it and gives its group the
+// focus, and Space and Enter press it while its group has the focus; the group keeps its place in
+// its grid. Once a key is used, a dashed black and white line round the backdrop shows where the
+// focus is, on any frame or fill. A backdrop can also be lit, as the pair of the last throw is: a
+// ring drawn around it, outside its frame, in the room between it and its neighbours.
 class ChoiceBackdrop : public QWidget, public Scalable {
     Q_OBJECT
   public:
@@ -31,11 +33,21 @@ class ChoiceBackdrop : public QWidget, public Scalable {
     std::optional<Rgb> frame() const { return frame_; }
     std::optional<Rgb> fill() const { return fill_; }
     PictureGroup* group() const { return group_; }
+    void setLit(bool lit);
+    bool isLit() const { return lit_; }
+    // The focus mark is drawn: the group has the focus, and was not given it by the mouse alone.
+    bool showsFocus() const;
 
     void setScale(double scale) override;
 
     // The width of the frame at the designed size, in pixels.
     static constexpr int kFramePixels = 4;
+    // The focus mark's width, and the lit ring's and how far beyond the backdrop it reaches, at
+    // the designed size in pixels: the ring keeps a pixel clear of the backdrop.
+    static constexpr int kFocusPixels = 2;
+    static constexpr int kLitPixels = 3;
+    static constexpr int kLitReachPixels = kLitPixels + 1;
+    static constexpr Rgb kLitColour{0, 60, 200};
 
   signals:
     void pressed();
@@ -47,11 +59,16 @@ class ChoiceBackdrop : public QWidget, public Scalable {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    QPointer<ScreenWindow> window_;
+    TwipsRect place_;
+    QPointer<QWidget> ring_;
     QPointer<PictureGroup> group_;
     std::optional<Rgb> frame_;
     std::optional<Rgb> fill_;
     double scale_ = 1.0;
     bool down_ = false;
+    bool lit_ = false;
+    bool byMouse_ = false;  // the focus came with a click, and no key has been pressed since
 };
 
 }  // namespace toolkit

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "toolkit/layout/units.h"
+#include "toolkit/widgets/gridwalk.h"
 #include "toolkit/widgets/pictureelement.h"
 #include "toolkit/widgets/screenwindow.h"
 
@@ -46,41 +47,14 @@ PictureGroup::PictureGroup(ScreenWindow* window, const std::vector<PictureElemen
 }
 
 void PictureGroup::keyPressEvent(QKeyEvent* event) {
-    if (!grid_) {
+    const std::optional<GridKey> key =
+        grid_ ? gridKeyOf(event->key(), event->modifiers()) : std::nullopt;
+    if (!key) {
         QWidget::keyPressEvent(event);
         return;
     }
-    const bool table = grid_->isTable();
-    const bool control = event->modifiers().testFlag(Qt::ControlModifier);
-    // A table moves by rows and columns; a list, whose rows are only where its pictures fall,
-    // moves through its groups in reading order whichever arrow is pressed.
-    bool moved = false;
-    switch (event->key()) {
-        case Qt::Key_Left:
-            moved = table ? grid_->move(this, 0, -1) : grid_->step(this, -1);
-            break;
-        case Qt::Key_Right:
-            moved = table ? grid_->move(this, 0, 1) : grid_->step(this, 1);
-            break;
-        case Qt::Key_Up:
-            moved = table ? grid_->move(this, -1, 0) : grid_->step(this, -1);
-            break;
-        case Qt::Key_Down:
-            moved = table ? grid_->move(this, 1, 0) : grid_->step(this, 1);
-            break;
-        case Qt::Key_Home:
-            moved = table && !control ? grid_->move(this, 0, -column_)
-                                      : grid_->step(this, -int(grid_->groups().size()));
-            break;
-        case Qt::Key_End:
-            moved = table && !control ? grid_->move(this, 0, grid_->columnCount())
-                                      : grid_->step(this, int(grid_->groups().size()));
-            break;
-        default:
-            QWidget::keyPressEvent(event);
-            return;
-    }
-    (void)moved;  // at an edge the focus stays where it is
+    // At an edge the focus stays where it is: the key is the grid's all the same.
+    grid_->walk(this, *key);
     event->accept();
 }
 
@@ -137,35 +111,30 @@ PictureGroup* PictureGrid::at(int row, int column) const {
     return nullptr;
 }
 
-// Rows may be short: a move across a row's end stops at its last group.
-bool PictureGrid::move(PictureGroup* from, int rows, int columns) {
-    const int row = std::clamp(from->row() + rows, 0, std::max(0, rowCount() - 1));
-    int column = std::max(0, from->column() + columns);
-    PictureGroup* to = nullptr;
-    for (; column >= 0 && !to; --column) {
-        to = at(row, column);
-    }
-    if (!to || to == from) {
+bool PictureGrid::walk(PictureGroup* from, GridKey key) {
+    const int index = indexOf(from);
+    if (index < 0) {
         return false;
     }
-    makeCurrent(to);
-    to->setFocus(Qt::OtherFocusReason);
+    std::vector<GridPlace> places;
+    places.reserve(groups_.size());
+    for (const PictureGroup* g : groups_) {
+        places.push_back({g->row(), g->column()});
+    }
+    const int to = gridWalk(places, index, key, isTable());
+    if (to == index) {
+        return false;
+    }
+    focusGroup(groups_.at(std::size_t(to)), Qt::OtherFocusReason);
     return true;
 }
 
-bool PictureGrid::step(PictureGroup* from, int groups) {
-    const auto at = std::find(groups_.begin(), groups_.end(), from);
-    if (at == groups_.end()) {
-        return false;
+void PictureGrid::focusGroup(PictureGroup* group, Qt::FocusReason reason) {
+    if (indexOf(group) < 0) {
+        return;
     }
-    const int index = std::clamp(int(at - groups_.begin()) + groups, 0, int(groups_.size()) - 1);
-    PictureGroup* to = groups_.at(std::size_t(index));
-    if (to == from) {
-        return false;
-    }
-    makeCurrent(to);
-    to->setFocus(Qt::OtherFocusReason);
-    return true;
+    makeCurrent(group);
+    group->setFocus(reason);
 }
 
 int PictureGrid::indexOf(const PictureGroup* group) const {

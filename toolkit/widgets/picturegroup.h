@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "toolkit/layout/design.h"
+#include "toolkit/widgets/gridwalk.h"
 
 namespace toolkit {
 
@@ -66,10 +67,10 @@ class PictureGrid : public QWidget {
     const QStringList& columnHeaders() const { return columnHeaders_; }
     bool isTable() const { return !rowHeaders_.isEmpty() || !columnHeaders_.isEmpty(); }
 
-    // Moves the focus from `from` by rows and columns, staying inside the grid.
-    bool move(PictureGroup* from, int rows, int columns);
-    // Moves the focus from `from` by `groups` in reading order, stopping at either end.
-    bool step(PictureGroup* from, int groups);
+    // Moves the focus from `from` where `key` leads (see gridWalk); false where it stays.
+    bool walk(PictureGroup* from, GridKey key);
+    // Makes `group` the grid's stop of Tab and gives it the focus, as a click on it does.
+    void focusGroup(PictureGroup* group, Qt::FocusReason reason);
     // Where `group` stands in reading order, or -1.
     int indexOf(const PictureGroup* group) const;
 

@@ -164,21 +164,64 @@ void TextBox::showWholeOr(const QString& whole, const QString& shorter, double s
     chooseWholeOrShorter();
 }
 
+void TextBox::readAsColumn(std::span<TextBox* const> column) {
+    auto together = std::make_shared<std::vector<QPointer<TextBox>>>(column.begin(), column.end());
+    for (TextBox* box : column) {
+        box->column_ = together;
+    }
+}
+
+void TextBox::showEachWholeOr(std::span<TextBox* const> boxes,
+                              std::span<const WholeOrShorter> texts, double smallestPixels) {
+    const std::size_t n = std::min(boxes.size(), texts.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        boxes[i]->whole_ = texts[i].whole;
+        boxes[i]->shorter_ = texts[i].shorter;
+        boxes[i]->smallestPixels_ = smallestPixels;
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        boxes[i]->chooseWholeOrShorter();
+    }
+}
+
 void TextBox::chooseWholeOrShorter() {
+    if (!column_) {
+        showWholeOrShorter(wholeFits());
+        return;
+    }
+    // Only the boxes that show a choice now: an emptied one, or one with another text, has none.
+    std::vector<TextBox*> choosing;
+    for (const QPointer<TextBox>& box : *column_) {
+        if (box && box->smallestPixels_ > 0) {
+            choosing.push_back(box);
+        }
+    }
+    const bool whole = std::all_of(choosing.begin(), choosing.end(),
+                                   [](TextBox* box) { return box->wholeFits(); });
+    for (TextBox* box : choosing) {
+        box->showWholeOrShorter(whole);
+    }
+}
+
+bool TextBox::wholeFits() const {
     QFont smallest = designed_ ? designedFont_ : font();
     const double designed = QFontInfo(smallest).pixelSize();
     if (designed > smallestPixels_) {
         smallest.setPixelSize(int(std::ceil(smallestPixels_)));
     }
-    const bool fits = QFontMetricsF(smallest).horizontalAdvance(whole_) <= width() - 8.0;
-    const QString& shown = fits ? whole_ : shorter_;
+    return QFontMetricsF(smallest).horizontalAdvance(whole_) <= width() - 8.0;
+}
+
+void TextBox::showWholeOrShorter(bool whole) {
+    const QString& shown = whole ? whole_ : shorter_;
     const double keep = smallestPixels_;
     if (text() != shown) {
         setText(shown);
         setCursorPosition(0);
     }
     smallestPixels_ = keep;
-    setToolTip(fits ? QString() : whole_);
+    // A shorter form that is every digit anyway, as for a small count, needs no tooltip.
+    setToolTip(shown == whole_ ? QString() : whole_);
 }
 
 void TextBox::setFullValue(const QString& full) {

@@ -4,8 +4,11 @@
 #pragma once
 
 #include <QLineEdit>
+#include <QPointer>
 #include <functional>
+#include <memory>
 #include <span>
+#include <vector>
 
 #include "toolkit/layout/scalable.h"
 
@@ -25,6 +28,18 @@ class TextBox : public QLineEdit, public Scalable {
     // if smaller still), and `shorter` otherwise, `whole` then in the tooltip; weighed again at
     // every scale, until another text is shown.
     void showWholeOr(const QString& whole, const QString& shorter, double smallestPixels);
+    // Boxes read down a column, as counts beside one another: those showing a choice of
+    // showWholeOr show the same one, every whole text where all of them fit and every shorter one
+    // where any does not, so that no long number looks smaller than a short one beside it.
+    static void readAsColumn(std::span<TextBox* const> column);
+    struct WholeOrShorter {
+        QString whole;
+        QString shorter;
+    };
+    // showWholeOr for several boxes at once, each column among them choosing once, after all of
+    // them have their texts.
+    static void showEachWholeOr(std::span<TextBox* const> boxes,
+                                std::span<const WholeOrShorter> texts, double smallestPixels);
     // The whole value behind a shortened text, for the tooltip; a screen reader gets its spoken
     // form as the box's description.
     void setFullValue(const QString& full);
@@ -65,6 +80,8 @@ class TextBox : public QLineEdit, public Scalable {
     void updateSpokenDescription();
     void fitText();
     void chooseWholeOrShorter();
+    bool wholeFits() const;
+    void showWholeOrShorter(bool whole);
 
     double scale_ = 1.0;
     bool designed_ = false;  // placed by its window
@@ -72,6 +89,7 @@ class TextBox : public QLineEdit, public Scalable {
     QString whole_;          // and shorter_, while showWholeOr chooses between them
     QString shorter_;
     double smallestPixels_ = 0;
+    std::shared_ptr<std::vector<QPointer<TextBox>>> column_;  // with itself, or none
     bool hasSentence_ = false;
     QString name_;       // its name when no sentence stands around its text
     QString spokenFor_;  // the text the sentence was made for
