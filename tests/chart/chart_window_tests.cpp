@@ -98,7 +98,7 @@ class ChartWindowTests : public QObject {
         premi("Command1");
         premi("Command4");
         QVERIFY(grafico());
-        QVERIFY(QTest::qWaitForWindowActive(grafico()));
+        QVERIFY(support::waitInFront(grafico()));
     }
 
   private slots:
@@ -156,7 +156,7 @@ class ChartWindowTests : public QObject {
         QVERIFY(!grafico());
         premi("Command4");
         QVERIFY(grafico());
-        QVERIFY(QTest::qWaitForWindowActive(grafico()));
+        QVERIFY(support::waitInFront(grafico()));
         QWidget* vista = grafico()->findChild<QWidget*>(QStringLiteral("grafico"));
         const auto descrizione = [vista] {
             return toolkit::asFrequencyChart(vista)->description();
@@ -190,7 +190,7 @@ class ChartWindowTests : public QObject {
             QTRY_VERIFY(!host_->isOpen(ScreenId::Grafico));
             premi("Command4");
             QVERIFY(grafico());
-            QVERIFY(QTest::qWaitForWindowActive(grafico()));
+            QVERIFY(support::waitInFront(grafico()));
         }
     }
 

@@ -9,20 +9,12 @@
 #include "screens/events/evento.h"
 #include "screens/events/frasieventi.h"
 #include "screens/events/sceltaeventi.h"
+#include "tests/events/prontoperpulsante.h"
 
 using events::Quale;
 using events::SceltaEventi;
 
 namespace {
-
-const events::EventoPronto& pronto(const QString& pulsante) {
-    for (const events::EventoPronto& p : events::kEventiPronti) {
-        if (pulsante == QLatin1String(p.pulsante)) {
-            return p;
-        }
-    }
-    qFatal("no ready-made event %s", qPrintable(pulsante));
-}
 
 // Steps as a pupil takes them: "A", "B", "contrario", "cancella", a ready-made event's button,
 // or a pair "1,2"; the sentence is the one the last step says.
@@ -45,7 +37,7 @@ QString dopo(const QStringList& passi) {
             s.cambia(primo, secondo);
             detto = events::fraseCoppia(s, primo, secondo);
         } else {
-            s.pronto(pronto(passo));
+            s.pronto(support::pronto(passo));
             detto = events::fraseCambiamento(s);
         }
     }

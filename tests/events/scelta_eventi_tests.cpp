@@ -7,24 +7,13 @@
 
 #include "screens/events/evento.h"
 #include "screens/events/sceltaeventi.h"
+#include "tests/events/prontoperpulsante.h"
 
 using events::Evento;
-using events::kEventiPronti;
 using events::Quale;
 using events::SceltaEventi;
 
-namespace {
-
-const events::EventoPronto& pronto(const char* pulsante) {
-    for (const events::EventoPronto& p : kEventiPronti) {
-        if (qstrcmp(p.pulsante, pulsante) == 0) {
-            return p;
-        }
-    }
-    qFatal("no ready-made event %s", pulsante);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 class SceltaEventiTests : public QObject {
     Q_OBJECT
@@ -47,7 +36,7 @@ class SceltaEventiTests : public QObject {
             s.cambia(1, 1);
             s.cambia(2, 3);
         } else {
-            s.pronto(pronto(qPrintable(pulsante)));
+            s.pronto(support::pronto(pulsante));
         }
         const Evento prima = s.evento(Quale::A);
         QCOMPARE(s.scelta(Quale::A).nome, nome);
@@ -91,10 +80,10 @@ class SceltaEventiTests : public QObject {
     // tells how many throws it took out of the tally.
     void aChangeForgetsTheThrows() {
         SceltaEventi s;
-        s.pronto(pronto("almenoUn6"));
+        s.pronto(support::pronto("almenoUn6"));
         QCOMPARE(s.azzerati(), quint64(0));
         s.scegli(Quale::B);
-        s.pronto(pronto("dadiUguali"));
+        s.pronto(support::pronto("dadiUguali"));
         s.lancio(6, 6);
         s.lancio(1, 2);
         QCOMPARE(s.lanci(), quint64(2));
@@ -170,11 +159,11 @@ class SceltaEventiTests : public QObject {
         SceltaEventi s;
         QCOMPARE(s.esitoUltimo(), QString());
         if (!a.isEmpty()) {
-            s.pronto(pronto(qPrintable(a)));
+            s.pronto(support::pronto(a));
         }
         s.scegli(Quale::B);
         if (!b.isEmpty()) {
-            s.pronto(pronto(qPrintable(b)));
+            s.pronto(support::pronto(b));
         }
         s.lancio(primo, secondo);
         QCOMPARE(s.esitoUltimo(), esito);

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "host/screenhost.h"
+#include "tests/support/timefactor.h"
 #include "toolkit/screenbuilder.h"
 #include "toolkit/widgets/screenwindow.h"
 
@@ -46,13 +47,20 @@ class TestHost {
 
 enum class Wait { Exposed, Active };
 
+// Qt counts a tool window active while its owner is, before the window manager has given it the
+// focus: only the application's active window says that keys typed through X now reach it.
+inline bool waitInFront(QWidget* window, int ms = scaledMs(5000)) {
+    return QTest::qWaitForWindowActive(window, ms) &&
+           QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, ms);
+}
+
 // Shows the screen and waits for its window; nullptr if it never came.
 inline toolkit::ScreenWindow* open(host::ScreenHost& host, host::ScreenId id,
                                    Wait wait = Wait::Exposed) {
     host.show(id);
     toolkit::ScreenWindow* window = host.window(id);
-    const bool ready = wait == Wait::Active ? QTest::qWaitForWindowActive(window)
-                                            : QTest::qWaitForWindowExposed(window);
+    const bool ready =
+        wait == Wait::Active ? waitInFront(window) : QTest::qWaitForWindowExposed(window);
     return ready ? window : nullptr;
 }
 
