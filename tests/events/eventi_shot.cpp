@@ -6,8 +6,9 @@
 // the screen numbered SCREEN (4 is "due dadi", 19 "Eventi") as it opens, fitted to the display
 // with "adatta", at its designed size with "normale"; then after its buttons named BUTTON were
 // pressed in turn, "n=TEXT" typing TEXT into its box n instead, "tasto=NAME" pressing the key of
-// that name (Tab, Right, Space, Ctrl+End...) where the focus is, and once any run they started has
-// ended.
+// that name (Tab, Right, Space, Ctrl+End...) where the focus is, "grafico:NAME" pressing the button
+// NAME of the chart window, and once any run they started has ended. The picture is of the chart
+// window when a step pressed one of its buttons.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeySequence>
@@ -52,7 +53,18 @@ int main(int argc, char** argv) {
     finestra->activateWindow();
     (void)QTest::qWaitForWindowActive(finestra);
     QTest::qWait(200);
+    QWidget* ritratto = finestra;
     for (const QString& nome : pulsanti) {
+        if (nome.startsWith(QLatin1String("grafico:"))) {
+            toolkit::ScreenWindow* grafico = host.window(host::ScreenId::GraficoEvento);
+            auto* pulsante = grafico ? grafico->findChild<QAbstractButton*>(nome.mid(8)) : nullptr;
+            if (!pulsante) {
+                return 1;
+            }
+            pulsante->click();
+            ritratto = grafico;
+            continue;
+        }
         if (nome.startsWith(QLatin1String("n="))) {
             finestra->findChild<QLineEdit*>(QStringLiteral("n"))->setText(nome.mid(2));
             continue;
@@ -77,5 +89,5 @@ int main(int argc, char** argv) {
         QTest::qWait(50);
     }
     QTest::qWait(200);
-    return finestra->grab().save(args[1]) ? 0 : 1;
+    return ritratto->grab().save(args[1]) ? 0 : 1;
 }
