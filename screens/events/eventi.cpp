@@ -18,7 +18,7 @@
 #include "screens/events/frasieventi.h"
 #include "screens/events/graficoevento.h"
 #include "screens/events/testieventi.h"
-#include "screens/run/avanzamento.h"
+#include "screens/common/run/avanzamento.h"
 #include "toolkit/accessibility/announcer.h"
 #include "toolkit/screenbuilder.h"
 #include "toolkit/widgets/choicebackdrop.h"

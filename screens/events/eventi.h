@@ -22,7 +22,7 @@
 #include "screens/events/salvaeventi.h"
 #include "screens/events/sceltaeventi.h"
 #include "screens/events/testieventi.h"
-#include "screens/run/corsa.h"
+#include "screens/common/run/corsa.h"
 #include "toolkit/layout/design.h"
 
 namespace toolkit {

@@ -7,7 +7,7 @@
 #include <array>
 #include <bit>
 
-#include "screens/run/esiti.h"
+#include "screens/common/run/esiti.h"
 
 // An event of a throw of two dice as the lesson defines it: a set of the 36 equally likely
 // ordered pairs, its probability the count of its pairs over 36.

@@ -11,8 +11,8 @@
 #include "host/screen.h"
 #include "screens/common/finestragrafico.h"
 #include "screens/events/evento.h"
-#include "screens/run/esiti.h"
-#include "screens/run/prove.h"
+#include "screens/common/run/esiti.h"
+#include "screens/common/run/prove.h"
 #include "toolkit/chart/chartdesign.h"
 
 namespace events {

@@ -13,7 +13,7 @@
 #include "screens/dice/tavoladeicasi.h"
 #include "screens/events/eventidesign.h"
 #include "screens/events/testieventi.h"
-#include "screens/run/esiti.h"
+#include "screens/common/run/esiti.h"
 #include "toolkit/layout/colour.h"
 
 namespace events {

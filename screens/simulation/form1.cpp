@@ -8,7 +8,7 @@
 
 #include "engine/statistiche.h"
 #include "engine/testiparlati.h"
-#include "screens/run/avanzamento.h"
+#include "screens/common/run/avanzamento.h"
 #include "screens/simulation/annunci.h"
 #include "screens/simulation/form1design.h"
 #include "screens/simulation/frasirisultati.h"

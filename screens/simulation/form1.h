@@ -12,7 +12,7 @@
 
 #include "engine/statosimulazione.h"
 #include "host/screenhost.h"
-#include "screens/run/corsa.h"
+#include "screens/common/run/corsa.h"
 
 namespace toolkit {
 class DrawingSurface;

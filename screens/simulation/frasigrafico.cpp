@@ -9,7 +9,7 @@
 #include <cstdlib>
 
 #include "engine/testiparlati.h"
-#include "screens/run/esiti.h"
+#include "screens/common/run/esiti.h"
 #include "toolkit/chart/chartarithmetic.h"
 
 namespace simulation {

@@ -12,8 +12,8 @@
 #include "engine/risultatilanci.h"
 #include "host/screen.h"
 #include "screens/common/finestragrafico.h"
-#include "screens/run/esiti.h"
-#include "screens/run/prove.h"
+#include "screens/common/run/esiti.h"
+#include "screens/common/run/prove.h"
 #include "screens/simulation/conservacorsa.h"
 #include "screens/simulation/resoconto.h"
 

@@ -23,7 +23,7 @@
 #include "app/screens.h"
 #include "engine/statistiche.h"
 #include "host/screenhost.h"
-#include "screens/run/avanzamento.h"
+#include "screens/common/run/avanzamento.h"
 #include "screens/simulation/form1.h"
 #include "tests/support/classroom.h"
 #include "tests/support/screens.h"

@@ -18,8 +18,8 @@ layers=(
   toolkit/chart
   host
   screens/common
+  screens/common/run
   screens/dice
-  screens/run
   screens/catalogue
   screens/simulation
   screens/events

@@ -7,7 +7,7 @@
 
 #include "engine/risultatilanci.h"
 #include "screens/events/evento.h"
-#include "screens/run/esiti.h"
+#include "screens/common/run/esiti.h"
 
 using engine::ConteggiCoppie;
 using engine::RisultatiLanci;

@@ -26,7 +26,7 @@
 #include "screens/events/eventi.h"
 #include "screens/events/paginaeventi.h"
 #include "screens/events/salvaeventi.h"
-#include "screens/run/avanzamento.h"
+#include "screens/common/run/avanzamento.h"
 #include "tests/engine/support/sorgentescriptata.h"
 #include "tests/save_print/calc.h"
 #include "tests/save_print/cartelle.h"

@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "engine/statistiche.h"
-#include "screens/run/avanzamento.h"
+#include "screens/common/run/avanzamento.h"
 #include "tests/engine/support/sorgentescriptata.h"
 #include "tests/simulation_screen/schermo.h"
 #include "toolkit/accessibility/announcer.h"

@@ -7,7 +7,7 @@
 #include <deque>
 
 #include "engine/risultatilanci.h"
-#include "screens/run/esiti.h"
+#include "screens/common/run/esiti.h"
 #include "toolkit/chart/chartdesign.h"
 
 namespace run {

@@ -13,7 +13,7 @@
 
 #include "engine/esecuzione.h"
 #include "engine/risultatilanci.h"
-#include "screens/run/avanzamento.h"
+#include "screens/common/run/avanzamento.h"
 
 namespace toolkit {
 class ScreenWindow;

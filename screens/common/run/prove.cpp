@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The duedadi developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "screens/run/prove.h"
+#include "screens/common/run/prove.h"
 
 #include <algorithm>
 
