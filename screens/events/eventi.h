@@ -17,12 +17,12 @@
 #include "engine/semi.h"
 #include "engine/sorgentecasuale.h"
 #include "host/screenhost.h"
+#include "screens/common/run/corsa.h"
 #include "screens/dice/dieface.h"
 #include "screens/events/evento.h"
 #include "screens/events/salvaeventi.h"
 #include "screens/events/sceltaeventi.h"
 #include "screens/events/testieventi.h"
-#include "screens/common/run/corsa.h"
 #include "toolkit/layout/design.h"
 
 namespace toolkit {

@@ -10,9 +10,9 @@
 #include "engine/risultatilanci.h"
 #include "host/screen.h"
 #include "screens/common/finestragrafico.h"
-#include "screens/events/evento.h"
 #include "screens/common/run/esiti.h"
 #include "screens/common/run/prove.h"
+#include "screens/events/evento.h"
 #include "toolkit/chart/chartdesign.h"
 
 namespace events {

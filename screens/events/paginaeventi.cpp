@@ -8,12 +8,12 @@
 #include <cmath>
 
 #include "screens/common/foglio.h"
+#include "screens/common/run/esiti.h"
 #include "screens/dice/immaginedado.h"
 #include "screens/dice/mostracoppia.h"
 #include "screens/dice/tavoladeicasi.h"
 #include "screens/events/eventidesign.h"
 #include "screens/events/testieventi.h"
-#include "screens/common/run/esiti.h"
 #include "toolkit/layout/colour.h"
 
 namespace events {

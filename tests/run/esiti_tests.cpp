@@ -6,8 +6,8 @@
 #include <QtTest>
 
 #include "engine/risultatilanci.h"
-#include "screens/events/evento.h"
 #include "screens/common/run/esiti.h"
+#include "screens/events/evento.h"
 
 using engine::ConteggiCoppie;
 using engine::RisultatiLanci;

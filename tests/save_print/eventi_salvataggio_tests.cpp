@@ -22,11 +22,11 @@
 
 #include "app/screens.h"
 #include "screens/common/foglio.h"
+#include "screens/common/run/avanzamento.h"
 #include "screens/common/salvataggio.h"
 #include "screens/events/eventi.h"
 #include "screens/events/paginaeventi.h"
 #include "screens/events/salvaeventi.h"
-#include "screens/common/run/avanzamento.h"
 #include "tests/engine/support/sorgentescriptata.h"
 #include "tests/save_print/calc.h"
 #include "tests/save_print/cartelle.h"
