@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Not a test: the printed page and the spreadsheet file of a scripted run, for looking at them.
-//   pagina_shot FOLDER [N [SUM [K]]]    K: the run stopped after K throws of N; beyond 10^8
-//   throws, even counts instead of thrown ones
+//   pagina_shot FOLDER [N [SUM [K [scarto]]]]    K: the run stopped after K throws of N; beyond
+//   10^8 throws, even counts instead of thrown ones; "scarto": the page of the chart's gap view
 
 #include <QDir>
 #include <QGuiApplication>
@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     const QStringList a = app.arguments();
     if (a.size() < 2) {
-        qWarning("pagina_shot FOLDER [N [SUM [K]]]");
+        qWarning("pagina_shot FOLDER [N [SUM [K [scarto]]]]");
         return 2;
     }
     const quint64 n = a.size() > 2 ? a[2].toULongLong() : 1'000'000;
@@ -31,6 +31,7 @@ int main(int argc, char** argv) {
                                          : corsa::corsaScriptata(k, somma);
     c.resoconto.risultati.lanciTotali = n;
     c.resoconto.fine = fine;
+    c.resoconto.scarto = a.value(5) == QLatin1String("scarto");
     const QDir dir(a[1]);
     const bool pdf =
         common::salvaFile(dir.filePath("pagina.pdf"), simulation::pdfDelResoconto(c.resoconto))
