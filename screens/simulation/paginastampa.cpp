@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
+#include <limits>
 #include <vector>
 
 #include "screens/common/foglio.h"
@@ -315,81 +317,115 @@ void scalaLanci(QPainter& p, const QRectF& area, double decadi, const QRect& par
             QStringLiteral("numero di lanci (scala logaritmica)"), kPiccolo);
 }
 
-void legge(QPainter& p, const QRect& r, const Resoconto& resoconto) {
+// Where a gap lies on a plot drawn on the gap's scale.
+double yDelloScarto(const QRectF& piano, const toolkit::GapScale& scala, double scarto) {
+    return piano.bottom() -
+           (scala.toPlot(scarto) + scala.reach()) / (2 * scala.reach()) * piano.height();
+}
+
+// The gap's scale at the left of a plot: zero, and powers of ten either side, as many as fit.
+void scalaScarti(QPainter& p, const QRectF& piano, const toolkit::GapScale& scala) {
+    const QLocale locale = localeItaliano();
+    for (const double scarto : toolkit::gapTicks(scala, int(piano.height() / (kPiccolo * 1.6)))) {
+        const double yy = yDelloScarto(piano, scala, scarto);
+        p.setPen(tratto(kChiaro, 2));
+        p.drawLine(QPointF(piano.left(), yy), QPointF(piano.right(), yy));
+        p.setPen(tratto(kNero, 3));
+        p.drawLine(QPointF(piano.left() - 12, yy), QPointF(piano.left(), yy));
+        scritta(p, QRectF(piano.left() - 120, yy - 20, 100, 40), Qt::AlignRight | Qt::AlignVCenter,
+                toolkit::gapTickLabel(scarto, locale), kPiccolo);
+    }
+    p.save();
+    p.translate(piano.left() - kMargineSinistro + 5, piano.center().y());
+    p.rotate(-90);
+    scritta(p, QRectF(-piano.height() / 2, 0, piano.height(), kPiccolo + 4), Qt::AlignCenter,
+            QStringLiteral("scarto (scala logaritmica)"), kPiccolo);
+    p.restore();
+}
+
+// What the two views of the law of large numbers share: the chosen sum's checkpoints and the
+// room they are drawn in.
+struct DatiLegge {
+    QRectF area;
+    std::vector<Punto> punti;
+    double teorica = 0;
+    quint64 fine = 0;
+    double decadi = 0;
+};
+
+DatiLegge datiLegge(const QRect& r, const Resoconto& resoconto) {
     const engine::RisultatiLanci& risultati = resoconto.risultati;
-    const int scelta = resoconto.sommaScelta;
-    const double teorica = casiFavorevoli(scelta) / 36.0;
-    titoloGrafico(p, r,
-                  QStringLiteral("Legge dei grandi numeri: la frequenza relativa della "
-                                 "somma %1 al crescere dei lanci")
-                      .arg(scelta));
+    DatiLegge d;
+    d.area = pianoDelGrafico(r);
+    d.punti = puntiDellaSomma(risultati, resoconto.sommaScelta);
+    d.teorica = casiFavorevoli(resoconto.sommaScelta) / 36.0;
+    d.fine = std::max<quint64>({risultati.lanciTotali, risultati.lanciFatti, 10});
+    d.decadi = std::log10(double(d.fine));
+    return d;
+}
+
+// What tells the two views apart: their words, where a gap from the probability lies, how far
+// the band may reach, and the scale at the left.
+struct VistaLegge {
+    QString titolo;
+    QString linea;
+    QString riferimento;
+    std::function<double(double)> yDelloScarto;
+    double bandaSotto = -std::numeric_limits<double>::infinity();
+    double bandaSopra = std::numeric_limits<double>::infinity();
+    std::function<void()> scala;
+};
+
+void disegnaLegge(QPainter& p, const QRect& r, const DatiLegge& d, const VistaLegge& vista) {
+    titoloGrafico(p, r, vista.titolo);
     double x = r.left();
     const double yLegenda = r.top() + 55;
-    x = voceLegenda(p, x, yLegenda, QStringLiteral("frequenza relativa della somma %1").arg(scelta),
-                    [&](const QRectF& q) {
-                        p.setPen(tratto(kNero, 5));
-                        p.drawLine(QPointF(q.left(), q.center().y()),
-                                   QPointF(q.right(), q.center().y()));
-                    });
-    x = voceLegenda(
-        p, x, yLegenda, QStringLiteral("probabilità teorica %1/36").arg(casiFavorevoli(scelta)),
-        [&](const QRectF& q) {
-            p.setPen(tratto(kNero, 4, Qt::DashLine));
-            p.drawLine(QPointF(q.left(), q.center().y()), QPointF(q.right(), q.center().y()));
-        });
+    x = voceLegenda(p, x, yLegenda, vista.linea, [&](const QRectF& q) {
+        p.setPen(tratto(kNero, 5));
+        p.drawLine(QPointF(q.left(), q.center().y()), QPointF(q.right(), q.center().y()));
+    });
+    x = voceLegenda(p, x, yLegenda, vista.riferimento, [&](const QRectF& q) {
+        p.setPen(tratto(kNero, 4, Qt::DashLine));
+        p.drawLine(QPointF(q.left(), q.center().y()), QPointF(q.right(), q.center().y()));
+    });
     voceLegenda(p, x, yLegenda, QStringLiteral("dove cade il 95% delle prove"),
                 [&](const QRectF& q) { p.fillRect(q, kChiaro); });
 
-    const QRectF area = pianoDelGrafico(r);
-    const std::vector<Punto> punti = puntiDellaSomma(risultati, scelta);
-    const double fine =
-        double(std::max<quint64>({risultati.lanciTotali, risultati.lanciFatti, 10}));
-    const double decadi = std::log10(fine);
-    // From the tenth checkpoint on the scale follows the data; earlier values may leave it.
-    double scarto = 0.02;
-    for (const Punto& punto : punti) {
-        if (punto.lanci >= 10) {
-            scarto = std::max(scarto, std::abs(punto.frequenza - teorica));
-        }
-    }
-    const toolkit::FrequencyScale scala = toolkit::scaleAbout(teorica, scarto);
-    const double passo = scala.step;
-    const double basso = scala.bottom;
-    const double alto = scala.top;
+    const QRectF& area = d.area;
     const auto xDi = [&](double lanci) {
-        return area.left() + std::log10(lanci) / decadi * area.width();
+        return area.left() + std::log10(lanci) / d.decadi * area.width();
     };
-    const auto yDi = [&](double f) {
-        return area.bottom() - (f - basso) / (alto - basso) * area.height();
-    };
+    const auto& yDi = vista.yDelloScarto;
 
     p.save();
     p.setClipRect(area);
     QPolygonF banda;
     constexpr int kPassi = 200;
     for (int i = 0; i <= kPassi; ++i) {
-        const double k = std::pow(10.0, decadi * i / kPassi);
-        banda << QPointF(xDi(k), yDi(teorica + toolkit::bandHalfWidth(teorica, k)));
+        const double k = std::pow(10.0, d.decadi * i / kPassi);
+        banda << QPointF(xDi(k),
+                         yDi(std::min(vista.bandaSopra, toolkit::bandHalfWidth(d.teorica, k))));
     }
     for (int i = kPassi; i >= 0; --i) {
-        const double k = std::pow(10.0, decadi * i / kPassi);
-        banda << QPointF(xDi(k), yDi(teorica - toolkit::bandHalfWidth(teorica, k)));
+        const double k = std::pow(10.0, d.decadi * i / kPassi);
+        banda << QPointF(xDi(k),
+                         yDi(std::max(vista.bandaSotto, -toolkit::bandHalfWidth(d.teorica, k))));
     }
     p.setPen(Qt::NoPen);
     p.setBrush(kChiaro);
     p.drawPolygon(banda);
     p.restore();
 
-    scalaFrequenze(p, area, basso, alto, passo, QStringLiteral("frequenza relativa"));
-    scalaLanci(p, area, decadi, r);
+    vista.scala();
+    scalaLanci(p, area, d.decadi, r);
 
     p.save();
     p.setClipRect(area);
     p.setPen(tratto(kNero, 4, Qt::DashLine));
-    p.drawLine(QPointF(area.left(), yDi(teorica)), QPointF(area.right(), yDi(teorica)));
+    p.drawLine(QPointF(area.left(), yDi(0.0)), QPointF(area.right(), yDi(0.0)));
     QPolygonF linea;
-    for (const Punto& punto : punti) {
-        linea << QPointF(xDi(punto.lanci), yDi(punto.frequenza));
+    for (const Punto& punto : d.punti) {
+        linea << QPointF(xDi(punto.lanci), yDi(punto.frequenza - d.teorica));
     }
     p.setPen(tratto(kNero, 5));
     p.setRenderHint(QPainter::Antialiasing);
@@ -412,118 +448,64 @@ void legge(QPainter& p, const QRect& r, const Resoconto& resoconto) {
         }
     }
     assi(p, area);
-    if (punti.empty()) {
+    if (d.punti.empty()) {
         scritta(p, area, Qt::AlignCenter, QStringLiteral("nessun lancio"), kCorpo);
     }
 }
 
-// The gap's scale at the left of a plot: zero, and powers of ten either side, as many as fit.
-void scalaScarti(QPainter& p, const QRectF& piano, const toolkit::GapScale& scala) {
-    const QLocale locale = localeItaliano();
-    const auto y = [&](double scarto) {
-        return piano.bottom() -
-               (scala.toPlot(scarto) + scala.reach()) / (2 * scala.reach()) * piano.height();
-    };
-    for (const double scarto : toolkit::gapTicks(scala, int(piano.height() / (kPiccolo * 1.6)))) {
-        const double yy = y(scarto);
-        p.setPen(tratto(kChiaro, 2));
-        p.drawLine(QPointF(piano.left(), yy), QPointF(piano.right(), yy));
-        p.setPen(tratto(kNero, 3));
-        p.drawLine(QPointF(piano.left() - 12, yy), QPointF(piano.left(), yy));
-        scritta(p, QRectF(piano.left() - 120, yy - 20, 100, 40), Qt::AlignRight | Qt::AlignVCenter,
-                toolkit::gapTickLabel(scarto, locale), kPiccolo);
+// The law of large numbers: the chosen sum's running frequency against the band, on a scale
+// about the probability.
+void legge(QPainter& p, const QRect& r, const Resoconto& resoconto) {
+    const DatiLegge d = datiLegge(r, resoconto);
+    const int scelta = resoconto.sommaScelta;
+    // From the tenth checkpoint on the scale follows the data; earlier values may leave it.
+    double scarto = 0.02;
+    for (const Punto& punto : d.punti) {
+        if (punto.lanci >= 10) {
+            scarto = std::max(scarto, std::abs(punto.frequenza - d.teorica));
+        }
     }
-    p.save();
-    p.translate(piano.left() - kMargineSinistro + 5, piano.center().y());
-    p.rotate(-90);
-    scritta(p, QRectF(-piano.height() / 2, 0, piano.height(), kPiccolo + 4), Qt::AlignCenter,
-            QStringLiteral("scarto (scala logaritmica)"), kPiccolo);
-    p.restore();
+    const toolkit::FrequencyScale scala = toolkit::scaleAbout(d.teorica, scarto);
+    disegnaLegge(
+        p, r, d,
+        {.titolo = QStringLiteral("Legge dei grandi numeri: la frequenza relativa della "
+                                  "somma %1 al crescere dei lanci")
+                       .arg(scelta),
+         .linea = QStringLiteral("frequenza relativa della somma %1").arg(scelta),
+         .riferimento = QStringLiteral("probabilità teorica %1/36").arg(casiFavorevoli(scelta)),
+         .yDelloScarto =
+             [&](double g) {
+                 return d.area.bottom() - (d.teorica + g - scala.bottom) /
+                                              (scala.top - scala.bottom) * d.area.height();
+             },
+         .scala =
+             [&] {
+                 scalaFrequenze(p, d.area, scala.bottom, scala.top, scala.step,
+                                QStringLiteral("frequenza relativa"));
+             }});
 }
 
 // The law of large numbers as the chart's gap view draws it: the frequency minus the
 // probability against the band, on the gap's signed logarithmic scale.
 void leggeScarto(QPainter& p, const QRect& r, const Resoconto& resoconto) {
-    const engine::RisultatiLanci& risultati = resoconto.risultati;
+    const DatiLegge d = datiLegge(r, resoconto);
     const int scelta = resoconto.sommaScelta;
-    const double teorica = casiFavorevoli(scelta) / 36.0;
-    titoloGrafico(p, r,
-                  QStringLiteral("Legge dei grandi numeri: lo scarto tra frequenza e probabilità "
-                                 "della somma %1 al crescere dei lanci")
-                      .arg(scelta));
-    double x = r.left();
-    const double yLegenda = r.top() + 55;
-    x = voceLegenda(
-        p, x, yLegenda, QStringLiteral("scarto della somma %1").arg(scelta), [&](const QRectF& q) {
-            p.setPen(tratto(kNero, 5));
-            p.drawLine(QPointF(q.left(), q.center().y()), QPointF(q.right(), q.center().y()));
-        });
-    x = voceLegenda(
-        p, x, yLegenda, QStringLiteral("scarto 0: la probabilità teorica"), [&](const QRectF& q) {
-            p.setPen(tratto(kNero, 4, Qt::DashLine));
-            p.drawLine(QPointF(q.left(), q.center().y()), QPointF(q.right(), q.center().y()));
-        });
-    voceLegenda(p, x, yLegenda, QStringLiteral("dove cade il 95% delle prove"),
-                [&](const QRectF& q) { p.fillRect(q, kChiaro); });
-
-    const QRectF area = pianoDelGrafico(r);
-    const std::vector<Punto> punti = puntiDellaSomma(risultati, scelta);
-    const quint64 fine = std::max<quint64>({risultati.lanciTotali, risultati.lanciFatti, 10});
-    const double decadi = std::log10(double(fine));
     double lontano = 0.0;
-    for (const Punto& punto : punti) {
-        lontano = std::max(lontano, std::abs(punto.frequenza - teorica));
+    for (const Punto& punto : d.punti) {
+        lontano = std::max(lontano, std::abs(punto.frequenza - d.teorica));
     }
-    const toolkit::GapScale scala = toolkit::gapScale(teorica, fine, lontano);
-    const auto xDi = [&](double lanci) {
-        return area.left() + std::log10(lanci) / decadi * area.width();
-    };
-    const auto yDi = [&](double scarto) {
-        return area.bottom() -
-               (scala.toPlot(scarto) + scala.reach()) / (2 * scala.reach()) * area.height();
-    };
-
-    QPolygonF banda;
-    constexpr int kPassi = 200;
-    for (int i = 0; i <= kPassi; ++i) {
-        const double k = std::pow(10.0, decadi * i / kPassi);
-        banda << QPointF(xDi(k), yDi(std::min(1.0 - teorica, toolkit::bandHalfWidth(teorica, k))));
-    }
-    for (int i = kPassi; i >= 0; --i) {
-        const double k = std::pow(10.0, decadi * i / kPassi);
-        banda << QPointF(xDi(k), yDi(std::max(-teorica, -toolkit::bandHalfWidth(teorica, k))));
-    }
-    p.save();
-    p.setClipRect(area);
-    p.setPen(Qt::NoPen);
-    p.setBrush(kChiaro);
-    p.drawPolygon(banda);
-    p.restore();
-
-    scalaScarti(p, area, scala);
-    scalaLanci(p, area, decadi, r);
-
-    p.save();
-    p.setClipRect(area);
-    p.setPen(tratto(kNero, 4, Qt::DashLine));
-    p.drawLine(QPointF(area.left(), yDi(0.0)), QPointF(area.right(), yDi(0.0)));
-    QPolygonF linea;
-    for (const Punto& punto : punti) {
-        linea << QPointF(xDi(punto.lanci), yDi(punto.frequenza - teorica));
-    }
-    p.setPen(tratto(kNero, 5));
-    p.setRenderHint(QPainter::Antialiasing);
-    p.drawPolyline(linea);
-    p.setBrush(kNero);
-    p.setPen(Qt::NoPen);
-    for (const QPointF& q : linea) {
-        p.drawEllipse(q, 7, 7);
-    }
-    p.restore();
-    assi(p, area);
-    if (punti.empty()) {
-        scritta(p, area, Qt::AlignCenter, QStringLiteral("nessun lancio"), kCorpo);
-    }
+    const toolkit::GapScale scala = toolkit::gapScale(d.teorica, d.fine, lontano);
+    disegnaLegge(p, r, d,
+                 {.titolo = QStringLiteral("Legge dei grandi numeri: lo scarto tra frequenza e "
+                                           "probabilità della somma %1 al crescere dei lanci")
+                                .arg(scelta),
+                  .linea = QStringLiteral("scarto della somma %1").arg(scelta),
+                  .riferimento = QStringLiteral("scarto 0: la probabilità teorica"),
+                  .yDelloScarto = [&](double g) { return yDelloScarto(d.area, scala, g); },
+                  // A frequency lies between 0 and 1, and so does the band on this scale.
+                  .bandaSotto = -d.teorica,
+                  .bandaSopra = 1.0 - d.teorica,
+                  .scala = [&] { scalaScarti(p, d.area, scala); }});
 }
 
 }  // namespace
