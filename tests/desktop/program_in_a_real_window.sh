@@ -8,22 +8,8 @@ program=$1
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-# Waits for a window with exactly this title and prints its id.
-wait_window() {
-  for _ in $(seq 1 100); do
-    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true)
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.1
-  done
-  return 1
-}
-wait_gone() {
-  for _ in $(seq 1 100); do
-    xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
-    sleep 0.1
-  done
-  return 1
-}
+# shellcheck source=tests/support/windowtitles.sh
+. "$(dirname "${BASH_SOURCE[0]}")/../support/windowtitles.sh"
 wait_active() {
   for _ in $(seq 1 100); do
     [ "$(xdotool getactivewindow 2>/dev/null || true)" = "$1" ] && return 0

@@ -11,15 +11,8 @@ program=$1
 shots=$2
 mkdir -p "$shots"
 fail() { echo "FAIL: $*" >&2; exit 1; }
-wait_window() {
-  local id
-  for _ in $(seq 1 600); do
-    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true)
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.1
-  done
-  return 1
-}
+# shellcheck source=tests/support/windowtitles.sh
+. "$(dirname "${BASH_SOURCE[0]}")/../support/windowtitles.sh"
 # A grab of the window once two a second apart are the same.
 grab() {
   import -window "$1" "$shots/previous.png"

@@ -1,26 +1,11 @@
 # SPDX-FileCopyrightText: 2026 The duedadi developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Driving the program's windows through the X server, for the scripts beside this one, which
-# source it: finding windows by their titles, and clicking controls at their designed places.
+# source it: finding windows by their titles (as every real-window script does), and clicking
+# controls at their designed places.
 
-# Waits up to a minute (or as many tenths of a second as given) for a visible window with exactly
-# this title and prints its id.
-wait_window() {
-  local id
-  for _ in $(seq 1 "${2:-600}"); do
-    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true)
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.1
-  done
-  return 1
-}
-wait_gone() {
-  for _ in $(seq 1 "${2:-600}"); do
-    xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
-    sleep 0.1
-  done
-  return 1
-}
+# shellcheck source=tests/support/windowtitles.sh
+. "$(dirname "${BASH_SOURCE[0]}")/../support/windowtitles.sh"
 # Waits up to ten seconds (or as many tenths of a second as given) for a file to be written, not
 # empty.
 wait_written() {
