@@ -5,6 +5,7 @@
 
 #include <QKeySequence>
 #include <QShortcut>
+#include <algorithm>
 
 #include "engine/letturalanci.h"
 #include "engine/semi.h"
@@ -305,11 +306,17 @@ void Eventi::lanciaDieci() {
         return;
     }
     rimasti_ = kLanciDieci;
-    dieciLanci_.clear();
     unLancio();
     if (rimasti_ > 0) {
         dieci_.start();
     }
+}
+
+// The last throws of the tally: "LANCIA 10 VOLTE" counts from a tally no change of event clears
+// while its throws go on.
+std::span<const DicePair> Eventi::ultimiLanci(int quanti) const {
+    const std::vector<DicePair>& tutti = scelta_.lanciFatti();
+    return std::span(tutti).last(std::min(std::size_t(quanti), tutti.size()));
 }
 
 void Eventi::ferma() {
@@ -318,9 +325,10 @@ void Eventi::ferma() {
         return;
     }
     dieci_.stop();
+    const int fatti = kLanciDieci - rimasti_;
     rimasti_ = 0;
     annunciaConteggi(QStringLiteral("Lanci fermati dopo %1: ").arg(scelta_.lanci()) +
-                     elencoLanci(dieciLanci_));
+                     elencoLanci(ultimiLanci(fatti)));
 }
 
 // The tally of each event chosen, after what stopped the throws; without an event, only that.
@@ -350,12 +358,9 @@ void Eventi::unLancio() {
     const int secondo = engine::facciaDado(sorgente_->prossimoValore());
     scelta_.lancio(primo, secondo);
     mostraLanci();
-    if (rimasti_ > 0) {
-        dieciLanci_.push_back({primo, secondo});
-    }
     if (rimasti_ > 0 && --rimasti_ == 0) {
         dieci_.stop();
-        annunciaConteggi(fraseLanci(dieciLanci_));
+        annunciaConteggi(fraseLanci(ultimiLanci(kLanciDieci)));
     }
 }
 

@@ -10,7 +10,7 @@
 #include <array>
 #include <memory>
 #include <optional>
-#include <vector>
+#include <span>
 
 #include "engine/esecuzione.h"
 #include "engine/risultatilanci.h"
@@ -103,6 +103,7 @@ class Eventi : public host::Screen {
     QString avvisoAzzerati(const QString& prima) const;
     void annunciaCambiamento(const QString& frase);
     void unLancio();
+    std::span<const dice::DicePair> ultimiLanci(int quanti) const;
     // "Lancio 3: somma 7", and what a voice says of it.
     Testo testoLancio() const;
     void annunciaConteggi(const QString& prima);
@@ -122,8 +123,6 @@ class Eventi : public host::Screen {
 
     SceltaEventi scelta_;
     int rimasti_ = 0;
-    // The throws of "LANCIA 10 VOLTE" so far, said as one list when they end.
-    std::vector<dice::DicePair> dieciLanci_;
 
     QPointer<toolkit::ScreenWindow> finestra_;
     std::array<toolkit::ChoiceBackdrop*, kCasi> sfondi_{};

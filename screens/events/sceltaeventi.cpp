@@ -44,8 +44,7 @@ void SceltaEventi::sostituisci(const Evento& nuovo, Scelta scelta) {
     const std::size_t i = indice(attivo_);
     eventi_[i] = nuovo;
     scelte_[i] = std::move(scelta);
-    azzerati_ = lanci_;
-    lanci_ = 0;
+    azzerati_ = lanci();
     volte_ = {};
     lanciFatti_.clear();
 }
@@ -53,7 +52,6 @@ void SceltaEventi::sostituisci(const Evento& nuovo, Scelta scelta) {
 void SceltaEventi::lancio(int primo, int secondo) {
     ultimo_ = dice::DicePair{primo, secondo};
     lanciFatti_.push_back(*ultimo_);
-    ++lanci_;
     azzerati_ = 0;
     for (const Quale q : {Quale::A, Quale::B}) {
         if (eventi_[indice(q)].contiene(primo, secondo)) {

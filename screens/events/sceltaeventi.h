@@ -53,7 +53,7 @@ class SceltaEventi {
 
     // One throw of the dice, one at a time.
     void lancio(int primo, int secondo);
-    quint64 lanci() const { return lanci_; }
+    quint64 lanci() const { return lanciFatti_.size(); }
     quint64 volte(Quale q) const { return volte_[indice(q)]; }
     // The throws of the tally, in the order they were made.
     const std::vector<dice::DicePair>& lanciFatti() const { return lanciFatti_; }
@@ -71,7 +71,6 @@ class SceltaEventi {
     std::array<Evento, 2> eventi_{};
     std::array<Scelta, 2> scelte_{};
     Quale attivo_ = Quale::A;
-    quint64 lanci_ = 0;
     std::array<quint64, 2> volte_{};
     std::vector<dice::DicePair> lanciFatti_;
     std::optional<dice::DicePair> ultimo_;
