@@ -178,7 +178,7 @@ void Form1::conclusa(const engine::Esecuzione& esecuzione) {
     TextBox::changeTogether(caselleRisultati(), [&] {
         esito = stato_->concludiEsecuzione(
             esecuzione, [this](int k, int primo, int secondo) { tracciaLancio(k, primo, secondo); },
-            [this](engine::PostoTesto posto, const QString& testo) { scriviTesto(posto, testo); });
+            [this](engine::PostoTesto posto, const QString& testo) { mostra(posto, testo); });
         if (esito.tipo == engine::EsitoSimulazione::Tipo::Completata ||
             esito.tipo == engine::EsitoSimulazione::Tipo::Fermata) {
             mostraConteggi(stato_->conteggi().somme());
@@ -317,14 +317,6 @@ void Form1::mostraConteggi(const engine::IstogrammaSomme& somme) {
     }
     conteggiMostrati_ = somme;
     TextBox::showEachWholeOr(controlli_.text1, testi, kCifreMinimePx);
-    if (descriviRisultati_) {
-        descriviRisultati_();
-    }
-}
-
-// A text longer than its box shows its leading digits, the ones a pupil reads first.
-void Form1::scriviTesto(engine::PostoTesto posto, const QString& testo) {
-    mostra(posto, testo);
     if (descriviRisultati_) {
         descriviRisultati_();
     }

@@ -71,7 +71,6 @@ class Form1 : public host::Screen {
     };
 
     toolkit::TextBox* casella(engine::PostoTesto posto) const;
-    void scriviTesto(engine::PostoTesto posto, const QString& testo);
     void mostra(engine::PostoTesto posto, const QString& testo);
     // The boxes of the rows, the mean and the deviation.
     std::vector<toolkit::TextBox*> caselleRisultati() const;
