@@ -138,10 +138,7 @@ toolkit::ScreenWindow* FinestraGrafico::costruisci(const Progetto& progetto,
         toolkit::announce(
             finestra_, QString::fromUtf8(scarto_ ? kMostraScarto.detto : kMostraFrequenza.detto));
     });
-    if (grafico_) {
-        grafico_->showGap(scarto_);
-    }
-    aggiornaInterruttore();
+    mostraScarto(scarto_);
     return finestra;
 }
 

@@ -7,6 +7,8 @@
 #include <array>
 #include <cmath>
 
+#include "toolkit/chart/percenttext.h"
+
 namespace toolkit {
 
 double bandHalfWidth(double p, double throws) {
@@ -165,12 +167,8 @@ QString inBandsUnit(double size, double band, const QLocale& locale) {
     const auto* unit = std::find_if(kUnits.begin(), kUnits.end() - 1,
                                     [band](const Unit& u) { return band >= u.size; });
     const double value = size / unit->size;
-    QString digits = locale.toString(value, 'f', value < 100.0 ? 1 : 0);
-    const QString zero = locale.decimalPoint() + locale.zeroDigit();
-    if (digits.endsWith(zero)) {
-        digits.chop(zero.size());
-    }
-    return digits + u' ' + QString::fromUtf8(unit->name);
+    return withoutZeroDecimal(locale.toString(value, 'f', value < 100.0 ? 1 : 0), locale) + u' ' +
+           QString::fromUtf8(unit->name);
 }
 
 }  // namespace

@@ -14,11 +14,8 @@ namespace {
 
 // A voice reads the digits after a comma as one number: one decimal at most.
 QString perCent(double v, const QLocale& locale) {
-    QString t = locale.toString(v * 100.0, 'f', 1);
-    if (t.endsWith(locale.decimalPoint() + locale.zeroDigit())) {
-        t.chop(locale.decimalPoint().size() + locale.zeroDigit().size());
-    }
-    return t + QStringLiteral(" per cento");
+    return withoutZeroDecimal(locale.toString(v * 100.0, 'f', 1), locale) +
+           QStringLiteral(" per cento");
 }
 
 }  // namespace

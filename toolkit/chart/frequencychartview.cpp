@@ -374,7 +374,6 @@ void FrequencyChartView::showGap(bool gap) {
     from->setVisible(false);
     to->setVisible(true);
     refreshLine();
-    refreshDescription();
 }
 
 void FrequencyChartView::clear() {
@@ -545,8 +544,12 @@ std::vector<RunLine> FrequencyChartView::lines() const {
 
 int FrequencyChartView::lineLabelsThatFit() const {
     const QFont font = lineFrequencyAxis_->labelsFont();
+    if (measuredFont_ != font) {
+        measuredFont_ = font;
+        measuredHeight_ = labelHeight(font);
+    }
     // The axis is given the plot's height less a few pixels of the chart's edges.
-    return labelsThatFit(lineView_->height() - 4.0, labelHeight(font), kLabelPadding);
+    return labelsThatFit(lineView_->height() - 4.0, measuredHeight_, kLabelPadding);
 }
 
 void FrequencyChartView::refreshLine() {
@@ -678,6 +681,7 @@ void FrequencyChartView::keepLegendWhole() {
 }
 
 void FrequencyChartView::refreshDescription() {
+    const auto chosen = std::size_t(chosen_ - design_.firstOutcome);
     std::vector<QString> names;
     for (int i = 0; i < outcomes(); ++i) {
         names.push_back(outcomeName(design_.firstOutcome + i));
@@ -691,10 +695,9 @@ void FrequencyChartView::refreshDescription() {
                              .throws = data_.throwsDone,
                              .chosen = outcomeName(chosen_),
                              .lastPointCount = std::nullopt,
-                             .chosenIndex = std::size_t(chosen_ - design_.firstOutcome)};
+                             .chosenIndex = chosen};
     // The current line ends at the throws done, with the counts so far.
     const std::vector<RunLine> drawn = lines();
-    const auto chosen = std::size_t(chosen_ - design_.firstOutcome);
     if (data_.throwsDone > 0 && !drawn.empty() && !drawn.back().points.isEmpty() &&
         chosen < data_.counts.size()) {
         described.lastPointCount = data_.counts[chosen];

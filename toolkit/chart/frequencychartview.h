@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QWidget>
 #include <array>
+#include <optional>
 
 #include "toolkit/chart/frequencychart.h"
 #include "toolkit/chart/frequencychartgeometry.h"
@@ -90,6 +91,10 @@ class FrequencyChartView : public QWidget, public FrequencyChart, public Scalabl
     bool alignmentDue_ = false;
     bool gap_ = false;
     int lineLabels_ = 0;  // that fitted when the lower plot was last drawn
+    // A label's height in the font it was last measured in: the lower plot is drawn again at
+    // every update of a run, its font changes only with the zoom.
+    mutable std::optional<QFont> measuredFont_;
+    mutable double measuredHeight_ = 0.0;
 
     QChartView* barsView_;
     QChart* barsChart_;

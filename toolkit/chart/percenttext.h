@@ -8,6 +8,15 @@
 
 namespace toolkit {
 
+// A number of one decimal without its decimal where that is a zero: "30", not "30,0".
+inline QString withoutZeroDecimal(QString digits, const QLocale& locale) {
+    const QString zero = locale.decimalPoint() + locale.zeroDigit();
+    if (digits.endsWith(zero)) {
+        digits.chop(zero.size());
+    }
+    return digits;
+}
+
 // `part` of `whole` as per cent with at most one decimal, rounded half up from the exact
 // fraction (as the boxes round their digits), without a trailing zero decimal: "18,6 per cento",
 // "30 per cento". A voice reads the digits after a comma as one number, so one is all it gets.
