@@ -72,8 +72,9 @@ void filterEvents(QAccessibleEvent* event) {
     const bool textChange = type == QAccessible::TextInserted || type == QAccessible::TextRemoved ||
                             type == QAccessible::TextUpdated;
     if (box && textChange && box->hasSpokenForm()) {
-        const QString before = box->takeToldText();
-        QAccessibleTextUpdateEvent spoken(box, 0, before, box->spokenText());
+        const QString now = box->spokenText();
+        const QString before = box->takeToldText(now);
+        QAccessibleTextUpdateEvent spoken(box, 0, before, now);
         sendOn(&spoken);
         return;
     }
@@ -179,7 +180,15 @@ void TextBox::showEachWholeOr(std::span<TextBox* const> boxes,
         boxes[i]->shorter_ = texts[i].shorter;
         boxes[i]->smallestPixels_ = smallestPixels;
     }
+    // A box of a column chooses for the whole column: once for each.
+    std::vector<const void*> columns;
     for (std::size_t i = 0; i < n; ++i) {
+        if (const void* column = boxes[i]->column_.get()) {
+            if (std::find(columns.begin(), columns.end(), column) != columns.end()) {
+                continue;
+            }
+            columns.push_back(column);
+        }
         boxes[i]->chooseWholeOrShorter();
     }
 }
@@ -246,8 +255,8 @@ QString TextBox::wholeText() const {
     return !text().isEmpty() && text() == shorter_ ? whole_ : text();
 }
 
-QString TextBox::takeToldText() {
-    return std::exchange(told_, spokenText());
+QString TextBox::takeToldText(const QString& now) {
+    return std::exchange(told_, now);
 }
 
 void TextBox::changeTogether(std::span<TextBox* const> boxes, const std::function<void()>& change) {

@@ -53,8 +53,8 @@ class TextBox : public QLineEdit, public Scalable {
     QString wholeText() const;
     QString spokenTextOf(const QString& shown) const;
     bool hasSpokenForm() const { return bool(spokenForm_); }
-    // The spoken text a reader was last told of, which becomes the present one.
-    QString takeToldText();
+    // The spoken text a reader was last told of, which becomes `now`.
+    QString takeToldText(const QString& now);
 
     // What a screen reader says around the box's present text: `before` names it and `after`
     // follows it, until the text changes. While the box is empty the reader hears its own name
