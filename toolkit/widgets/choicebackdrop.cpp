@@ -22,6 +22,17 @@ int devicePixels(int pixels, double scale, double ratio) {
     return std::max(1, int(std::lround(pixels * scale * ratio)));
 }
 
+// A band `pixels` wide inside `r`, ring by ring on whole device pixels, so that no side is
+// thinner; returns how many rings it took.
+int drawRings(QPainter& painter, const QRect& r, int pixels, double scale, const QColor& colour) {
+    const double ratio = painter.deviceTransform().m11();
+    const int rings = devicePixels(pixels, scale, ratio);
+    for (int ring = 0; ring < rings; ++ring) {
+        drawFrameRing(painter, r, ring, colour, colour, 1.0 / ratio);
+    }
+    return rings;
+}
+
 // The ring round a lit backdrop: beneath everything, so that it covers no picture, and kept off
 // every other backdrop, where two pairs stand closer than its width.
 class LitRing : public QWidget, public Scalable {
@@ -49,12 +60,8 @@ class LitRing : public QWidget, public Scalable {
             }
         }
         painter.setClipRegion(room);
-        const QColor colour = toQColor(ChoiceBackdrop::kLitColour, Qt::blue);
-        const double ratio = painter.deviceTransform().m11();
-        const int rings = devicePixels(ChoiceBackdrop::kLitPixels, scale_, ratio);
-        for (int ring = 0; ring < rings; ++ring) {
-            drawFrameRing(painter, rect(), ring, colour, colour, 1.0 / ratio);
-        }
+        drawRings(painter, rect(), ChoiceBackdrop::kLitPixels, scale_,
+                  toQColor(ChoiceBackdrop::kLitColour, Qt::blue));
     }
 
   private:
@@ -65,7 +72,7 @@ class LitRing : public QWidget, public Scalable {
 }  // namespace
 
 ChoiceBackdrop::ChoiceBackdrop(ScreenWindow* window, PictureGroup* group, const TwipsRect& place)
-    : QWidget(window), window_(window), place_(place), group_(group) {
+    : QWidget(window), place_(place), group_(group) {
     setAutoFillBackground(false);
     setFocusPolicy(Qt::NoFocus);
     window->place(this, place, std::nullopt);
@@ -86,9 +93,10 @@ void ChoiceBackdrop::setLit(bool lit) {
         return;
     }
     lit_ = lit;
-    if (lit && !ring_ && window_) {
+    if (lit && !ring_) {
         const int reach = int(twipsFromPixels(kLitReachPixels));
-        ring_ = new LitRing(window_, this,
+        // Its window is its parent, which it lives in.
+        ring_ = new LitRing(static_cast<ScreenWindow*>(parentWidget()), this,
                             {place_.left - reach, place_.top - reach, place_.width + 2 * reach,
                              place_.height + 2 * reach});
     }
@@ -113,22 +121,12 @@ void ChoiceBackdrop::paintEvent(QPaintEvent*) {
         painter.fillRect(r, toQColor(*fill_, Qt::white));
     }
     if (frame_) {
-        const QColor colour = toQColor(*frame_, Qt::black);
-        const double ratio = painter.deviceTransform().m11();
-        const int rings = std::max(1, int(std::lround(kFramePixels * scale_ * ratio)));
-        // Ring by ring on whole device pixels, so that no side of the frame is thinner.
-        for (int ring = 0; ring < rings; ++ring) {
-            drawFrameRing(painter, r, ring, colour, colour, 1.0 / ratio);
-        }
+        drawRings(painter, r, kFramePixels, scale_, toQColor(*frame_, Qt::black));
     }
     if (showsFocus()) {
         // White beneath black dashes: seen on the frame, on the fill and on the screen's white.
-        const double ratio = painter.deviceTransform().m11();
-        const int rings = devicePixels(kFocusPixels, scale_, ratio);
-        for (int ring = 0; ring < rings; ++ring) {
-            drawFrameRing(painter, r, ring, Qt::white, Qt::white, 1.0 / ratio);
-        }
-        const double width = rings / ratio;
+        const int rings = drawRings(painter, r, kFocusPixels, scale_, Qt::white);
+        const double width = rings / painter.deviceTransform().m11();
         QPen dashes(Qt::black, width, Qt::CustomDashLine, Qt::FlatCap, Qt::MiterJoin);
         dashes.setDashPattern({2, 2});
         painter.setPen(dashes);

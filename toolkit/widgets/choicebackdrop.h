@@ -59,7 +59,6 @@ class ChoiceBackdrop : public QWidget, public Scalable {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    QPointer<ScreenWindow> window_;
     TwipsRect place_;
     QPointer<QWidget> ring_;
     QPointer<PictureGroup> group_;
