@@ -504,11 +504,7 @@ int FrequencyChartView::outcomeFor(int key) {
         typed_.forget();
         return -1;
     }
-    const std::chrono::milliseconds since =
-        sinceDigit_.isValid() ? std::chrono::milliseconds(sinceDigit_.elapsed())
-                              : TypedNumber::kPause + std::chrono::milliseconds(1);
-    sinceDigit_.start();
-    return typed_.type(key - Qt::Key_0, since).value_or(chosen_);
+    return typed_.typeNow(key - Qt::Key_0).value_or(chosen_);
 }
 
 double FrequencyChartView::frequency(int index) const {

@@ -3,7 +3,6 @@
 
 #pragma once
 
-#include <QElapsedTimer>
 #include <QFont>
 #include <QWidget>
 #include <array>
@@ -84,7 +83,6 @@ class FrequencyChartView : public QWidget, public FrequencyChart, public Scalabl
     ChartData data_;
     int chosen_;
     TypedNumber typed_;
-    QElapsedTimer sinceDigit_;
     QString description_;  // the whole one, as spoken
     double scale_ = 1.0;
     bool aligning_ = false;

@@ -35,11 +35,7 @@ bool NumberWalk::eventFilter(QObject* watched, QEvent* event) {
 
 bool NumberWalk::walk(std::size_t from, int key) {
     if (key >= Qt::Key_0 && key <= Qt::Key_9) {
-        const std::chrono::milliseconds since =
-            sinceDigit_.isValid() ? std::chrono::milliseconds(sinceDigit_.elapsed())
-                                  : TypedNumber::kPause + std::chrono::milliseconds(1);
-        sinceDigit_.start();
-        const std::optional<int> number = typed_.type(key - Qt::Key_0, since);
+        const std::optional<int> number = typed_.typeNow(key - Qt::Key_0);
         for (std::size_t i = 0; number && i < steps_.size(); ++i) {
             if (steps_[i].number == *number) {
                 go(i);

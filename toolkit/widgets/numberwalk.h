@@ -3,7 +3,6 @@
 
 #pragma once
 
-#include <QElapsedTimer>
 #include <QObject>
 #include <vector>
 
@@ -37,7 +36,6 @@ class NumberWalk : public QObject {
 
     std::vector<Step> steps_;
     TypedNumber typed_;
-    QElapsedTimer sinceDigit_;
 };
 
 }  // namespace toolkit

@@ -40,6 +40,15 @@ class TypedNumber {
         }
         return std::nullopt;
     }
+    // The same for a digit typed now, timed from the digit typed before it.
+    std::optional<int> typeNow(int digit) {
+        const auto now = std::chrono::steady_clock::now();
+        const std::chrono::milliseconds since =
+            lastDigit_ ? std::chrono::duration_cast<std::chrono::milliseconds>(now - *lastDigit_)
+                       : kPause + std::chrono::milliseconds(1);
+        lastDigit_ = now;
+        return type(digit, since);
+    }
     // Anything but a digit ends the number being typed.
     constexpr void forget() { begun_ = -1; }
 
@@ -51,6 +60,7 @@ class TypedNumber {
     int first_;
     int last_;
     int begun_ = -1;  // the digits typed so far, while a longer number can follow
+    std::optional<std::chrono::steady_clock::time_point> lastDigit_;
 };
 
 }  // namespace toolkit
