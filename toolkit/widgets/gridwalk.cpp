@@ -63,27 +63,34 @@ std::optional<GridKey> gridKeyOf(int key, Qt::KeyboardModifiers modifiers) {
     }
 }
 
+int listWalk(int from, int count, GridKey key) {
+    if (from < 0 || from >= count) {
+        return from;
+    }
+    switch (key) {
+        case GridKey::Left:
+        case GridKey::Up:
+            return std::max(0, from - 1);
+        case GridKey::Right:
+        case GridKey::Down:
+            return std::min(count - 1, from + 1);
+        case GridKey::RowStart:
+        case GridKey::First:
+            return 0;
+        case GridKey::RowEnd:
+        case GridKey::Last:
+            return count - 1;
+    }
+    return from;
+}
+
 int gridWalk(const std::vector<GridPlace>& cells, int from, GridKey key, bool table) {
     if (from < 0 || from >= int(cells.size())) {
         return from;
     }
     const int last = int(cells.size()) - 1;
     if (!table) {
-        switch (key) {
-            case GridKey::Left:
-            case GridKey::Up:
-                return std::max(0, from - 1);
-            case GridKey::Right:
-            case GridKey::Down:
-                return std::min(last, from + 1);
-            case GridKey::RowStart:
-            case GridKey::First:
-                return 0;
-            case GridKey::RowEnd:
-            case GridKey::Last:
-                return last;
-        }
-        return from;
+        return listWalk(from, int(cells.size()), key);
     }
     const int column = cells[std::size_t(from)].column;
     switch (key) {

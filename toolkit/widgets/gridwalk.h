@@ -28,5 +28,7 @@ std::optional<GridKey> gridKeyOf(int key, Qt::KeyboardModifiers modifiers);
 // row; a list moves through its cells in reading order whichever arrow is pressed. The answer is
 // the index of the cell the focus goes to, the same index where it stays.
 int gridWalk(const std::vector<GridPlace>& cells, int from, GridKey key, bool table);
+// The same walk over a list of `count` items.
+int listWalk(int from, int count, GridKey key);
 
 }  // namespace toolkit

@@ -6,6 +6,8 @@
 #include <QKeyEvent>
 #include <QWidget>
 
+#include "toolkit/widgets/gridwalk.h"
+
 namespace toolkit {
 
 NumberWalk::NumberWalk(QWidget* window, int firstNumber, int lastNumber)
@@ -44,24 +46,12 @@ bool NumberWalk::walk(std::size_t from, int key) {
         return true;
     }
     typed_.forget();
-    switch (key) {
-        case Qt::Key_Left:
-        case Qt::Key_Up:
-            go(from > 0 ? from - 1 : from);
-            return true;
-        case Qt::Key_Right:
-        case Qt::Key_Down:
-            go(from + 1 < steps_.size() ? from + 1 : from);
-            return true;
-        case Qt::Key_Home:
-            go(0);
-            return true;
-        case Qt::Key_End:
-            go(steps_.size() - 1);
-            return true;
-        default:
-            return false;
+    const std::optional<GridKey> step = gridKeyOf(key, Qt::NoModifier);
+    if (!step) {
+        return false;
     }
+    go(std::size_t(listWalk(int(from), int(steps_.size()), *step)));
+    return true;
 }
 
 void NumberWalk::go(std::size_t to) {
