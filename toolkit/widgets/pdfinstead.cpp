@@ -4,7 +4,6 @@
 #include "toolkit/widgets/pdfinstead.h"
 
 #include <QMessageBox>
-#include <QPageLayout>
 #include <QPrinterInfo>
 #include <QPushButton>
 
@@ -45,10 +44,7 @@ void offerPdfInstead(QWidget* window, const PrintRequest& request,
                  request.documentName,
                  {{QStringLiteral("Pagina da stampare, PDF (*.pdf)"), QStringLiteral("pdf")}}},
                 [request, draw, outcome](const QString& path, int) {
-                    // As a printer at its high resolution would take it, on A4 at full page.
-                    const QPageLayout a4(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                         QMarginsF());
-                    outcome.toFile(path, pdfSheet(a4, 1200, request.documentName, draw));
+                    outcome.toFile(path, a4PdfSheet(request.documentName, draw));
                 });
         });
     box->open();

@@ -5,6 +5,7 @@
 
 #include <QBuffer>
 #include <QPageLayout>
+#include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 
@@ -29,6 +30,12 @@ QByteArray pdfSheet(const QPageLayout& layout, int resolution, const QString& ti
     }
     draw(painter, QRectF(QPointF(0, 0), QSizeF(writer.width(), writer.height())));
     return painter.end() ? bytes : QByteArray();
+}
+
+QByteArray a4PdfSheet(const QString& title,
+                      const std::function<void(QPainter& painter, const QRectF& sheet)>& draw) {
+    return pdfSheet(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()), 1200,
+                    title, draw);
 }
 
 }  // namespace toolkit

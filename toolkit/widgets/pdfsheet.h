@@ -19,5 +19,9 @@ namespace toolkit {
 // drawn.
 QByteArray pdfSheet(const QPageLayout& layout, int resolution, const QString& title,
                     const std::function<void(QPainter& painter, const QRectF& sheet)>& draw);
+// The same on A4, portrait, at full page, at the resolution of Qt's PDF printer at its highest:
+// the page where no printer gives its own.
+QByteArray a4PdfSheet(const QString& title,
+                      const std::function<void(QPainter& painter, const QRectF& sheet)>& draw);
 
 }  // namespace toolkit

@@ -13,7 +13,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
-#include <QPageLayout>
 #include <QPainter>
 #include <QTimer>
 #include <QTranslator>
@@ -126,9 +125,7 @@ void askToPrint(QWidget* window, const PrintRequest& request,
                 std::function<void(QPainter& painter, const QRectF& sheet)> draw,
                 PrintOutcome outcome) {
     (void)window;
-    // A4, portrait, at full page, at the resolution Qt's PDF printer has at its highest.
-    const QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF());
-    const QByteArray pdf = pdfSheet(layout, 1200, request.documentName, draw);
+    const QByteArray pdf = a4PdfSheet(request.documentName, draw);
     if (pdf.isEmpty()) {
         qWarning("The page «%s» could not be drawn", qUtf8Printable(request.documentName));
         if (outcome.failed) {
