@@ -21,10 +21,10 @@ int favorevoli(int somma) {
     return 6 - std::abs(7 - somma);
 }
 
-// Where the last checkpoint lies against the band the chart draws round the probability.
-QString fasciaDellUltima(double teorica, const std::pair<quint64, quint64>& ultima) {
-    const double quota = double(ultima.second) / double(ultima.first);
-    return toolkit::insideBand(teorica, ultima.first, quota)
+// Where the last checkpoint, `lanci` throws at frequency `quota`, lies against the band the
+// chart draws round the probability.
+QString fasciaDellUltima(double teorica, quint64 lanci, double quota) {
+    return toolkit::insideBand(teorica, lanci, quota)
                ? QStringLiteral(", dentro la fascia del 95 per cento")
                : QStringLiteral(", fuori dalla fascia del 95 per cento");
 }
@@ -60,7 +60,8 @@ QString storiaSomma(int somma, const std::vector<std::pair<quint64, quint64>>& p
                                                     std::abs(quota(tappe.front()) - teorica);
     return dette.join(QStringLiteral(", ")) +
            (siAvvicina ? QStringLiteral(": si avvicina a ") : QStringLiteral(": in teoria ")) +
-           teoria + fasciaDellUltima(teorica, tappe.back()) + QStringLiteral(", ") +
+           teoria + fasciaDellUltima(teorica, tappe.back().first, quota(tappe.back())) +
+           QStringLiteral(", ") +
            toolkit::gapAndBandSpoken(teorica, tappe.back().first, tappe.back().second, QLocale());
 }
 
