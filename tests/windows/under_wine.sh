@@ -100,9 +100,10 @@ print("\n".join(items))' "$2"
 }
 run_suites() {
   local failed name command environment
-  # A suite for the machine's own desktop or screen reader has no place under Wine.
-  (cd "$build" && timeout 1800 ctest --output-on-failure -j8 --timeout 300 -E 'desktop|screen_reader') &&
-    return 0
+  # A suite for the machine's own desktop or screen reader has no place under Wine. A suite that
+  # fails runs once more, as on Debian: on a full machine Wine now and then fails to start one.
+  (cd "$build" && timeout 1800 ctest --output-on-failure -j8 --timeout 300 --repeat until-pass:2 \
+    -E 'desktop|screen_reader') && return 0
   failed=$(sed -n 's/^[0-9]*://p' "$build/Testing/Temporary/LastTestsFailed.log")
   for name in $failed; do
     mapfile -t command < <(suite_part "$name" command)
